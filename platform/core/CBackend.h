@@ -1,0 +1,68 @@
+#pragma once
+// What the window layer needs of a screen, an input source and a clock. The
+// headless backend (virtual clock, in-memory screen, script-fed input) and the
+// SDL2 backend (a real window) implement it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../gfx/CPixelImage.h"
+#include "../gfx/Geometry.h"
+#include "CWindow.h"
+
+enum class InputKind {
+  kKeyDown,    // m_nVirtKey, m_bRepeat
+  kKeyUp,      // m_nVirtKey
+  kChar,       // m_nChar: the character byte a Windows keyboard driver would give
+  kText,       // m_strText: committed input-method text, GBK
+  kMouseDown,  // left button; m_pt in screen pixels, m_nFlags MK_ flags
+  kMouseUp,
+  kMouseMove,
+  kCloseRequest,  // the window system asks the program to close
+  kFocusIn,       // the program's screen gained the keyboard focus
+  kFocusOut,
+};
+
+struct InputEvent {
+  InputKind m_kind = InputKind::kMouseMove;
+  unsigned m_nVirtKey = 0;
+  bool m_bRepeat = false;
+  unsigned m_nChar = 0;
+  std::string m_strText;
+  Point m_pt;
+  unsigned m_nFlags = 0;
+  std::int64_t m_nTimeMs = 0;  // clock time of the event
+};
+
+struct CaretOverlay {
+  bool m_bVisible = false;  // shown and in the "on" phase of its blink
+  Rect m_rcScreen;          // inverted when visible
+};
+
+class CBackend {
+ public:
+  virtual ~CBackend() = default;
+
+  virtual Size GetScreenSize() const = 0;
+  // The composed screen the windows draw into (GetScreenSize() large).
+  virtual CPixelImage& GetScreen() = 0;
+  // Shows the damaged rectangles of the screen, with the caret over them.
+  virtual void Present(const std::vector<Rect>& arrDirty, const CaretOverlay& caret) = 0;
+
+  // Milliseconds of the backend's monotonic clock (virtual when headless).
+  virtual std::int64_t NowMs() = 0;
+  // Waits for the next input until nDeadlineMs (-1: no deadline). Returns
+  // false when the deadline came first (the clock then reads at least the
+  // deadline) or when input has ended (IsInputEnded()).
+  virtual bool WaitEvent(InputEvent& ev, std::int64_t nDeadlineMs) = 0;
+  // The script (headless) has run out: the desktop closes the program.
+  virtual bool IsInputEnded() const { return false; }
+
+  // Plays a whole WAVE file image asynchronously, replacing any sound playing.
+  virtual void PlayWave(const std::uint8_t* pData, std::size_t nSize) = 0;
+  // Opens an address in the desktop's browser without waiting for it.
+  virtual void OpenUrl(const std::string& url) = 0;
+  virtual void SetCursorShape(CursorShape shape) = 0;
+  // On while a text field has the focus, so an input method can be used.
+  virtual void SetTextInput(bool bOn) = 0;
+};

@@ -1,0 +1,69 @@
+#pragma once
+// The window manager of the process: window registry and z-order, the posted
+// message queue, timers, focus, capture, caret, activation, modal loops,
+// painting and presenting. One instance exists while an application runs;
+// windows reach it through CDesktop::Get().
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "CBackend.h"
+#include "CWindow.h"
+
+class CDesktop {
+ public:
+  explicit CDesktop(CBackend& backend);
+  ~CDesktop();
+  static CDesktop& Get();
+  static bool Exists();
+
+  CBackend& Backend() { return m_backend; }
+  int ScreenWidth() const;   // GetSystemMetrics(SM_CXSCREEN)
+  int ScreenHeight() const;  // GetSystemMetrics(SM_CYSCREEN)
+  std::int64_t NowMs();
+
+  // The main window: destroying it ends the main message loop.
+  void SetMainWindow(CWindow* pWnd);
+  CWindow* GetMainWindow() const;
+
+  // Runs the message loop until the main window is destroyed or Quit().
+  int RunMessageLoop();
+  // Runs a nested loop for pModal (a top-level window already created) until
+  // EndModal; input goes only to pModal and its children meanwhile, while
+  // timers and painting of every window go on. Returns EndModal's result, or
+  // kIdCancel when the program is quitting.
+  int RunModalLoop(CWindow* pModal);
+  void EndModal(CWindow* pModal, int nResult);
+  // Ends every loop; RunMessageLoop returns.
+  void Quit(int nExitCode = 0);
+  bool IsQuitting() const;
+
+  // Messages boxes: modal, OK button, the application's title as caption.
+  // Every box is also written to the trace. The dialogs library installs the
+  // real box; without it the text goes to standard error.
+  using MessageBoxHandler = std::function<void(const std::string& gbkText, const std::string& gbkCaption)>;
+  void SetMessageBoxHandler(MessageBoxHandler handler);
+  void ShowMessageBox(const std::string& gbkText, const std::string& gbkCaption = {});
+  // The base name of the executable.
+  void SetApplicationTitle(const std::string& title);
+  const std::string& GetApplicationTitle() const;
+
+  // Sound and shell, both traced.
+  void PlayWave(int nResourceId, const std::uint8_t* pData, std::size_t nSize);
+  void OpenUrl(const std::string& url);
+
+  // Trace file: one line per message box, sound and shell open, with the clock time.
+  void SetTraceFile(const std::string& path);
+  void Trace(const std::string& kind, const std::string& textUtf8);
+
+  // Tests: make SetTimer fail (to reach the "can not set Timer" paths).
+  void SetTimersFailForTest(bool bFail);
+
+  // --- used by CWindow ---
+  struct Impl;
+  Impl& GetImpl() { return *m_pImpl; }
+
+ private:
+  CBackend& m_backend;
+  Impl* m_pImpl;
+};

@@ -1,0 +1,139 @@
+#pragma once
+// Base class of every window of the program. A window is a rectangle in its
+// parent's client coordinates (a popup: in screen coordinates), drawn entirely
+// by its own handlers. Handlers are virtual member functions, one per message
+// kind; the base versions are the default processing.
+//
+// Lifetime: the C++ object belongs to whoever created it (a member, or new and
+// delete); the window inside it lives from Create to DestroyWindow. Destroying
+// a window destroys its children first, runs OnDestroy for each, kills their
+// timers and drops messages still queued for them. Deleting an object whose
+// window still exists destroys the window.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../gfx/CPainter.h"
+#include "../gfx/Geometry.h"
+
+using WindowHandle = std::uint64_t;  // 0 = none; never reused within a run
+
+enum class CursorShape { kArrow, kWait, kIBeam };
+
+class CDesktop;
+
+class CWindow {
+ public:
+  CWindow() = default;
+  virtual ~CWindow();
+  CWindow(const CWindow&) = delete;
+  CWindow& operator=(const CWindow&) = delete;
+
+  // Creates a visible child of pParent at rc (parent client coordinates) with
+  // control id nId, then paints it before returning ("show and update").
+  // bDoubleClicks: the window class asks for double-click messages.
+  bool CreateChild(CWindow* pParent, const Rect& rc, int nId, bool bDoubleClicks = false);
+  // Creates a top-level popup at rc (screen coordinates). pOwner is kept only
+  // to give activation back when the popup goes. An invisible popup is neither
+  // drawn nor hit.
+  bool CreatePopup(const Rect& rc, CWindow* pOwner, bool bVisible = true, bool bTopmost = false,
+                   bool bDoubleClicks = false);
+  virtual void DestroyWindow();
+
+  bool IsWindow() const { return m_hWnd != 0; }
+  WindowHandle Handle() const { return m_hWnd; }
+  CWindow* GetParent() const { return m_pParent; }
+  int GetDlgCtrlId() const { return m_nId; }
+  const std::vector<CWindow*>& Children() const { return m_arrChildren; }
+  bool IsTopLevel() const { return m_bPopup; }
+  bool IsVisible() const { return m_bVisible; }
+  bool WantsDoubleClicks() const { return m_bDoubleClicks; }
+
+  // (0, 0, width, height).
+  Rect GetClientRect() const { return {0, 0, m_rcWindow.Width(), m_rcWindow.Height()}; }
+  // In the parent's client coordinates (a popup: the screen).
+  Rect GetWindowRect() const { return m_rcWindow; }
+  Rect GetScreenRect() const;
+  Point ClientToScreen(Point p) const;
+  Point ScreenToClient(Point p) const;
+  // Moves and sizes; bTopmost changes the top-level window's z-band.
+  void SetWindowPos(const Rect& rc);
+  void SetTopmost(bool bTopmost);
+  void ShowWindow(bool bShow);
+  bool IsTopmost() const { return m_bTopmost; }
+
+  // Drawing outside OnPaint: a painter on the screen, clipped to the visible
+  // part of this window's client area (children and windows above excluded).
+  // What is drawn shows at the next present.
+  CPainter GetPainter();
+  void Invalidate();
+  void InvalidateRect(const Rect& rc);
+  // Paints now if any part is invalid.
+  void UpdateWindow();
+
+  // Messages.
+  void PostCommand(int nCommand);  // WM_COMMAND to this window, no control handle
+  void SendClose();                // WM_CLOSE: OnClose now
+
+  // Timers: one per (window, id); a due timer gives one OnTimer, never a burst.
+  bool SetTimer(int nId, int nIntervalMs);
+  void KillTimer(int nId);
+
+  // Focus and capture.
+  CWindow* SetFocus();  // returns the window that lost the focus
+  static CWindow* GetFocus();
+  void SetCapture();
+  static void ReleaseCapture();
+  static CWindow* GetCapture();
+
+  // The caret (one per process) shown over this window.
+  void CreateCaret(int nWidth, int nHeight);
+  void SetCaretPos(int x, int y);
+  void ShowCaret();
+  void HideCaret();
+  static void DestroyCaret();
+
+  // The mouse cursor shape (kept until changed).
+  static void SetCursor(CursorShape shape);
+
+ protected:
+  friend class CDesktop;
+
+  virtual void OnPaint(CPainter& dc);  // default: nothing drawn
+  virtual void OnTimer(int nId);
+  virtual void OnCommand(int nCommand);
+  virtual void OnClose();  // default: DestroyWindow()
+  virtual void OnDestroy();
+  virtual void OnLButtonDown(unsigned nFlags, Point pt);
+  virtual void OnLButtonUp(unsigned nFlags, Point pt);
+  virtual void OnLButtonDblClk(unsigned nFlags, Point pt);
+  virtual void OnMouseMove(unsigned nFlags, Point pt);
+  // Called when the mouse moves over the window (before OnMouseMove).
+  virtual void OnSetCursor();
+  virtual void OnKeyDown(unsigned nVirtKey, unsigned nRepeat);
+  virtual void OnKeyUp(unsigned nVirtKey);
+  virtual void OnChar(unsigned nChar);
+  // Committed input-method text (GBK) for windows that take text input.
+  virtual void OnTextInput(const std::string& gbk);
+  virtual bool WantsTextInput() const { return false; }
+  virtual void OnSetFocus(CWindow* pOldFocus);
+  virtual void OnKillFocus(CWindow* pNewFocus);
+  // Top-level windows: activated or deactivated.
+  virtual void OnActivate(bool bActive);
+
+ private:
+  bool CreateCommon(CWindow* pParent, const Rect& rc, int nId, bool bPopup, bool bVisible, bool bTopmost,
+                    bool bDoubleClicks, CWindow* pOwner);
+
+  WindowHandle m_hWnd = 0;
+  CWindow* m_pParent = nullptr;
+  CWindow* m_pOwner = nullptr;
+  std::vector<CWindow*> m_arrChildren;  // in creation (z) order, bottom first
+  Rect m_rcWindow;
+  int m_nId = 0;
+  bool m_bPopup = false;
+  bool m_bVisible = true;
+  bool m_bTopmost = false;
+  bool m_bDoubleClicks = false;
+  Rect m_rcInvalid;  // client coordinates; empty when valid
+};

@@ -1,0 +1,37 @@
+#pragma once
+// A dialog template as the resources hold it: style, caption, size and
+// control rectangles in dialog units, and the dialog font.
+#include <string>
+#include <vector>
+
+#include "../gfx/CTextFont.h"
+#include "../gfx/Geometry.h"
+
+enum class DialogControlKind {
+  kPushButton,
+  kDefPushButton,  // the default button (Enter presses it)
+  kComboDropDown,  // editable drop-down list (edit field + list)
+};
+
+struct DialogControlTemplate {
+  DialogControlKind m_kind = DialogControlKind::kPushButton;
+  int m_nId = 0;
+  std::string m_strText;  // GBK
+  Rect m_rcUnits;         // x, y, x + cx, y + cy in dialog units
+  bool m_bAutoHScroll = false;
+  bool m_bVScroll = false;
+  bool m_bSorted = false;
+};
+
+struct DialogTemplate {
+  int m_nResourceId = 0;
+  bool m_bCaption = false;     // WS_CAPTION
+  bool m_bSysMenu = false;     // WS_SYSMENU: a close box in the caption
+  bool m_bModalFrame = false;  // DS_MODALFRAME
+  bool m_bCentered = false;    // DS_CENTER: centred on the screen
+  std::string m_strCaption;    // GBK
+  Rect m_rcUnits;              // position and size in dialog units
+  FontFace m_fontFace = FontFace::kSong;
+  int m_nFontPoints = 9;
+  std::vector<DialogControlTemplate> m_arrControls;
+};

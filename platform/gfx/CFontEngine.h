@@ -1,0 +1,27 @@
+#pragma once
+// Measures and renders text in the program's three faces. The program asks for
+// widths through here when it lays text out (the typing line), so layout does
+// not need a painter.
+#include <string_view>
+
+#include "CTextFont.h"
+
+class CFontEngine {
+ public:
+  // The one engine of the process (it owns the FreeType library and the glyph cache).
+  static CFontEngine& Instance();
+
+  // Width in pixels of one character: a single byte (code < 256) or a GBK
+  // double-byte character given as (lead << 8) | trail.
+  virtual int CharWidth(const CTextFont& font, unsigned nCode) = 0;
+  // Width of a GBK byte string on one line.
+  virtual int TextWidth(const CTextFont& font, std::string_view gbk) = 0;
+  // The cell height the font was created with (what the platform's GetObject
+  // reads back as the font height).
+  virtual int LineHeight(const CTextFont& font) = 0;
+  // Average character width as the dialog-unit conversion uses it.
+  virtual int AverageCharWidth(const CTextFont& font) = 0;
+
+ protected:
+  virtual ~CFontEngine() = default;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Windows BMP reading (every header field checked against the real size of
+// the data) and BMP/PNG writing for screenshots and generated pictures.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CPixelImage.h"
+
+namespace imagecodec {
+
+// Decodes a whole BMP file (with its 14-byte file header). 1, 4, 8, 24 and
+// 32-bit, BI_RGB and BI_BITFIELDS, bottom-up and top-down. Malformed input
+// gives nullopt, never a crash.
+std::optional<CPixelImage> DecodeBmp(const std::uint8_t* pData, std::size_t nSize);
+std::optional<CPixelImage> LoadBmpFile(const std::string& path);
+
+// 24-bit BMP (or 4-bit with a 16-entry palette when nBits is 4; colours not in
+// the palette are matched to the nearest entry).
+std::vector<std::uint8_t> EncodeBmp(const CPixelImage& img, int nBits = 24);
+std::vector<std::uint8_t> EncodePng(const CPixelImage& img);
+// Writes BMP or PNG by the file name's ending (.png, otherwise BMP).
+bool SaveImageFile(const CPixelImage& img, const std::string& path);
+
+}  // namespace imagecodec

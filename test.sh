@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets everything up (Debian packages, build, content, resources) and runs all
+# tests: once in a normal build, once with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$here/tools/setup/install-deps.sh"
+jobs="$(nproc)"
+
+run_suite() {
+  local build="$1"; shift
+  cmake -S "$here" -B "$build" -DDACTYRA_WERROR=ON "$@" >/dev/null
+  cmake --build "$build" -j"$jobs"
+  (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300)
+}
+
+run_suite "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  run_suite "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DDACTYRA_SANITIZE=ON
