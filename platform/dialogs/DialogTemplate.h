@@ -1,6 +1,10 @@
 #pragma once
 // A dialog template as the resources hold it: style, caption, size and
 // control rectangles in dialog units, and the dialog font.
+//
+// The size is the size of the client area; a caption bar and a frame are
+// added around it when the style asks for them. Controls are created in the
+// order they are listed, which is also the Tab order.
 #include <string>
 #include <vector>
 
@@ -17,7 +21,9 @@ struct DialogControlTemplate {
   DialogControlKind m_kind = DialogControlKind::kPushButton;
   int m_nId = 0;
   std::string m_strText;  // GBK
-  Rect m_rcUnits;         // x, y, x + cx, y + cy in dialog units
+  // x, y, x + cx, y + cy in dialog units. For a drop-down list the height is
+  // that of the field and the dropped list together, as the platform has it.
+  Rect m_rcUnits;
   bool m_bAutoHScroll = false;
   bool m_bVScroll = false;
   bool m_bSorted = false;
@@ -30,7 +36,7 @@ struct DialogTemplate {
   bool m_bModalFrame = false;  // DS_MODALFRAME
   bool m_bCentered = false;    // DS_CENTER: centred on the screen
   std::string m_strCaption;    // GBK
-  Rect m_rcUnits;              // position and size in dialog units
+  Rect m_rcUnits;              // position and size (of the client area) in dialog units
   FontFace m_fontFace = FontFace::kSong;
   int m_nFontPoints = 9;
   std::vector<DialogControlTemplate> m_arrControls;

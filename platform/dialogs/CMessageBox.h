@@ -1,0 +1,33 @@
+#pragma once
+// The message box: a modal dialog with the application's title (or the given
+// caption) in its caption bar, the text in as many lines as it has (and
+// wrapped when a line is too wide), and an OK button. Enter, Esc, the OK
+// button and the close box dismiss it. It is centred on the screen.
+#include <string>
+
+#include "../core/CDesktop.h"
+#include "CDialogWindow.h"
+
+class CMessageBox : public CDialogWindow {
+ public:
+  // Both texts GBK; an empty caption shows the application's title.
+  CMessageBox(const std::string& gbkText, const std::string& gbkCaption);
+
+  // Runs a box modally; returns kIdOk.
+  static int Show(const std::string& gbkText, const std::string& gbkCaption = {});
+
+  const std::string& GetText() const { return m_strText; }
+  Rect GetTextRect() const { return m_rcText; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnPaint(CPainter& dc) override;
+
+ private:
+  std::string m_strText;
+  Rect m_rcText;  // client coordinates
+};
+
+// Makes CDesktop::ShowMessageBox open a CMessageBox. The runner calls it once
+// the desktop exists.
+void InstallMessageBoxes(CDesktop& desktop);
