@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "content/CUserSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class UserSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() / ("user-settings-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    m_file = (m_dir / "Li~Ming.kxen").string();
+  }
+  void TearDown() override { fs::remove_all(m_dir); }
+
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::vector<std::int32_t> Values(const std::string& bytes) {
+    std::vector<std::int32_t> values;
+    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+      std::uint32_t u = 0;
+      for (int b = 3; b >= 0; --b) u = u << 8 | static_cast<unsigned char>(bytes[i + std::size_t(b)]);
+      values.push_back(std::int32_t(u));
+    }
+    return values;
+  }
+  static std::vector<std::int32_t> Settings(const CUserSettings& s) {
+    return {s.m_nPracticeMinutes, s.m_nLesson,     s.m_nExercise,       s.m_nPageType,    s.m_bMenuSound,
+            s.m_bPracticeSound,   s.m_bGameSound,  s.m_nTypingFontSize, s.m_nGameFontSize};
+  }
+  std::vector<fs::path> Files() const {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(m_dir)) files.push_back(e.path().filename());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+
+  const std::vector<std::int32_t> kDefaults = {5, 1, 1, 3, 1, 1, 1, 30, 30};
+  fs::path m_dir;
+  std::string m_file;
+};
+
+// Fills every value with something different from the defaults, negatives included.
+void FillDistinct(CUserSettings& s) {
+  for (int i = 0; i < CUserSettings::kResultCount; ++i) s.m_nResult[i] = (i % 2 ? -1 : 1) * (i * 1000 + 7);
+  s.m_nResult[209] = INT32_MIN;
+  s.m_nPracticeMinutes = -5;
+  s.m_nLesson = 21;
+  s.m_nExercise = 4;
+  s.m_nPageType = 99;
+  s.m_bMenuSound = 0;
+  s.m_bPracticeSound = 2;
+  s.m_bGameSound = -1;
+  s.m_nTypingFontSize = 41;
+  s.m_nGameFontSize = INT32_MAX;
+}
+
+}  // namespace
+
+TEST_F(UserSettingsTest, MissingFileIsCreatedWithTheDefaults) {
+  CUserSettings s;
+  s.m_nLesson = 7;
+  s.Load(m_file);
+  const std::string bytes = Bytes(m_file);
+  ASSERT_EQ(bytes.size(), 876u);
+  const std::vector<std::int32_t> values = Values(bytes);
+  EXPECT_EQ(std::vector<std::int32_t>(values.begin(), values.begin() + 210), std::vector<std::int32_t>(210, 0));
+  EXPECT_EQ(std::vector<std::int32_t>(values.begin() + 210, values.end()), kDefaults);
+  EXPECT_EQ(Settings(s), kDefaults);
+}
+
+TEST_F(UserSettingsTest, SaveAndLoadGiveBackEveryValue) {
+  CUserSettings written;
+  FillDistinct(written);
+  written.Save(m_file);
+  ASSERT_EQ(Bytes(m_file).size(), 876u);
+  CUserSettings read;
+  read.Load(m_file);
+  for (int i = 0; i < CUserSettings::kResultCount; ++i) ASSERT_EQ(read.m_nResult[i], written.m_nResult[i]) << i;
+  EXPECT_EQ(Settings(read), Settings(written));
+  EXPECT_EQ(Values(Bytes(m_file))[211], 21) << "values are little-endian in file order";
+  EXPECT_EQ(Files(), std::vector<fs::path>{"Li~Ming.kxen"}) << "no temporary file is left behind";
+}
+
+TEST_F(UserSettingsTest, LongerFileLoadsItsFirstRecordAndSavesExactlyOne) {
+  CUserSettings written;
+  FillDistinct(written);
+  written.Save(m_file);
+  Write(m_file, Bytes(m_file) + "tail");
+  CUserSettings read;
+  read.Load(m_file);
+  EXPECT_EQ(Settings(read), Settings(written));
+  read.Save(m_file);
+  EXPECT_EQ(Bytes(m_file).size(), 876u);
+}
+
+TEST_F(UserSettingsTest, ShortFileIsKeptAsideAndReplacedByDefaults) {
+  const std::string damaged(100, '\x5A');
+  Write(m_file, damaged);
+  Write(m_file + ".damaged", "an older one");
+  CUserSettings s;
+  s.m_nLesson = 9;
+  s.Load(m_file);
+  EXPECT_EQ(Settings(s), kDefaults);
+  EXPECT_EQ(Bytes(m_file).size(), 876u);
+  EXPECT_EQ(Bytes(m_file + ".damaged"), "an older one");
+  EXPECT_EQ(Bytes(m_file + ".damaged1"), damaged);
+
+  Write(m_file, "");
+  s.Load(m_file);
+  EXPECT_EQ(Bytes(m_file + ".damaged2"), "") << "an empty file is kept too";
+}
+
+TEST_F(UserSettingsTest, ResetAndSaveWritesDefaults) {
+  CUserSettings s;
+  FillDistinct(s);
+  s.Save(m_file);
+  s.ResetAndSave(m_file);
+  EXPECT_EQ(Settings(s), kDefaults);
+  EXPECT_EQ(s.m_nResult[0], 0);
+  CUserSettings again;
+  FillDistinct(again);
+  again.Load(m_file);
+  EXPECT_EQ(Settings(again), kDefaults);
+}
+
+TEST_F(UserSettingsTest, FailedWritesLeaveTheOldFileAndTheRecord) {
+  CUserSettings original;
+  FillDistinct(original);
+  original.Save(m_file);
+  const std::string before = Bytes(m_file);
+
+  // A full disk: the file size limit stops the write part of the way through.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit tight = old;
+  tight.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+  CUserSettings changed;
+  changed.m_nLesson = 3;
+  changed.Save(m_file);
+  CUserSettings reset;
+  FillDistinct(reset);
+  reset.ResetAndSave(m_file);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+
+  EXPECT_EQ(Bytes(m_file), before);
+  EXPECT_EQ(Settings(reset), Settings(original)) << "a failed reset keeps the record's values";
+  EXPECT_EQ(Files(), std::vector<fs::path>{"Li~Ming.kxen"}) << "the temporary file is removed";
+}
+
+TEST_F(UserSettingsTest, UnwritablePlaceReportsAndCreatesNothing) {
+  const std::string inMissingDir = (m_dir / "no-such-dir" / "x.kxwb").string();
+  CUserSettings s;
+  s.m_nLesson = 12;
+  testing::internal::CaptureStderr();
+  s.Load(inMissingDir);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("打开文件错误"), std::string::npos);
+  EXPECT_EQ(s.m_nLesson, 12) << "Load leaves the record unchanged when the file cannot be made";
+  EXPECT_FALSE(fs::exists(m_dir / "no-such-dir"));
+}
+
+TEST_F(UserSettingsTest, EnglishAndWubiFilesAreIndependent) {
+  const std::string wubi = (m_dir / "Li~Ming.kxwb").string();
+  CUserSettings english, w;
+  english.Load(m_file);
+  w.Load(wubi);
+  w.m_nPracticeMinutes = 17;
+  w.Save(wubi);
+  CUserSettings check;
+  check.Load(m_file);
+  EXPECT_EQ(check.m_nPracticeMinutes, 5);
+  check.Load(wubi);
+  EXPECT_EQ(check.m_nPracticeMinutes, 17);
+}
