@@ -19,10 +19,12 @@ std::string ToUtf8(std::string_view gbkText);
 // Encodes UTF-8 to GBK. Returns false when a character has no GBK form
 // (the character is then written as '?') or the input is not UTF-8.
 bool FromUtf8(std::string_view utf8, std::string& gbkOut);
+bool FromUtf8(std::u8string_view utf8, std::string& gbkOut);
 
 // UTF-8 literal to GBK; for the program's own fixed texts, which are known to
 // encode. Use it once (e.g. a function-local static), not per keystroke.
 std::string Text(std::string_view utf8);
+std::string Text(std::u8string_view utf8);  // for u8"..." literals
 
 // Lower-cases ASCII letters, leaving both bytes of every double-byte character alone.
 std::string LowerCase(std::string_view gbkText);

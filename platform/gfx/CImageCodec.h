@@ -16,6 +16,14 @@ namespace imagecodec {
 std::optional<CPixelImage> DecodeBmp(const std::uint8_t* pData, std::size_t nSize);
 std::optional<CPixelImage> LoadBmpFile(const std::string& path);
 
+// The caption icon's own layout rule: the pixel bits follow the 40-byte
+// information header and 4 bytes per colour (colours-used, or 2^bits when that
+// is 0) for 8 bits and less; for deeper files 4 bytes per colours-used entry,
+// plus 12 mask bytes with BI_BITFIELDS. The file header's offset is not read.
+// Checked as strictly as DecodeBmp.
+std::optional<CPixelImage> DecodeBmpIgnoringOffset(const std::uint8_t* pData, std::size_t nSize);
+std::optional<CPixelImage> LoadBmpFileIgnoringOffset(const std::string& path);
+
 // 24-bit BMP (or 4-bit with a 16-entry palette when nBits is 4; colours not in
 // the palette are matched to the nearest entry).
 std::vector<std::uint8_t> EncodeBmp(const CPixelImage& img, int nBits = 24);

@@ -23,7 +23,13 @@ enum class PenMix : int {
   kMergeNotPen = 12,  // R2_MERGENOTPEN: dst | ~pen
 };
 
-// DrawEdge border flags (BDR_ values); the whole rectangle (BF_RECT) is drawn.
+// DrawEdge border flags (BDR_ values); the whole rectangle (BF_RECT) is drawn,
+// one pixel per border. The outer border takes the rectangle's outermost
+// pixels, the inner border the ring inside it; a lone inner border is drawn
+// on the outermost pixels too. Colours (top-left / bottom-right):
+//   raised outer: 3D light / dark shadow     sunken outer: shadow / highlight
+//   raised inner: highlight / shadow         sunken inner: dark shadow / 3D light
+// The bottom and right lines own the bottom-left and top-right corners.
 constexpr unsigned kEdgeRaisedOuter = 0x0001;
 constexpr unsigned kEdgeSunkenOuter = 0x0002;
 constexpr unsigned kEdgeRaisedInner = 0x0004;
@@ -41,7 +47,7 @@ enum class BkMode { kTransparent, kOpaque };
 
 // The classic 3D colours.
 constexpr Color kColor3dHighlight = 0xFFFFFF;
-constexpr Color kColor3dLight = 0xE3E3E3;
+constexpr Color kColor3dLight = 0xC0C0C0;
 constexpr Color kColor3dFace = 0xC0C0C0;
 constexpr Color kColor3dShadow = 0x808080;
 constexpr Color kColor3dDarkShadow = 0x000000;
@@ -90,6 +96,11 @@ class CPainter {
   void StretchBlit(const Rect& dst, const CPixelImage& src, const Rect& srcRect, BlitOp op = BlitOp::kSrcCopy);
 
  private:
+  Rect ToTarget(const Rect& rc) const;
+  void Damage(const Rect& rcTarget);
+  void FillTargetRect(const Rect& rcTarget, Color c);
+  void DrawEdgeRing(const Rect& rc, Color topLeft, Color bottomRight);
+
   CPixelImage* m_pTarget;
   Point m_origin;
   std::vector<Rect> m_arrClip;
