@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Writes the Wubi lesson sources Wb11.txt ... Wb195.txt and Wb201.txt.
+
+Run it by hand after changing the rules below and commit what it writes:
+the generated files are the editable courseware, and a teacher may polish
+them afterwards. Lesson 20's exercises 2-5 (Wb202.txt ... Wb205.txt) are
+written by hand; this script only derives their key drill Wb201.txt.
+
+Lessons and the characters each practises:
+  1-5    key-name characters and 成字字根 of zone 1 ... 5
+  6      those of every zone
+  7      the 25 一级简码
+  8-11   characters whose table code has 2 letters, first letter in zones
+         1-2, 3-4, 5, any
+  12-15  the same with 3 letters
+  16-19  the same with 4 letters, the most frequent characters first
+  20     sentences (hand-written)
+Exercise 1 is a key drill over the keys the lesson's codes use; exercises
+2 and 3 are shorter texts, 4 and 5 longer ones.
+
+usage: make_lessons.py DICTIONARY LESSON_DIR
+"""
+
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import wubidict  # noqa: E402
+
+ZONES = wubidict.ZONES
+
+# Key-name character first, then the 成字字根 that GB2312 can write.
+RADICAL_CHARS = {
+    "g": "王五戋一", "f": "土士二干十寸雨", "d": "大犬三古石厂", "s": "木丁西",
+    "a": "工戈七廿艹匚",
+    "h": "目上止卜丨", "j": "日曰早虫刂", "k": "口川", "l": "田甲四车力皿囗",
+    "m": "山由贝几冂",
+    "t": "禾竹丿彳攵夂", "r": "白手扌斤", "e": "月彡乃用豕", "w": "人亻八",
+    "q": "金钅勹儿夕犭",
+    "y": "言讠文方广亠丶", "u": "立辛冫六门疒", "i": "水氵小", "o": "火米灬",
+    "p": "之冖宀廴辶礻衤",
+    "n": "已巳己乙尸心忄羽", "b": "子耳了也凵阝卩孑", "v": "女刀九臼彐",
+    "c": "又巴马厶", "x": "纟弓匕幺",
+}
+
+FIRST_LEVEL = "工了以在有地一上不是中国同民为这我的要和产发人经主"
+
+ZONE_GROUPS = (ZONES[0] + ZONES[1], ZONES[2] + ZONES[3], ZONES[4], "".join(ZONES))
+
+# Characters per exercise 2 ... 5; group sizes per exercise.
+TEXT_LENGTHS = (160, 160, 320, 320)
+GROUP_SIZES = (5, 4, 6, 6)
+GROUPS_PER_LINE = 6
+DRILL_CODES = 48
+DRILL_CODES_PER_LINE = 6
+
+
+def lay_out(chars, group_size, groups_per_line=GROUPS_PER_LINE):
+    groups = ["".join(chars[i:i + group_size]) for i in range(0, len(chars), group_size)]
+    lines = [" ".join(groups[i:i + groups_per_line])
+             for i in range(0, len(groups), groups_per_line)]
+    return "\n".join(lines) + "\n"
+
+
+def cycle(pool, start, count):
+    return [pool[(start + i) % len(pool)] for i in range(count)]
+
+
+def shuffled(pool, count, rng):
+    out = []
+    while len(out) < count:
+        part = list(pool)
+        rng.shuffle(part)
+        out.extend(part)
+    return out[:count]
+
+
+def drill_from_codes(codes):
+    lines = [" ".join(codes[i:i + DRILL_CODES_PER_LINE])
+             for i in range(0, len(codes), DRILL_CODES_PER_LINE)]
+    return "\n".join(lines) + "\n"
+
+
+def zone_key_drill(keys, rng):
+    """Drill over a set of keys: each key alone, then runs across the keys,
+    then the key-name characters' four presses, then mixed short runs."""
+    lines = [" ".join(k * 3 for k in keys), " ".join(keys), " ".join(reversed(keys))]
+    lines.append(" ".join(k * 4 for k in keys))
+    for _ in range(6):
+        lines.append(" ".join("".join(rng.choice(keys) for _ in range(rng.randint(2, 4)))
+                              for _ in range(6)))
+    return "\n".join(lines) + "\n"
+
+
+def radical_lesson(keys, codes, rng):
+    pool = [ch for k in keys for ch in RADICAL_CHARS[k] if ch in codes]
+    names = [RADICAL_CHARS[k][0] for k in keys]
+    texts = []
+    # Exercise 2 goes key by key, so the hint shows each key's characters together.
+    per_key = [" ".join(ch * 2 for ch in RADICAL_CHARS[k] if ch in codes) for k in keys]
+    ex2 = []
+    while sum(len(line.replace(" ", "")) for line in ex2) < TEXT_LENGTHS[0]:
+        ex2.extend(per_key)
+    texts.append("\n".join(ex2) + "\n")
+    texts.append(lay_out(names * 2 + shuffled(pool, TEXT_LENGTHS[1], rng), GROUP_SIZES[1]))
+    texts.append(lay_out(shuffled(pool, TEXT_LENGTHS[2], rng), GROUP_SIZES[2]))
+    texts.append(lay_out(shuffled(pool, TEXT_LENGTHS[3], rng), GROUP_SIZES[3]))
+    return zone_key_drill(list(keys), rng), texts
+
+
+def first_level_lesson(codes, rng):
+    pool = sorted(FIRST_LEVEL, key=lambda ch: key_position(codes[ch].code))
+    drill = [" ".join(codes[ch].code for ch in pool[i:i + 5]) for i in range(0, 25, 5)]
+    drill += [" ".join(codes[ch].code for ch in shuffled(pool, 10, rng)) for _ in range(5)]
+    texts = [lay_out(cycle(pool, 0, TEXT_LENGTHS[0]), 5, 5),
+             lay_out(shuffled(pool, TEXT_LENGTHS[1], rng), GROUP_SIZES[1]),
+             lay_out(shuffled(pool, TEXT_LENGTHS[2], rng), GROUP_SIZES[2]),
+             lay_out(shuffled(pool, TEXT_LENGTHS[3], rng), GROUP_SIZES[3])]
+    return "\n".join(drill) + "\n", texts
+
+
+def key_position(code):
+    order = "".join(ZONES)
+    return [order.index(letter) for letter in code]
+
+
+def coded_lesson(code_length, first_letters, codes, freq, rng):
+    pool = [ch for ch, entry in codes.items()
+            if len(entry.code) == code_length and entry.code[0] in first_letters]
+    pool.sort(key=lambda ch: (-freq.get(ch, 0.0), wubidict.gb2312_order(ch)))
+    ex2 = cycle(pool, 0, TEXT_LENGTHS[0])
+    ex3 = cycle(pool, TEXT_LENGTHS[0], TEXT_LENGTHS[1])
+    # Skill practice mixes the characters met so far with the next most
+    # frequent ones; the test keeps to those of exercises 2 and 3, so that
+    # rare characters never decide a lesson's score.
+    first = TEXT_LENGTHS[0] + TEXT_LENGTHS[1]
+    ex4 = shuffled(pool[:first + first // 2], TEXT_LENGTHS[2], rng)
+    ex5 = shuffled(pool[:first], TEXT_LENGTHS[3], rng)
+    texts = [lay_out(ex, size) for ex, size in zip((ex2, ex3, ex4, ex5), GROUP_SIZES)]
+    drill = drill_from_codes([codes[ch].code for ch in ex2[:DRILL_CODES]])
+    return drill, texts
+
+
+def sentence_drill(texts, codes):
+    chars = [ch for text in texts for ch in text if ch in codes]
+    return drill_from_codes([codes[ch].code for ch in chars[:DRILL_CODES]])
+
+
+def write(path, text):
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write(text)
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.stderr.write(__doc__)
+        return 2
+    codes = wubidict.shortest_codes(argv[1])
+    freq = wubidict.frequencies(argv[1])
+    out_dir = argv[2]
+    lessons = {}
+    for n in range(1, 6):
+        lessons[n] = radical_lesson(ZONES[n - 1], codes, random.Random(n))
+    lessons[6] = radical_lesson("".join(ZONES), codes, random.Random(6))
+    lessons[7] = first_level_lesson(codes, random.Random(7))
+    for length, first in ((2, 8), (3, 12), (4, 16)):
+        for offset, group in enumerate(ZONE_GROUPS):
+            n = first + offset
+            lessons[n] = coded_lesson(length, group, codes, freq, random.Random(n))
+    for n, (drill, texts) in lessons.items():
+        write(os.path.join(out_dir, "Wb%d1.txt" % n), drill)
+        for m, text in enumerate(texts, start=2):
+            write(os.path.join(out_dir, "Wb%d%d.txt" % (n, m)), text)
+    sentences = []
+    for m in range(2, 6):
+        with open(os.path.join(out_dir, "Wb20%d.txt" % m), encoding="utf-8") as handle:
+            sentences.append(handle.read())
+    write(os.path.join(out_dir, "Wb201.txt"), sentence_drill(sentences, codes))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
