@@ -1,0 +1,34 @@
+#include "CSplashWnd.h"
+
+#include <algorithm>
+
+#include "platform/core/CDesktop.h"
+#include "shell/CDibImage.h"
+
+bool CSplashWnd::Create() {
+  if (!m_wndOwner.CreatePopup({0, 0, 0, 0}, nullptr, /*bVisible=*/false)) return false;
+  CPixelImage picture;
+  CDibImage().LoadResourceBitmap(kPicture, picture);
+  int w = picture.Width();
+  int h = picture.Height();
+  CDesktop& desktop = CDesktop::Get();
+  int x = (desktop.ScreenWidth() - w) / 2;
+  int y = (desktop.ScreenHeight() - h) / 2;
+  if (!CreatePopup({x, y, x + w, y + h}, &m_wndOwner, /*bVisible=*/true, /*bTopmost=*/true)) return false;
+  SetCursor(CursorShape::kWait);
+  return true;
+}
+
+void CSplashWnd::DestroyWindow() {
+  if (IsWindow()) CWindow::DestroyWindow();
+  if (m_wndOwner.IsWindow()) m_wndOwner.DestroyWindow();
+}
+
+void CSplashWnd::OnPaint(CPainter& dc) {
+  CPixelImage picture;
+  if (!CDibImage().LoadResourceBitmap(kPicture, picture)) return;
+  Rect rcClient = GetClientRect();
+  int w = std::min(rcClient.Width(), picture.Width());
+  int h = std::min(rcClient.Height(), picture.Height());
+  dc.Blit(0, 0, w, h, picture, 0, 0);
+}

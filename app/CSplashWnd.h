@@ -1,0 +1,19 @@
+#pragma once
+// The picture shown while the start-up texts are deciphered: a topmost popup
+// centred on the screen, owned by an invisible window so that it is not the
+// program's window.
+#include "platform/core/CWindow.h"
+
+class CSplashWnd : public CWindow {
+ public:
+  static constexpr int kPicture = 357;
+
+  bool Create();
+  void DestroyWindow() override;
+
+ protected:
+  void OnPaint(CPainter& dc) override;
+
+ private:
+  CWindow m_wndOwner;
+};

@@ -1,0 +1,51 @@
+#include "CTutorApp.h"
+
+#include "CSplashWnd.h"
+#include "CUserNameDlg.h"
+#include "CWelcomeDlg.h"
+#include "RegisterPages.h"
+#include "content/ContentKey.h"
+#include "platform/core/CDesktop.h"
+#include "platform/core/CFileFault.h"
+#include "platform/core/Keys.h"
+
+CTutorApp::CTutorApp() { pages_setup::RegisterPages(m_catalog, *this); }
+
+bool CTutorApp::InitInstance() {
+  CSplashWnd splash;
+  splash.Create();
+  bool bTextsRead = ReadStartupTexts();
+  splash.DestroyWindow();
+  if (!bTextsRead) return false;
+
+  CWelcomeDlg welcome;
+  if (welcome.DoModal() != kIdOk) return false;
+
+  CUserNameDlg userName;
+  userName.DoModal();
+
+  m_wndMain.SetPageCatalog(&m_catalog);
+  if (!m_wndMain.Create(userName.GetUserFile(), userName.GetUserName())) return false;
+  CDesktop::Get().SetMainWindow(&m_wndMain);
+  return true;
+}
+
+bool CTutorApp::ReadStartupTexts() {
+  // The Wubi course cannot work without these two texts, so a file that
+  // cannot be read is reported with the framework's own file-error text and
+  // the program ends before any dialog.
+  try {
+    m_strWubiCodeTable = content::ReadContentText(kWubiCodeTableFile);
+    m_strWubiKnowledgeText = content::ReadContentText(kWubiKnowledgeFile);
+  } catch (const CFileFault& fault) {
+    CDesktop::Get().ShowMessageBox(fault.Message());
+    return false;
+  }
+  return true;
+}
+
+int CTutorApp::ExitInstance() {
+  // The main window destroys its course pane (and that pane its page) first.
+  m_wndMain.DestroyWindow();
+  return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The application object: runs the start-up (splash while the Wubi texts are
+// deciphered, welcome box, user name, main window), keeps the two Wubi texts
+// for the whole run and ends the program. It is the one owner of program
+// state: the main window, the page catalog and the texts live here.
+#include <string>
+
+#include "CMainFrame.h"
+#include "platform/core/CApplicationBase.h"
+#include "shell/CPageCatalog.h"
+
+class CTutorApp : public CApplicationBase {
+ public:
+  static constexpr const char* kWubiCodeTableFile = ".\\wb\\wb.kxt";
+  static constexpr const char* kWubiKnowledgeFile = ".\\wb\\Wbkxtell.kxt";
+
+  CTutorApp();
+
+  bool InitInstance() override;
+  int ExitInstance() override;
+
+  std::string GetWubiCodeTable() const { return m_strWubiCodeTable; }
+  std::string GetWubiKnowledgeText() const { return m_strWubiKnowledgeText; }
+
+  CMainFrame& GetMainFrame() { return m_wndMain; }
+  CPageCatalog& GetPageCatalog() { return m_catalog; }
+
+ private:
+  bool ReadStartupTexts();
+
+  // Declared before the main window, so it outlives every pane that uses it.
+  CPageCatalog m_catalog;
+  CMainFrame m_wndMain;
+  std::string m_strWubiCodeTable;
+  std::string m_strWubiKnowledgeText;
+};

@@ -1,0 +1,64 @@
+#include "CWelcomeDlg.h"
+
+#include <algorithm>
+
+#include "DialogTemplates.h"
+#include "ShadowText.h"
+#include "platform/core/CDesktop.h"
+#include "platform/gfx/CGbk.h"
+#include "shell/CDibImage.h"
+
+namespace {
+
+constexpr Color kShadow = Rgb(0x14, 0x14, 0x14);
+constexpr Color kTitleColor = Rgb(0x80, 0x9B, 0xEC);
+constexpr Color kBodyColor = Rgb(0xE6, 0xC8, 0xFE);
+
+const std::string& SmallScreenText() {
+  static const std::string str = gbk::Text("Sorry!!\r\nThis Program Only Can be use In 800*600 1024*768 >>>!!");
+  return str;
+}
+
+const std::string& TitleText() {
+  static const std::string str = gbk::Text("欢迎使用Dactyra");
+  return str;
+}
+
+const std::string& BodyText() {
+  static const std::string str = gbk::Text(
+      "易学、好用\r\n这是一个练习打字的软件，本软件分为两部分：\r\n1.英文指法练习 (100课)\r\n"
+      "2.中文五笔打字练习 (100课)\r\n第一部分提供了详细完善的指法课程练习，通过课程的练习可以使你轻松的的学会盲打；"
+      "在拥有盲打得基础上你可进行五笔的练习；本软件提供了详细的五笔练习课程，一步一步：记忆简码-简码输入练习-"
+      "文章练习-简码提示等，让你完全掌握五笔！！");
+  return str;
+}
+
+}  // namespace
+
+CWelcomeDlg::CWelcomeDlg() : CDialogWindow(dialogtemplates::Find(kTemplate)) {}
+
+bool CWelcomeDlg::OnInitDialog() {
+  bool bFocus = CDialogWindow::OnInitDialog();
+  CDesktop& desktop = CDesktop::Get();
+  if (desktop.ScreenWidth() < kMinScreenWidth || desktop.ScreenHeight() < kMinScreenHeight) {
+    desktop.ShowMessageBox(SmallScreenText());
+    EndDialog(kIdCancel);
+  }
+  return bFocus;
+}
+
+void CWelcomeDlg::OnPaint(CPainter& dc) {
+  Rect rc = GetClientRect();
+  CPixelImage surface;
+  if (CDibImage().LoadResourceBitmap(kPicture, surface)) {
+    rc.right = std::min(rc.right, surface.Width());
+    rc.bottom = std::min(rc.bottom, surface.Height());
+  } else {
+    surface = CPixelImage(rc.Width(), rc.Height(), 0);
+  }
+  CPainter memory(surface);
+  shadowtext::Draw(memory, {20, 25, rc.right - 20, 60}, TitleText(), SongFont(28, 300), kTitleColor, kShadow, 2);
+  shadowtext::Draw(memory, {20, 70, rc.right - 20, rc.bottom - 40}, BodyText(), SongFont(21, 300), kBodyColor,
+                   kShadow, 2);
+  dc.Blit(0, 0, rc.Width(), rc.Height(), surface, 0, 0);
+}

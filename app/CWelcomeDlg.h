@@ -1,0 +1,19 @@
+#pragma once
+// The welcome box: a picture with the program's title and what it teaches.
+// OK goes on to the user name; Cancel ends the program. A screen below
+// 800 x 600 is refused here.
+#include "platform/dialogs/CDialogWindow.h"
+
+class CWelcomeDlg : public CDialogWindow {
+ public:
+  static constexpr int kTemplate = 276;
+  static constexpr int kPicture = 296;
+  static constexpr int kMinScreenWidth = 800;
+  static constexpr int kMinScreenHeight = 600;
+
+  CWelcomeDlg();
+
+ protected:
+  bool OnInitDialog() override;
+  void OnPaint(CPainter& dc) override;
+};

@@ -1,0 +1,103 @@
+#include "UserList.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace userlist {
+
+std::vector<std::string> ParseNames(const std::string& strBytes) {
+  std::vector<std::string> arrNames;
+  std::size_t nPos = 0;
+  while (nPos < strBytes.size()) {
+    std::size_t nLength = static_cast<unsigned char>(strBytes[nPos]);
+    if (nPos + 1 + nLength > strBytes.size()) break;
+    arrNames.push_back(strBytes.substr(nPos + 1, nLength));
+    nPos += nLength + 1;
+  }
+  return arrNames;
+}
+
+std::string FormatNames(const std::vector<std::string>& arrNames) {
+  std::string strBytes;
+  for (const std::string& strName : arrNames) {
+    // Every name the program keeps is far below the one-byte limit.
+    std::string strRecord = strName.substr(0, 254);
+    strBytes.push_back(static_cast<char>(strRecord.size()));
+    strBytes += strRecord;
+  }
+  return strBytes;
+}
+
+bool ReadNames(const std::string& strPath, std::vector<std::string>& arrNames) {
+  arrNames.clear();
+  std::ifstream in(strPath, std::ios::binary);
+  if (!in) {
+    std::ofstream create(strPath, std::ios::binary);
+    if (!create) return false;
+    create.close();
+    in.open(strPath, std::ios::binary);
+    if (!in) return false;
+  }
+  std::string strBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  arrNames = ParseNames(strBytes);
+  return true;
+}
+
+bool WriteNames(const std::string& strPath, const std::vector<std::string>& arrNames) {
+  const std::string strTemp = strPath + ".tmp";
+  {
+    std::ofstream out(strTemp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    std::string strBytes = FormatNames(arrNames);
+    out.write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::remove(strTemp.c_str());
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(strTemp, strPath, error);
+  if (error) {
+    std::remove(strTemp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string MakeUserKey(const std::string& strName) {
+  static constexpr std::string_view kForbidden = "/\\:*?\"<>|";
+  std::string strKey = strName;
+  std::size_t i = 0;
+  while (i < strKey.size()) {
+    unsigned char ch = static_cast<unsigned char>(strKey[i]);
+    // The trail byte of a Chinese character may equal one of the forbidden
+    // ASCII bytes (\ and | do); it is part of the character, not a separator.
+    if (ch >= 0x81 && ch <= 0xFE && i + 1 < strKey.size()) {
+      i += 2;
+      continue;
+    }
+    if (kForbidden.find(static_cast<char>(ch)) != std::string_view::npos) strKey[i] = '~';
+    ++i;
+  }
+  return strKey;
+}
+
+Choice Choose(const std::vector<std::string>& arrNames, const std::string& strKey) {
+  Choice choice;
+  choice.m_arrNames = arrNames;
+  for (const std::string& strName : arrNames) {
+    if (strName == strKey) choice.m_bKnown = true;
+  }
+  if (!choice.m_bKnown && !strKey.empty() && strKey.size() <= kMaxNameBytes) {
+    choice.m_arrNames.push_back(strKey);
+    choice.m_bAdded = true;
+  }
+  return choice;
+}
+
+}  // namespace userlist

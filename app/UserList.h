@@ -1,0 +1,40 @@
+#pragma once
+// The list of known users, "TypeName.ini": records of one length byte and
+// that many name bytes (GBK), back to back, oldest first, with no header.
+// And the rules that turn a typed name into a user key and a user file name.
+#include <string>
+#include <vector>
+
+namespace userlist {
+
+constexpr const char* kListFile = "TypeName.ini";
+constexpr std::size_t kMaxNameBytes = 20;
+
+// Parses list bytes. A record whose length runs past the end ends the list
+// there: the names before it are kept.
+std::vector<std::string> ParseNames(const std::string& strBytes);
+std::string FormatNames(const std::vector<std::string>& arrNames);
+
+// Reads the list file; a missing file is created empty. False when the file
+// can be neither read nor created (the list is then empty).
+bool ReadNames(const std::string& strPath, std::vector<std::string>& arrNames);
+// Replaces the list file as a whole: the names go to a temporary file beside
+// it, which is then renamed over it, so a failure leaves the old list as it
+// was. False on any failure.
+bool WriteNames(const std::string& strPath, const std::vector<std::string>& arrNames);
+
+// The name with every / \ : * ? " < > | turned into "~", so it can stem a
+// file name.
+std::string MakeUserKey(const std::string& strName);
+
+// What choosing a user name means for the list.
+struct Choice {
+  std::vector<std::string> m_arrNames;  // the list to write back
+  bool m_bKnown = false;                // the key was in the list already
+  bool m_bAdded = false;                // the key was appended as a new user
+};
+// strKey: the user key. A key already listed (byte for byte) is chosen; a key
+// of 1 to kMaxNameBytes bytes that is not listed is appended.
+Choice Choose(const std::vector<std::string>& arrNames, const std::string& strKey);
+
+}  // namespace userlist

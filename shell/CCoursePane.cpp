@@ -1,0 +1,121 @@
+#include "CCoursePane.h"
+
+#include "content/CUserSettings.h"
+#include "platform/core/CDesktop.h"
+#include "resources/CResourceRegistry.h"
+
+namespace {
+
+constexpr Color kMarginColor = Rgb(0x64, 0x7B, 0xF4);
+
+}  // namespace
+
+CCoursePane::CCoursePane(int nStyle, int nCourse, int nCourseChange,
+                         const std::array<std::string, kItemCount>& arrItems)
+    : m_nCourse(nCourse), m_nCourseChange(nCourseChange) {
+  m_wndMenuBar.SetStyle(nStyle);
+  for (const std::string& strItem : arrItems) m_wndMenuBar.AddItem(strItem);
+  m_switcher.SetCourse(nCourse);
+}
+
+int CCoursePane::ItemForPageType(int nPageType) {
+  switch (nPageType) {
+    case CPageSwitcher::kLessonSelection:
+    case CPageSwitcher::kLessonMenu:
+      return 1;
+    case CPageSwitcher::kKnowledge: return 0;
+    case CPageSwitcher::kResults: return 3;
+    case CPageSwitcher::kFreePractice: return 2;
+    case CPageSwitcher::kSettings: return 4;
+    default: return 0;
+  }
+}
+
+int CCoursePane::PageTypeForItem(int nItem) {
+  switch (nItem) {
+    case 0: return CPageSwitcher::kKnowledge;
+    case 1: return CPageSwitcher::kLessonSelection;
+    case 2: return CPageSwitcher::kFreePractice;
+    case 3: return CPageSwitcher::kResults;
+    case 4: return CPageSwitcher::kSettings;
+    default: return 0;
+  }
+}
+
+bool CCoursePane::Create(CWindow* pParent, const std::string& strUserFile, int nId, const Rect& rc) {
+  m_pParent = pParent;
+  if (!CreateChild(pParent, rc, nId)) return false;
+  CDesktop& desktop = CDesktop::Get();
+  m_cxScreen = desktop.ScreenWidth();
+  m_cyScreen = desktop.ScreenHeight();
+  SetCursor(CursorShape::kArrow);
+
+  m_switcher.SetPageSize(m_cxScreen - 5, m_cyScreen - 30);
+  m_switcher.SetUserFile(strUserFile);
+  m_switcher.SetCourse(m_nCourse);
+
+  CUserSettings record;
+  record.Load(m_switcher.GetUserFile());
+  int nPageType = record.m_nPageType;
+  m_wndMenuBar.SetSelected(ItemForPageType(nPageType));
+  m_wndMenuBar.Create(this, kMenuBarId, {10, 0, m_cxScreen - 5, 40});
+  m_switcher.ShowPage(this, nPageType);
+  m_nCurrent = m_wndMenuBar.GetSelected() + 1;
+  return true;
+}
+
+void CCoursePane::OnCommand(int nCommand) {
+  // Pages are always made in this pane's course, whatever came before.
+  m_switcher.SetCourse(m_nCourse);
+  switch (nCommand) {
+    case kMenuBarId: OnMenuChoice(); break;
+    case kOpenLessonMenu: m_switcher.ShowPage(this, CPageSwitcher::kLessonMenu); break;
+    case kOpenLessonSelection: m_switcher.ShowPage(this, CPageSwitcher::kLessonSelection); break;
+    default: CWindow::OnCommand(nCommand); break;
+  }
+}
+
+void CCoursePane::OnMenuChoice() {
+  CUserSettings record;
+  record.Load(m_switcher.GetUserFile());
+  m_bMenuSound = record.m_bMenuSound;
+  int nItem = m_wndMenuBar.GetSelected();
+  if (nItem == kCourseChangeItem) {
+    // Posted: the main window destroys this pane when it handles it.
+    if (m_pParent != nullptr) m_pParent->PostCommand(m_nCourseChange);
+    return;
+  }
+  int nPageType = PageTypeForItem(nItem);
+  if (nPageType == 0 || m_nCurrent == nItem + 1) return;
+  if (m_bMenuSound == 1) PlayClick();
+  m_nCurrent = nItem + 1;
+  record.m_nPageType = nPageType;
+  record.Save(m_switcher.GetUserFile());
+  m_switcher.ShowPage(this, nPageType);
+}
+
+void CCoursePane::PlayClick() const { resources::PlayWave(kMenuSound); }
+
+void CCoursePane::OnMainActivate() {
+  // The first change after creation leaves the focus where creation put it.
+  if (m_bSkipActivate) {
+    m_bSkipActivate = false;
+    return;
+  }
+  m_switcher.RestoreFocus();
+}
+
+void CCoursePane::OnPaint(CPainter& dc) {
+  // Only the margins around the menu bar and the page show.
+  dc.FillRect(GetClientRect(), kMarginColor);
+}
+
+void CCoursePane::DestroyWindow() {
+  m_switcher.CloseAll();
+  CWindow::DestroyWindow();
+}
+
+void CCoursePane::OnDestroy() {
+  m_switcher.CloseAll();
+  CWindow::OnDestroy();
+}

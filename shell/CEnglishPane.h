@@ -1,0 +1,10 @@
+#pragma once
+// The English fingering course: English look, items ending with the change
+// to the Wubi course (command 162), user file "<key>.kxen".
+#include "CCoursePane.h"
+
+class CEnglishPane : public CCoursePane {
+ public:
+  static constexpr int kToWubi = 162;
+  CEnglishPane();
+};

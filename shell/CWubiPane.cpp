@@ -1,0 +1,16 @@
+#include "CWubiPane.h"
+
+#include "platform/gfx/CGbk.h"
+
+namespace {
+
+const std::array<std::string, CCoursePane::kItemCount>& WubiItems() {
+  static const std::array<std::string, CCoursePane::kItemCount> arrItems = {
+      gbk::Text("五笔知识"), gbk::Text("五笔练习"), gbk::Text("自由练习"),
+      gbk::Text("练习成绩"), gbk::Text("修改参数"), gbk::Text("进入指法练习")};
+  return arrItems;
+}
+
+}  // namespace
+
+CWubiPane::CWubiPane() : CCoursePane(/*nStyle=*/0, /*nCourse=*/0, kToEnglish, WubiItems()) {}
