@@ -80,6 +80,8 @@ class CComboField : public CWindow, public IWindowText {
   void TextChanged();  // after an edit: the choice is forgotten, the field redrawn
   void Choose(int nIndex);
   void InsertTyped(const std::string& gbk);
+  void Step(int nDelta);  // Up / Down: the previous or next string
+  void MouseWhileDropped(Point ptScreen, bool bDown, bool bUp);
 
   CGbkEditBuffer m_edit;
   std::vector<std::string> m_arrItems;
@@ -93,4 +95,6 @@ class CComboField : public CWindow, public IWindowText {
   bool m_bSelecting = false;    // dragging a selection in the field
   bool m_bButtonDown = false;   // the drop button is held
   bool m_bAltDown = false;
+  bool m_bShiftDown = false;
+  bool m_bOpenedByPress = false;  // the press that dropped the list is still held
 };

@@ -62,13 +62,15 @@ class CDialogWindow : public CWindow {
 
   // --- the dialog manager, used by the controls ---
   // A key the dialog manager handles (Enter, Esc, Tab, arrows between
-  // buttons); true when it was one.
-  bool HandleDialogKey(unsigned nVirtKey);
+  // buttons); true when it was one. bShift: Shift is held (Shift+Tab goes back).
+  bool HandleDialogKey(unsigned nVirtKey, bool bShift = false);
   // A control's command (a button was clicked).
   void SendCommand(int nId);
   // The button Enter presses now: the focused push button, else the default.
   int GetDefaultId() const;
   void SetDefaultId(int nId);
+  // A control took the focus: the default-button frame follows it.
+  void ControlFocused(CWindow* pCtrl);
 
  protected:
   // After the controls exist and before the dialog shows. The default runs
@@ -88,6 +90,7 @@ class CDialogWindow : public CWindow {
   void OnPaint(CPainter& dc) override;
   void OnCommand(int nCommand) override;
   void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
+  void OnKeyUp(unsigned nVirtKey) override;
   void OnChar(unsigned nChar) override;
   // WM_CLOSE (the close box): IDCANCEL.
   void OnClose() override;
@@ -98,7 +101,8 @@ class CDialogWindow : public CWindow {
   void CreateControls();
   void SetInitialFocus();
   void DestroyDialogWindows();
-  void UpdateDefaultFrames();
+  void UpdateDefaultFrames(CWindow* pFocus);
+  Rect InitialWindowRect(CWindow* pOwner) const;
   std::vector<CWindow*> TabOrder() const;
 
   DialogTemplate m_template;
@@ -110,4 +114,5 @@ class CDialogWindow : public CWindow {
   int m_nResult = 0;
   bool m_bEnded = false;
   bool m_bInModalLoop = false;
+  bool m_bShiftDown = false;  // while the dialog itself has the focus
 };

@@ -4,6 +4,7 @@
 // wrapped when a line is too wide), and an OK button. Enter, Esc, the OK
 // button and the close box dismiss it. It is centred on the screen.
 #include <string>
+#include <vector>
 
 #include "../core/CDesktop.h"
 #include "CDialogWindow.h"
@@ -17,6 +18,8 @@ class CMessageBox : public CDialogWindow {
   static int Show(const std::string& gbkText, const std::string& gbkCaption = {});
 
   const std::string& GetText() const { return m_strText; }
+  // The text as shown, one entry per line (wrapped lines included).
+  const std::vector<std::string>& GetLines() const { return m_arrLines; }
   Rect GetTextRect() const { return m_rcText; }
 
  protected:
@@ -25,6 +28,7 @@ class CMessageBox : public CDialogWindow {
 
  private:
   std::string m_strText;
+  std::vector<std::string> m_arrLines;
   Rect m_rcText;  // client coordinates
 };
 

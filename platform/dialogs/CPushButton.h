@@ -48,5 +48,6 @@ class CPushButton : public CWindow, public IWindowText {
   bool m_bPressed = false;
   bool m_bMouseTracking = false;  // the left button went down on us
   bool m_bSpaceDown = false;
+  bool m_bShiftDown = false;
   bool m_bFocused = false;
 };
