@@ -1,0 +1,33 @@
+#pragma once
+// The drill state of exercise type 1: the lower-cased drill text, the index
+// of the byte after the expected one and the expected character. Only the
+// right key moves the drill on; it is complete when the character just made
+// expected is the text's last byte.
+#include <string>
+
+class CKeyDrill {
+ public:
+  static constexpr int kNoKey = -1;  // nothing any key can match
+
+  // A new drill text (lower-cased here); the first byte becomes expected.
+  void Begin(const std::string& strText);
+
+  struct Step {
+    bool m_bRight = false;  // the key was the expected one and the drill moved on
+    bool m_bDone = false;   // the drill is complete
+  };
+  // One character message, lower-cased before it is compared.
+  Step TypeChar(unsigned nChar);
+
+  int GetExpected() const { return m_nExpected; }
+  std::size_t GetIndex() const { return m_nIndex; }
+  const std::string& GetText() const { return m_strText; }
+  static int Lower(unsigned nChar);
+
+ private:
+  int ByteAt(std::size_t n) const;
+
+  std::string m_strText;
+  std::size_t m_nIndex = 1;
+  int m_nExpected = kNoKey;
+};

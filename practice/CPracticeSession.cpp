@@ -1,0 +1,237 @@
+#include "CPracticeSession.h"
+
+#include "../aids/CEchoPad.h"
+#include "../content/CUserSettings.h"
+#include "../content/ContentKey.h"
+#include "../platform/core/CDesktop.h"
+#include "../resources/CResourceRegistry.h"
+#include "CCountdown.h"
+#include "CStatsPanel.h"
+#include "CTypingLine.h"
+
+namespace {
+
+template <class T>
+void DestroyAndDelete(T*& p) {
+  if (p == nullptr) return;
+  if (p->IsWindow()) p->DestroyWindow();
+  delete p;
+  p = nullptr;
+}
+
+}  // namespace
+
+CPracticeSession::~CPracticeSession() { Close(); }
+
+Rect CPracticeSession::ChildRect(Child child, int nType, int W, int H) {
+  const int L = (W - 520) / 2;
+  switch (child) {
+    case Child::kCountdown: return {W - 175, 15, W - 35, 158};
+    case Child::kKeyDrill: return {L - 80, 35, L + 420, (H - 293) / 2 - 35};
+    case Child::kHands: return {L - 20, H - 263, L + 330, H - 100};
+    case Child::kKeyboardOrigin: {
+      const int y = nType == 1 ? (H - 293) / 2 : H - 413;
+      return {L - 20, y, L - 20, y};
+    }
+    case Child::kTypingLine:
+      if (nType == 2) return {40, 20, W - 235, H - 463};
+      if (nType == 3) return {40, 20, W - 235, H - 243};
+      return {40, 20, W - 235, H - 100};
+    case Child::kEchoPad: return {40, H - 230, W - 235, H - 100};
+    case Child::kStats: return {W - 175, 158, W - 35, 308};
+    case Child::kGame: return {(W - 625) / 2, (H - 501) / 2, (W + 275) / 2, (H + 441) / 2};
+  }
+  return {};
+}
+
+Rect CPracticeSession::RectOf(Child child, int nType) const {
+  const CDesktop& desk = CDesktop::Get();
+  return ChildRect(child, nType, desk.ScreenWidth(), desk.ScreenHeight());
+}
+
+void CPracticeSession::SetUserFile(const std::string& strPath) {
+  m_strUserFile = strPath;
+  CUserSettings settings;
+  settings.Load(strPath);
+  m_nErrorSound = settings.m_bPracticeSound;
+}
+
+int CPracticeSession::Start(int nType, CWindow* pParent, const std::string& strFile) {
+  m_pParent = pParent;
+  m_nCurrentType = nType;
+  if (nType < 1 || nType > 5) return nType;
+  // The exercise on screen goes on unchanged.
+  if (m_nBuiltType == nType) return nType;
+  // Read before the old screen goes, so a missing file leaves it on display.
+  if (nType == 1) m_drill.Begin(content::ReadContentText(strFile));
+  Close();
+  // Until the new screen is complete nothing counts as built, so a failed
+  // build is built afresh by the next Start.
+  m_nBuiltType = 0;
+  Build(nType, strFile);
+  m_nBuiltType = nType;
+  m_nCurrentType = nType;
+  return nType;
+}
+
+void CPracticeSession::Build(int nType, const std::string& strFile) {
+  switch (nType) {
+    case 1:
+      // Key drill window, finger hints and keyboard come with their own windows.
+      CreateCountdown();
+      break;
+    case 2:
+      CreateCountdown();
+      CreateTypingLine(nType, strFile);
+      break;
+    case 3:
+      CreateCountdown();
+      CreateEchoPad();
+      CreateTypingLine(nType, strFile);
+      CreateStats();
+      break;
+    case 4:
+      CreateCountdown();
+      CreateStats();
+      CreateTypingLine(nType, strFile);
+      break;
+    case 5:
+      // English: the game; Wubi: statistics and the Wubi line without its code hint.
+      CreateCountdown();
+      if (m_nEnglish != 1) CreateStats();
+      break;
+    default: break;
+  }
+}
+
+void CPracticeSession::CreateCountdown() {
+  m_pCountdown = new CCountdown;
+  m_pCountdown->SetUserFile(m_strUserFile);
+  m_pCountdown->Create(m_pParent, kChildId, RectOf(Child::kCountdown, m_nCurrentType), kClockBitmap);
+}
+
+void CPracticeSession::CreateTypingLine(int nType, const std::string& strFile) {
+  // The Wubi course's line is a window of its own, built with it.
+  if (m_nEnglish != 1) return;
+  m_pTypingLine = new CTypingLine;
+  m_pTypingLine->SetUserFile(m_strUserFile);
+  m_pTypingLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
+  m_pTypingLine->Load(strFile);
+}
+
+void CPracticeSession::CreateEchoPad() {
+  m_pEchoPad = new CEchoPad;
+  m_pEchoPad->SetUserFile(m_strUserFile);
+  m_pEchoPad->Create(m_pParent, kChildId, RectOf(Child::kEchoPad, m_nCurrentType));
+}
+
+void CPracticeSession::CreateStats() {
+  m_pStats = new CStatsPanel;
+  m_pStats->Create(m_pParent, kChildId, RectOf(Child::kStats, m_nCurrentType), kExtra);
+}
+
+void CPracticeSession::PlayError() const {
+  if (m_nErrorSound == 1) resources::PlayWave(kErrorWave);
+}
+
+void CPracticeSession::OnChar(unsigned nChar) {
+  switch (m_nCurrentType) {
+    case 1: CharDrill(nChar); break;
+    case 2: CharGuided(nChar); break;
+    case 3: CharSentence(nChar); break;
+    case 4: CharTyping(nChar); break;
+    case 5:
+      // English: the game takes the character; Wubi: its typing line.
+      if (m_nEnglish != 1) CharTyping(nChar);
+      break;
+    default: break;
+  }
+}
+
+void CPracticeSession::CharDrill(unsigned nChar) {
+  const CKeyDrill::Step step = m_drill.TypeChar(nChar);
+  if (!step.m_bRight) {
+    PlayError();
+    return;
+  }
+  if (step.m_bDone && m_pParent != nullptr) m_pParent->PostCommand(149);
+}
+
+void CPracticeSession::CharGuided(unsigned nChar) {
+  if (m_pTypingLine == nullptr) return;
+  const int nExpected = m_pTypingLine->GetExpectedKey();
+  if (nExpected == '\n') return;
+  // Only the right key reaches the line: the learner finds it before the text moves on.
+  if (static_cast<int>(nChar) == nExpected) {
+    m_pTypingLine->TypeKey(nChar);
+  } else {
+    PlayError();
+  }
+}
+
+void CPracticeSession::CharSentence(unsigned nChar) {
+  if (m_pTypingLine == nullptr) return;
+  if (m_pEchoPad != nullptr) {
+    // Asked before this key is judged: the pad follows the previous Backspace.
+    if (nChar == 8) {
+      if (m_pTypingLine->IsBackspaceAccepted() == 1) m_pEchoPad->Echo(8);
+    } else {
+      m_pEchoPad->Echo(m_pTypingLine->GetExpectedKey() == 13 ? 13 : nChar);
+    }
+  }
+  m_pTypingLine->TypeKey(nChar);
+  UpdateStats();
+}
+
+void CPracticeSession::CharTyping(unsigned nChar) {
+  if (m_pTypingLine == nullptr) return;
+  m_pTypingLine->TypeKey(nChar);
+  UpdateStats();
+}
+
+void CPracticeSession::UpdateStats() {
+  if (m_pStats == nullptr || m_pTypingLine == nullptr) return;
+  m_pStats->Update(m_pTypingLine->GetTypedCount(), static_cast<int>(m_pTypingLine->GetAccuracy()),
+                   m_pTypingLine->GetBackspaceCount());
+}
+
+void CPracticeSession::OnKeyDown(unsigned /*nVirtKey: shown by the keyboard once it is built*/) {
+  if (m_nCurrentType < 1 || m_nCurrentType > 5) return;
+  // The first key press of an exercise starts its clock.
+  if (m_pCountdown != nullptr) m_pCountdown->StartTimer();
+}
+
+void CPracticeSession::OnKeyUp(unsigned /*nVirtKey: released on the keyboard once it is built*/) {}
+
+void CPracticeSession::Paint(CPainter& /*dc: the keyboard's background once it is built*/) {}
+
+void CPracticeSession::Stop() {
+  switch (m_nCurrentType) {
+    case 1:
+    case 2:
+    case 5:
+      if (m_pCountdown != nullptr) m_pCountdown->StopTimer();
+      break;
+    case 3:
+    case 4:
+      if (m_pCountdown != nullptr) m_pCountdown->StopTimer();
+      if (m_pStats != nullptr) m_pStats->StopTimer();
+      break;
+    default: break;
+  }
+}
+
+void CPracticeSession::Collect() {
+  if ((m_nCurrentType == 3 || m_nCurrentType == 4) && m_pStats != nullptr) {
+    m_nSpeed = m_pStats->GetSpeed();
+    m_nAccuracy = m_pStats->GetShownAccuracy();
+    m_nBackspaces = m_pStats->GetShownBackspaces();
+  }
+}
+
+void CPracticeSession::Close() {
+  DestroyAndDelete(m_pCountdown);
+  DestroyAndDelete(m_pTypingLine);
+  DestroyAndDelete(m_pStats);
+  DestroyAndDelete(m_pEchoPad);
+}

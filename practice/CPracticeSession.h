@@ -1,0 +1,111 @@
+#pragma once
+// Builds and runs the screen of one exercise on its owner page: creates the
+// child windows of the exercise type, routes the owner's key messages to
+// them, stops the clocks and collects the results. Not a window: the owner
+// page holds it by value and keeps the keyboard focus.
+#include <cstdint>
+#include <string>
+
+#include "../platform/core/CWindow.h"
+#include "CKeyDrill.h"
+
+class CCountdown;
+class CEchoPad;
+class CStatsPanel;
+class CTypingLine;
+class CKeyboardView;
+class CWubiTypingLine;
+class CHandsView;
+class CFallingWordsGame;
+class CKeyDrillWnd;
+
+class CPracticeSession {
+ public:
+  static constexpr int kErrorWave = 388;
+  static constexpr int kChildId = 134;
+  static constexpr int kExtra = 154;
+  static constexpr int kClockBitmap = 390;
+
+  // The windows of a screen, for the geometry table.
+  enum class Child { kCountdown, kKeyDrill, kHands, kKeyboardOrigin, kTypingLine, kEchoPad, kStats, kGame };
+  // The rectangle of a child in the owner's client coordinates on a W x H
+  // screen (for the keyboard: its Q key's top-left in left and top).
+  static Rect ChildRect(Child child, int nType, int W, int H);
+
+  CPracticeSession() = default;
+  ~CPracticeSession();
+  CPracticeSession(const CPracticeSession&) = delete;
+  CPracticeSession& operator=(const CPracticeSession&) = delete;
+
+  void SetCourse(int nEnglish) { m_nEnglish = nEnglish; }
+  // Keeps the path and copies the error-sound switch from the user record.
+  void SetUserFile(const std::string& strPath);
+  // Builds the screen of nType for the content file; returns the built type.
+  // A content file that cannot be read raises CFileFault.
+  int Start(int nType, CWindow* pParent, const std::string& strFile);
+
+  void OnChar(unsigned nChar);
+  void OnKeyDown(unsigned nVirtKey);
+  void OnKeyUp(unsigned nVirtKey);
+  void Paint(CPainter& dc);
+  void Stop();
+  void Collect();
+  void Close();
+
+  // Results of the last sentence or skill exercise and of the last game.
+  std::int32_t GetSpeed() const { return m_nSpeed; }
+  std::int32_t GetAccuracy() const { return m_nAccuracy; }
+  std::int32_t GetBackspaceCount() const { return m_nBackspaces; }
+  std::int32_t GetGameScore() const { return m_nGameScore; }
+  std::int32_t GetGameLevel() const { return m_nGameLevel; }
+
+  int GetCurrentType() const { return m_nCurrentType; }
+  int GetBuiltType() const { return m_nBuiltType; }
+  int IsEnglish() const { return m_nEnglish; }
+  CTypingLine* GetTypingLine() const { return m_pTypingLine; }
+  CStatsPanel* GetStatsPanel() const { return m_pStats; }
+  CCountdown* GetCountdown() const { return m_pCountdown; }
+  CEchoPad* GetEchoPad() const { return m_pEchoPad; }
+  const CKeyDrill& GetDrill() const { return m_drill; }
+
+ private:
+  void Build(int nType, const std::string& strFile);
+  void CreateCountdown();
+  void CreateTypingLine(int nType, const std::string& strFile);
+  void CreateEchoPad();
+  void CreateStats();
+  void CharDrill(unsigned nChar);
+  void CharGuided(unsigned nChar);
+  void CharSentence(unsigned nChar);
+  void CharTyping(unsigned nChar);
+  void UpdateStats();
+  void PlayError() const;
+  Rect RectOf(Child child, int nType) const;
+
+  int m_nEnglish = 1;
+  CWindow* m_pParent = nullptr;
+  std::string m_strUserFile;
+  int m_nErrorSound = 1;
+  CKeyDrill m_drill;
+
+  std::int32_t m_nSpeed = 0;
+  std::int32_t m_nAccuracy = 0;
+  std::int32_t m_nBackspaces = 0;
+  std::int32_t m_nGameScore = 0;
+  std::int32_t m_nGameLevel = 0;
+
+  // Owned; empty when absent. The keyboard, the Wubi line, the finger hints,
+  // the game and the key drill window are built by their own windows' code.
+  CKeyboardView* m_pKeyboard = nullptr;
+  CTypingLine* m_pTypingLine = nullptr;
+  CWubiTypingLine* m_pWubiLine = nullptr;
+  CEchoPad* m_pEchoPad = nullptr;
+  CHandsView* m_pHands = nullptr;
+  CStatsPanel* m_pStats = nullptr;
+  CFallingWordsGame* m_pGame = nullptr;
+  CCountdown* m_pCountdown = nullptr;
+  CKeyDrillWnd* m_pKeyDrill = nullptr;
+
+  int m_nCurrentType = 0;
+  int m_nBuiltType = 0;
+};
