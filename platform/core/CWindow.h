@@ -6,9 +6,16 @@
 //
 // Lifetime: the C++ object belongs to whoever created it (a member, or new and
 // delete); the window inside it lives from Create to DestroyWindow. Destroying
-// a window destroys its children first, runs OnDestroy for each, kills their
-// timers and drops messages still queued for them. Deleting an object whose
-// window still exists destroys the window.
+// a window takes its whole subtree down: OnDestroy runs for the window itself
+// first, while its children still exist (so an owner can close what it owns
+// the normal way), then for each child, parent before child; then timers are
+// killed, capture, focus and caret given up, and messages still queued for
+// any of them are dropped. Deleting an object whose window still exists
+// destroys the window (the derived handlers are gone by then, so only the
+// children's OnDestroy runs).
+//
+// Every operation on an object without a window (never created, or
+// destroyed) does nothing and returns false / an empty result.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -128,6 +135,7 @@ class CWindow {
   WindowHandle m_hWnd = 0;
   CWindow* m_pParent = nullptr;
   CWindow* m_pOwner = nullptr;
+  WindowHandle m_hOwner = 0;  // m_pOwner counts only while this handle lives
   std::vector<CWindow*> m_arrChildren;  // in creation (z) order, bottom first
   Rect m_rcWindow;
   int m_nId = 0;
@@ -136,4 +144,6 @@ class CWindow {
   bool m_bTopmost = false;
   bool m_bDoubleClicks = false;
   Rect m_rcInvalid;  // client coordinates; empty when valid
+  bool m_bDestroying = false;
+  bool m_bDestroyNotified = false;  // OnDestroy has run
 };

@@ -1,0 +1,56 @@
+#pragma once
+// The backend of test runs: an in-memory screen, a clock that moves only when
+// the script waits, and input read from a script. Nothing is shown or heard.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CBackend.h"
+#include "CScriptDriver.h"
+
+class CHeadlessBackend : public CBackend, private IScriptTarget {
+ public:
+  // pDriver may be null: then input ends at once.
+  CHeadlessBackend(Size screen, std::unique_ptr<CScriptDriver> pDriver);
+  ~CHeadlessBackend() override;
+
+  Size GetScreenSize() const override { return {m_screen.Width(), m_screen.Height()}; }
+  CPixelImage& GetScreen() override { return m_screen; }
+  void Present(const std::vector<Rect>& arrDirty, const CaretOverlay& caret) override;
+  std::int64_t NowMs() override { return m_nNowMs; }
+  bool WaitEvent(InputEvent& ev, std::int64_t nDeadlineMs) override;
+  bool IsInputEnded() const override { return m_bEnded; }
+  void PlayWave(const std::uint8_t* pData, std::size_t nSize) override;
+  void OpenUrl(const std::string& url) override;
+  void SetCursorShape(CursorShape shape) override { m_cursor = shape; }
+  void SetTextInput(bool bOn) override { m_bTextInput = bOn; }
+
+  // What a look at the screen would show: the screen with the caret inverted.
+  CPixelImage ShownScreen() const;
+  bool HadScriptErrors() const { return m_pDriver && m_pDriver->HadErrors(); }
+  CursorShape GetCursorShape() const { return m_cursor; }
+  bool IsTextInputOn() const { return m_bTextInput; }
+  int WavesPlayed() const { return m_nWaves; }
+  const std::vector<std::string>& OpenedUrls() const { return m_arrUrls; }
+  int PresentCount() const { return m_nPresents; }
+
+ private:
+  void PushInput(const InputEvent& ev) override { m_queue.push_back(ev); }
+  void StartWait(std::int64_t nMs) override { m_nWaitEnd = m_nNowMs + nMs; }
+  bool SaveShot(const std::string& path) override;
+
+  CPixelImage m_screen;
+  std::unique_ptr<CScriptDriver> m_pDriver;
+  std::deque<InputEvent> m_queue;
+  std::int64_t m_nNowMs = 0;
+  std::int64_t m_nWaitEnd = 0;
+  bool m_bCloseSent = false;
+  bool m_bEnded = false;
+  CaretOverlay m_caret;
+  CursorShape m_cursor = CursorShape::kArrow;
+  bool m_bTextInput = false;
+  int m_nWaves = 0;
+  int m_nPresents = 0;
+  std::vector<std::string> m_arrUrls;
+};

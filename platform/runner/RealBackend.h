@@ -1,0 +1,14 @@
+#pragma once
+// The backend with a real window, built by the SDL library when it is part of
+// the build. Returns null (after saying why on standard error) when no window
+// can be opened.
+#include <memory>
+
+#include "../core/CBackend.h"
+
+struct RealBackendOptions {
+  Size m_window;      // 0 x 0: full screen
+  int m_nScale = 1;   // every pixel shown m_nScale times larger
+};
+
+std::unique_ptr<CBackend> CreateRealBackend(const RealBackendOptions& options);

@@ -1,0 +1,144 @@
+#include "RunApplication.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "../core/CDesktop.h"
+#include "../core/CFileSystem.h"
+#include "../core/CHeadlessBackend.h"
+#include "RealBackend.h"
+
+#ifdef DACTYRA_HAVE_DIALOGS
+#include "../dialogs/CMessageBox.h"
+#endif
+
+namespace {
+
+constexpr const char* kUsage =
+    "Options:\n"
+    "  --help                this text\n"
+    "  --script FILE         headless: run a script against the program\n"
+    "  --headless            headless without a script (the program ends at once)\n"
+    "  --screen WxH          headless screen size (default 1024x768)\n"
+    "  --trace FILE          write message boxes, sounds and shell opens to FILE\n"
+    "  --window WxH          real window of that size instead of full screen\n"
+    "  --scale N             enlarge every pixel N times\n"
+    "  --content DIR         where the content folders are (default: working directory)\n";
+
+struct Options {
+  bool m_bHelp = false;
+  bool m_bHeadless = false;
+  std::string m_strScript;
+  std::string m_strTrace;
+  std::string m_strContent;
+  Size m_screen{1024, 768};
+  Size m_window;
+  int m_nScale = 1;
+};
+
+bool ParseSize(const char* psz, Size& sz) {
+  int w = 0, h = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(psz, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+  sz = {w, h};
+  return true;
+}
+
+// False (with a message) on a bad command line.
+bool ParseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string opt = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) return nullptr;
+      return argv[++i];
+    };
+    const char* v = nullptr;
+    if (opt == "--help" || opt == "-h") {
+      o.m_bHelp = true;
+    } else if (opt == "--headless") {
+      o.m_bHeadless = true;
+    } else if (opt == "--script" || opt == "--trace" || opt == "--content") {
+      if (!(v = value())) {
+        std::fprintf(stderr, "%s needs a value\n", opt.c_str());
+        return false;
+      }
+      (opt == "--script" ? o.m_strScript : opt == "--trace" ? o.m_strTrace : o.m_strContent) = v;
+      if (opt == "--script") o.m_bHeadless = true;
+    } else if (opt == "--screen" || opt == "--window") {
+      if (!(v = value()) || !ParseSize(v, opt == "--screen" ? o.m_screen : o.m_window)) {
+        std::fprintf(stderr, "%s needs a size such as 1024x768\n", opt.c_str());
+        return false;
+      }
+    } else if (opt == "--scale") {
+      char* pEnd = nullptr;
+      long n = (v = value()) ? std::strtol(v, &pEnd, 10) : 0;
+      if (!v || *pEnd != '\0' || n < 1 || n > 8) {
+        std::fprintf(stderr, "--scale needs a number from 1 to 8\n");
+        return false;
+      }
+      o.m_nScale = static_cast<int>(n);
+    } else {
+      std::fprintf(stderr, "unknown option %s\n", opt.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string BaseName(const char* pszPath) {
+  std::string s = pszPath ? pszPath : "";
+  std::size_t n = s.find_last_of('/');
+  return n == std::string::npos ? s : s.substr(n + 1);
+}
+
+}  // namespace
+
+int RunApplication(int argc, char** argv, CApplicationBase& app) {
+  Options o;
+  if (!ParseOptions(argc, argv, o)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  if (o.m_bHelp) {
+    std::printf("Usage: %s [options]\n%s", BaseName(argc > 0 ? argv[0] : "").c_str(), kUsage);
+    return 0;
+  }
+  if (!o.m_strContent.empty()) filesystem_paths::SetContentDir(o.m_strContent);
+
+  std::unique_ptr<CBackend> pBackend;
+  CHeadlessBackend* pHeadless = nullptr;
+  if (o.m_bHeadless) {
+    std::unique_ptr<CScriptDriver> pDriver;
+    if (!o.m_strScript.empty()) {
+      pDriver = std::make_unique<CScriptDriver>();
+      if (!pDriver->LoadFile(o.m_strScript)) return 2;
+    }
+    auto p = std::make_unique<CHeadlessBackend>(o.m_screen, std::move(pDriver));
+    pHeadless = p.get();
+    pBackend = std::move(p);
+  } else {
+    RealBackendOptions real;
+    real.m_window = o.m_window;
+    real.m_nScale = o.m_nScale;
+    pBackend = CreateRealBackend(real);
+    if (!pBackend) return 1;
+  }
+
+  int nExit = 0;
+  {
+    CDesktop desk(*pBackend);
+    desk.SetApplicationTitle(BaseName(argc > 0 ? argv[0] : ""));
+    if (!o.m_strTrace.empty()) desk.SetTraceFile(o.m_strTrace);
+#ifdef DACTYRA_HAVE_DIALOGS
+    InstallMessageBoxes(desk);
+#endif
+    if (app.InitInstance()) desk.RunMessageLoop();
+    nExit = app.ExitInstance();
+  }
+  if (pHeadless && pHeadless->HadScriptErrors()) return 2;
+  return nExit;
+}
