@@ -4,6 +4,7 @@
 // not need a painter.
 #include <string_view>
 
+#include "CGlyph.h"
 #include "CTextFont.h"
 
 class CFontEngine {
@@ -19,8 +20,16 @@ class CFontEngine {
   // The cell height the font was created with (what the platform's GetObject
   // reads back as the font height).
   virtual int LineHeight(const CTextFont& font) = 0;
-  // Average character width as the dialog-unit conversion uses it.
+  // Average character width as the dialog-unit conversion uses it: the mean
+  // advance of the 52 ASCII letters, rounded.
   virtual int AverageCharWidth(const CTextFont& font) = 0;
+
+  // --- used by the painter ---
+  // Distance from the cell top to the baseline.
+  virtual int Ascent(const CTextFont& font) = 0;
+  // The cached glyph of a Unicode character (never null: characters no face
+  // has come back as a framed placeholder box). Valid for the engine's life.
+  virtual const CGlyph& GetGlyph(const CTextFont& font, char32_t code) = 0;
 
  protected:
   virtual ~CFontEngine() = default;

@@ -97,22 +97,25 @@ char32_t DecodeChar(unsigned nLead, unsigned nTrail) {
   return detail::kGbkToUnicode[((nLead & 0xFF) << 8) | (nTrail & 0xFF)];
 }
 
+char32_t NextChar(std::string_view gbkText, std::size_t& i) {
+  auto b = static_cast<unsigned char>(gbkText[i]);
+  if (!IsLeadByte(b)) {
+    ++i;
+    return DecodeChar(b, 0);
+  }
+  if (i + 1 >= gbkText.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = DecodeChar(b, static_cast<unsigned char>(gbkText[i + 1]));
+  i += 2;
+  return cp;
+}
+
 std::u32string ToUtf32(std::string_view gbkText) {
   std::u32string out;
   out.reserve(gbkText.size());
-  for (std::size_t i = 0; i < gbkText.size();) {
-    auto b = static_cast<unsigned char>(gbkText[i]);
-    if (!IsLeadByte(b)) {
-      out += DecodeChar(b, 0);
-      ++i;
-    } else if (i + 1 >= gbkText.size()) {
-      out += U'\uFFFD';
-      ++i;
-    } else {
-      out += DecodeChar(b, static_cast<unsigned char>(gbkText[i + 1]));
-      i += 2;
-    }
-  }
+  for (std::size_t i = 0; i < gbkText.size();) out += NextChar(gbkText, i);
   return out;
 }
 

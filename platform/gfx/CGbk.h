@@ -14,6 +14,9 @@ char32_t DecodeChar(unsigned nLead, unsigned nTrail);
 // Decodes a GBK string to UTF-32. A lead byte followed by an invalid trail
 // consumes both bytes and gives 0xFFFD; a lone lead byte at the end gives 0xFFFD.
 std::u32string ToUtf32(std::string_view gbkText);
+// Decodes the character at gbkText[i] (i < size) and moves i past it, by the
+// same rules as ToUtf32; for loops that must not allocate.
+char32_t NextChar(std::string_view gbkText, std::size_t& i);
 std::string ToUtf8(std::string_view gbkText);
 
 // Encodes UTF-8 to GBK. Returns false when a character has no GBK form

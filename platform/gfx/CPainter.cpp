@@ -1,5 +1,11 @@
 #include "CPainter.h"
 
+#include <algorithm>
+
+#include "CFontEngine.h"
+#include "CGbk.h"
+#include "CTextLayout.h"
+
 CPainter::CPainter(CPixelImage& img) : m_pTarget(&img) {
   if (!img.IsEmpty()) m_arrClip.push_back({0, 0, img.Width(), img.Height()});
 }
@@ -146,8 +152,89 @@ void CPainter::StretchBlit(const Rect& dst, const CPixelImage& src, const Rect& 
   }
 }
 
-// Drawn in a later stage; for now the shapes and text draw nothing.
+// Drawn in a later stage; for now the shapes draw nothing.
 void CPainter::Ellipse(const Rect&, const PenSpec&, const Color*, PenMix) {}
 void CPainter::Pie(const Rect&, Point, Point, const PenSpec&, Color) {}
-void CPainter::TextOut(int, int, std::string_view, const CTextFont&, Color, BkMode, Color) {}
-int CPainter::DrawText(const Rect&, std::string_view, const CTextFont&, unsigned, Color, BkMode, Color) { return 0; }
+
+namespace {
+
+inline Color Blend(Color dst, Color fg, unsigned a) {
+  unsigned na = 255 - a;
+  unsigned r = (RedOf(fg) * a + RedOf(dst) * na + 127) / 255;
+  unsigned g = (GreenOf(fg) * a + GreenOf(dst) * na + 127) / 255;
+  unsigned b = (BlueOf(fg) * a + BlueOf(dst) * na + 127) / 255;
+  return (r << 16) | (g << 8) | b;
+}
+
+}  // namespace
+
+void CPainter::DrawGlyph(const CGlyph& g, int penX, int cellTop, Color fg, const Rect& rcLimit) {
+  if (g.m_nWidth <= 0 || g.m_nHeight <= 0) return;
+  const Rect box{penX + g.m_nLeft, cellTop + g.m_nTop, penX + g.m_nLeft + g.m_nWidth, cellTop + g.m_nTop + g.m_nHeight};
+  const Rect limited = box.Intersect(rcLimit);
+  if (limited.IsEmpty()) return;
+  for (const Rect& clip : m_arrClip) {
+    Rect r = limited.Intersect(clip);
+    if (r.IsEmpty()) continue;
+    for (int y = r.top; y < r.bottom; ++y) {
+      Color* out = m_pTarget->Row(y);
+      const std::uint8_t* cov = g.m_arrCoverage.data() + static_cast<std::size_t>(y - box.top) * g.m_nWidth - box.left;
+      for (int x = r.left; x < r.right; ++x) {
+        unsigned a = cov[x];
+        if (a == 255)
+          out[x] = fg;
+        else if (a != 0)
+          out[x] = Blend(out[x], fg, a);
+      }
+    }
+    Damage(r);
+  }
+}
+
+int CPainter::DrawRun(int x, int y, std::string_view gbk, const CTextFont& font, Color fg, BkMode mode, Color bk,
+                      const Rect& rcLimit, bool bSkipLineBreaks) {
+  CFontEngine& engine = CFontEngine::Instance();
+  const int nCell = engine.LineHeight(font);
+  fg &= 0xFFFFFF;
+  int penX = x + m_origin.x;
+  const int top = y + m_origin.y;
+  for (std::size_t i = 0; i < gbk.size();) {
+    char32_t cp = gbk::NextChar(gbk, i);
+    if (bSkipLineBreaks && (cp == U'\r' || cp == U'\n')) continue;
+    const CGlyph& g = engine.GetGlyph(font, cp);
+    if (mode == BkMode::kOpaque) FillTargetRect(Rect{penX, top, penX + g.m_nAdvance, top + nCell}.Intersect(rcLimit), bk & 0xFFFFFF);
+    DrawGlyph(g, penX, top, fg, rcLimit);
+    penX += g.m_nAdvance;
+  }
+  return penX - m_origin.x;
+}
+
+void CPainter::TextOut(int x, int y, std::string_view gbk, const CTextFont& font, Color fg, BkMode mode, Color bk) {
+  static constexpr Rect kNoLimit{-(1 << 29), -(1 << 29), 1 << 29, 1 << 29};
+  DrawRun(x, y, gbk, font, fg, mode, bk, kNoLimit, false);
+}
+
+int CPainter::DrawText(const Rect& rc, std::string_view gbk, const CTextFont& font, unsigned nFlags, Color fg,
+                       BkMode mode, Color bk) {
+  CFontEngine& engine = CFontEngine::Instance();
+  std::string stripped;
+  if (!(nFlags & kDtNoPrefix)) {
+    stripped = CTextLayout::StripPrefixes(gbk);
+    gbk = stripped;
+  }
+  CTextLayout layout([&engine, &font](char32_t cp) { return engine.GetGlyph(font, cp).m_nAdvance; });
+  const std::vector<TextLine> lines = layout.Layout(gbk, rc.Width(), nFlags);
+  const int nCell = engine.LineHeight(font);
+  int y = rc.top;
+  if ((nFlags & kDtSingleLine) && (nFlags & kDtVCenter)) y = rc.top + (rc.Height() - nCell) / 2;
+  // Text is clipped to its rectangle, as the platform's DrawText does without DT_NOCLIP.
+  const Rect rcLimit = ToTarget(rc);
+  for (const TextLine& line : lines) {
+    int x = rc.left;
+    if (nFlags & kDtCenter) x = rc.left + (rc.Width() - line.m_nWidth) / 2;
+    if (y < rc.bottom && y + nCell > rc.top)
+      DrawRun(x, y, gbk.substr(line.m_nStart, line.m_nEnd - line.m_nStart), font, fg, mode, bk, rcLimit, true);
+    y += nCell;
+  }
+  return y - rc.top;
+}

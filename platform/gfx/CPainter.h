@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CGlyph.h"
 #include "CPixelImage.h"
 #include "CTextFont.h"
 #include "Geometry.h"
@@ -86,7 +87,8 @@ class CPainter {
   // Text in GBK bytes. TextOut draws at (x, y) = top-left of the cell.
   void TextOut(int x, int y, std::string_view gbk, const CTextFont& font, Color fg,
                BkMode mode = BkMode::kTransparent, Color bk = 0xFFFFFF);
-  // DrawText with kDt flags; returns the height of the text drawn.
+  // DrawText with kDt flags, clipped to rc; returns the height of the text
+  // drawn (with kDtVCenter | kDtSingleLine: from rc.top to the text's bottom).
   int DrawText(const Rect& rc, std::string_view gbk, const CTextFont& font, unsigned nFlags, Color fg,
                BkMode mode = BkMode::kTransparent, Color bk = 0xFFFFFF);
 
@@ -100,6 +102,10 @@ class CPainter {
   void Damage(const Rect& rcTarget);
   void FillTargetRect(const Rect& rcTarget, Color c);
   void DrawEdgeRing(const Rect& rc, Color topLeft, Color bottomRight);
+  void DrawGlyph(const CGlyph& g, int penX, int cellTop, Color fg, const Rect& rcLimit);
+  // Draws one line of text with its cell top at (x, y); returns the pen x after it.
+  int DrawRun(int x, int y, std::string_view gbk, const CTextFont& font, Color fg, BkMode mode, Color bk,
+              const Rect& rcLimit, bool bSkipLineBreaks);
 
   CPixelImage* m_pTarget;
   Point m_origin;

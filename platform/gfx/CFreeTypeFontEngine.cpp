@@ -1,0 +1,309 @@
+#include "CFreeTypeFontEngine.h"
+
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string.h>
+#include <strings.h>
+
+#include "CGbk.h"
+#include "PrivateGlyphs.h"
+
+namespace {
+
+constexpr int kDefaultHeight = 16;  // what a height of 0 asks for
+
+// The faces tried in turn for each of the program's fonts: the face the
+// name stands for, then faces with the Chinese (and other) characters it
+// lacks, as the platform's font linking would supply them.
+const std::vector<const char*>& FamilyChain(FontFace face) {
+  static const std::vector<const char*> song = {"AR PL UMing CN", "WenQuanYi Zen Hei", "DejaVu Sans"};
+  static const std::vector<const char*> times = {"Liberation Serif", "AR PL UMing CN", "WenQuanYi Zen Hei",
+                                                 "DejaVu Sans"};
+  static const std::vector<const char*> arial = {"Liberation Sans", "AR PL UMing CN", "WenQuanYi Zen Hei",
+                                                 "DejaVu Sans"};
+  switch (face) {
+    case FontFace::kTimes:
+      return times;
+    case FontFace::kArialBold:
+      return arial;
+    case FontFace::kSong:
+    default:
+      return song;
+  }
+}
+
+// "Arial Bold" names a bold face whatever weight is asked for.
+bool WantsBold(const CTextFont& font) { return font.m_face == FontFace::kArialBold || font.m_nWeight >= 600; }
+
+// The face's cell (win ascent + descent) in font units, and its ascent.
+void WinMetrics(FT_Face face, long& nCell, long& nAscent) {
+  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (os2 != nullptr && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+    nCell = os2->usWinAscent + os2->usWinDescent;
+    nAscent = os2->usWinAscent;
+  } else {
+    nCell = face->ascender - face->descender;
+    nAscent = face->ascender;
+  }
+  if (nCell <= 0) {
+    nCell = face->units_per_EM > 0 ? face->units_per_EM : 1;
+    nAscent = nCell * 4 / 5;
+  }
+}
+
+// 宋体's cell is its em, with the baseline at 0.859 em; the Chinese faces
+// standing in for it (as itself, or linked behind a Latin face) are sized
+// the same way, so a Chinese character is as wide as the cell is high and
+// twice an ASCII character.
+constexpr long kSongAscentPerMille = 859;
+
+bool IsPrivateUse(char32_t code) { return code >= 0xE000 && code <= 0xF8FF; }
+
+}  // namespace
+
+CFreeTypeFontEngine::CFreeTypeFontEngine() {
+  if (FT_Init_FreeType(&m_pLibrary) != 0) m_pLibrary = nullptr;
+  FcInit();
+}
+
+CFreeTypeFontEngine::~CFreeTypeFontEngine() {
+  for (auto& f : m_arrFaces) FT_Done_Face(f->m_pFace);
+  if (m_pLibrary != nullptr) FT_Done_FreeType(m_pLibrary);
+  // Nothing else in the process uses fontconfig; releasing its configuration
+  // keeps leak checkers quiet.
+  FcFini();
+}
+
+CFreeTypeFontEngine::LoadedFace* CFreeTypeFontEngine::LoadFace(const std::string& family, bool bBold) {
+  const std::string key = family + (bBold ? "|bold" : "|regular");
+  auto it = m_mapFaceByName.find(key);
+  if (it != m_mapFaceByName.end()) return it->second;
+  LoadedFace* pResult = nullptr;
+  FcPattern* pat = FcPatternCreate();
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pat, FC_WEIGHT, bBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pat, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult res = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pat, &res);
+  if (match != nullptr && m_pLibrary != nullptr) {
+    // fontconfig always answers with something; only the family asked for will do.
+    bool bFamilyOk = false;
+    FcChar8* pFamily = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &pFamily) == FcResultMatch; ++i)
+      bFamilyOk = bFamilyOk || strcasecmp(reinterpret_cast<const char*>(pFamily), family.c_str()) == 0;
+    FcChar8* pFile = nullptr;
+    int nIndex = 0;
+    FcPatternGetInteger(match, FC_INDEX, 0, &nIndex);
+    // The match reports the weight asked for even for a face without a bold
+    // style, so the style name tells whether the file itself is bold.
+    bool bFileBold = false;
+    FcChar8* pStyle = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_STYLE, i, &pStyle) == FcResultMatch; ++i)
+      bFileBold = bFileBold || strcasestr(reinterpret_cast<const char*>(pStyle), "bold") != nullptr;
+    FT_Face face = nullptr;
+    if (bFamilyOk && FcPatternGetString(match, FC_FILE, 0, &pFile) == FcResultMatch &&
+        FT_New_Face(m_pLibrary, reinterpret_cast<const char*>(pFile), nIndex, &face) == 0) {
+      auto loaded = std::make_unique<LoadedFace>();
+      loaded->m_pFace = face;
+      loaded->m_strFamily = family;
+      loaded->m_bSynthBold = bBold && !bFileBold;
+      loaded->m_bSizedAsSong = strcasecmp(family.c_str(), "AR PL UMing CN") == 0 ||
+                               strcasecmp(family.c_str(), "WenQuanYi Zen Hei") == 0;
+      pResult = loaded.get();
+      m_arrFaces.push_back(std::move(loaded));
+    }
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  FcPatternDestroy(pat);
+  m_mapFaceByName[key] = pResult;
+  return pResult;
+}
+
+void CFreeTypeFontEngine::FaceMetrics(const LoadedFace& face, long& nCell, long& nAscent, long& nUpem) {
+  if (face.m_bSizedAsSong) {
+    nCell = nUpem = 1000;
+    nAscent = kSongAscentPerMille;
+    return;
+  }
+  WinMetrics(face.m_pFace, nCell, nAscent);
+  nUpem = std::max<long>(face.m_pFace->units_per_EM, 1);
+}
+
+const std::vector<CFreeTypeFontEngine::LoadedFace*>& CFreeTypeFontEngine::GetChain(FontFace face, bool bBold) {
+  std::size_t slot = static_cast<std::size_t>(face) * 2 + (bBold ? 1 : 0);
+  if (!m_arrChainReady[slot]) {
+    for (const char* family : FamilyChain(face))
+      if (LoadedFace* p = LoadFace(family, bBold)) m_arrChains[slot].push_back(p);
+    m_arrChainReady[slot] = true;
+  }
+  return m_arrChains[slot];
+}
+
+std::uint32_t CFreeTypeFontEngine::FontKey(const CTextFont& font) {
+  return (static_cast<std::uint32_t>(font.m_face) << 17) | (WantsBold(font) ? 1u << 16 : 0u) |
+         (static_cast<std::uint32_t>(font.m_nHeight) & 0xFFFFu);
+}
+
+CFreeTypeFontEngine::SizedFont& CFreeTypeFontEngine::GetSized(const CTextFont& font) {
+  const std::uint32_t key = FontKey(font);
+  if (key == m_nLastKey) return *m_pLastSized;
+  auto& slot = m_mapSized[key];
+  if (!slot) {
+    slot = std::make_unique<SizedFont>();
+    const auto& chain = GetChain(font.m_face, WantsBold(font));
+    const int h = font.m_nHeight == 0 ? kDefaultHeight : std::clamp(font.m_nHeight, -2000, 2000);
+    // The first face gives the cell and the baseline; a negative height is
+    // the em size, and the cell then follows from that face.
+    long nCell = 1000, nAscent = 800, nUpem = 1000;
+    if (!chain.empty()) FaceMetrics(*chain.front(), nCell, nAscent, nUpem);
+    const int nCellPx = h > 0 ? h : std::max(1, static_cast<int>(std::lround(-h * static_cast<double>(nCell) / nUpem)));
+    slot->m_nCellHeight = nCellPx;
+    slot->m_nAscent = static_cast<int>(std::lround(nCellPx * static_cast<double>(nAscent) / nCell));
+    for (LoadedFace* p : chain) {
+      long c = 1, a = 1, u = 1;
+      FaceMetrics(*p, c, a, u);
+      slot->m_arrFaces.push_back({p, std::max(1, static_cast<int>(std::lround(nCellPx * static_cast<double>(u) / c)))});
+    }
+    slot->m_nChineseWidth = slot->m_arrFaces.empty() ? nCellPx : slot->m_arrFaces.front().m_nPpem;
+    for (const SizedFace& f : slot->m_arrFaces) {
+      if (FT_Get_Char_Index(f.m_pFace->m_pFace, U'一') != 0) {
+        auto g = RenderFromFace(*slot, f, FT_Get_Char_Index(f.m_pFace->m_pFace, U'一'));
+        if (g && g->m_nAdvance > 0) slot->m_nChineseWidth = g->m_nAdvance;
+        break;
+      }
+    }
+  }
+  m_nLastKey = key;
+  m_pLastSized = slot.get();
+  return *slot;
+}
+
+std::unique_ptr<CGlyph> CFreeTypeFontEngine::RenderFromFace(const SizedFont& sized, const SizedFace& face,
+                                                            unsigned nIndex) {
+  FT_Face ft = face.m_pFace->m_pFace;
+  if (FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(face.m_nPpem)) != 0) return nullptr;
+  if (FT_Load_Glyph(ft, nIndex, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return nullptr;
+  FT_GlyphSlot slot = ft->glyph;
+  auto g = std::make_unique<CGlyph>();
+  long nAdvance = slot->advance.x;
+  if (face.m_pFace->m_bSynthBold && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    // One pixel wider per 24 pixels of em, as the platform's simulated bold.
+    FT_Pos strength = 64 * std::max(1, static_cast<int>(std::lround(face.m_nPpem / 24.0)));
+    FT_Outline_EmboldenXY(&slot->outline, strength, 0);
+    nAdvance += strength;
+  }
+  g->m_nAdvance = static_cast<int>((nAdvance + 32) >> 6);
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+  const FT_Bitmap& bm = slot->bitmap;
+  if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.width == 0 || bm.rows == 0) return g;
+  g->m_nWidth = static_cast<int>(bm.width);
+  g->m_nHeight = static_cast<int>(bm.rows);
+  g->m_nLeft = slot->bitmap_left;
+  g->m_nTop = sized.m_nAscent - slot->bitmap_top;
+  g->m_arrCoverage.resize(static_cast<std::size_t>(g->m_nWidth) * g->m_nHeight);
+  for (int y = 0; y < g->m_nHeight; ++y) {
+    const unsigned char* src = bm.pitch >= 0 ? bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch
+                                             : bm.buffer + static_cast<std::ptrdiff_t>(g->m_nHeight - 1 - y) * -bm.pitch;
+    std::copy(src, src + g->m_nWidth, g->m_arrCoverage.begin() + static_cast<std::ptrdiff_t>(y) * g->m_nWidth);
+  }
+  return g;
+}
+
+std::unique_ptr<CGlyph> CFreeTypeFontEngine::RenderPicture(const SizedFont& sized, char32_t code) {
+  const int s = std::max(2, sized.m_nChineseWidth);
+  auto g = std::make_unique<CGlyph>();
+  g->m_nAdvance = s;
+  g->m_nWidth = s;
+  g->m_nHeight = s;
+  g->m_nTop = (sized.m_nCellHeight - s) / 2;
+  g->m_arrCoverage.assign(static_cast<std::size_t>(s) * s, 0);
+  if (const PrivateGlyph* pic = IsPrivateUse(code) ? FindPrivateGlyph(code) : nullptr) {
+    auto ink = [pic](int px, int py) {
+      const char* row = pic->m_arrRows[py];
+      if (row == nullptr) return false;
+      for (int k = 0; k < px; ++k)
+        if (row[k] == '\0') return false;  // a short row is paper beyond its end
+      return row[px] == '#';
+    };
+    // 4 x 4 samples per pixel over the 16 x 16 picture.
+    for (int y = 0; y < s; ++y) {
+      for (int x = 0; x < s; ++x) {
+        int nInk = 0;
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx) nInk += ink((x * 4 + sx) * 16 / (4 * s), (y * 4 + sy) * 16 / (4 * s)) ? 1 : 0;
+        g->m_arrCoverage[static_cast<std::size_t>(y) * s + x] = static_cast<std::uint8_t>(nInk * 255 / 16);
+      }
+    }
+    return g;
+  }
+  // No picture and no face: a framed box the size of a Chinese cell.
+  for (int i = 1; i < s - 1; ++i) {
+    g->m_arrCoverage[static_cast<std::size_t>(1) * s + i] = 255;
+    g->m_arrCoverage[static_cast<std::size_t>(s - 2) * s + i] = 255;
+    g->m_arrCoverage[static_cast<std::size_t>(i) * s + 1] = 255;
+    g->m_arrCoverage[static_cast<std::size_t>(i) * s + s - 2] = 255;
+  }
+  return g;
+}
+
+std::unique_ptr<CGlyph> CFreeTypeFontEngine::Render(const CTextFont& font, SizedFont& sized, char32_t code) {
+  if (code < 0x20 || code == 0x7F) {
+    // Control characters draw nothing and take a space's width.
+    auto g = std::make_unique<CGlyph>();
+    g->m_nAdvance = GetGlyph(font, U' ').m_nAdvance;
+    return g;
+  }
+  if (!IsPrivateUse(code)) {
+    for (const SizedFace& f : sized.m_arrFaces) {
+      FT_UInt idx = FT_Get_Char_Index(f.m_pFace->m_pFace, code);
+      if (idx == 0) continue;
+      if (auto g = RenderFromFace(sized, f, idx)) return g;
+    }
+  }
+  return RenderPicture(sized, code);
+}
+
+const CGlyph& CFreeTypeFontEngine::GetGlyph(const CTextFont& font, char32_t code) {
+  const std::uint64_t key = (static_cast<std::uint64_t>(FontKey(font)) << 21) | (code & 0x1FFFFF);
+  auto it = m_mapGlyphs.find(key);
+  if (it != m_mapGlyphs.end()) return *it->second;
+  SizedFont& sized = GetSized(font);
+  std::unique_ptr<CGlyph> g = Render(font, sized, code);
+  return *(m_mapGlyphs[key] = std::move(g));
+}
+
+int CFreeTypeFontEngine::CharWidth(const CTextFont& font, unsigned nCode) {
+  char32_t cp = nCode < 0x100 ? gbk::DecodeChar(nCode, 0) : gbk::DecodeChar((nCode >> 8) & 0xFF, nCode & 0xFF);
+  return GetGlyph(font, cp).m_nAdvance;
+}
+
+int CFreeTypeFontEngine::TextWidth(const CTextFont& font, std::string_view gbk) {
+  int w = 0;
+  for (std::size_t i = 0; i < gbk.size();) w += GetGlyph(font, gbk::NextChar(gbk, i)).m_nAdvance;
+  return w;
+}
+
+int CFreeTypeFontEngine::LineHeight(const CTextFont& font) { return GetSized(font).m_nCellHeight; }
+
+int CFreeTypeFontEngine::Ascent(const CTextFont& font) { return GetSized(font).m_nAscent; }
+
+int CFreeTypeFontEngine::AverageCharWidth(const CTextFont& font) {
+  SizedFont& sized = GetSized(font);
+  if (sized.m_nAverageWidth < 0) {
+    int w = TextWidth(font, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    sized.m_nAverageWidth = (w + 26) / 52;
+  }
+  return sized.m_nAverageWidth;
+}
+
+std::string CFreeTypeFontEngine::PrimaryFamily(const CTextFont& font) {
+  const SizedFont& sized = GetSized(font);
+  return sized.m_arrFaces.empty() ? std::string() : sized.m_arrFaces.front().m_pFace->m_strFamily;
+}

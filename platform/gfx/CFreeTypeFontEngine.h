@@ -1,0 +1,75 @@
+#pragma once
+// The font engine over FreeType, with faces found through fontconfig by our
+// own name map (fontconfig alone would give 宋体 a face without Chinese).
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "CFontEngine.h"
+
+class CFreeTypeFontEngine : public CFontEngine {
+ public:
+  CFreeTypeFontEngine();
+  ~CFreeTypeFontEngine() override;
+  CFreeTypeFontEngine(const CFreeTypeFontEngine&) = delete;
+  CFreeTypeFontEngine& operator=(const CFreeTypeFontEngine&) = delete;
+
+  int CharWidth(const CTextFont& font, unsigned nCode) override;
+  int TextWidth(const CTextFont& font, std::string_view gbk) override;
+  int LineHeight(const CTextFont& font) override;
+  int AverageCharWidth(const CTextFont& font) override;
+  int Ascent(const CTextFont& font) override;
+  const CGlyph& GetGlyph(const CTextFont& font, char32_t code) override;
+
+  // Family name of the face a font's characters come from first ("" when
+  // none was found), for tests and diagnostics.
+  std::string PrimaryFamily(const CTextFont& font);
+
+ private:
+  struct LoadedFace {
+    FT_Face m_pFace = nullptr;
+    std::string m_strFamily;
+    bool m_bSynthBold = false;    // the face is regular but bold was asked for
+    bool m_bSizedAsSong = false;  // a Chinese face standing in for 宋体
+  };
+  // A face chain at one size.
+  struct SizedFace {
+    LoadedFace* m_pFace = nullptr;
+    int m_nPpem = 0;
+  };
+  struct SizedFont {
+    std::vector<SizedFace> m_arrFaces;
+    int m_nCellHeight = 0;
+    int m_nAscent = 0;
+    int m_nChineseWidth = 0;  // cell width of private-use and placeholder glyphs
+    int m_nAverageWidth = -1;
+  };
+
+  static bool IsBold(const CTextFont& font) { return font.m_nWeight >= 600; }
+  static std::uint32_t FontKey(const CTextFont& font);
+  // Cell (ascent + descent), ascent and em of a face, in one unit.
+  static void FaceMetrics(const LoadedFace& face, long& nCell, long& nAscent, long& nUpem);
+  SizedFont& GetSized(const CTextFont& font);
+  const std::vector<LoadedFace*>& GetChain(FontFace face, bool bBold);
+  LoadedFace* LoadFace(const std::string& family, bool bBold);
+  std::unique_ptr<CGlyph> Render(const CTextFont& font, SizedFont& sized, char32_t code);
+  std::unique_ptr<CGlyph> RenderFromFace(const SizedFont& sized, const SizedFace& face, unsigned nIndex);
+  std::unique_ptr<CGlyph> RenderPicture(const SizedFont& sized, char32_t code);
+
+  FT_Library m_pLibrary = nullptr;
+  std::vector<std::unique_ptr<LoadedFace>> m_arrFaces;
+  std::unordered_map<std::string, LoadedFace*> m_mapFaceByName;  // family + style; null when missing
+  std::array<std::vector<LoadedFace*>, 6> m_arrChains;
+  std::array<bool, 6> m_arrChainReady{};
+  std::unordered_map<std::uint32_t, std::unique_ptr<SizedFont>> m_mapSized;
+  std::unordered_map<std::uint64_t, std::unique_ptr<CGlyph>> m_mapGlyphs;
+  // The last font asked for: text comes in runs of one font.
+  std::uint32_t m_nLastKey = 0xFFFFFFFF;
+  SizedFont* m_pLastSized = nullptr;
+};

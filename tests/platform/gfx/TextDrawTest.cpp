@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "CFontEngine.h"
+#include "CGbk.h"
+#include "CPainter.h"
+#include "PrivateGlyphs.h"
+
+namespace {
+
+constexpr Color kBg = 0x000000;
+constexpr Color kInk = 0xFFFFFF;
+
+// Rows and columns that hold anything but the background.
+Rect InkBounds(const CPixelImage& img) {
+  Rect r{img.Width(), img.Height(), 0, 0};
+  for (int y = 0; y < img.Height(); ++y)
+    for (int x = 0; x < img.Width(); ++x)
+      if (img.GetPixel(x, y) != kBg) r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1)};
+  return r;
+}
+
+bool SamePixels(const CPixelImage& a, const CPixelImage& b) {
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
+  return true;
+}
+
+TEST(FontEngine, SongWidthsAreHalfAndFull) {
+  CFontEngine& e = CFontEngine::Instance();
+  for (int h : {12, 16, 20, 26, 32}) {
+    CTextFont f = SongFont(h);
+    const int zh = e.CharWidth(f, 0xD6D0);  // 中
+    EXPECT_EQ(zh, h) << h;
+    EXPECT_EQ(e.CharWidth(f, 'a') * 2, zh) << h;
+    EXPECT_EQ(e.CharWidth(f, 'M') * 2, zh) << h;
+    EXPECT_EQ(e.TextWidth(f, "\xD6\xD0"), zh) << "a double-byte character is one glyph";
+    EXPECT_EQ(e.TextWidth(f, "\xD6\xD0" "ab"), 2 * zh);
+    EXPECT_EQ(e.LineHeight(f), h);
+  }
+}
+
+TEST(FontEngine, FacesWeightsAndHeights) {
+  CFontEngine& e = CFontEngine::Instance();
+  // Times is proportional; bold is wider; the Chinese it lacks comes from a Song face.
+  EXPECT_LT(e.CharWidth(TimesFont(30), 'i'), e.CharWidth(TimesFont(30), 'M'));
+  EXPECT_GT(e.TextWidth(TimesFont(30, 700), "Class is Over"), e.TextWidth(TimesFont(30, 300), "Class is Over"));
+  EXPECT_GT(e.TextWidth(SongFont(16, 600), "abc"), e.TextWidth(SongFont(16, 300), "abc"));
+  EXPECT_EQ(e.CharWidth(TimesFont(20), 0xD6D0), 20);
+  // "Arial Bold" is bold whatever the weight.
+  EXPECT_EQ(e.TextWidth(ArialBoldFont(30, 300), "12:34"), e.TextWidth(ArialBoldFont(30, 700), "12:34"));
+  EXPECT_EQ(e.LineHeight(TimesFont(30)), 30);
+  EXPECT_GT(e.Ascent(TimesFont(30)), 15);
+  EXPECT_LT(e.Ascent(TimesFont(30)), 30);
+  EXPECT_EQ(e.AverageCharWidth(SongFont(16)), 8);
+  EXPECT_EQ(e.LineHeight(SongFont(0)), 16);
+  EXPECT_GT(e.LineHeight(TimesFont(-20)), 20);  // a negative height is the em
+}
+
+TEST(FontEngine, CharactersNoFaceHasDrawAsABox) {
+  CFontEngine& e = CFontEngine::Instance();
+  CTextFont f = SongFont(16);
+  // U+E4C5 (0xFEFE, user-defined area 2) has no picture of ours.
+  ASSERT_EQ(FindPrivateGlyph(0xE4C5), nullptr);
+  const CGlyph& g = e.GetGlyph(f, 0xE4C5);
+  EXPECT_EQ(g.m_nAdvance, 16);
+  EXPECT_EQ(e.CharWidth(f, 0xFEFE), 16);
+  CPixelImage img(20, 16, kBg);
+  CPainter dc(img);
+  dc.TextOut(0, 0, "\xFE\xFE", f, kInk);
+  EXPECT_EQ(InkBounds(img), (Rect{1, 1, 15, 15}));
+  EXPECT_EQ(img.GetPixel(5, 5), kBg);  // framed, not filled
+}
+
+TEST(FontEngine, OwnRadicalPicturesAreDrawnWhereTheTableHasThem) {
+  CFontEngine& e = CFontEngine::Instance();
+  for (std::size_t i = 0; i < privateglyphs::kGlyphCount; ++i) {
+    const PrivateGlyph& pic = privateglyphs::kGlyphs[i];
+    ASSERT_EQ(FindPrivateGlyph(pic.m_code), &pic);
+    // At 16 pixels the picture is copied one to one.
+    const CGlyph& g = e.GetGlyph(SongFont(16), pic.m_code);
+    ASSERT_EQ(g.m_nWidth, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        EXPECT_EQ(g.m_arrCoverage[y * 16 + x] != 0, pic.m_arrRows[y][x] == '#') << std::hex << static_cast<unsigned>(pic.m_code);
+  }
+}
+
+TEST(TextDraw, TransparentAndOpaqueBackgrounds) {
+  CTextFont f = SongFont(16);
+  CPixelImage img(40, 20, kBg);
+  CPainter dc(img);
+  dc.TextOut(4, 2, " ", f, kInk, BkMode::kOpaque, 0x0000FF);
+  EXPECT_EQ(InkBounds(img), (Rect{4, 2, 12, 18}));  // the cell: one advance by the cell height
+  CPixelImage img2(40, 20, kBg);
+  CPainter dc2(img2);
+  dc2.TextOut(4, 2, "Ag", f, kInk);
+  Rect ink = InkBounds(img2);
+  EXPECT_GE(ink.left, 4);
+  EXPECT_LE(ink.right, 4 + 16);
+  EXPECT_GE(ink.top, 2);
+  EXPECT_LE(ink.bottom, 2 + 16);
+  EXPECT_EQ(img2.GetPixel(30, 10), kBg);
+}
+
+TEST(TextDraw, DrawTextAlignment) {
+  CTextFont f = SongFont(16);
+  CFontEngine& e = CFontEngine::Instance();
+  const std::string text = "Abc";
+  const Rect rc{10, 5, 110, 65};
+  struct Case {
+    const char* what;
+    unsigned flags;
+    int expectX, expectY;
+  } cases[] = {
+      {"top left", kDtLeft, 10, 5},
+      {"centre", kDtCenter, 10 + (100 - e.TextWidth(f, text)) / 2, 5},
+      {"vcentre alone stays at the top", kDtVCenter | kDtWordBreak, 10, 5},
+      {"vcentre with single line", kDtVCenter | kDtSingleLine, 10, 5 + (60 - 16) / 2},
+      {"both centred", kDtCenter | kDtVCenter | kDtSingleLine, 10 + (100 - e.TextWidth(f, text)) / 2, 5 + (60 - 16) / 2},
+  };
+  for (const Case& c : cases) {
+    CPixelImage drawn(120, 70, kBg), expected(120, 70, kBg);
+    CPainter(drawn).DrawText(rc, text, f, c.flags, kInk);
+    CPainter(expected).TextOut(c.expectX, c.expectY, text, f, kInk);
+    EXPECT_TRUE(SamePixels(drawn, expected)) << c.what;
+  }
+}
+
+TEST(TextDraw, DrawTextLinesHeightClipAndPrefix) {
+  CTextFont f = SongFont(16);
+  // Two lines, each centred on its own; the height is two cells.
+  CPixelImage img(120, 60, kBg), expected(120, 60, kBg);
+  int h = CPainter(img).DrawText({0, 0, 120, 60}, "Class is Over!!\r\nPress", f, kDtCenter | kDtVCenter, kInk);
+  EXPECT_EQ(h, 32);
+  CPainter ex(expected);
+  ex.TextOut((120 - 15 * 8) / 2, 0, "Class is Over!!", f, kInk);
+  ex.TextOut((120 - 5 * 8) / 2, 16, "Press", f, kInk);
+  EXPECT_TRUE(SamePixels(img, expected));
+
+  // Nothing escapes the rectangle, though the height counts every line.
+  CPixelImage clipped(60, 60, kBg);
+  h = CPainter(clipped).DrawText({10, 10, 50, 20}, "aaaa bbbb cccc", f, kDtWordBreak, kInk);
+  EXPECT_EQ(h, 48);
+  Rect ink = InkBounds(clipped);
+  EXPECT_GE(ink.left, 10);
+  EXPECT_GE(ink.top, 10);
+  EXPECT_LE(ink.right, 50);
+  EXPECT_LE(ink.bottom, 20);
+
+  // '&' is dropped unless kDtNoPrefix is given.
+  CPixelImage a(60, 20, kBg), b(60, 20, kBg), c(60, 20, kBg), d(60, 20, kBg);
+  CPainter(a).DrawText({0, 0, 60, 20}, "&x&&", f, 0, kInk);
+  CPainter(b).TextOut(0, 0, "x&", f, kInk);
+  CPainter(c).DrawText({0, 0, 60, 20}, "&x", f, kDtNoPrefix, kInk);
+  CPainter(d).TextOut(0, 0, "&x", f, kInk);
+  EXPECT_TRUE(SamePixels(a, b));
+  EXPECT_TRUE(SamePixels(c, d));
+  EXPECT_EQ(CPainter(a).DrawText({0, 0, 60, 20}, "", f, 0, kInk), 0);
+}
+
+TEST(TextDraw, InvalidBytesDrawAReplacementAndDoNotStop) {
+  CTextFont f = SongFont(16);
+  CPixelImage img(80, 16, kBg);
+  CPainter(img).TextOut(0, 0, "\x81\x20" "ab\xFF", f, kInk);
+  // The pair takes one glyph; "ab" follows it.
+  const int w = CFontEngine::Instance().TextWidth(f, "\x81\x20" "ab\xFF");
+  EXPECT_EQ(w, CFontEngine::Instance().TextWidth(f, "\x81\x20") + 16 + CFontEngine::Instance().TextWidth(f, "\xFF"));
+  EXPECT_NE(InkBounds(img).right, 0);
+}
+
+}  // namespace
