@@ -1,25 +1,134 @@
-// Placeholder lookups until the generated resources are embedded: every
-// number answers "not found".
 #include "CResourceRegistry.h"
+
+#include <algorithm>
+
+#include "../platform/core/CDesktop.h"
+#include "../platform/gfx/CGbk.h"
+#include "../platform/gfx/CImageCodec.h"
+#include "DialogTemplates.h"
+#include "StoredResource.h"
+#include "StringTable.h"
 
 namespace resources {
 
-std::optional<CPixelImage> LoadBitmap(int) { return std::nullopt; }
-bool FindBitmapData(int, const std::uint8_t*& pData, std::size_t& nSize) {
-  pData = nullptr;
-  nSize = 0;
-  return false;
+namespace {
+
+using detail::StoredKind;
+using detail::StoredResource;
+
+const StoredResource* FindStored(StoredKind kind, int nId) {
+  const StoredResource* pBegin = detail::kStored;
+  const StoredResource* pEnd = detail::kStored + detail::kStoredCount;
+  const StoredResource* p = std::lower_bound(pBegin, pEnd, std::make_pair(kind, nId), [](const StoredResource& r, auto key) {
+    return r.m_kind != key.first ? r.m_kind < key.first : r.m_nId < key.second;
+  });
+  if (p == pEnd || p->m_kind != kind || p->m_nId != nId) return nullptr;
+  // A row that points past the embedded data would be a build fault; treat it as missing.
+  if (p->m_nOffset > detail::StoredDataSize() || p->m_nSize > detail::StoredDataSize() - p->m_nOffset) return nullptr;
+  return p;
 }
-std::optional<IconPicture> LoadIcon(int) { return std::nullopt; }
-bool FindWave(int, const std::uint8_t*& pData, std::size_t& nSize) {
-  pData = nullptr;
-  nSize = 0;
-  return false;
+
+bool FindData(StoredKind kind, int nId, const std::uint8_t*& pData, std::size_t& nSize) {
+  const StoredResource* p = FindStored(kind, nId);
+  pData = p ? detail::StoredData() + p->m_nOffset : nullptr;
+  nSize = p ? p->m_nSize : 0;
+  return p != nullptr;
 }
-void PlayWave(int) {}
-std::string LoadString(int) { return {}; }
-const DialogTemplate* FindDialog(int) { return nullptr; }
-std::vector<ResourceInfo> ListResources() { return {}; }
+
+ResourceInfo InfoOf(const StoredResource& r) {
+  ResourceInfo info;
+  info.m_nId = r.m_nId;
+  info.m_kind = r.m_kind == StoredKind::kBitmap ? ResourceKind::kBitmap
+                : r.m_kind == StoredKind::kWave  ? ResourceKind::kWave
+                                                 : ResourceKind::kIcon;
+  info.m_nWidth = r.m_nWidth;
+  info.m_nHeight = r.m_nHeight;
+  info.m_nBitCount = r.m_nBits;
+  info.m_nBytes = r.m_nSize;
+  info.m_strNote = r.m_szNote;
+  return info;
+}
+
+}  // namespace
+
+std::optional<CPixelImage> LoadBitmap(int nId) {
+  const std::uint8_t* pData = nullptr;
+  std::size_t nSize = 0;
+  if (!FindData(StoredKind::kBitmap, nId, pData, nSize)) return std::nullopt;
+  return imagecodec::DecodeBmp(pData, nSize);
+}
+
+bool FindBitmapData(int nId, const std::uint8_t*& pData, std::size_t& nSize) {
+  return FindData(StoredKind::kBitmap, nId, pData, nSize);
+}
+
+std::optional<IconPicture> LoadIcon(int nId) {
+  const std::uint8_t* pData = nullptr;
+  std::size_t nSize = 0;
+  if (!FindData(StoredKind::kIcon, nId, pData, nSize)) return std::nullopt;
+  const std::optional<CPixelImage> both = imagecodec::DecodeBmp(pData, nSize);
+  if (!both || both->Height() % 2 != 0) return std::nullopt;
+  // Colour picture on top, AND mask below.
+  const int w = both->Width(), h = both->Height() / 2;
+  IconPicture icon{CPixelImage(w, h), CPixelImage(w, h)};
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      icon.m_image.SetPixel(x, y, both->GetPixel(x, y));
+      icon.m_mask.SetPixel(x, y, both->GetPixel(x, y + h));
+    }
+  }
+  return icon;
+}
+
+bool FindWave(int nId, const std::uint8_t*& pData, std::size_t& nSize) {
+  return FindData(StoredKind::kWave, nId, pData, nSize);
+}
+
+void PlayWave(int nId) {
+  const std::uint8_t* pData = nullptr;
+  std::size_t nSize = 0;
+  if (!CDesktop::Exists() || !FindWave(nId, pData, nSize)) return;
+  CDesktop::Get().PlayWave(nId, pData, nSize);
+}
+
+std::string LoadString(int nId) {
+  const std::string* p = detail::FindString(nId);
+  return p ? *p : std::string();
+}
+
+const DialogTemplate* FindDialog(int nId) {
+  for (const DialogTemplate& t : detail::AllDialogs()) {
+    if (t.m_nResourceId == nId) return &t;
+  }
+  return nullptr;
+}
+
+std::vector<ResourceInfo> ListResources() {
+  std::vector<ResourceInfo> arr;
+  for (std::size_t i = 0; i < detail::kStoredCount; ++i) arr.push_back(InfoOf(detail::kStored[i]));
+  for (const auto& [nId, text] : detail::AllStrings()) {
+    ResourceInfo info;
+    info.m_nId = nId;
+    info.m_kind = ResourceKind::kString;
+    info.m_nBytes = text.size();
+    info.m_strNote = gbk::ToUtf8(text);
+    arr.push_back(info);
+  }
+  for (const DialogTemplate& t : detail::AllDialogs()) {
+    ResourceInfo info;
+    info.m_nId = t.m_nResourceId;
+    info.m_kind = ResourceKind::kDialog;
+    info.m_nWidth = t.m_rcUnits.Width();
+    info.m_nHeight = t.m_rcUnits.Height();
+    info.m_strNote = gbk::ToUtf8(t.m_strCaption);
+    arr.push_back(info);
+  }
+  std::stable_sort(arr.begin(), arr.end(), [](const ResourceInfo& a, const ResourceInfo& b) {
+    return a.m_kind != b.m_kind ? a.m_kind < b.m_kind : a.m_nId < b.m_nId;
+  });
+  return arr;
+}
+
 const char* KindName(ResourceKind kind) {
   switch (kind) {
     case ResourceKind::kBitmap: return "BITMAP";

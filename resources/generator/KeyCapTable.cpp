@@ -1,0 +1,75 @@
+#include "KeyCapTable.h"
+
+namespace keycaps {
+
+namespace {
+
+const KeyCap kKeys[] = {
+    {"~", "`", KeyStyle::kPair, KeySymbol::kNone, false, 225, 226, 227, 303, {-47, -32, -16, -1}},
+    {"!", "1", KeyStyle::kPair, KeySymbol::kNone, false, 228, 229, 230, 334, {-15, -32, 16, -1}},
+    {"@", "2", KeyStyle::kPair, KeySymbol::kNone, false, 231, 232, 233, 335, {17, -32, 48, -1}},
+    {"#", "3", KeyStyle::kPair, KeySymbol::kNone, false, 234, 235, 236, 336, {49, -32, 80, -1}},
+    {"$", "4", KeyStyle::kPair, KeySymbol::kNone, false, 237, 238, 239, 337, {81, -32, 112, -1}},
+    {"%", "5", KeyStyle::kPair, KeySymbol::kNone, false, 240, 241, 242, 338, {113, -32, 144, -1}},
+    {"^", "6", KeyStyle::kPair, KeySymbol::kNone, false, 243, 244, 245, 339, {145, -32, 176, -1}},
+    {"&", "7", KeyStyle::kPair, KeySymbol::kNone, false, 246, 247, 248, 340, {177, -32, 208, -1}},
+    {"*", "8", KeyStyle::kPair, KeySymbol::kNone, false, 249, 250, 251, 341, {209, -32, 240, -1}},
+    {"(", "9", KeyStyle::kPair, KeySymbol::kNone, false, 258, 259, 260, 342, {241, -32, 272, -1}},
+    {")", "0", KeyStyle::kPair, KeySymbol::kNone, false, 261, 262, 263, 333, {273, -32, 304, -1}},
+    {"_", "-", KeyStyle::kPair, KeySymbol::kNone, false, 264, 265, 266, 343, {305, -32, 336, -1}},
+    {"+", "=", KeyStyle::kPair, KeySymbol::kNone, false, 252, 253, 254, 310, {337, -32, 368, -1}},
+    {"Backspace", "", KeyStyle::kFunction, KeySymbol::kBackspace, false, 255, 256, 257, 302, {369, -32, 446, -1}},
+    {"Tab", "", KeyStyle::kStatic, KeySymbol::kTab, false, 270, 0, 0, 0, {-47, 0, -1, 31}},
+    {"Q", "", KeyStyle::kLetter, KeySymbol::kNone, false, 135, 136, 138, 327, {0, 0, 31, 31}},
+    {"W", "", KeyStyle::kLetter, KeySymbol::kNone, false, 130, 131, 132, 347, {32, 0, 63, 31}},
+    {"E", "", KeyStyle::kLetter, KeySymbol::kNone, false, 139, 140, 141, 311, {64, 0, 95, 31}},
+    {"R", "", KeyStyle::kLetter, KeySymbol::kNone, false, 142, 143, 145, 330, {96, 0, 127, 31}},
+    {"T", "", KeyStyle::kLetter, KeySymbol::kNone, false, 146, 147, 148, 332, {128, 0, 159, 31}},
+    {"Y", "", KeyStyle::kLetter, KeySymbol::kNone, false, 149, 150, 151, 351, {160, 0, 191, 31}},
+    {"U", "", KeyStyle::kLetter, KeySymbol::kNone, false, 152, 153, 154, 344, {192, 0, 223, 31}},
+    {"I", "", KeyStyle::kLetter, KeySymbol::kNone, false, 155, 156, 157, 316, {224, 0, 255, 31}},
+    {"O", "", KeyStyle::kLetter, KeySymbol::kNone, false, 158, 159, 160, 325, {256, 0, 287, 31}},
+    {"P", "", KeyStyle::kLetter, KeySymbol::kNone, false, 161, 162, 163, 326, {288, 0, 319, 31}},
+    {"{", "[", KeyStyle::kPair, KeySymbol::kNone, false, 213, 214, 215, 320, {320, 0, 351, 31}},
+    {"}", "]", KeyStyle::kPair, KeySymbol::kNone, false, 218, 217, 216, 328, {352, 0, 383, 31}},
+    {"|", "\\", KeyStyle::kPair, KeySymbol::kNone, false, 219, 220, 221, 329, {384, 0, 446, 31}},
+    {"Caps Lock", "", KeyStyle::kStatic, KeySymbol::kNone, false, 271, 0, 0, 0, {-47, 32, 14, 63}},
+    {"A", "", KeyStyle::kLetter, KeySymbol::kNone, false, 164, 165, 166, 301, {15, 32, 46, 63}},
+    {"S", "", KeyStyle::kLetter, KeySymbol::kNone, false, 167, 168, 169, 331, {47, 32, 78, 63}},
+    {"D", "", KeyStyle::kLetter, KeySymbol::kNone, false, 170, 171, 172, 307, {79, 32, 110, 63}},
+    {"F", "", KeyStyle::kLetter, KeySymbol::kNone, true, 173, 174, 175, 313, {111, 32, 142, 63}},
+    {"G", "", KeyStyle::kLetter, KeySymbol::kNone, false, 176, 177, 178, 314, {143, 32, 174, 63}},
+    {"H", "", KeyStyle::kLetter, KeySymbol::kNone, false, 179, 180, 181, 315, {175, 32, 206, 63}},
+    {"J", "", KeyStyle::kLetter, KeySymbol::kNone, true, 182, 183, 184, 317, {207, 32, 238, 63}},
+    {"K", "", KeyStyle::kLetter, KeySymbol::kNone, false, 185, 186, 187, 319, {239, 32, 270, 63}},
+    {"L", "", KeyStyle::kLetter, KeySymbol::kNone, false, 188, 189, 190, 322, {271, 32, 302, 63}},
+    {":", ";", KeyStyle::kPair, KeySymbol::kNone, false, 281, 282, 283, 312, {303, 32, 334, 63}},
+    {"\"", "'", KeyStyle::kPair, KeySymbol::kNone, false, 284, 285, 286, 350, {335, 32, 366, 63}},
+    {"Enter", "", KeyStyle::kFunction, KeySymbol::kEnter, false, 267, 268, 269, 309, {367, 32, 446, 63}},
+    {"Shift", "", KeyStyle::kFunction, KeySymbol::kShift, false, 278, 279, 280, 0, {-47, 64, 29, 95}},
+    {"Z", "", KeyStyle::kLetter, KeySymbol::kNone, false, 191, 192, 193, 353, {31, 64, 62, 95}},
+    {"X", "", KeyStyle::kLetter, KeySymbol::kNone, false, 194, 195, 196, 349, {63, 64, 94, 95}},
+    {"C", "", KeyStyle::kLetter, KeySymbol::kNone, false, 197, 198, 199, 306, {95, 64, 126, 95}},
+    {"V", "", KeyStyle::kLetter, KeySymbol::kNone, false, 200, 201, 202, 345, {127, 64, 158, 95}},
+    {"B", "", KeyStyle::kLetter, KeySymbol::kNone, false, 209, 210, 211, 304, {159, 64, 190, 95}},
+    {"N", "", KeyStyle::kLetter, KeySymbol::kNone, false, 203, 204, 205, 324, {191, 64, 222, 95}},
+    {"M", "", KeyStyle::kLetter, KeySymbol::kNone, false, 206, 207, 208, 323, {223, 64, 254, 95}},
+    {"<", ",", KeyStyle::kPair, KeySymbol::kNone, false, 287, 288, 289, 354, {255, 64, 286, 95}},
+    {">", ".", KeyStyle::kPair, KeySymbol::kNone, false, 290, 291, 292, 308, {287, 64, 318, 95}},
+    {"?", "/", KeyStyle::kPair, KeySymbol::kNone, false, 293, 294, 295, 346, {319, 64, 350, 95}},
+    {"Shift", "", KeyStyle::kStatic, KeySymbol::kShift, false, 277, 0, 0, 0, {351, 64, 446, 95}},
+    {"Ctrl", "", KeyStyle::kStatic, KeySymbol::kNone, false, 273, 0, 0, 0, {-47, 96, -1, 127}},
+    {"", "", KeyStyle::kStatic, KeySymbol::kNone, false, 274, 0, 0, 0, {1, 96, 38, 127}},
+    {"Alt", "", KeyStyle::kStatic, KeySymbol::kNone, false, 276, 0, 0, 0, {40, 96, 77, 127}},
+    {"", "", KeyStyle::kFunction, KeySymbol::kNone, false, 222, 223, 224, 318, {79, 96, 273, 127}},
+    {"Alt", "", KeyStyle::kStatic, KeySymbol::kNone, false, 276, 0, 0, 0, {275, 96, 312, 127}},
+    {"", "", KeyStyle::kStatic, KeySymbol::kNone, false, 274, 0, 0, 0, {314, 96, 351, 127}},
+    {"", "", KeyStyle::kStatic, KeySymbol::kNone, false, 274, 0, 0, 0, {353, 96, 390, 127}},
+    {"Ctrl", "", KeyStyle::kStatic, KeySymbol::kNone, false, 273, 0, 0, 0, {392, 96, 446, 127}},
+};
+
+}  // namespace
+
+std::span<const KeyCap> Keys() { return kKeys; }
+
+}  // namespace keycaps

@@ -1,0 +1,192 @@
+#include "ShellArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ButtonArt.h"
+#include "CArtCanvas.h"
+#include "KeyCapArt.h"
+#include "KeyCapTable.h"
+#include "Palette.h"
+#include "TextArt.h"
+
+namespace shellart {
+
+namespace {
+
+using art::PointF;
+using art::RectF;
+
+// A menu tab 120 x 30 at x0: lit from above, a light left edge and a dark
+// right edge so neighbouring items read as separate tabs. Channels stay in
+// the bands [lo, lo + 31] (see kMenuInversion).
+void DrawMenuTab(art::CArtCanvas& canvas, double x0, int nLowRG, int nLowB) {
+  const Color top = Rgb(nLowRG + 0x1C, nLowRG + 0x1C, nLowB + 0x1E);
+  const Color bottom = Rgb(nLowRG + 0x02, nLowRG + 0x02, nLowB + 0x04);
+  const RectF rc{x0, 0, x0 + 120, 30};
+  canvas.Fill(art::RoundRect(rc, 0.01), art::VerticalGradient(0, top, 30, bottom));
+  canvas.Fill(art::RoundRect({x0, 0, x0 + 120, 1}, 0.01), art::Solid(Rgb(nLowRG + 0x1F, nLowRG + 0x1F, nLowB + 0x1F)));
+  canvas.Fill(art::RoundRect({x0, 0, x0 + 1, 30}, 0.01), art::Solid(Rgb(nLowRG + 0x1A, nLowRG + 0x1A, nLowB + 0x1C)));
+  canvas.Fill(art::RoundRect({x0 + 119, 0, x0 + 120, 30}, 0.01), art::Solid(Rgb(nLowRG, nLowRG, nLowB)));
+  canvas.Fill(art::RoundRect({x0, 29, x0 + 120, 30}, 0.01), art::Solid(Rgb(nLowRG, nLowRG, nLowB)));
+}
+
+CPixelImage DrawMenuSheet(int w, int h, int nLowRG, int nLowB, Color below) {
+  CPixelImage img(w, h);
+  art::CArtCanvas canvas(img);
+  canvas.FillAll(art::VerticalGradient(0, below, h, art::Scale(below, 0.8)));
+  // The bar uses the first tab only; the rest of the sheet repeats it.
+  for (int col = 0; col * 120 < w; ++col) DrawMenuTab(canvas, col * 120.0, nLowRG, nLowB);
+  return img;
+}
+
+}  // namespace
+
+CPixelImage DrawMenuItemEnglish() { return DrawMenuSheet(290, 92, 0x40, 0xA0, palette::kPage); }
+
+CPixelImage DrawMenuItemWubi() { return DrawMenuSheet(139, 38, 0x60, 0xC0, palette::kPageLight); }
+
+CPixelImage DrawMenuInversion() { return CPixelImage(40, 100, kMenuInversion); }
+
+CPixelImage DrawCaptionBoxes() {
+  CPixelImage img(37, 16, palette::kCaption);
+  art::CArtCanvas canvas(img);
+  // The pin box: a push pin on a violet plate.
+  const RectF pin{1.5, 0.5, 17.5, 15.5};
+  canvas.Fill(art::RoundRect(pin, 3), art::VerticalGradient(0, Rgb(0xB4, 0x8E, 0xE8), 16, Rgb(0x6E, 0x44, 0xAA)));
+  canvas.Stroke(art::RoundRect(pin, 3), 1.0, Rgb(0x4A, 0x2A, 0x7A));
+  canvas.Fill(art::Capsule({9.5, 8}, {6.5, 13}, 1.4), art::Solid(Rgb(0xE8, 0xE8, 0xF0)));
+  canvas.Fill(art::Circle({10.5, 6}, 3.4), art::RadialGradient({9.5, 5}, 4, Rgb(0xFF, 0x9C, 0x9C), Rgb(0xC8, 0x28, 0x3C)));
+  canvas.Fill(art::Circle({9.6, 5.1}, 1.1), art::Solid(0xFFFFFF), 0.8);
+  // The close box: a white cross on a red plate.
+  const RectF close{20.5, 0.5, 36.5, 15.5};
+  canvas.Fill(art::RoundRect(close, 3), art::VerticalGradient(0, Rgb(0xF4, 0x8A, 0x8A), 16, Rgb(0xB8, 0x26, 0x34)));
+  canvas.Stroke(art::RoundRect(close, 3), 1.0, Rgb(0x6A, 0x12, 0x22));
+  canvas.Fill(art::Capsule({25, 4.5}, {32, 11.5}, 2.0), art::Solid(0xFFFFFF));
+  canvas.Fill(art::Capsule({32, 4.5}, {25, 11.5}, 2.0), art::Solid(0xFFFFFF));
+  return img;
+}
+
+CPixelImage DrawIcon(int nSize) {
+  CPixelImage img(nSize, nSize, 0x000000);
+  art::CArtCanvas canvas(img);
+  const double s = nSize;
+  const RectF outer{0.5, 0.5, s - 0.5, s - 0.5};
+  const double r = s * 0.18;
+  canvas.Fill(art::RoundRect(outer, r), art::VerticalGradient(0, Rgb(0x8C, 0x8C, 0xD8), s, Rgb(0x3A, 0x3A, 0x80)));
+  const RectF face{s * 0.13, s * 0.09, s * 0.87, s * 0.78};
+  canvas.Fill(art::RoundRect(face, r * 0.7), art::VerticalGradient(face.top, Rgb(0xFA, 0xFA, 0xFF), face.bottom, Rgb(0xD6, 0xD6, 0xEE)));
+  const int nFont = nSize >= 32 ? 22 : 13;
+  textart::Draw(canvas, {static_cast<int>(face.left), static_cast<int>(face.top), static_cast<int>(face.right + 0.5),
+                         static_cast<int>(face.bottom + 1)},
+                u8"打", SongFont(nFont, 700), Rgb(0x2A, 0x2A, 0x8C));
+  // Whatever the shape does not cover stays black for the XOR step.
+  const CPixelImage mask = DrawIconMask(nSize);
+  for (int y = 0; y < nSize; ++y) {
+    for (int x = 0; x < nSize; ++x) {
+      if (mask.GetPixel(x, y) != 0) img.SetPixel(x, y, 0);
+    }
+  }
+  return img;
+}
+
+CPixelImage DrawIconMask(int nSize) {
+  CPixelImage mask(nSize, nSize, 0xFFFFFF);
+  const double s = nSize;
+  for (int y = 0; y < nSize; ++y) {
+    for (int x = 0; x < nSize; ++x) {
+      if (art::RoundRectDistance({0.5, 0.5, s - 0.5, s - 0.5}, s * 0.18, x + 0.5, y + 0.5) < 0.2) mask.SetPixel(x, y, 0);
+    }
+  }
+  return mask;
+}
+
+CPixelImage DrawCaptionIconFile() {
+  const CPixelImage mask = DrawIconMask(18);
+  const CPixelImage icon = DrawIcon(18);
+  CPixelImage img(36, 18);
+  for (int y = 0; y < 18; ++y) {
+    for (int x = 0; x < 18; ++x) {
+      img.SetPixel(x, y, mask.GetPixel(x, y));
+      img.SetPixel(x + 18, y, icon.GetPixel(x, y));
+    }
+  }
+  return img;
+}
+
+CPixelImage DrawSplash() {
+  const int w = 496, h = 160;
+  CPixelImage img(w, h);
+  art::CArtCanvas canvas(img);
+  canvas.FillAll(art::VerticalGradient(0, Rgb(0x30, 0x30, 0x6C), h, palette::kNight));
+  canvas.Fill(art::Circle({380, -40}, 210), art::RadialGradient({380, -40}, 210, palette::kPageLight, palette::kPageDark), 0.55);
+  canvas.Stroke(art::RoundRect({0.5, 0.5, w - 0.5, h - 0.5}, 0.01), 1.0, Rgb(0x8C, 0x8C, 0xD8));
+  canvas.Stroke(art::RoundRect({2.5, 2.5, w - 2.5, h - 2.5}, 0.01), 1.0, palette::kNight, 0.8);
+
+  textart::DrawGlowing(canvas, {26, 16, 300, 82}, "Dactyra", ArialBoldFont(58), Rgb(0xF4, 0xF0, 0xFF),
+                       Rgb(0x90, 0x90, 0xFF), 4, 0.8, kDtLeft | kDtVCenter | kDtSingleLine);
+  textart::DrawShadowed(canvas, {30, 84, 300, 108}, u8"英文指法 · 五笔字型 打字练习", SongFont(18, 700),
+                        palette::kLavender, palette::kNight, 2, 2, 0.9, kDtLeft | kDtVCenter | kDtSingleLine);
+  textart::Draw(canvas, {30, 124, 300, 144}, u8"正在载入课程，请稍候……", SongFont(14), Rgb(0xA8, 0xA8, 0xE0),
+                kDtLeft | kDtVCenter | kDtSingleLine);
+
+  // The home row on the right, F and J lit green.
+  const char* const szKeys[] = {"A", "S", "D", "F", "J", "K", "L"};
+  for (int i = 0; i < 7; ++i) {
+    const KeyCap key{szKeys[i], "", KeyStyle::kLetter, KeySymbol::kNone, i == 3 || i == 4, 0, 0, 0, 0, {}};
+    const bool bLit = i == 3 || i == 4;
+    const CPixelImage cap = keycapart::Draw(key, bLit ? KeyLook::kNext : KeyLook::kNormal, 31, 31);
+    const int x0 = 292 + i * 28 + (i >= 4 ? 6 : 0), y0 = 66 + (i % 2) * 0;
+    canvas.Shadow(art::RoundRect({x0 + 0.5, y0 + 0.5, x0 + 30.5, y0 + 30.5}, 3.5), 2, 3, 4, 0x000000, 0.5);
+    for (int y = 0; y < 31; ++y) {
+      for (int x = 0; x < 31; ++x) {
+        const double d = art::RoundRectDistance({0.5, 0.5, 30.5, 30.5}, 3.5, x + 0.5, y + 0.5);
+        canvas.Blend(x0 + x - i * 3, y0 + y, cap.GetPixel(x, y), std::clamp(0.5 - d, 0.0, 1.0));
+      }
+    }
+  }
+  return img;
+}
+
+CPixelImage DrawWelcome() {
+  const int w = 640, h = 480;
+  CPixelImage img(w, h);
+  art::CArtCanvas canvas(img);
+  canvas.FillAll(art::VerticalGradient(0, Rgb(0x2A, 0x2A, 0x62), h, Rgb(0x1A, 0x1A, 0x44)));
+  canvas.Fill(art::Circle({560, 30}, 320), art::RadialGradient({560, 30}, 320, Rgb(0x58, 0x4A, 0xA8), Rgb(0x2A, 0x2A, 0x62)), 0.6);
+  canvas.Fill(art::Circle({40, 420}, 260), art::RadialGradient({40, 420}, 260, Rgb(0x3C, 0x30, 0x7A), Rgb(0x1A, 0x1A, 0x44)), 0.5);
+  // A line under where the title is drawn.
+  canvas.Fill(art::Capsule({22, 64}, {420, 64}, 1.2), art::Solid(Rgb(0x80, 0x9B, 0xEC)), 0.5);
+  // A faint keyboard in the lower right, behind the buttons.
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 10 - row; ++col) {
+      const double x = 330 + row * 12 + col * 30, y = 236 + row * 30;
+      canvas.Fill(art::RoundRect({x, y, x + 26, y + 26}, 4), art::Solid(Rgb(0x8C, 0x8C, 0xE0)), 0.07);
+      canvas.Stroke(art::RoundRect({x, y, x + 26, y + 26}, 4), 1.0, Rgb(0xA0, 0xA0, 0xF0), 0.12);
+    }
+  }
+  canvas.Stroke(art::RoundRect({1.5, 1.5, 572 - 1.5, 370 - 1.5}, 2), 1.0, Rgb(0x80, 0x80, 0xD0), 0.35);
+  return img;
+}
+
+CPixelImage DrawAbout() {
+  // Stretched to the whole dialog, so only gentle gradients: they enlarge
+  // without visible steps.
+  const int n = 96;
+  CPixelImage img(n, n);
+  art::CArtCanvas canvas(img);
+  canvas.FillAll([](double x, double y) {
+    const double t = (x * 0.35 + y) / (n * 1.35);
+    return art::Mix(Rgb(0x4A, 0x3E, 0x96), Rgb(0x1C, 0x1C, 0x48), t);
+  });
+  // A soft light in the upper right, fading out with no edge.
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const double d = std::hypot(x + 0.5 - 78, y + 0.5 - 14) / 70;
+      canvas.Blend(x, y, Rgb(0x78, 0x64, 0xC8), 0.4 * std::max(0.0, 1 - d * d));
+    }
+  }
+  return img;
+}
+
+}  // namespace shellart
