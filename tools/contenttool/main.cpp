@@ -1,0 +1,106 @@
+// dactyra-content: writes content files from UTF-8 sources and reads them back.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "ContentSource.h"
+#include "content/CContentCipher.h"
+#include "content/ContentKey.h"
+
+namespace {
+
+const char kHelp[] =
+    "Usage:\n"
+    "  dactyra-content write SOURCE.txt OUT.kxt   encipher a UTF-8 text as a content file\n"
+    "  dactyra-content read FILE.kxt              print a content file as UTF-8\n"
+    "  dactyra-content --help                     this text\n"
+    "\n"
+    "Writing your own lessons\n"
+    "  Write the text in any editor and save it as UTF-8. Line ends become CR LF;\n"
+    "  every character must exist in GBK, and the text cannot hold a zero byte\n"
+    "  (the tool names the line and column of anything it refuses). Then write it\n"
+    "  over the lesson file it replaces, in the program's Class folder:\n"
+    "    ClassNM.kxt   lesson N (1-20), exercise M (1-5), e.g. Class73.kxt\n"
+    "    TextK.kxt     free-practice articles, K = 0-4, 6-14, 16-18\n"
+    "    eng_e.kxt     the key descriptions of the key drill\n"
+    "    englishhelp.kxt  the knowledge page\n"
+    "\n"
+    "  Exercise 1 (key drill): short lines of the keys to press; a line end is\n"
+    "    the Enter key. Letters count in either case.\n"
+    "  Exercises 2-4 and articles: plain ASCII words separated by single spaces.\n"
+    "    The program wraps the lines itself; keep a space before every line end\n"
+    "    of the source, or the words on both sides run together.\n"
+    "  Exercise 5 (game): words separated by spaces or line ends; each must fit\n"
+    "    the 200-pixel falling block (about ten letters).\n"
+    "  Key descriptions: one line per key, the key, a space, the description.\n"
+    "    Keys of two or more characters are character codes: 32 Space, 13 Enter.\n"
+    "\n"
+    "  The files are enciphered with the key the program was built with.\n";
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), {});
+  return !in.bad();
+}
+
+CContentCipher KeyedCipher() {
+  CContentCipher cipher;
+  const std::string& key = content::ContentKey();
+  cipher.SetKey(key.data(), short(key.size()));
+  return cipher;
+}
+
+int Write(const std::string& source, const std::string& target) {
+  std::string utf8, gbkText, error;
+  if (!ReadWholeFile(source, utf8)) {
+    std::cerr << "dactyra-content: cannot read " << source << "\n";
+    return 1;
+  }
+  if (!content_source::ToContentText(utf8, gbkText, error)) {
+    std::cerr << source << ": " << error << "\n";
+    return 1;
+  }
+  const std::string temp = target + ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << KeyedCipher().EncryptBytes(gbkText);
+    if (!out.flush()) {
+      std::cerr << "dactyra-content: cannot write " << target << "\n";
+      std::remove(temp.c_str());
+      return 1;
+    }
+  }
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    std::cerr << "dactyra-content: cannot write " << target << "\n";
+    std::remove(temp.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int Read(const std::string& file) {
+  std::string data;
+  if (!ReadWholeFile(file, data)) {
+    std::cerr << "dactyra-content: cannot read " << file << "\n";
+    return 1;
+  }
+  std::cout << content_source::ToSourceText(KeyedCipher().DecryptBytes(data));
+  return std::cout.flush() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << kHelp;
+    return 0;
+  }
+  if (command == "write" && argc == 4) return Write(argv[2], argv[3]);
+  if (command == "read" && argc == 3) return Read(argv[2]);
+  std::cerr << kHelp;
+  return 2;
+}
