@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CEllipseShape.h"
 #include "CFontEngine.h"
 #include "CGbk.h"
 #include "CTextLayout.h"
@@ -152,9 +153,55 @@ void CPainter::StretchBlit(const Rect& dst, const CPixelImage& src, const Rect& 
   }
 }
 
-// Drawn in a later stage; for now the shapes draw nothing.
-void CPainter::Ellipse(const Rect&, const PenSpec&, const Color*, PenMix) {}
-void CPainter::Pie(const Rect&, Point, Point, const PenSpec&, Color) {}
+namespace {
+
+inline Color Mix(Color dst, Color c, PenMix mix) {
+  return mix == PenMix::kMergeNotPen ? (dst | ~c) & 0xFFFFFF : c & 0xFFFFFF;
+}
+
+}  // namespace
+
+void CPainter::PlotTarget(int x, int y, Color c, PenMix mix) {
+  for (const Rect& clip : m_arrClip) {
+    if (clip.Contains({x, y})) {
+      Color& px = m_pTarget->Row(y)[x];
+      px = Mix(px, c, mix);
+      return;
+    }
+  }
+}
+
+void CPainter::DrawShape(const CEllipseShape& shape, const PenSpec& pen, const Color* pFill, PenMix mix) {
+  const Rect bounds = ToTarget(shape.Bounds());
+  Rect clipBox;
+  for (const Rect& clip : m_arrClip) clipBox = clipBox.Union(clip);
+  const Rect area = bounds.Intersect(clipBox);
+  for (int ty = area.top; ty < area.bottom; ++ty) {
+    for (int tx = area.left; tx < area.right; ++tx) {
+      const int x = tx - m_origin.x, y = ty - m_origin.y;
+      if (shape.IsOnRadius(x, y)) {
+        PlotTarget(tx, ty, pen.m_color, mix);
+        continue;
+      }
+      if (!shape.IsInSector(x, y)) continue;
+      if (shape.IsOnOutline(x, y))
+        PlotTarget(tx, ty, pen.m_color, mix);
+      else if (pFill != nullptr && shape.IsInside(x, y))
+        PlotTarget(tx, ty, *pFill, mix);
+    }
+  }
+  for (const Rect& clip : m_arrClip) Damage(area.Intersect(clip));
+}
+
+void CPainter::Ellipse(const Rect& rc, const PenSpec& pen, const Color* pFill, PenMix mix) {
+  DrawShape(CEllipseShape(rc, pen.m_nWidth), pen, pFill, mix);
+}
+
+void CPainter::Pie(const Rect& rc, Point radial1, Point radial2, const PenSpec& pen, Color fill) {
+  CEllipseShape shape(rc, pen.m_nWidth);
+  shape.SetSector(radial1, radial2);
+  DrawShape(shape, pen, &fill, PenMix::kCopyPen);
+}
 
 namespace {
 

@@ -58,6 +58,8 @@ struct PenSpec {
   Color m_color = 0x000000;
 };
 
+class CEllipseShape;
+
 class IDamageSink {
  public:
   virtual ~IDamageSink() = default;
@@ -78,7 +80,8 @@ class CPainter {
 
   void FillRect(const Rect& rc, Color c);
   void DrawEdge(const Rect& rc, unsigned nEdgeFlags);
-  // Outline with pen (mixed by mix), interior filled when pFill is given.
+  // Outline with pen, interior filled when pFill is given; both mixed with
+  // the target by mix (R2_MERGENOTPEN: dst | ~colour).
   void Ellipse(const Rect& rc, const PenSpec& pen, const Color* pFill, PenMix mix = PenMix::kCopyPen);
   // Windows Pie: the sector of the ellipse in rc running counter-clockwise from
   // the ray through radial1 to the ray through radial2, outlined with pen.
@@ -102,6 +105,8 @@ class CPainter {
   void Damage(const Rect& rcTarget);
   void FillTargetRect(const Rect& rcTarget, Color c);
   void DrawEdgeRing(const Rect& rc, Color topLeft, Color bottomRight);
+  void PlotTarget(int x, int y, Color c, PenMix mix);
+  void DrawShape(const CEllipseShape& shape, const PenSpec& pen, const Color* pFill, PenMix mix);
   void DrawGlyph(const CGlyph& g, int penX, int cellTop, Color fg, const Rect& rcLimit);
   // Draws one line of text with its cell top at (x, y); returns the pen x after it.
   int DrawRun(int x, int y, std::string_view gbk, const CTextFont& font, Color fg, BkMode mode, Color bk,
