@@ -120,3 +120,27 @@ inline std::vector<std::string> Having(const std::vector<std::string>& log, cons
     if (s.find(part) != std::string::npos) out.push_back(s);
   return out;
 }
+
+#include <filesystem>
+#include <unistd.h>
+
+// A fresh directory for one test, removed at the end.
+class CTempDir {
+ public:
+  CTempDir() {
+    static int s_nCount = 0;
+    m_path = std::filesystem::temp_directory_path() /
+             ("plat_core_" + std::to_string(::getpid()) + "_" + std::to_string(++s_nCount));
+    std::filesystem::remove_all(m_path);
+    std::filesystem::create_directories(m_path);
+  }
+  ~CTempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+  }
+  std::string File(const std::string& name) const { return (m_path / name).string(); }
+  const std::filesystem::path& Path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+};
