@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ContentSource.h"
+#include "content/CContentCipher.h"
+#include "content/ContentKey.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Conversion {
+  const char* name;
+  std::string source;
+  bool ok;
+  std::string expect;  // GBK text, or a part of the error message
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+TEST(ContentSource, ConvertsOrRefusesWithTheLineAndColumn) {
+  const Conversion cases[] = {
+      {"line feeds become CR LF", "ab\ncd\n", true, "ab\r\ncd\r\n"},
+      {"CR LF stays as it is", "ab\r\ncd", true, "ab\r\ncd"},
+      {"byte-order mark dropped", "\xEF\xBB\xBFok", true, "ok"},
+      {"Chinese to GBK", "\xE4\xB8\xAD", true, "\xD6\xD0"},
+      {"empty", "", true, ""},
+      {"zero byte", std::string("ab\ncd\0e", 7), false, "line 2, column 3"},
+      {"no GBK form", "ab\n\xE4\xB8\xAD x\xF0\x9F\x98\x80", false, "line 2, column 4"},
+      {"not UTF-8", "abc \xFF", false, "line 1, column 5: the file is not UTF-8"},
+      {"cut sequence", "\xE4\xB8", false, "not UTF-8"},
+  };
+  for (const Conversion& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out, error;
+    const bool ok = content_source::ToContentText(c.source, out, error);
+    EXPECT_EQ(ok, c.ok) << error;
+    if (c.ok) {
+      EXPECT_EQ(out, c.expect);
+    } else {
+      EXPECT_NE(error.find(c.expect), std::string::npos) << error;
+    }
+  }
+  EXPECT_EQ(content_source::ToSourceText("ab\r\n\xD6\xD0\r\n"), "ab\n\xE4\xB8\xAD\n");
+}
+
+class ContentToolRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() / ("content-tool-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(m_dir);
+  }
+  void TearDown() override { fs::remove_all(m_dir); }
+
+  int Run(const std::string& args, const std::string& outName = "out.txt") const {
+    const std::string command = std::string("'") + DACTYRA_CONTENT_TOOL + "' " + args + " > '" +
+                                (m_dir / outName).string() + "' 2> '" + (m_dir / "err.txt").string() + "'";
+    return WEXITSTATUS(std::system(command.c_str()));
+  }
+  std::string Path(const std::string& name) const { return "'" + (m_dir / name).string() + "'"; }
+
+  fs::path m_dir;
+};
+
+TEST_F(ContentToolRun, WriteThenReadGivesTheSourceBack) {
+  const std::string source = "Lesson one \nasdf jkl; \n\xE6\x8C\x87\xE6\xB3\x95\n";
+  std::ofstream(m_dir / "lesson.txt", std::ios::binary) << source;
+  ASSERT_EQ(Run("write " + Path("lesson.txt") + " " + Path("Class11.kxt")), 0) << Slurp(m_dir / "err.txt");
+
+  CContentCipher cipher;
+  cipher.SetKey(content::ContentKey().data(), short(content::ContentKey().size()));
+  EXPECT_EQ(cipher.DecryptBytes(Slurp(m_dir / "Class11.kxt")), "Lesson one \r\nasdf jkl; \r\n\xD6\xB8\xB7\xA8\r\n")
+      << "the program reads GBK with CR LF line ends";
+
+  ASSERT_EQ(Run("read " + Path("Class11.kxt")), 0);
+  EXPECT_EQ(Slurp(m_dir / "out.txt"), source);
+}
+
+TEST_F(ContentToolRun, RefusesBadSourcesAndWritesNothing) {
+  std::ofstream(m_dir / "bad.txt", std::ios::binary) << "fine\nnot \xF0\x9F\x98\x80 fine\n";
+  EXPECT_EQ(Run("write " + Path("bad.txt") + " " + Path("bad.kxt")), 1);
+  EXPECT_NE(Slurp(m_dir / "err.txt").find("line 2, column 5"), std::string::npos) << Slurp(m_dir / "err.txt");
+  EXPECT_FALSE(fs::exists(m_dir / "bad.kxt"));
+  EXPECT_FALSE(fs::exists(m_dir / "bad.kxt.part"));
+
+  EXPECT_EQ(Run("write " + Path("missing.txt") + " " + Path("x.kxt")), 1);
+  EXPECT_EQ(Run("read " + Path("missing.kxt")), 1);
+  EXPECT_EQ(Run("frobnicate"), 2);
+}
+
+TEST_F(ContentToolRun, HelpTellsTeachersHowToWriteLessons) {
+  ASSERT_EQ(Run("--help"), 0);
+  const std::string help = Slurp(m_dir / "out.txt");
+  for (const char* part : {"write SOURCE.txt OUT.kxt", "read FILE.kxt", "ClassNM.kxt", "eng_e.kxt", "UTF-8"})
+    EXPECT_NE(help.find(part), std::string::npos) << part;
+}
