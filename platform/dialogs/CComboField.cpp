@@ -53,7 +53,10 @@ void CComboField::DestroyWindow() {
 
 void CComboField::OnDestroy() {
   if (m_pList && m_pList->IsWindow()) m_pList->DestroyWindow();
-  if (m_bFocused) DestroyCaret();
+  if (m_bFocused) {
+    DestroyCaret();
+    if (CDesktop::Exists()) CDesktop::Get().Backend().SetTextInput(false);
+  }
   m_bFocused = false;
   CWindow::OnDestroy();
 }
@@ -418,13 +421,19 @@ void CComboField::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
 void CComboField::OnKeyUp(unsigned nVirtKey) {
   if (nVirtKey == kVkShift) m_bShiftDown = false;
   if (nVirtKey == kVkMenu) m_bAltDown = false;
+  if (auto* pDlg = dynamic_cast<CDialogWindow*>(GetParent())) {
+    if (pDlg->HandleDialogKeyUp(nVirtKey)) return;
+  }
   CWindow::OnKeyUp(nVirtKey);
 }
 
 void CComboField::OnChar(unsigned nChar) {
   nChar &= 0xFF;
-  // Control characters (Backspace, Enter, Esc, Tab) were keys.
-  if (nChar < 0x20 || nChar == 0x7F) return;
+  if (nChar < 0x20 || nChar == 0x7F) {
+    // Backspace was handled as a key; Enter and Esc belong to the dialog.
+    if (auto* pDlg = dynamic_cast<CDialogWindow*>(GetParent())) pDlg->HandleDialogChar(nChar);
+    return;
+  }
   if (m_nPendingLead != 0) {
     const std::string pair{static_cast<char>(m_nPendingLead), static_cast<char>(nChar)};
     m_nPendingLead = 0;
@@ -453,6 +462,8 @@ void CComboField::InsertTyped(const std::string& gbk) {
 
 void CComboField::OnSetFocus(CWindow* pOldFocus) {
   m_bFocused = true;
+  // An input method may be used while the field has the focus (names in Chinese).
+  CDesktop::Get().Backend().SetTextInput(true);
   CreateCaret(1, CFontEngine::Instance().LineHeight(m_font));
   UpdateCaret();
   ShowCaret();
@@ -467,6 +478,7 @@ void CComboField::OnKillFocus(CWindow* pNewFocus) {
   m_bShiftDown = m_bAltDown = false;
   m_nPendingLead = 0;
   DestroyCaret();
+  CDesktop::Get().Backend().SetTextInput(false);
   Invalidate();
   CWindow::OnKillFocus(pNewFocus);
 }

@@ -177,6 +177,8 @@ void CDialogFrame::OnLButtonUp(unsigned, Point pt) {
 }
 
 void CDialogFrame::OnActivate(bool bActive) {
+  if (bActive) m_dlg.RestoreFocus();
+  if (!bActive && m_dlg.HasDroppedList()) return;
   if (bActive == m_bActive) return;
   m_bActive = bActive;
   InvalidateRect(CaptionRect());

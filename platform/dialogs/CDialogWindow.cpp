@@ -83,6 +83,22 @@ void CDialogWindow::CreateControls() {
   UpdateDefaultFrames(nullptr);
 }
 
+void CDialogWindow::DestroyWindow() {
+  if (m_pFrame && m_pFrame->IsWindow()) {
+    m_pFrame->DestroyWindow();
+  } else {
+    CWindow::DestroyWindow();
+  }
+}
+
+bool CDialogWindow::HasDroppedList() const {
+  for (const auto& p : m_arrControls) {
+    auto* pCombo = dynamic_cast<CComboField*>(p.get());
+    if (pCombo != nullptr && pCombo->GetDroppedState()) return true;
+  }
+  return false;
+}
+
 void CDialogWindow::DestroyDialogWindows() {
   if (m_pFrame && m_pFrame->IsWindow()) m_pFrame->DestroyWindow();
   if (IsWindow()) CWindow::DestroyWindow();
@@ -90,13 +106,41 @@ void CDialogWindow::DestroyDialogWindows() {
   m_pFrame.reset();
 }
 
+CWindow* CDialogWindow::DefaultOwner() {
+  // The window the learner is working in: a box over a dialog belongs to the
+  // dialog, so the dialog is active again when the box goes.
+  CWindow* pTop = CWindow::GetFocus();
+  while (pTop != nullptr && pTop->GetParent() != nullptr) pTop = pTop->GetParent();
+  return pTop != nullptr ? pTop : CDesktop::Get().GetMainWindow();
+}
+
+void CDialogWindow::GiveFocusBack(CWindow* pOldFocus, WindowHandle hOldFocus) {
+  if (pOldFocus == nullptr || CWindow::GetFocus() != nullptr) return;
+  // Only a window still in the main window's tree is known to be alive.
+  CWindow* pMain = CDesktop::Get().GetMainWindow();
+  if (pMain == nullptr) return;
+  std::vector<CWindow*> arrTodo{pMain};
+  while (!arrTodo.empty()) {
+    CWindow* p = arrTodo.back();
+    arrTodo.pop_back();
+    if (p == pOldFocus && p->Handle() == hOldFocus) {
+      p->SetFocus();
+      return;
+    }
+    arrTodo.insert(arrTodo.end(), p->Children().begin(), p->Children().end());
+  }
+}
+
 int CDialogWindow::DoModal(CWindow* pOwner) {
   if (!CDesktop::Exists()) return -1;
   CDesktop& desktop = CDesktop::Get();
-  if (pOwner == nullptr) pOwner = desktop.GetMainWindow();
+  if (pOwner == nullptr) pOwner = DefaultOwner();
+  CWindow* pOldFocus = CWindow::GetFocus();
+  const WindowHandle hOldFocus = pOldFocus != nullptr ? pOldFocus->Handle() : 0;
   DestroyDialogWindows();
   m_bEnded = false;
   m_nResult = 0;
+  m_pLastFocus = nullptr;
   if (!CreateDialogWindows(pOwner)) {
     DestroyDialogWindows();
     return -1;
@@ -110,6 +154,7 @@ int CDialogWindow::DoModal(CWindow* pOwner) {
     if (!m_bEnded) m_nResult = nLoopResult;  // the program is quitting
   }
   DestroyDialogWindows();
+  GiveFocusBack(pOldFocus, hOldFocus);
   return m_nResult;
 }
 
@@ -163,12 +208,21 @@ void CDialogWindow::SetInitialFocus() {
     GotoDlgCtrl(arr.front());
   } else {
     SetFocus();
+    m_pLastFocus = this;
   }
 }
 
 Rect CDialogWindow::GetWindowRect() const {
   if (!m_pFrame || !m_pFrame->IsWindow()) return {};
   return m_pFrame->GetWindowRect();
+}
+
+Rect CDialogWindow::GetCloseBoxRect() const {
+  if (!m_pFrame || !m_pFrame->IsWindow()) return {};
+  const Rect rc = m_pFrame->CloseBoxRect();
+  if (rc.IsEmpty()) return {};
+  const Point pt = m_pFrame->ClientToScreen({rc.left, rc.top});
+  return {pt.x, pt.y, pt.x + rc.Width(), pt.y + rc.Height()};
 }
 
 void CDialogWindow::SetWindowPos(const Rect& rcScreen) {
@@ -220,7 +274,24 @@ void CDialogWindow::SetDefaultId(int nId) {
   UpdateDefaultFrames(CWindow::GetFocus());
 }
 
-void CDialogWindow::ControlFocused(CWindow* pCtrl) { UpdateDefaultFrames(pCtrl); }
+void CDialogWindow::ControlFocused(CWindow* pCtrl) {
+  m_pLastFocus = pCtrl;
+  UpdateDefaultFrames(pCtrl);
+}
+
+void CDialogWindow::RestoreFocus() {
+  if (!IsWindow() || m_bEnded) return;
+  CWindow* pFocus = CWindow::GetFocus();
+  for (CWindow* p = pFocus; p != nullptr; p = p->GetParent()) {
+    if (p == this) return;  // already inside
+  }
+  const std::vector<CWindow*> arr = TabOrder();
+  if (m_pLastFocus == this || std::find(arr.begin(), arr.end(), m_pLastFocus) != arr.end()) {
+    m_pLastFocus->SetFocus();
+  } else {
+    SetInitialFocus();
+  }
+}
 
 void CDialogWindow::UpdateDefaultFrames(CWindow* pFocus) {
   // A focused push button is the one Enter presses, and looks it.
@@ -238,10 +309,8 @@ void CDialogWindow::UpdateDefaultFrames(CWindow* pFocus) {
 bool CDialogWindow::HandleDialogKey(unsigned nVirtKey, bool bShift) {
   switch (nVirtKey) {
     case kVkReturn:
-      SendCommand(GetDefaultId());
-      return true;
     case kVkEscape:
-      SendCommand(kIdCancel);
+      m_nPendingKey = nVirtKey;
       return true;
     case kVkTab:
       NextDlgCtrl(bShift);
@@ -258,6 +327,28 @@ bool CDialogWindow::HandleDialogKey(unsigned nVirtKey, bool bShift) {
   }
 }
 
+bool CDialogWindow::HandleDialogChar(unsigned nChar) {
+  const unsigned nKey = nChar == '\r' ? kVkReturn : nChar == 27 ? kVkEscape : 0;
+  if (nKey != 0 && nKey == m_nPendingKey) {
+    m_nPendingKey = 0;
+    RunDialogKey(nKey);
+    return true;
+  }
+  // Tab and the characters of keys pressed elsewhere are swallowed.
+  return nKey != 0 || nChar == '\t';
+}
+
+bool CDialogWindow::HandleDialogKeyUp(unsigned nVirtKey) {
+  if (nVirtKey == 0 || nVirtKey != m_nPendingKey) return false;
+  m_nPendingKey = 0;
+  RunDialogKey(nVirtKey);
+  return true;
+}
+
+void CDialogWindow::RunDialogKey(unsigned nVirtKey) {
+  SendCommand(nVirtKey == kVkReturn ? GetDefaultId() : kIdCancel);
+}
+
 void CDialogWindow::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
   if (nVirtKey == kVkShift) m_bShiftDown = true;
   if (!HandleDialogKey(nVirtKey, m_bShiftDown)) CWindow::OnKeyDown(nVirtKey, nRepeat);
@@ -265,11 +356,9 @@ void CDialogWindow::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
 
 void CDialogWindow::OnKeyUp(unsigned nVirtKey) {
   if (nVirtKey == kVkShift) m_bShiftDown = false;
-  CWindow::OnKeyUp(nVirtKey);
+  if (!HandleDialogKeyUp(nVirtKey)) CWindow::OnKeyUp(nVirtKey);
 }
 
 void CDialogWindow::OnChar(unsigned nChar) {
-  // Enter, Esc and Tab were handled as keys.
-  if (nChar == '\r' || nChar == 27 || nChar == '\t') return;
-  CWindow::OnChar(nChar);
+  if (!HandleDialogChar(nChar)) CWindow::OnChar(nChar);
 }

@@ -25,7 +25,8 @@ class CDialogWindow : public CWindow {
   explicit CDialogWindow(const DialogTemplate& tmpl);
   ~CDialogWindow() override;
 
-  // Creates the dialog owned by pOwner (null: the application's main window),
+  // Creates the dialog owned by pOwner (null: the top-level window that has
+  // the focus, else the application's main window),
   // runs it until EndDialog and destroys it. Returns EndDialog's result, or -1
   // when the dialog could not be created (no desktop).
   int DoModal(CWindow* pOwner = nullptr);
@@ -33,6 +34,11 @@ class CDialogWindow : public CWindow {
   // never shows.
   void EndDialog(int nResult);
   bool IsEnded() const { return m_bEnded; }
+  // Takes the frame down with the dialog (a running modal loop then ends).
+  void DestroyWindow() override;
+  // A drop-down list of the dialog is open (it is a window of its own, so the
+  // frame stays active-looking meanwhile).
+  bool HasDroppedList() const;
 
   // The control created from the template entry nId, or null.
   CWindow* GetDlgItem(int nId) const;
@@ -56,21 +62,34 @@ class CDialogWindow : public CWindow {
   // keeps the frame's widths, so the client area changes with it.
   Rect GetWindowRect() const;
   void SetWindowPos(const Rect& rcScreen);
+  // The close box of the caption on the screen; empty when there is none.
+  Rect GetCloseBoxRect() const;
 
   // Runs the data exchange (DoDataExchange); false when a validation failed.
   bool UpdateData(bool bSaveAndValidate = true);
 
   // --- the dialog manager, used by the controls ---
-  // A key the dialog manager handles (Enter, Esc, Tab, arrows between
-  // buttons); true when it was one. bShift: Shift is held (Shift+Tab goes back).
+  // Keys a control does not use itself come here; each returns true when the
+  // dialog manager took it. Tab and the arrows between buttons act on the
+  // key-down (bShift: Shift is held, Shift+Tab goes back). Enter and Esc act
+  // on the character their key-down brings (or on the key-up when none came),
+  // so the keystroke that closes a dialog leaves no character behind for the
+  // window that gets the focus next; a character whose key went down before
+  // the dialog was there does nothing.
   bool HandleDialogKey(unsigned nVirtKey, bool bShift = false);
+  bool HandleDialogChar(unsigned nChar);
+  bool HandleDialogKeyUp(unsigned nVirtKey);
   // A control's command (a button was clicked).
   void SendCommand(int nId);
   // The button Enter presses now: the focused push button, else the default.
   int GetDefaultId() const;
   void SetDefaultId(int nId);
-  // A control took the focus: the default-button frame follows it.
+  // A control took the focus: the default-button frame follows it, and the
+  // dialog remembers it for when it is activated again.
   void ControlFocused(CWindow* pCtrl);
+  // The frame was activated again (a box over the dialog went away): the
+  // focus goes back to the control that had it.
+  void RestoreFocus();
 
  protected:
   // After the controls exist and before the dialog shows. The default runs
@@ -103,6 +122,8 @@ class CDialogWindow : public CWindow {
   void DestroyDialogWindows();
   void UpdateDefaultFrames(CWindow* pFocus);
   Rect InitialWindowRect(CWindow* pOwner) const;
+  static CWindow* DefaultOwner();
+  static void GiveFocusBack(CWindow* pOldFocus, WindowHandle hOldFocus);
   std::vector<CWindow*> TabOrder() const;
 
   DialogTemplate m_template;
@@ -110,9 +131,12 @@ class CDialogWindow : public CWindow {
   Size m_szBase;
   std::unique_ptr<CDialogFrame> m_pFrame;
   std::vector<std::unique_ptr<CWindow>> m_arrControls;
+  CWindow* m_pLastFocus = nullptr;  // one of our controls, or this
   int m_nDefaultId = kIdOk;
   int m_nResult = 0;
   bool m_bEnded = false;
   bool m_bInModalLoop = false;
   bool m_bShiftDown = false;  // while the dialog itself has the focus
+  unsigned m_nPendingKey = 0;  // Enter or Esc went down here; acted on at its character
+  void RunDialogKey(unsigned nVirtKey);
 };

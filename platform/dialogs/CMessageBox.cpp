@@ -112,8 +112,8 @@ CMessageBox::CMessageBox(const std::string& gbkText, const std::string& gbkCapti
 
 int CMessageBox::Show(const std::string& gbkText, const std::string& gbkCaption) {
   CMessageBox box(gbkText, gbkCaption);
-  const int nResult = box.DoModal();
-  return nResult < 0 ? kIdOk : nResult;
+  box.DoModal();
+  return kIdOk;
 }
 
 bool CMessageBox::OnInitDialog() {
@@ -130,6 +130,8 @@ bool CMessageBox::OnInitDialog() {
   }
   return true;
 }
+
+void CMessageBox::OnCancel() { EndDialog(kIdOk); }
 
 void CMessageBox::OnPaint(CPainter& dc) {
   CDialogWindow::OnPaint(dc);

@@ -24,6 +24,8 @@ class CMessageBox : public CDialogWindow {
 
  protected:
   bool OnInitDialog() override;
+  // Esc and the close box answer OK: the box has no Cancel button.
+  void OnCancel() override;
   void OnPaint(CPainter& dc) override;
 
  private:

@@ -125,7 +125,17 @@ void CPushButton::OnKeyUp(unsigned nVirtKey) {
     if (bClick) Click();
     return;
   }
+  if (auto* pDlg = dynamic_cast<CDialogWindow*>(GetParent())) {
+    if (pDlg->HandleDialogKeyUp(nVirtKey)) return;
+  }
   CWindow::OnKeyUp(nVirtKey);
+}
+
+void CPushButton::OnChar(unsigned nChar) {
+  if (auto* pDlg = dynamic_cast<CDialogWindow*>(GetParent())) {
+    if (pDlg->HandleDialogChar(nChar)) return;
+  }
+  CWindow::OnChar(nChar);
 }
 
 void CPushButton::OnSetFocus(CWindow* pOldFocus) {

@@ -35,6 +35,7 @@ class CPushButton : public CWindow, public IWindowText {
   void OnMouseMove(unsigned nFlags, Point pt) override;
   void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
   void OnKeyUp(unsigned nVirtKey) override;
+  void OnChar(unsigned nChar) override;
   void OnSetFocus(CWindow* pOldFocus) override;
   void OnKillFocus(CWindow* pNewFocus) override;
 
