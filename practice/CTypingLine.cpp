@@ -66,6 +66,11 @@ void CTypingLine::SetText(std::string strText) {
 }
 
 void CTypingLine::DrawCell(CPainter& dc, int x, int y, char chGlyph, CellInk ink) const {
+  // Smoothed glyph edges would keep a trace of a yellow bar drawn over in the
+  // background colour; a space's cell holds nothing else, so it is cleared.
+  if (ink == CellInk::kHidden && chGlyph == '|') {
+    dc.FillRect({x, y, x + m_engine.Width(' '), y + m_engine.GetPitch()}, practice_colors::kPanel);
+  }
   dc.TextOut(x, y, std::string_view(&chGlyph, 1), Font(), InkColor(ink));
 }
 
