@@ -2,6 +2,7 @@
 
 #include "CAboutDlg.h"
 #include "platform/core/CDesktop.h"
+#include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
 #include "shell/CDibImage.h"
 #include "shell/CEnglishPane.h"
@@ -62,7 +63,7 @@ bool CMainFrame::Create(const std::string& strUserFile, const std::string& strUs
   {
     CPainter dc = GetPainter();
     DrawAboutIcon(dc);
-    DrawCaptionText(dc, kCaptionColor);
+    EraseCaptionText(dc);
     DrawCaptionText(dc, kCaptionTextColor);
   }
   m_strUserKey = strUserFile.size() >= 5 ? strUserFile.substr(0, strUserFile.size() - 5) : strUserFile;
@@ -98,6 +99,17 @@ void CMainFrame::DrawCaptionText(CPainter& dc, Color color) const {
   dc.TextOut(m_nCaptionX, m_nCaptionY, m_strCaption, CaptionFont(), color, BkMode::kTransparent);
 }
 
+void CMainFrame::EraseCaptionText(CPainter& dc) const {
+  // Smoothed glyph edges would survive the text drawn again in the caption
+  // colour, so the text's cell is filled instead; the caption's edge stays.
+  CFontEngine& fonts = CFontEngine::Instance();
+  int w = fonts.TextWidth(CaptionFont(), m_strCaption);
+  int h = fonts.LineHeight(CaptionFont());
+  Rect rcText{m_nCaptionX, m_nCaptionY, m_nCaptionX + w, m_nCaptionY + h};
+  Rect rcInside = Rect{0, 0, GetClientRect().right, kCaptionHeight}.Deflate(1);
+  dc.FillRect(rcText.Intersect(rcInside), kCaptionColor);
+}
+
 void CMainFrame::DrawAboutIcon(CPainter& dc) const { CDibImage().DrawMaskedIconFile(dc, kIconFile); }
 
 void CMainFrame::OnPaint(CPainter& dc) {
@@ -110,14 +122,13 @@ void CMainFrame::OnPaint(CPainter& dc) {
   CDibImage dib;
   CPixelImage boxes;
   if (dib.LoadResourceBitmap(kBoxesBitmap, boxes)) dc.Blit(w - 40, 2, boxes.Width(), boxes.Height(), boxes, 0, 0);
-  DrawCaptionText(dc, kCaptionColor);
   DrawCaptionText(dc, kCaptionTextColor);
   DrawAboutIcon(dc);
 }
 
 void CMainFrame::OnTimer(int) {
   CPainter dc = GetPainter();
-  DrawCaptionText(dc, kCaptionColor);
+  EraseCaptionText(dc);
   m_nCaptionX = NextCaptionX(m_nCaptionX, static_cast<int>(m_strCaption.size()));
   DrawCaptionText(dc, kCaptionTextColor);
 }

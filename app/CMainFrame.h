@@ -57,6 +57,7 @@ class CMainFrame : public CWindow {
   Rect CloseBox() const;
   Rect PaneRect() const;
   void DrawCaptionText(CPainter& dc, Color color) const;
+  void EraseCaptionText(CPainter& dc) const;
   void DrawAboutIcon(CPainter& dc) const;
   void MoveWindowBy(Point pt, int nHeight);
   void ToWubi();

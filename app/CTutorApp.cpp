@@ -21,8 +21,10 @@ bool CTutorApp::InitInstance() {
   CWelcomeDlg welcome;
   if (welcome.DoModal() != kIdOk) return false;
 
+  // The dialog itself never cancels; only the program being closed from
+  // outside ends it otherwise, and then there is no user to start with.
   CUserNameDlg userName;
-  userName.DoModal();
+  if (userName.DoModal() != kIdOk) return false;
 
   m_wndMain.SetPageCatalog(&m_catalog);
   if (!m_wndMain.Create(userName.GetUserFile(), userName.GetUserName())) return false;

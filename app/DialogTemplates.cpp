@@ -1,15 +1,12 @@
 #include "DialogTemplates.h"
 
-#include <map>
-
 #include "resources/CResourceRegistry.h"
 
 namespace dialogtemplates {
 
-const DialogTemplate& Find(int nId) {
+DialogTemplate Find(int nId) {
   if (const DialogTemplate* pTemplate = resources::FindDialog(nId)) return *pTemplate;
-  static std::map<int, DialogTemplate> s_arrEmpty;
-  DialogTemplate& empty = s_arrEmpty[nId];
+  DialogTemplate empty;
   empty.m_nResourceId = nId;
   return empty;
 }

@@ -6,6 +6,6 @@
 
 namespace dialogtemplates {
 
-const DialogTemplate& Find(int nId);
+DialogTemplate Find(int nId);
 
 }  // namespace dialogtemplates

@@ -1,0 +1,275 @@
+// The whole program, run headless through its script driver in a scratch
+// working directory with small content files of its own: start-up, the user
+// list, the main window and the course shell as a learner meets them.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/CUserSettings.h"
+#include "platform/gfx/CImageCodec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color kEnglishBar = Rgb(0x53, 0x53, 0x96);
+constexpr Color kWubiBar = Rgb(0x67, 0x67, 0xC8);
+
+std::string Bytes(std::initializer_list<int> arr) {
+  std::string str;
+  for (int n : arr) str.push_back(static_cast<char>(n));
+  return str;
+}
+
+// Enter on the welcome box, the name typed, Enter on the name box.
+std::string LogIn(const std::string& strName) { return "key RETURN\ntype " + strName + "\nkey RETURN\n"; }
+
+// Item i of the menu bar on the screen; the wait keeps two clicks on one
+// item from making a double click.
+std::string ClickItem(int i) { return "click " + std::to_string(75 + 120 * i) + " 45\nwait 600\n"; }
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() /
+            ("dactyra-program-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir / "wb");
+    WriteContent("wb/wb.kxt", "工a\n了b\n");
+    WriteContent("wb/Wbkxtell.kxt", "五笔字型\n");
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(m_dir);
+  }
+
+  void WriteContent(const std::string& strRel, const std::string& strUtf8) {
+    fs::path source = m_dir / "source.txt";
+    WriteFile(source, strUtf8);
+    std::string strCommand =
+        std::string("'") + DACTYRA_CONTENT_TOOL + "' write '" + source.string() + "' '" + (m_dir / strRel).string() + "'";
+    ASSERT_EQ(std::system(strCommand.c_str()), 0) << strCommand;
+    fs::remove(source);
+  }
+  static void WriteFile(const fs::path& path, const std::string& strBytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << strBytes;
+  }
+  std::string ReadFile(const std::string& strName) const {
+    std::ifstream in(m_dir / strName, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  bool Exists(const std::string& strName) const { return fs::exists(m_dir / strName); }
+  std::set<std::string> Files() const {
+    std::set<std::string> arrNames;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_dir)) {
+      if (entry.is_regular_file()) arrNames.insert(entry.path().filename().string());
+    }
+    return arrNames;
+  }
+  void WriteRecord(const std::string& strFile, int nPageType) {
+    CUserSettings record;
+    record.m_nPageType = nPageType;
+    record.Save((m_dir / strFile).string());
+  }
+  int SavedPageType(const std::string& strFile) {
+    std::string strBytes = ReadFile(strFile);
+    if (strBytes.size() != 876) return -1000;
+    std::int32_t n = 0;
+    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(strBytes[213 * 4 + i]);
+    return n;
+  }
+
+  // Runs the program on the script; returns its exit status.
+  int Run(const std::string& strScript, const std::string& strScreen = "1024x768") {
+    WriteFile(m_dir / "script.txt", strScript);
+    std::string strCommand = "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRAM +
+                             "' --script script.txt --trace trace.txt --content '" + m_dir.string() +
+                             "' --screen " + strScreen + " >output.txt 2>&1";
+    int nStatus = std::system(strCommand.c_str());
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+  }
+  // Trace lines of one kind ("msgbox", "sound"), without their times.
+  std::vector<std::string> Trace(const std::string& strKind) const {
+    std::vector<std::string> arrLines;
+    std::ifstream in(m_dir / "trace.txt");
+    std::string strLine;
+    while (std::getline(in, strLine)) {
+      std::size_t nSpace = strLine.find(' ');
+      if (nSpace == std::string::npos) continue;
+      std::string strRest = strLine.substr(nSpace + 1);
+      if (strRest.rfind(strKind + " ", 0) == 0) arrLines.push_back(strRest.substr(strKind.size() + 1));
+    }
+    return arrLines;
+  }
+  std::optional<CPixelImage> Shot(const std::string& strName) const {
+    return imagecodec::LoadBmpFile((m_dir / strName).string());
+  }
+
+  fs::path m_dir;
+};
+
+TEST_F(Program, ANewNameWithASlashBecomesAUserWithTwoDefaultRecords) {
+  ASSERT_EQ(Run(LogIn("Li/Ming") + "wait 100\n"), 0);
+  EXPECT_EQ(ReadFile("TypeName.ini"), "\x07Li~Ming");
+  for (const char* pszFile : {"Li~Ming.kxen", "Li~Ming.kxwb"}) {
+    EXPECT_EQ(ReadFile(pszFile).size(), 876u) << pszFile;
+    EXPECT_EQ(SavedPageType(pszFile), 3) << pszFile;
+  }
+  EXPECT_TRUE(Trace("msgbox").empty());
+}
+
+TEST_F(Program, ChoosingAKnownNameKeepsTheListAndCreatesNothing) {
+  const std::string strList = Bytes({2, 'L', 'i', 3, 'B', 'o', 'b'});
+  WriteFile(m_dir / "TypeName.ini", strList);
+  WriteRecord("Bob.kxen", 3);
+  std::set<std::string> arrBefore = Files();
+  ASSERT_EQ(Run(LogIn("Bob") + "wait 100\n"), 0);
+  EXPECT_EQ(ReadFile("TypeName.ini"), strList);
+  std::set<std::string> arrAfter = Files();
+  for (const char* pszRunFile : {"script.txt", "trace.txt", "output.txt"}) arrAfter.erase(pszRunFile);
+  arrBefore.erase("script.txt");
+  EXPECT_EQ(arrAfter, arrBefore);
+}
+
+TEST_F(Program, NamesDifferingInCaseAreTwoUsers) {
+  WriteFile(m_dir / "TypeName.ini", Bytes({2, 'L', 'i'}));
+  ASSERT_EQ(Run(LogIn("li") + "wait 100\n"), 0);
+  EXPECT_EQ(ReadFile("TypeName.ini"), Bytes({2, 'L', 'i', 2, 'l', 'i'}));
+  EXPECT_TRUE(Exists("li.kxen"));
+  EXPECT_TRUE(Exists("li.kxwb"));
+}
+
+TEST_F(Program, AListRecordRunningPastTheEndIsDropped) {
+  WriteFile(m_dir / "TypeName.ini", Bytes({2, 'L', 'i', 9, 'B', 'o'}));
+  ASSERT_EQ(Run(LogIn("Li") + "wait 100\n"), 0);
+  EXPECT_EQ(ReadFile("TypeName.ini"), Bytes({2, 'L', 'i'}));
+  EXPECT_FALSE(Exists("Li.kxwb"));
+}
+
+TEST_F(Program, AnEmptyNameIsAskedForAgain) {
+  ASSERT_EQ(Run("key RETURN\nkey RETURN\nkey RETURN\ntype Ann\nkey RETURN\nwait 100\n"), 0);
+  EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{"Please input your name or Select One!!"}));
+  EXPECT_EQ(ReadFile("TypeName.ini"), "\x03" "Ann");
+}
+
+TEST_F(Program, TwentyOneBytesAreRefusedAndTwentyAccepted) {
+  std::string strScript = "key RETURN\ntype " + std::string(21, 'a') + "\nkey RETURN\nkey RETURN\n";
+  for (int i = 0; i < 21; ++i) strScript += "key BACK\n";
+  strScript += "type " + std::string(20, 'b') + "\nkey RETURN\nwait 100\n";
+  ASSERT_EQ(Run(strScript), 0);
+  EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{"Please enter no more than 20 characters."}));
+  EXPECT_EQ(ReadFile("TypeName.ini"), "\x14" + std::string(20, 'b'));
+  EXPECT_EQ(ReadFile(std::string(20, 'b') + ".kxen").size(), 876u);
+  EXPECT_EQ(ReadFile(std::string(20, 'b') + ".kxwb").size(), 876u);
+}
+
+TEST_F(Program, AMissingWubiTextIsReportedByNameAndEndsTheProgram) {
+  for (const char* pszFile : {"wb.kxt", "Wbkxtell.kxt"}) {
+    SetUp();
+    fs::remove(m_dir / "wb" / pszFile);
+    EXPECT_EQ(Run("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n"), 0) << pszFile;
+    std::vector<std::string> arrBoxes = Trace("msgbox");
+    ASSERT_EQ(arrBoxes.size(), 1u) << pszFile;
+    EXPECT_NE(arrBoxes[0].find(pszFile), std::string::npos) << arrBoxes[0];
+    EXPECT_FALSE(Exists("TypeName.ini")) << pszFile;
+  }
+}
+
+TEST_F(Program, AScreenBelow800By600IsRefused) {
+  ASSERT_EQ(Run("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n", "640x480"), 0);
+  EXPECT_EQ(Trace("msgbox"),
+            (std::vector<std::string>{"Sorry!!\\r\\nThis Program Only Can be use In 800*600 1024*768 >>>!!"}));
+  EXPECT_FALSE(Exists("TypeName.ini"));
+
+  ASSERT_EQ(Run(LogIn("Li") + "wait 100\n", "800x600"), 0);
+  EXPECT_TRUE(Trace("msgbox").empty());
+  EXPECT_EQ(ReadFile("TypeName.ini"), "\x02Li");
+}
+
+TEST_F(Program, TheSavedPageIsReopenedAndChoosingItAgainIsSilent) {
+  WriteFile(m_dir / "TypeName.ini", Bytes({2, 'L', 'i'}));
+  WriteRecord("Li.kxen", 4);
+  ASSERT_EQ(Run(LogIn("Li") + ClickItem(3) + ClickItem(3)), 0);
+  EXPECT_TRUE(Trace("sound").empty());
+  EXPECT_EQ(SavedPageType("Li.kxen"), 4);
+
+  ASSERT_EQ(Run(LogIn("Li") + ClickItem(0) + ClickItem(0)), 0);
+  EXPECT_EQ(Trace("sound"), (std::vector<std::string>{"384"}));
+  EXPECT_EQ(SavedPageType("Li.kxen"), 3);
+}
+
+TEST_F(Program, APressReleasedOverAnotherItemChoosesNothing) {
+  WriteFile(m_dir / "TypeName.ini", Bytes({2, 'L', 'i'}));
+  WriteRecord("Li.kxen", 3);
+  ASSERT_EQ(Run(LogIn("Li") + "press 315 45\nrelease 435 45\nwait 600\n" + ClickItem(3)), 0);
+  EXPECT_EQ(Trace("sound"), (std::vector<std::string>{"384"}));
+  EXPECT_EQ(SavedPageType("Li.kxen"), 4);
+}
+
+TEST_F(Program, TheCourseChangeItemSwitchesCourseEveryTime) {
+  std::string strScript = LogIn("Ann");
+  for (int i = 0; i < 3; ++i) strScript += ClickItem(5) + "shot course" + std::to_string(i) + ".bmp\n";
+  ASSERT_EQ(Run(strScript), 0);
+  const Color arrExpected[] = {kWubiBar, kEnglishBar, kWubiBar};
+  for (int i = 0; i < 3; ++i) {
+    std::optional<CPixelImage> shot = Shot("course" + std::to_string(i) + ".bmp");
+    ASSERT_TRUE(shot) << i;
+    // A point of the bar to the right of the last item.
+    EXPECT_EQ(shot->GetPixel(800, 45), arrExpected[i]) << i;
+  }
+  EXPECT_TRUE(Trace("sound").empty());
+}
+
+TEST_F(Program, TheCaptionTextMovesTenPixelsEveryFiveSeconds) {
+  ASSERT_EQ(Run(LogIn("abcd") + "shot c0.bmp\nwait 4999\nshot c1.bmp\nwait 1\nshot c2.bmp\n"), 0);
+  auto LeftmostText = [this](const std::string& strShot) {
+    std::optional<CPixelImage> shot = Shot(strShot);
+    if (!shot) return -1;
+    for (int x = 21; x < 600; ++x) {
+      for (int y = 2; y < 18; ++y) {
+        Color c = shot->GetPixel(x, y);
+        if (GreenOf(c) > 0xC0 && RedOf(c) < 0xC0) return x;
+      }
+    }
+    return -1;
+  };
+  int x0 = LeftmostText("c0.bmp");
+  ASSERT_GE(x0, 40);
+  EXPECT_LT(x0, 45);
+  EXPECT_EQ(LeftmostText("c1.bmp"), x0);
+  EXPECT_EQ(LeftmostText("c2.bmp"), x0 + 10);
+}
+
+TEST_F(Program, TheIconOpensTheAboutBoxAtTwentyTwenty) {
+  ASSERT_EQ(Run(LogIn("Li") + "shot before.bmp\npress 5 5\nrelease 5 5\nshot about.bmp\nkey RETURN\nshot after.bmp\n"),
+            0);
+  std::optional<CPixelImage> before = Shot("before.bmp");
+  std::optional<CPixelImage> about = Shot("about.bmp");
+  std::optional<CPixelImage> after = Shot("after.bmp");
+  ASSERT_TRUE(before && about && after);
+  // The box's frame starts at (20, 20); above and left of it the main window shows.
+  EXPECT_EQ(about->GetPixel(19, 100), before->GetPixel(19, 100));
+  EXPECT_EQ(about->GetPixel(100, 19), before->GetPixel(100, 19));
+  EXPECT_NE(about->GetPixel(20, 100), before->GetPixel(20, 100));
+  EXPECT_NE(about->GetPixel(100, 20), before->GetPixel(100, 20));
+  EXPECT_EQ(after->GetPixel(100, 150), before->GetPixel(100, 150));
+}
+
+TEST_F(Program, TheCloseBoxEndsTheProgram) {
+  ASSERT_EQ(Run(LogIn("Li") + "click 1014 10\nshot after.bmp\n"), 0);
+  EXPECT_FALSE(Exists("after.bmp"));
+  EXPECT_EQ(SavedPageType("Li.kxen"), 3);
+}
+
+}  // namespace
