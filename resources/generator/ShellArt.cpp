@@ -76,10 +76,22 @@ CPixelImage DrawIcon(int nSize) {
   canvas.Fill(art::RoundRect(outer, r), art::VerticalGradient(0, Rgb(0x8C, 0x8C, 0xD8), s, Rgb(0x3A, 0x3A, 0x80)));
   const RectF face{s * 0.13, s * 0.09, s * 0.87, s * 0.78};
   canvas.Fill(art::RoundRect(face, r * 0.7), art::VerticalGradient(face.top, Rgb(0xFA, 0xFA, 0xFF), face.bottom, Rgb(0xD6, 0xD6, 0xEE)));
-  const int nFont = nSize >= 32 ? 22 : 13;
-  textart::Draw(canvas, {static_cast<int>(face.left), static_cast<int>(face.top), static_cast<int>(face.right + 0.5),
-                         static_cast<int>(face.bottom + 1)},
-                u8"打", SongFont(nFont, 700), Rgb(0x2A, 0x2A, 0x8C));
+  // The character 打 drawn as strokes, so it stays bold and clean at 18 pixels.
+  struct Stroke {
+    PointF a, b;
+  };
+  const Stroke kStrokes[] = {
+      {{0.06, 0.34}, {0.38, 0.30}}, {{0.23, 0.06}, {0.23, 0.90}}, {{0.23, 0.90}, {0.12, 0.82}},
+      {{0.04, 0.70}, {0.40, 0.54}}, {{0.46, 0.16}, {0.96, 0.16}}, {{0.72, 0.16}, {0.72, 0.90}},
+      {{0.72, 0.90}, {0.58, 0.80}},
+  };
+  const RectF glyph = face.Inset(face.Width() * 0.1, face.Height() * 0.08);
+  const double width = nSize >= 32 ? 2.6 : 1.7;
+  for (const Stroke& st : kStrokes) {
+    const PointF a{glyph.left + st.a.x * glyph.Width(), glyph.top + st.a.y * glyph.Height()};
+    const PointF b{glyph.left + st.b.x * glyph.Width(), glyph.top + st.b.y * glyph.Height()};
+    canvas.Fill(art::Capsule(a, b, width), art::Solid(Rgb(0x26, 0x26, 0x86)));
+  }
   // Whatever the shape does not cover stays black for the XOR step.
   const CPixelImage mask = DrawIconMask(nSize);
   for (int y = 0; y < nSize; ++y) {
