@@ -139,14 +139,15 @@ def words_exercise(lesson, rng):
         extra = ["".join(rng.choice(sorted(allowed_keys(lesson) - {";"})) for _ in range(rng.randint(2, 4)))
                  for _ in range(40)]
         fresh = fresh + extra
+    plain = [w for w in words if "'" not in w and len(w) <= 6]
     if lesson == 14:
         fresh = ["[" + w + "]" for w in rng.sample(words, 20)] + ["[", "]", "[]"]
     if lesson == 16:
-        fresh = [a + "\\" + b for a, b in zip(rng.sample(words, 20), rng.sample(words, 20))] + ["\\"]
+        fresh = [a + "\\" + b for a, b in zip(rng.sample(plain, 20), rng.sample(plain, 20))] + ["\\"]
     if lesson == 17:
         fresh = [str(rng.randint(0, 9999)) for _ in range(40)]
     if lesson == 18:
-        fresh = [a + "-" + b for a, b in zip(rng.sample(words, 15), rng.sample(words, 15))]
+        fresh = [a + "-" + b for a, b in zip(rng.sample(plain, 15), rng.sample(plain, 15))]
         fresh += ["%s=%d" % (rng.choice("abcxyz"), rng.randint(0, 99)) for _ in range(10)]
         fresh += ["`" + w + "`" for w in rng.sample(words, 6)]
     if lesson == 19:
@@ -177,8 +178,10 @@ def skill_exercise(lesson, rng):
     if not parts:
         parts = [" ".join(rng.choice(lesson_words(lesson)) for _ in range(8)) for _ in range(4)]
     review = [s for earlier in LESSONS[max(0, lesson - 4):lesson] for s in earlier["sentences"]]
+    review = [s for s in dict.fromkeys(review) if s not in parts]
+    rng.shuffle(review)
     while len(" ".join(parts)) < 560:
-        parts.append(rng.choice(review))
+        parts.append(review.pop() if review else rng.choice(parts))
     text = " ".join(parts)
     while len(text) > 1000:
         parts.pop()
