@@ -73,11 +73,6 @@ class CBenchPage : public CWindow {
   void OnDestroy() override { m_session.Close(); }
 };
 
-std::string ReadFileBytes(const std::string& strPath) {
-  std::ifstream in(strPath, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The plain text of a built content file, or a stand-in of similar length.
 std::string BenchText(const std::string& strName, std::size_t nFallbackWords) {
   const std::string strPath = std::string(DACTYRA_RUN_DIR) + "/Class/" + strName;
