@@ -66,17 +66,23 @@ bool IsPrivateUse(char32_t code) { return code >= 0xE000 && code <= 0xF8FF; }
 
 }  // namespace
 
+int& CFreeTypeFontEngine::LiveEngines() {
+  static int nLive = 0;
+  return nLive;
+}
+
 CFreeTypeFontEngine::CFreeTypeFontEngine() {
   if (FT_Init_FreeType(&m_pLibrary) != 0) m_pLibrary = nullptr;
   FcInit();
+  ++LiveEngines();
 }
 
 CFreeTypeFontEngine::~CFreeTypeFontEngine() {
   for (auto& f : m_arrFaces) FT_Done_Face(f->m_pFace);
   if (m_pLibrary != nullptr) FT_Done_FreeType(m_pLibrary);
   // Nothing else in the process uses fontconfig; releasing its configuration
-  // keeps leak checkers quiet.
-  FcFini();
+  // with the last engine keeps leak checkers quiet.
+  if (--LiveEngines() == 0) FcFini();
 }
 
 CFreeTypeFontEngine::LoadedFace* CFreeTypeFontEngine::LoadFace(const std::string& family, bool bBold) {
@@ -188,8 +194,11 @@ CFreeTypeFontEngine::SizedFont& CFreeTypeFontEngine::GetSized(const CTextFont& f
 std::unique_ptr<CGlyph> CFreeTypeFontEngine::RenderFromFace(const SizedFont& sized, const SizedFace& face,
                                                             unsigned nIndex) {
   FT_Face ft = face.m_pFace->m_pFace;
-  if (FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(face.m_nPpem)) != 0) return nullptr;
-  if (FT_Load_Glyph(ft, nIndex, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return nullptr;
+  if (face.m_pFace->m_nCurrentPpem != face.m_nPpem) {
+    if (FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(face.m_nPpem)) != 0) return nullptr;
+    face.m_pFace->m_nCurrentPpem = face.m_nPpem;
+  }
+  if (FT_Load_Glyph(ft, nIndex, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return nullptr;
   FT_GlyphSlot slot = ft->glyph;
   auto g = std::make_unique<CGlyph>();
   long nAdvance = slot->advance.x;

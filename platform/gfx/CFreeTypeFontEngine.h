@@ -37,6 +37,7 @@ class CFreeTypeFontEngine : public CFontEngine {
     std::string m_strFamily;
     bool m_bSynthBold = false;    // the face is regular but bold was asked for
     bool m_bSizedAsSong = false;  // a Chinese face standing in for 宋体
+    int m_nCurrentPpem = 0;       // the size last set on m_pFace
   };
   // A face chain at one size.
   struct SizedFace {
@@ -51,7 +52,7 @@ class CFreeTypeFontEngine : public CFontEngine {
     int m_nAverageWidth = -1;
   };
 
-  static bool IsBold(const CTextFont& font) { return font.m_nWeight >= 600; }
+  static int& LiveEngines();
   static std::uint32_t FontKey(const CTextFont& font);
   // Cell (ascent + descent), ascent and em of a face, in one unit.
   static void FaceMetrics(const LoadedFace& face, long& nCell, long& nAscent, long& nUpem);

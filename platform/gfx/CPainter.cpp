@@ -206,11 +206,12 @@ void CPainter::Pie(const Rect& rc, Point radial1, Point radial2, const PenSpec& 
 namespace {
 
 inline Color Blend(Color dst, Color fg, unsigned a) {
-  unsigned na = 255 - a;
-  unsigned r = (RedOf(fg) * a + RedOf(dst) * na + 127) / 255;
-  unsigned g = (GreenOf(fg) * a + GreenOf(dst) * na + 127) / 255;
-  unsigned b = (BlueOf(fg) * a + BlueOf(dst) * na + 127) / 255;
-  return (r << 16) | (g << 8) | b;
+  // Red and blue blended together in one word, green in another; a in 0..256.
+  a += a >> 7;
+  const unsigned na = 256 - a;
+  const std::uint32_t rb = (((fg & 0xFF00FFu) * a + (dst & 0xFF00FFu) * na) >> 8) & 0xFF00FFu;
+  const std::uint32_t g = (((fg & 0x00FF00u) * a + (dst & 0x00FF00u) * na) >> 8) & 0x00FF00u;
+  return rb | g;
 }
 
 }  // namespace
