@@ -32,7 +32,7 @@ int CDesktop::ScreenWidth() const { return m_backend.GetScreenSize().cx; }
 int CDesktop::ScreenHeight() const { return m_backend.GetScreenSize().cy; }
 std::int64_t CDesktop::NowMs() { return m_backend.NowMs(); }
 
-void CDesktop::SetMainWindow(CWindow* pWnd) { m_pImpl->m_pMain = m_pImpl->IsLive(pWnd) ? pWnd : nullptr; }
+void CDesktop::SetMainWindow(CWindow* pWnd) { m_pImpl->m_pMain = pWnd; }
 CWindow* CDesktop::GetMainWindow() const { return m_pImpl->m_pMain; }
 
 int CDesktop::RunMessageLoop() { return m_pImpl->RunLoop(nullptr); }
@@ -115,6 +115,11 @@ void CDesktop::Trace(const std::string& kind, const std::string& textUtf8) {
   line += '\n';
   std::fputs(line.c_str(), f);
   std::fflush(f);
+}
+
+void CDesktop::PresentNow() {
+  if (m_pImpl->HasInvalid()) m_pImpl->PaintAll();
+  m_pImpl->Present();
 }
 
 void CDesktop::SetTimersFailForTest(bool bFail) { m_pImpl->m_bTimersFail = bFail; }

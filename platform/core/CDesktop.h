@@ -22,7 +22,8 @@ class CDesktop {
   int ScreenHeight() const;  // GetSystemMetrics(SM_CYSCREEN)
   std::int64_t NowMs();
 
-  // The main window: destroying it ends the main message loop.
+  // The main window: destroying it ends the main message loop. May be set
+  // before the window is created.
   void SetMainWindow(CWindow* pWnd);
   CWindow* GetMainWindow() const;
 
@@ -55,6 +56,10 @@ class CDesktop {
   // Trace file: one line per message box, sound and shell open, with the clock time.
   void SetTraceFile(const std::string& path);
   void Trace(const std::string& kind, const std::string& textUtf8);
+
+  // Presents what has been drawn so far (the loop does this by itself before
+  // it waits; tests that call windows directly, without a loop, use it).
+  void PresentNow();
 
   // Tests: make SetTimer fail (to reach the "can not set Timer" paths).
   void SetTimersFailForTest(bool bFail);
