@@ -103,7 +103,7 @@ def drill_groups(lesson, rng):
         pairs = ["".join(rng.sample(new, len(new))) for _ in range(5)]
         lines.append(" ".join(pairs))
     words = lesson_words(lesson)
-    fresh = [w for w in words if set(w) & set(new or "x") and len(w) <= 7]
+    fresh = [w for w in words if set(w) & set(new or "x") and 2 <= len(w) <= 7]
     review = [w for w in words if len(w) <= 7]
     if lesson == 17:
         fresh = ["%d" % rng.randint(10, 999) for _ in range(12)]
