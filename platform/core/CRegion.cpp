@@ -28,7 +28,8 @@ void CRegion::Add(const Rect& rc) {
 }
 
 void CRegion::Subtract(const Rect& cut) {
-  if (cut.IsEmpty() || m_arrRects.empty()) return;
+  // Most cuts miss: no new list then.
+  if (cut.IsEmpty() || !Intersects(cut)) return;
   std::vector<Rect> arrOut;
   arrOut.reserve(m_arrRects.size() + 4);
   for (const Rect& r : m_arrRects) {

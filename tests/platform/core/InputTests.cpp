@@ -216,3 +216,30 @@ TEST(Close, QuitClosesTheMainWindowTheWayTheCloseBoxDoes) {
   EXPECT_FALSE(main.IsWindow());
   EXPECT_EQ(Having(log, "keydown"), Log{});
 }
+
+TEST(Visibility, HiddenWindowsAreNeitherHitNorDrawnAndShowingRepaints) {
+  CHeadlessSession s("click 10 10\nfocus out\nclick 10 10");
+  Log log;
+  CProbe main("main", log, 0x111111), dlg("dlg", log, 0x333333);
+  main.CreatePopup({0, 0, 100, 100}, nullptr);
+  dlg.CreatePopup({0, 0, 50, 50}, &main, false);
+  EXPECT_EQ(dlg.m_nPaints, 0);
+  main.m_onDown = [&](Point) { dlg.ShowWindow(!dlg.IsVisible()); };
+  dlg.m_onDown = [&](Point) { dlg.ShowWindow(false); };
+  s.Run();
+  EXPECT_EQ(Having(log, " down"), (Log{"main down 10,10 1", "dlg down 10,10 1"}));
+  EXPECT_EQ(dlg.m_nPaints, 1);
+  EXPECT_FALSE(dlg.IsVisible());
+  EXPECT_EQ(s.Pixel(10, 10), 0x111111u);
+}
+
+TEST(Close, WithoutAMainWindowTheEndOfInputStillEndsTheLoop) {
+  CHeadlessSession s("wait 10");
+  Log log;
+  CProbe top("top", log);
+  top.CreatePopup({0, 0, 100, 100}, nullptr);
+  s.Run();
+  EXPECT_TRUE(s.Desk().IsQuitting());
+  EXPECT_TRUE(top.IsWindow());
+  EXPECT_EQ(s.Desk().RunMessageLoop(), 0);  // a later loop returns at once
+}
