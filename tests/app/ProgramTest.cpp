@@ -252,18 +252,55 @@ TEST_F(Program, TheCaptionTextMovesTenPixelsEveryFiveSeconds) {
 }
 
 TEST_F(Program, TheIconOpensTheAboutBoxAtTwentyTwenty) {
-  ASSERT_EQ(Run(LogIn("Li") + "shot before.bmp\npress 5 5\nrelease 5 5\nshot about.bmp\nkey RETURN\nshot after.bmp\n"),
+  const std::string strOpen = "press 5 5\nrelease 5 5\n";
+  ASSERT_EQ(Run(LogIn("Li") + "shot before.bmp\n" + strOpen + "shot about.bmp\nkey RETURN\nshot after.bmp\nwait 600\n" +
+                strOpen + "shot again.bmp\nkey ESCAPE\n"),
             0);
   std::optional<CPixelImage> before = Shot("before.bmp");
   std::optional<CPixelImage> about = Shot("about.bmp");
   std::optional<CPixelImage> after = Shot("after.bmp");
-  ASSERT_TRUE(before && about && after);
+  std::optional<CPixelImage> again = Shot("again.bmp");
+  ASSERT_TRUE(before && about && after && again);
+  // Opened a second time it looks the same in the same place.
+  for (int y = 25; y < 280; y += 7) {
+    for (int x = 20; x < 480; x += 7) ASSERT_EQ(again->GetPixel(x, y), about->GetPixel(x, y)) << x << "," << y;
+  }
   // The box's frame starts at (20, 20); above and left of it the main window shows.
   EXPECT_EQ(about->GetPixel(19, 100), before->GetPixel(19, 100));
   EXPECT_EQ(about->GetPixel(100, 19), before->GetPixel(100, 19));
   EXPECT_NE(about->GetPixel(20, 100), before->GetPixel(20, 100));
   EXPECT_NE(about->GetPixel(100, 20), before->GetPixel(100, 20));
   EXPECT_EQ(after->GetPixel(100, 150), before->GetPixel(100, 150));
+}
+
+TEST_F(Program, InvertingAnItemTwiceRestoresIt) {
+  // Presses released off the bar move the highlight without choosing.
+  ASSERT_EQ(Run(LogIn("Li") + "shot start.bmp\npress 315 45\nrelease 315 200\nshot moved.bmp\nwait 600\n" +
+                "press 75 45\nrelease 75 200\nshot back.bmp\n"),
+            0);
+  std::optional<CPixelImage> start = Shot("start.bmp");
+  std::optional<CPixelImage> moved = Shot("moved.bmp");
+  std::optional<CPixelImage> back = Shot("back.bmp");
+  ASSERT_TRUE(start && moved && back);
+  EXPECT_NE(moved->GetPixel(300, 50), start->GetPixel(300, 50));
+  EXPECT_NE(moved->GetPixel(60, 50), start->GetPixel(60, 50));
+  for (int y = 30; y < 60; ++y) {
+    for (int x = 15; x < 735; ++x) ASSERT_EQ(back->GetPixel(x, y), start->GetPixel(x, y)) << x << "," << y;
+  }
+  EXPECT_TRUE(Trace("sound").empty());
+  EXPECT_EQ(SavedPageType("Li.kxen"), 3);
+}
+
+TEST_F(Program, AListThatCannotBeRewrittenIsKeptAndTheUserStillStarts) {
+  WriteFile(m_dir / "TypeName.ini", Bytes({2, 'L', 'i'}));
+  // The temporary file cannot be made where a directory stands in its way.
+  fs::create_directories(m_dir / "TypeName.ini.tmp");
+  ASSERT_EQ(Run(LogIn("Ann") + "key RETURN\nwait 100\nshot main.bmp\n"), 0);
+  EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{"打开文件错误"}));
+  EXPECT_EQ(ReadFile("TypeName.ini"), Bytes({2, 'L', 'i'}));
+  EXPECT_TRUE(Exists("Ann.kxen"));
+  EXPECT_TRUE(Exists("Ann.kxwb"));
+  EXPECT_TRUE(Exists("main.bmp"));
 }
 
 TEST_F(Program, TheCloseBoxEndsTheProgram) {
