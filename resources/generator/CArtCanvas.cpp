@@ -143,4 +143,11 @@ void CArtCanvas::InnerGlow(const Sdf& sdf, double dWidth, Color c, double dAlpha
   });
 }
 
+void CArtCanvas::SoftLight(PointF centre, double dRadius, Color c, double dAlpha) {
+  ForEachPixel(*m_pImage, [&](int x, int y, double fx, double fy) {
+    const double d = std::hypot(fx - centre.x, fy - centre.y) / dRadius;
+    if (d < 1) Blend(x, y, c, dAlpha * (1 - d * d) * (1 - d * d));
+  });
+}
+
 }  // namespace art

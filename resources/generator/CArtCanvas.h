@@ -71,6 +71,8 @@ class CArtCanvas {
   // Lightens or darkens inside sdf: a glow of colour c that fades over dWidth
   // pixels from the edge inward.
   void InnerGlow(const Sdf& sdf, double dWidth, Color c, double dAlpha);
+  // A pool of light of colour c, strongest (dAlpha) at centre, gone at dRadius.
+  void SoftLight(PointF centre, double dRadius, Color c, double dAlpha);
 
  private:
   CPixelImage* m_pImage;

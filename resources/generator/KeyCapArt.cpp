@@ -116,10 +116,16 @@ void DrawLegend(art::CArtCanvas& canvas, const KeyCap& key, const CapColours& co
         textart::Draw(canvas, {l, t - 1, r, b}, key.m_szTop, ArialBoldFont(17), col.m_ink);
       }
       break;
-    case KeyStyle::kPair:
-      textart::Draw(canvas, {l, t - 1, r, t + 13}, key.m_szTop, ArialBoldFont(13), art::Mix(col.m_ink, col.m_faceTop, 0.25));
-      textart::Draw(canvas, {l, t + 11, r, b + 1}, key.m_szBottom, ArialBoldFont(14), col.m_ink);
+    case KeyStyle::kPair: {
+      // Brackets and bars fill their whole cell: they get a size smaller so
+      // the two legends do not touch.
+      const std::string top = key.m_szTop;
+      const bool bTall = top == "{" || top == "}" || top == "|";
+      textart::Draw(canvas, {l, t - 2, r, t + 11}, key.m_szTop, ArialBoldFont(bTall ? 11 : 13),
+                    art::Mix(col.m_ink, col.m_faceTop, 0.15));
+      textart::Draw(canvas, {l, t + 10, r, b + 1}, key.m_szBottom, ArialBoldFont(bTall ? 12 : 14), col.m_ink);
       break;
+    }
     case KeyStyle::kFunction:
     case KeyStyle::kStatic: {
       const bool bSymbolAbove = key.m_symbol == KeySymbol::kBackspace || key.m_symbol == KeySymbol::kTab;

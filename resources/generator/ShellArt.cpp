@@ -131,32 +131,36 @@ CPixelImage DrawSplash() {
   CPixelImage img(w, h);
   art::CArtCanvas canvas(img);
   canvas.FillAll(art::VerticalGradient(0, Rgb(0x30, 0x30, 0x6C), h, palette::kNight));
-  canvas.Fill(art::Circle({380, -40}, 210), art::RadialGradient({380, -40}, 210, palette::kPageLight, palette::kPageDark), 0.55);
+  canvas.SoftLight({400, 10}, 260, palette::kPageLight, 0.55);
+  canvas.SoftLight({60, 150}, 180, Rgb(0x50, 0x30, 0x90), 0.35);
   canvas.Stroke(art::RoundRect({0.5, 0.5, w - 0.5, h - 0.5}, 0.01), 1.0, Rgb(0x8C, 0x8C, 0xD8));
   canvas.Stroke(art::RoundRect({2.5, 2.5, w - 2.5, h - 2.5}, 0.01), 1.0, palette::kNight, 0.8);
 
-  textart::DrawGlowing(canvas, {26, 16, 300, 82}, "Dactyra", ArialBoldFont(58), Rgb(0xF4, 0xF0, 0xFF),
+  textart::DrawGlowing(canvas, {26, 14, 300, 80}, "Dactyra", ArialBoldFont(58), Rgb(0xF4, 0xF0, 0xFF),
                        Rgb(0x90, 0x90, 0xFF), 4, 0.8, kDtLeft | kDtVCenter | kDtSingleLine);
-  textart::DrawShadowed(canvas, {30, 84, 300, 108}, u8"英文指法 · 五笔字型 打字练习", SongFont(18, 700),
-                        palette::kLavender, palette::kNight, 2, 2, 0.9, kDtLeft | kDtVCenter | kDtSingleLine);
-  textart::Draw(canvas, {30, 124, 300, 144}, u8"正在载入课程，请稍候……", SongFont(14), Rgb(0xA8, 0xA8, 0xE0),
+  textart::DrawShadowed(canvas, {30, 84, 290, 106}, u8"英文指法 · 五笔字型", SongFont(18, 700), palette::kLavender,
+                        palette::kNight, 2, 2, 0.9, kDtLeft | kDtVCenter | kDtSingleLine);
+  textart::Draw(canvas, {30, 124, 290, 144}, u8"正在载入课程，请稍候……", SongFont(14), Rgb(0xA8, 0xA8, 0xE0),
                 kDtLeft | kDtVCenter | kDtSingleLine);
 
-  // The home row on the right, F and J lit green.
-  const char* const szKeys[] = {"A", "S", "D", "F", "J", "K", "L"};
-  for (int i = 0; i < 7; ++i) {
-    const KeyCap key{szKeys[i], "", KeyStyle::kLetter, KeySymbol::kNone, i == 3 || i == 4, 0, 0, 0, 0, {}};
-    const bool bLit = i == 3 || i == 4;
-    const CPixelImage cap = keycapart::Draw(key, bLit ? KeyLook::kNext : KeyLook::kNormal, 31, 31);
-    const int x0 = 292 + i * 28 + (i >= 4 ? 6 : 0), y0 = 66 + (i % 2) * 0;
-    canvas.Shadow(art::RoundRect({x0 + 0.5, y0 + 0.5, x0 + 30.5, y0 + 30.5}, 3.5), 2, 3, 4, 0x000000, 0.5);
-    for (int y = 0; y < 31; ++y) {
-      for (int x = 0; x < 31; ++x) {
-        const double d = art::RoundRectDistance({0.5, 0.5, 30.5, 30.5}, 3.5, x + 0.5, y + 0.5);
-        canvas.Blend(x0 + x - i * 3, y0 + y, cap.GetPixel(x, y), std::clamp(0.5 - d, 0.0, 1.0));
+  // A corner of a keyboard on the right, the F key lit as the next key to type.
+  const char* const szRows[2][5] = {{"Q", "W", "E", "R", "T"}, {"A", "S", "D", "F", "G"}};
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < 5; ++col) {
+      const bool bLit = row == 1 && col == 3;
+      const KeyCap key{szRows[row][col], "", KeyStyle::kLetter, KeySymbol::kNone, bLit, 0, 0, 0, 0, {}};
+      const CPixelImage cap = keycapart::Draw(key, bLit ? KeyLook::kNext : KeyLook::kNormal, 31, 31);
+      const int x0 = 300 + col * 34 + row * 10, y0 = 42 + row * 36;
+      canvas.Shadow(art::RoundRect({x0 + 0.5, y0 + 0.5, x0 + 30.5, y0 + 30.5}, 3.5), 2, 3, 4, 0x000000, 0.5);
+      for (int y = 0; y < 31; ++y) {
+        for (int x = 0; x < 31; ++x) {
+          const double d = art::RoundRectDistance({0.5, 0.5, 30.5, 30.5}, 3.5, x + 0.5, y + 0.5);
+          canvas.Blend(x0 + x, y0 + y, cap.GetPixel(x, y), std::clamp(0.5 - d, 0.0, 1.0));
+        }
       }
     }
   }
+  textart::Draw(canvas, {300, 118, 480, 140}, u8"打字练习", SongFont(16, 700), Rgb(0xC8, 0xC8, 0xF4));
   return img;
 }
 
@@ -165,19 +169,18 @@ CPixelImage DrawWelcome() {
   CPixelImage img(w, h);
   art::CArtCanvas canvas(img);
   canvas.FillAll(art::VerticalGradient(0, Rgb(0x2A, 0x2A, 0x62), h, Rgb(0x1A, 0x1A, 0x44)));
-  canvas.Fill(art::Circle({560, 30}, 320), art::RadialGradient({560, 30}, 320, Rgb(0x58, 0x4A, 0xA8), Rgb(0x2A, 0x2A, 0x62)), 0.6);
-  canvas.Fill(art::Circle({40, 420}, 260), art::RadialGradient({40, 420}, 260, Rgb(0x3C, 0x30, 0x7A), Rgb(0x1A, 0x1A, 0x44)), 0.5);
+  canvas.SoftLight({560, 20}, 360, Rgb(0x62, 0x50, 0xB4), 0.6);
+  canvas.SoftLight({40, 440}, 300, Rgb(0x40, 0x30, 0x80), 0.45);
   // A line under where the title is drawn.
-  canvas.Fill(art::Capsule({22, 64}, {420, 64}, 1.2), art::Solid(Rgb(0x80, 0x9B, 0xEC)), 0.5);
+  canvas.Fill(art::Capsule({22, 64}, {420, 64}, 1.2), art::Solid(Rgb(0x80, 0x9B, 0xEC)), 0.45);
   // A faint keyboard in the lower right, behind the buttons.
   for (int row = 0; row < 4; ++row) {
-    for (int col = 0; col < 10 - row; ++col) {
-      const double x = 330 + row * 12 + col * 30, y = 236 + row * 30;
+    for (int col = 0; col < 8 - row; ++col) {
+      const double x = 300 + row * 14 + col * 30, y = 230 + row * 30;
       canvas.Fill(art::RoundRect({x, y, x + 26, y + 26}, 4), art::Solid(Rgb(0x8C, 0x8C, 0xE0)), 0.07);
       canvas.Stroke(art::RoundRect({x, y, x + 26, y + 26}, 4), 1.0, Rgb(0xA0, 0xA0, 0xF0), 0.12);
     }
   }
-  canvas.Stroke(art::RoundRect({1.5, 1.5, 572 - 1.5, 370 - 1.5}, 2), 1.0, Rgb(0x80, 0x80, 0xD0), 0.35);
   return img;
 }
 
@@ -192,12 +195,7 @@ CPixelImage DrawAbout() {
     return art::Mix(Rgb(0x4A, 0x3E, 0x96), Rgb(0x1C, 0x1C, 0x48), t);
   });
   // A soft light in the upper right, fading out with no edge.
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const double d = std::hypot(x + 0.5 - 78, y + 0.5 - 14) / 70;
-      canvas.Blend(x, y, Rgb(0x78, 0x64, 0xC8), 0.4 * std::max(0.0, 1 - d * d));
-    }
-  }
+  canvas.SoftLight({78, 14}, 70, Rgb(0x78, 0x64, 0xC8), 0.4);
   return img;
 }
 

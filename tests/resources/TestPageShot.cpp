@@ -101,6 +101,25 @@ void DrawSettingsControls(CPainter& p, int x0, int y0) {
   StretchBitmap(p, 352, {x0 + 20, y0 + 112, x0 + 70, y0 + 162});
 }
 
+// The exercise list: background 390, items in Times New Roman, the second
+// one highlighted with 372.
+void DrawExerciseList(CPixelImage& screen, const Rect& rcScreen) {
+  CPainter p(screen, {rcScreen.left, rcScreen.top}, {rcScreen});
+  const int w = rcScreen.Width(), h = rcScreen.Height();
+  const std::optional<CPixelImage> bg = resources::LoadBitmap(390);
+  ASSERT_TRUE(bg.has_value());
+  CPixelImage surface = *bg;
+  const char* const szItems[] = {"1: Keys", "2: Guided", "3: Sentences", "4: Skill", "5: Game", "Back"};
+  for (int i = 0; i < 6; ++i) {
+    CPainter(surface).DrawText({15 + 10, 20 + 20 * i + 3, 15 + w - 30, 40 + 20 * i}, szItems[i], TimesFont(15, 300),
+                               kDtVCenter, Rgb(0xFF, 0xC8, 0x96));
+  }
+  p.Blit(0, 0, w, h, surface, 0, 0);
+  p.DrawEdge({0, 0, w, h}, kEdgeRaisedOuter);
+  p.DrawEdge({6, 8, w - 6, h - 8}, kEdgeSunkenInner);
+  StretchBitmap(p, 372, {15, 40, 15 + w - 30, 60}, BlitOp::kSrcInvert);
+}
+
 TEST(TestPageShot, ComposesAndSaves) {
   CPixelImage screen(kScreenW, kScreenH);
   {
@@ -134,7 +153,9 @@ TEST(TestPageShot, ComposesAndSaves) {
     hands.Blit(247, 31, 21, 21, *marker, 0, 0, BlitOp::kSrcInvert);
   }
   DrawCountdown(page, {W - 175 - 20, 15, W - 35 - 20, 158});
-  DrawSettingsControls(page, W - 230, 330);
+  DrawSettingsControls(page, W - 300, 330);
+  DrawExerciseList(screen, Rect{W - 195, 165, W - 55, 318}.Offset(rcPage.left, rcPage.top));
+  DrawBitmap(page, 361, rcPage.Width() - 80, rcPage.Height() - 80);
 
   const std::string path = std::string(DACTYRA_TEST_SHOT_DIR) + "/resources_test_page.png";
   ASSERT_TRUE(imagecodec::SaveImageFile(screen, path)) << path;
