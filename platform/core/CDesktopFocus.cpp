@@ -18,7 +18,15 @@ CWindow* CDesktop::Impl::SetFocus(CWindow* pWnd) {
   // The old window may have moved the focus elsewhere already.
   if (m_pFocus == pWnd && IsLive(pWnd)) Dispatch([&] { pWnd->OnSetFocus(IsLive(pOld) ? pOld : nullptr); });
   --m_nFocusDepth;
+  if (m_nFocusDepth == 0) UpdateTextInput();
   return pOld;
+}
+
+void CDesktop::Impl::UpdateTextInput() {
+  bool bOn = IsLive(m_pFocus) && m_pFocus->WantsTextInput();
+  if (bOn == m_bTextInputOn) return;
+  m_bTextInputOn = bOn;
+  m_backend.SetTextInput(bOn);
 }
 
 void CDesktop::Impl::Activate(CWindow* pWnd) {

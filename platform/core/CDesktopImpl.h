@@ -111,6 +111,8 @@ struct CDesktop::Impl : public IDamageSink {
 
   // --- focus and activation (CDesktopFocus.cpp) ---
   CWindow* SetFocus(CWindow* pWnd);
+  // Input methods are for text fields only: on while one has the focus.
+  void UpdateTextInput();
   void Activate(CWindow* pWnd);
   void ActivateAfterLoss(CWindow* pOwner);
 
@@ -133,6 +135,7 @@ struct CDesktop::Impl : public IDamageSink {
   CWindow* m_pActive = nullptr;
   bool m_bAppActive = true;
   int m_nFocusDepth = 0;
+  bool m_bTextInputOn = false;
 
   struct Posted {
     WindowHandle m_hWnd;

@@ -175,6 +175,7 @@ void CDesktop::Impl::Destroy(CWindow* pWnd) {
   CallDestroyHandlers(pWnd);
   if (Lookup(h) == pWnd) Unlink(pWnd);
   Expose(rgnLeft);
+  UpdateTextInput();
 
   if (bWasMain) {
     m_pMain = nullptr;

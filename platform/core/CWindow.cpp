@@ -118,6 +118,7 @@ void CWindow::ShowWindow(bool bShow) {
   CRegion rgnOld = d->VisibleRegion(this, false);
   m_bVisible = false;
   if (d->m_pFocus && d->IsInTree(d->m_pFocus, this)) d->m_pFocus = nullptr;
+  d->UpdateTextInput();
   if (d->m_pCapture && d->IsInTree(d->m_pCapture, this)) d->m_pCapture = nullptr;
   d->Expose(rgnOld);
   if (m_bPopup && d->m_pActive == this) {

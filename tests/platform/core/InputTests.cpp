@@ -58,10 +58,14 @@ TEST(Focus, CommittedTextGoesOnlyToWindowsThatTakeText) {
   CProbe top("top", log), edit("edit", log);
   top.CreatePopup({0, 0, 100, 100}, nullptr);
   edit.CreateChild(&top, {0, 0, 10, 10}, 1);
-  edit.SetFocus();
   edit.m_bTextInput = true;
+  EXPECT_FALSE(s.Backend().IsTextInputOn());
+  edit.SetFocus();
+  EXPECT_TRUE(s.Backend().IsTextInputOn());  // an input method may be used now
   s.Run();
   EXPECT_EQ(Having(log, "edit text").size(), 1u);
+  top.SetFocus();
+  EXPECT_FALSE(s.Backend().IsTextInputOn());
   EXPECT_EQ(Filter(log, "edit char"), (Log{"edit char 65"}));
 }
 
