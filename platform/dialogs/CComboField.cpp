@@ -62,9 +62,17 @@ void CComboField::OnDestroy() {
 }
 
 int CComboField::AddString(const std::string& gbk) {
-  m_arrItems.push_back(gbk);
+  auto it = m_arrItems.end();
+  if (m_bSorted) {
+    const std::string key = gbk::LowerCase(gbk);
+    it = std::upper_bound(m_arrItems.begin(), m_arrItems.end(), key,
+                          [](const std::string& k, const std::string& item) { return k < gbk::LowerCase(item); });
+  }
+  const int nIndex = static_cast<int>(it - m_arrItems.begin());
+  m_arrItems.insert(it, gbk);
+  if (m_nCurSel >= nIndex) ++m_nCurSel;
   if (m_pList && m_pList->IsWindow()) m_pList->Invalidate();
-  return GetCount() - 1;
+  return nIndex;
 }
 
 std::string CComboField::GetLBText(int nIndex) const {

@@ -25,8 +25,10 @@ class CComboField : public CWindow, public IWindowText {
   bool Create(CWindow* pParent, const Rect& rc, int nId, const CTextFont& font, int nDroppedHeight = 0);
   void DestroyWindow() override;
 
-  // Appends a string; returns its index.
+  // Appends a string (a sorted list inserts it in order, without regard to
+  // case); returns its index.
   int AddString(const std::string& gbk);
+  void SetSorted(bool bSorted) { m_bSorted = bSorted; }
   int GetCount() const { return static_cast<int>(m_arrItems.size()); }
   std::string GetLBText(int nIndex) const;
   void ResetContent();
@@ -91,6 +93,7 @@ class CComboField : public CWindow, public IWindowText {
   int m_nDroppedHeight = 0;
   int m_nScrollX = 0;    // pixels of text scrolled out on the left
   unsigned m_nPendingLead = 0;  // a lead byte typed on its own, waiting for its trail
+  bool m_bSorted = false;
   bool m_bFocused = false;
   bool m_bSelecting = false;    // dragging a selection in the field
   bool m_bButtonDown = false;   // the drop button is held

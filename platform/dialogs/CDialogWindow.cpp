@@ -73,6 +73,7 @@ void CDialogWindow::CreateControls() {
         const int nField = ComboFieldHeight(m_szBase);
         const int nList = std::max(rc.Height() - nField, 0);
         auto pCombo = std::make_unique<CComboField>();
+        pCombo->SetSorted(c.m_bSorted);
         pCombo->Create(this, {rc.left, rc.top, rc.right, rc.top + nField}, c.m_nId, m_font, nList);
         pCombo->SetWindowText(c.m_strText);
         m_arrControls.push_back(std::move(pCombo));

@@ -121,6 +121,17 @@ TEST(ComboField, StringsKeepTheOrderTheyWereAddedIn) {
   EXPECT_EQ(combo.GetCurSel(), -1);
 }
 
+TEST(ComboField, SortedListInsertsInOrderWithoutRegardToCase) {
+  CComboField combo;
+  combo.SetSorted(true);
+  EXPECT_EQ(combo.AddString("li"), 0);
+  EXPECT_EQ(combo.AddString("Zhang"), 1);
+  EXPECT_EQ(combo.AddString("Chen"), 0);
+  EXPECT_EQ(combo.AddString("LI"), 2);  // after the equal one already there
+  EXPECT_EQ(combo.GetLBText(1), "li");
+  EXPECT_EQ(combo.GetLBText(3), "Zhang");
+}
+
 TEST(ComboField, FieldAsksForInputMethodTextWhileFocused) {
   CSession s("wait 10\nkey RETURN\nwait 1000");
   CTestDialog dlg(UserName());

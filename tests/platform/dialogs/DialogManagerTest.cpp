@@ -163,6 +163,20 @@ TEST(DialogManager, MovedDialogKeepsItsFrameAndOpensAgainInTheSamePlace) {
   EXPECT_EQ(arrClients[0], (Rect{23, 42, arrWindows[0].right - 3, arrWindows[0].bottom - 3}));
 }
 
+TEST(DialogManager, DraggingTheCaptionMovesTheDialog) {
+  const Layout layout = Measure(About());
+  const Point ptCaption{layout.m_rcWindow.left + 40, layout.m_rcWindow.top + 10};
+  const Point ptTo{ptCaption.x + 30, ptCaption.y + 20};
+  CSession s(Fill("press @from\nmove @to\nrelease @to\nwait 20\nkey RETURN", {{"from", ptCaption}, {"to", ptTo}}));
+  CTestDialog dlg(About());
+  Rect rcMoved;
+  CTicker tick;
+  tick.Start(10);
+  tick.m_onTick = [&] { rcMoved = dlg.GetWindowRect(); };
+  EXPECT_EQ(dlg.DoModal(), kIdOk);
+  EXPECT_EQ(rcMoved, layout.m_rcWindow.Offset(30, 20));
+}
+
 // A window of the program around the dialog: it logs the keys it gets and
 // counts its timer.
 class CMainProbe : public CWindow {
