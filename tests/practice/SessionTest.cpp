@@ -305,6 +305,32 @@ TEST_F(SessionTest, WubiTestCollectsNoGameResults) {
   EXPECT_EQ(Session().GetSpeed(), 0);
 }
 
+TEST_F(SessionTest, KeyDrillWalksItsTextAndEndsOnTheLastEnter) {
+  Open(1, "Ab\r\n");
+  EXPECT_EQ(Session().GetDrill().GetExpected(), 'a');
+  EXPECT_EQ(Session().GetTypingLine(), nullptr);
+  EXPECT_NE(Session().GetCountdown(), nullptr);
+  Session().OnChar('x');
+  EXPECT_EQ(m_pHeadless->Backend().WavesPlayed(), 1);
+  EXPECT_EQ(Session().GetDrill().GetExpected(), 'a');
+  Session().OnChar('A');
+  Session().OnChar('b');
+  EXPECT_EQ(Session().GetDrill().GetExpected(), 13);
+  Session().OnChar(13);
+  EXPECT_EQ(Session().GetDrill().GetIndex(), 0u);
+  m_pHeadless->Run();
+  EXPECT_EQ(m_pOwner->m_arrDoneAt.size(), 1u);
+}
+
+TEST_F(SessionTest, ExerciseWindowsHandTheFocusBack) {
+  Open(3, "ab cd");
+  for (CWindow* pChild : {static_cast<CWindow*>(Session().GetTypingLine()),
+                          static_cast<CWindow*>(Session().GetStatsPanel())}) {
+    pChild->SetFocus();
+    EXPECT_EQ(CWindow::GetFocus(), m_pOwner.get());
+  }
+}
+
 TEST(SessionClose, WithoutAScreenDoesNothing) {
   CPracticeSession session;
   session.Close();
