@@ -53,10 +53,7 @@ void CComboField::DestroyWindow() {
 
 void CComboField::OnDestroy() {
   if (m_pList && m_pList->IsWindow()) m_pList->DestroyWindow();
-  if (m_bFocused) {
-    DestroyCaret();
-    if (CDesktop::Exists()) CDesktop::Get().Backend().SetTextInput(false);
-  }
+  if (m_bFocused) DestroyCaret();
   m_bFocused = false;
   CWindow::OnDestroy();
 }
@@ -470,8 +467,6 @@ void CComboField::InsertTyped(const std::string& gbk) {
 
 void CComboField::OnSetFocus(CWindow* pOldFocus) {
   m_bFocused = true;
-  // An input method may be used while the field has the focus (names in Chinese).
-  CDesktop::Get().Backend().SetTextInput(true);
   CreateCaret(1, CFontEngine::Instance().LineHeight(m_font));
   UpdateCaret();
   ShowCaret();
@@ -486,7 +481,6 @@ void CComboField::OnKillFocus(CWindow* pNewFocus) {
   m_bShiftDown = m_bAltDown = false;
   m_nPendingLead = 0;
   DestroyCaret();
-  CDesktop::Get().Backend().SetTextInput(false);
   Invalidate();
   CWindow::OnKillFocus(pNewFocus);
 }
