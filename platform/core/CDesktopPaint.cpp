@@ -62,7 +62,7 @@ void CDesktop::Impl::PaintWindow(CWindow* pWnd) {
   CRegion rgn = VisibleRegion(pWnd, true);
   rgn.IntersectWith(rcInvalid.Offset(o.x, o.y));
   if (rgn.IsEmpty()) return;  // covered: whatever uncovers it later invalidates it again
-  CPainter dc(m_backend.GetScreen(), o, rgn.Rects(), this);
+  CPainter dc(m_backend.GetScreen(), o, rgn.TakeRects(), this);
   Dispatch([&] { pWnd->OnPaint(dc); });
 }
 

@@ -135,7 +135,7 @@ CPainter CWindow::GetPainter() {
     return CPainter(s_nowhere, {0, 0}, {}, nullptr);
   }
   CRegion rgn = d->VisibleRegion(this, true);
-  return CPainter(d->m_backend.GetScreen(), d->ClientOriginOf(this), rgn.Rects(), d);
+  return CPainter(d->m_backend.GetScreen(), d->ClientOriginOf(this), rgn.TakeRects(), d);
 }
 
 void CWindow::Invalidate() { InvalidateRect(GetClientRect()); }

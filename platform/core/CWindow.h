@@ -40,9 +40,11 @@ class CWindow {
   // control id nId, then paints it before returning ("show and update").
   // bDoubleClicks: the window class asks for double-click messages.
   bool CreateChild(CWindow* pParent, const Rect& rc, int nId, bool bDoubleClicks = false);
-  // Creates a top-level popup at rc (screen coordinates). pOwner is kept only
-  // to give activation back when the popup goes. An invisible popup is neither
-  // drawn nor hit.
+  // Creates a top-level popup at rc (screen coordinates). A visible popup
+  // becomes the active window (the one before it gets OnActivate(false));
+  // pOwner is kept only to take the activation back when the popup goes.
+  // An invisible popup is neither drawn nor hit. z-order: topmost popups lie
+  // above the others; within each band, the last created or activated is on top.
   bool CreatePopup(const Rect& rc, CWindow* pOwner, bool bVisible = true, bool bTopmost = false,
                    bool bDoubleClicks = false);
   virtual void DestroyWindow();
@@ -86,14 +88,19 @@ class CWindow {
   bool SetTimer(int nId, int nIntervalMs);
   void KillTimer(int nId);
 
-  // Focus and capture.
+  // Focus and capture. SetFocus tells the old window (OnKillFocus) and then
+  // the new one (OnSetFocus) before it returns; either may move the focus on.
+  // Keys go to the focus window, or to the active top-level window when no
+  // window has the focus.
   CWindow* SetFocus();  // returns the window that lost the focus
   static CWindow* GetFocus();
   void SetCapture();
   static void ReleaseCapture();
   static CWindow* GetCapture();
 
-  // The caret (one per process) shown over this window.
+  // The caret (one per process) shown over this window: created hidden, shown
+  // when ShowCaret has undone every HideCaret, blinking every 530 ms. It is
+  // laid over the screen when presented, never drawn into it.
   void CreateCaret(int nWidth, int nHeight);
   void SetCaretPos(int x, int y);
   void ShowCaret();
