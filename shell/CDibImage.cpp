@@ -26,7 +26,8 @@ void CDibImage::DrawResourceBitmap(int nId, CPainter& dc, int l, int t, int r, i
 }
 
 bool CDibImage::LoadBmpFile(const std::string& path, CPixelImage& bitmap) const {
-  std::optional<CPixelImage> picture = imagecodec::LoadBmpFile(path);
+  // The icon file is laid out by its headers alone; its bit offset is not read.
+  std::optional<CPixelImage> picture = imagecodec::LoadBmpFileIgnoringOffset(path);
   if (!picture || picture->IsEmpty()) return false;
   bitmap = std::move(*picture);
   return true;

@@ -303,6 +303,35 @@ TEST_F(Program, AListThatCannotBeRewrittenIsKeptAndTheUserStillStarts) {
   EXPECT_TRUE(Exists("main.bmp"));
 }
 
+TEST_F(Program, TheCaptionIconComesFromTheWorkingDirectoryAndABadFileDrawsNone) {
+  constexpr Color kCaption = Rgb(0x83, 0x56, 0xBE);
+  constexpr Color kIcon = Rgb(0x20, 0xC0, 0x40);
+  // Left half white (the caption shows) but for a black square, right half
+  // black but for the icon colour in that square.
+  CPixelImage icon(36, 18, 0xFFFFFF);
+  for (int y = 0; y < 18; ++y) {
+    for (int x = 0; x < 18; ++x) {
+      bool bSquare = x >= 4 && x < 14 && y >= 4 && y < 14;
+      icon.SetPixel(x, y, bSquare ? 0x000000 : 0xFFFFFF);
+      icon.SetPixel(x + 18, y, bSquare ? kIcon : 0x000000);
+    }
+  }
+  std::vector<std::uint8_t> bytes = imagecodec::EncodeBmp(icon);
+  WriteFile(m_dir / "icon_menu.bmp", std::string(bytes.begin(), bytes.end()));
+  ASSERT_EQ(Run(LogIn("Li") + "shot good.bmp\n"), 0);
+  std::optional<CPixelImage> good = Shot("good.bmp");
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->GetPixel(10, 10), kIcon);
+  EXPECT_EQ(good->GetPixel(2, 2), kCaption);
+
+  bytes.resize(70);
+  WriteFile(m_dir / "icon_menu.bmp", std::string(bytes.begin(), bytes.end()));
+  ASSERT_EQ(Run(LogIn("Li") + "shot bad.bmp\n"), 0);
+  std::optional<CPixelImage> bad = Shot("bad.bmp");
+  ASSERT_TRUE(bad);
+  EXPECT_EQ(bad->GetPixel(10, 10), kCaption);
+}
+
 TEST_F(Program, TheCloseBoxEndsTheProgram) {
   ASSERT_EQ(Run(LogIn("Li") + "click 1014 10\nshot after.bmp\n"), 0);
   EXPECT_FALSE(Exists("after.bmp"));

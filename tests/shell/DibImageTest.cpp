@@ -77,6 +77,56 @@ TEST_F(MaskedIcon, TheMaskKeepsTheBackgroundAndTheIconShowsWhereItIsBlack) {
   EXPECT_EQ(screen.GetPixel(10, 20), kBackground);
 }
 
+// An 8-bit file with a 16-entry colour table (colours-used 16) whose bits
+// follow the table directly, 40 + 64 bytes after the file header, while the
+// file header names another offset.
+std::vector<std::uint8_t> EightBitIcon(std::uint32_t nBogusOffset) {
+  std::vector<std::uint8_t> bytes;
+  auto Put16 = [&](unsigned n) { bytes.push_back(n & 0xFF); bytes.push_back((n >> 8) & 0xFF); };
+  auto Put32 = [&](std::uint32_t n) { Put16(n & 0xFFFF); Put16(n >> 16); };
+  const int w = 36, h = 18;
+  bytes.push_back('B');
+  bytes.push_back('M');
+  Put32(14 + 40 + 64 + w * h);
+  Put32(0);
+  Put32(nBogusOffset);
+  Put32(40);
+  Put32(w);
+  Put32(h);
+  Put16(1);
+  Put16(8);
+  Put32(0);      // BI_RGB
+  Put32(w * h);
+  Put32(2835);
+  Put32(2835);
+  Put32(16);     // colours used
+  Put32(0);
+  const Color arrTable[16] = {0xFFFFFF, 0x000000, kIconColor};
+  for (Color c : arrTable) {
+    bytes.push_back(static_cast<std::uint8_t>(BlueOf(c)));
+    bytes.push_back(static_cast<std::uint8_t>(GreenOf(c)));
+    bytes.push_back(static_cast<std::uint8_t>(RedOf(c)));
+    bytes.push_back(0);
+  }
+  for (int row = h - 1; row >= 0; --row) {  // bottom-up
+    for (int x = 0; x < w; ++x) {
+      bool bSquare = row >= 4 && row < 14 && (x % 18) >= 4 && (x % 18) < 14;
+      std::uint8_t nIndex = x < 18 ? (bSquare ? 1 : 0) : (bSquare ? 2 : 1);
+      bytes.push_back(nIndex);
+    }
+  }
+  return bytes;
+}
+
+TEST_F(MaskedIcon, AnEightBitFileIsReadByItsHeadersNotItsOffset) {
+  std::string path = WriteFile("icon8.bmp", EightBitIcon(/*nBogusOffset=*/1078));
+  CPixelImage screen(40, 24, kBackground);
+  CPainter dc(screen);
+  CDibImage().DrawMaskedIconFile(dc, path);
+  EXPECT_EQ(screen.GetPixel(10, 10), kIconColor);
+  EXPECT_EQ(screen.GetPixel(2, 2), kBackground);
+}
+
 TEST_F(MaskedIcon, FilesThatCannotServeDrawNothing) {
   std::vector<std::uint8_t> good = imagecodec::EncodeBmp(IconPicture());
   std::vector<std::uint8_t> notBm = good;
