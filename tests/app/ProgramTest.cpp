@@ -186,6 +186,15 @@ TEST_F(Program, AMissingWubiTextIsReportedByNameAndEndsTheProgram) {
   }
 }
 
+TEST_F(Program, EscapeEndsTheWelcomeBoxButNotTheNameBox) {
+  ASSERT_EQ(Run("key ESCAPE\ntype Li\nkey RETURN\n"), 0);
+  EXPECT_FALSE(Exists("TypeName.ini"));
+
+  ASSERT_EQ(Run("key RETURN\nkey ESCAPE\ntype Li\nkey RETURN\nwait 100\n"), 0);
+  EXPECT_EQ(ReadFile("TypeName.ini"), "\x02Li");
+  EXPECT_TRUE(Trace("msgbox").empty());
+}
+
 TEST_F(Program, AScreenBelow800By600IsRefused) {
   ASSERT_EQ(Run("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n", "640x480"), 0);
   EXPECT_EQ(Trace("msgbox"),
