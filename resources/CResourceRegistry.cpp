@@ -49,6 +49,16 @@ ResourceInfo InfoOf(const StoredResource& r) {
   return info;
 }
 
+std::string DialogName(int nId) {
+  switch (nId) {
+    case 133: return "user-name dialog";
+    case 134: return "lesson-finished box";
+    case 276: return "welcome dialog";
+    case 301: return "about box";
+  }
+  return "dialog";
+}
+
 }  // namespace
 
 std::optional<CPixelImage> LoadBitmap(int nId) {
@@ -120,7 +130,8 @@ std::vector<ResourceInfo> ListResources() {
     info.m_kind = ResourceKind::kDialog;
     info.m_nWidth = t.m_rcUnits.Width();
     info.m_nHeight = t.m_rcUnits.Height();
-    info.m_strNote = gbk::ToUtf8(t.m_strCaption);
+    info.m_strNote = DialogName(t.m_nResourceId);
+    if (!t.m_strCaption.empty()) info.m_strNote += ", caption \"" + gbk::ToUtf8(t.m_strCaption) + "\"";
     arr.push_back(info);
   }
   std::stable_sort(arr.begin(), arr.end(), [](const ResourceInfo& a, const ResourceInfo& b) {

@@ -1,7 +1,27 @@
 // Prints every resource of the program: number, kind, size and what it is.
 #include <cstdio>
+#include <string>
 
 #include "../CResourceRegistry.h"
+
+namespace {
+
+// Strings keep their line breaks; the listing shows them as \n.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 int main() {
   for (const resources::ResourceInfo& r : resources::ListResources()) {
@@ -18,11 +38,13 @@ int main() {
         std::snprintf(szSize, sizeof szSize, "%dx%d units", r.m_nWidth, r.m_nHeight);
         break;
       case resources::ResourceKind::kString:
-        std::snprintf(szSize, sizeof szSize, "%zu bytes GBK", r.m_nBytes);
+        std::snprintf(szSize, sizeof szSize, "text");
         break;
     }
-    std::printf("%5d  %-6s  %-18s %8zu bytes  %s\n", r.m_nId, resources::KindName(r.m_kind), szSize,
-                r.m_nBytes, r.m_strNote.c_str());
+    char szBytes[32] = "";
+    if (r.m_nBytes > 0) std::snprintf(szBytes, sizeof szBytes, "%zu bytes", r.m_nBytes);
+    std::printf("%5d  %-6s  %-18s %14s  %s\n", r.m_nId, resources::KindName(r.m_kind), szSize, szBytes,
+                OneLine(r.m_strNote).c_str());
   }
   return 0;
 }

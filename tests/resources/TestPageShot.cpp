@@ -166,3 +166,31 @@ TEST(TestPageShot, ComposesAndSaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The welcome dialog's picture with its title and body drawn as the dialog
+// draws them, and the splash beside it.
+TEST(TestPageShot, WelcomeAndSplash) {
+  CPixelImage screen(kScreenW, kScreenH, Rgb(0x64, 0x7B, 0xF4));
+  CPainter p(screen);
+  const Rect rcDialog{0, 0, 572, 370};
+  const std::optional<CPixelImage> welcome = resources::LoadBitmap(296);
+  ASSERT_TRUE(welcome.has_value());
+  p.Blit(0, 0, rcDialog.right, rcDialog.bottom, *welcome, 0, 0);
+  const std::string title = gbk::Text(u8"欢迎使用Dactyra");
+  const std::string body = gbk::Text(
+      u8"易学、好用\r\n这是一个练习打字的软件，本软件分为两部分：\r\n1.英文指法练习 (100课)\r\n2.中文五笔打字练习 "
+      u8"(100课)\r\n第一部分提供了详细完善的指法课程练习，通过课程的练习可以使你轻松的的学会盲打；");
+  p.DrawText({22, 27, rcDialog.right - 18, 62}, title, SongFont(28, 300), kDtWordBreak, Rgb(0x14, 0x14, 0x14));
+  p.DrawText({20, 25, rcDialog.right - 20, 60}, title, SongFont(28, 300), kDtWordBreak, Rgb(0x80, 0x9B, 0xEC));
+  p.DrawText({22, 72, rcDialog.right - 18, rcDialog.bottom - 38}, body, SongFont(21, 300), kDtWordBreak,
+             Rgb(0x14, 0x14, 0x14));
+  p.DrawText({20, 70, rcDialog.right - 20, rcDialog.bottom - 40}, body, SongFont(21, 300), kDtWordBreak,
+             Rgb(0xE6, 0xC8, 0xFE));
+  DrawBitmap(p, 357, 150, 420);
+  const std::string path = std::string(DACTYRA_TEST_SHOT_DIR) + "/resources_welcome.png";
+  ASSERT_TRUE(imagecodec::SaveImageFile(screen, path)) << path;
+}
+
+}  // namespace
