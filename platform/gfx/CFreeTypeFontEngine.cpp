@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kDefaultHeight = 16;  // what a height of 0 asks for
+constexpr int kMaxHeight = 2000;    // larger asks are drawn at this size
 
 // The faces tried in turn for each of the program's fonts: the face the
 // name stands for, then faces with the Chinese (and other) characters it
@@ -152,9 +153,13 @@ const std::vector<CFreeTypeFontEngine::LoadedFace*>& CFreeTypeFontEngine::GetCha
   return m_arrChains[slot];
 }
 
+int CFreeTypeFontEngine::EffectiveHeight(const CTextFont& font) {
+  return font.m_nHeight == 0 ? kDefaultHeight : std::clamp(font.m_nHeight, -kMaxHeight, kMaxHeight);
+}
+
 std::uint32_t CFreeTypeFontEngine::FontKey(const CTextFont& font) {
   return (static_cast<std::uint32_t>(font.m_face) << 17) | (WantsBold(font) ? 1u << 16 : 0u) |
-         (static_cast<std::uint32_t>(font.m_nHeight) & 0xFFFFu);
+         (static_cast<std::uint32_t>(EffectiveHeight(font)) & 0xFFFFu);
 }
 
 CFreeTypeFontEngine::SizedFont& CFreeTypeFontEngine::GetSized(const CTextFont& font) {
@@ -164,7 +169,7 @@ CFreeTypeFontEngine::SizedFont& CFreeTypeFontEngine::GetSized(const CTextFont& f
   if (!slot) {
     slot = std::make_unique<SizedFont>();
     const auto& chain = GetChain(font.m_face, WantsBold(font));
-    const int h = font.m_nHeight == 0 ? kDefaultHeight : std::clamp(font.m_nHeight, -2000, 2000);
+    const int h = EffectiveHeight(font);
     // The first face gives the cell and the baseline; a negative height is
     // the em size, and the cell then follows from that face.
     long nCell = 1000, nAscent = 800, nUpem = 1000;

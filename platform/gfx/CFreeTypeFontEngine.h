@@ -53,6 +53,7 @@ class CFreeTypeFontEngine : public CFontEngine {
   };
 
   static int& LiveEngines();
+  static int EffectiveHeight(const CTextFont& font);
   static std::uint32_t FontKey(const CTextFont& font);
   // Cell (ascent + descent), ascent and em of a face, in one unit.
   static void FaceMetrics(const LoadedFace& face, long& nCell, long& nAscent, long& nUpem);

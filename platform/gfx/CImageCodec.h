@@ -10,8 +10,8 @@
 
 namespace imagecodec {
 
-// Decodes a whole BMP file (with its 14-byte file header). 1, 4, 8, 24 and
-// 32-bit, BI_RGB and BI_BITFIELDS, bottom-up and top-down. Malformed input
+// Decodes a whole BMP file (with its 14-byte file header). 1, 4, 8, 16, 24
+// and 32-bit, BI_RGB and BI_BITFIELDS, bottom-up and top-down. Malformed input
 // gives nullopt, never a crash.
 std::optional<CPixelImage> DecodeBmp(const std::uint8_t* pData, std::size_t nSize);
 std::optional<CPixelImage> LoadBmpFile(const std::string& path);

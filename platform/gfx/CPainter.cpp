@@ -107,6 +107,17 @@ inline Color ApplyOp(Color dst, Color src, BlitOp op) {
 
 void CPainter::Blit(int x, int y, int w, int h, const CPixelImage& src, int sx, int sy, BlitOp op) {
   if (w <= 0 || h <= 0) return;
+  if (&src == m_pTarget) {
+    // Copying within one surface (scrolling): read from a copy so that
+    // overlapping areas move intact in every direction.
+    Rect part = Rect{sx, sy, sx + w, sy + h}.Intersect({0, 0, src.Width(), src.Height()});
+    if (part.IsEmpty()) return;
+    CPixelImage copy(part.Width(), part.Height());
+    for (int row = 0; row < part.Height(); ++row)
+      std::copy(src.Row(part.top + row) + part.left, src.Row(part.top + row) + part.right, copy.Row(row));
+    Blit(x + (part.left - sx), y + (part.top - sy), part.Width(), part.Height(), copy, 0, 0, op);
+    return;
+  }
   // Only pixels with a source pixel behind them are written.
   Rect srcPart = Rect{sx, sy, sx + w, sy + h}.Intersect({0, 0, src.Width(), src.Height()});
   if (srcPart.IsEmpty()) return;
@@ -126,7 +137,13 @@ void CPainter::Blit(int x, int y, int w, int h, const CPixelImage& src, int sx, 
 }
 
 void CPainter::StretchBlit(const Rect& dst, const CPixelImage& src, const Rect& srcRect, BlitOp op) {
+  // Mirroring (negative sizes) is not supported: such a call draws nothing.
   if (dst.IsEmpty() || srcRect.IsEmpty() || src.IsEmpty()) return;
+  if (&src == m_pTarget) {
+    CPixelImage copy = src;
+    StretchBlit(dst, copy, srcRect, op);
+    return;
+  }
   if (dst.Width() == srcRect.Width() && dst.Height() == srcRect.Height()) {
     Blit(dst.left, dst.top, dst.Width(), dst.Height(), src, srcRect.left, srcRect.top, op);
     return;

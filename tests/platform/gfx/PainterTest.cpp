@@ -152,6 +152,20 @@ TEST(Painter, BlitWritesOnlyWhereTheSourceHasPixels) {
             "....\n");
 }
 
+TEST(Painter, BlitWithinOneSurfaceMovesOverlappingAreasIntact) {
+  // Scrolling down by one row and right by one column: a naive copy would
+  // smear the first row over the whole area.
+  CPixelImage img(4, 4, 0);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) img.SetPixel(x, y, static_cast<Color>(10 * y + x + 1));
+  CPainter dc(img);
+  dc.Blit(1, 1, 3, 3, img, 0, 0);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(img.GetPixel(x + 1, y + 1), static_cast<Color>(10 * y + x + 1));
+  dc.StretchBlit({0, 0, 4, 4}, img, {1, 1, 3, 3});
+  EXPECT_EQ(img.GetPixel(3, 3), 12u);
+}
+
 TEST(Painter, StretchBlitNearestNeighbour) {
   CPixelImage src(2, 2);
   src.SetPixel(0, 0, 0xAAAAAA);

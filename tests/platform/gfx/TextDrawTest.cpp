@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CFontEngine.h"
+#include "CFreeTypeFontEngine.h"
 #include "CGbk.h"
 #include "CPainter.h"
 #include "PrivateGlyphs.h"
@@ -38,6 +39,18 @@ TEST(FontEngine, SongWidthsAreHalfAndFull) {
     EXPECT_EQ(e.TextWidth(f, "\xD6\xD0" "ab"), 2 * zh);
     EXPECT_EQ(e.LineHeight(f), h);
   }
+}
+
+TEST(FontEngine, FacesComeFromOurOwnMap) {
+  auto& e = static_cast<CFreeTypeFontEngine&>(CFontEngine::Instance());
+  EXPECT_EQ(e.PrimaryFamily(SongFont(16)), "AR PL UMing CN");
+  EXPECT_EQ(e.PrimaryFamily(SongFont(16, 700)), "AR PL UMing CN");
+  EXPECT_EQ(e.PrimaryFamily(TimesFont(16)), "Liberation Serif");
+  EXPECT_EQ(e.PrimaryFamily(ArialBoldFont(30)), "Liberation Sans");
+  // Absurd heights are limited, not crashed on, and keep their own cache entries.
+  EXPECT_EQ(e.LineHeight(SongFont(70000)), 2000);
+  EXPECT_EQ(e.LineHeight(SongFont(65536 + 16)), 2000);
+  EXPECT_EQ(e.LineHeight(SongFont(16)), 16);
 }
 
 TEST(FontEngine, FacesWeightsAndHeights) {
