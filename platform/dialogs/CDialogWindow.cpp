@@ -133,7 +133,8 @@ void CDialogWindow::GiveFocusBack(CWindow* pOldFocus, WindowHandle hOldFocus) {
 }
 
 int CDialogWindow::DoModal(CWindow* pOwner) {
-  if (!CDesktop::Exists()) return -1;
+  // A dialog already on the screen cannot be run a second time over itself.
+  if (!CDesktop::Exists() || m_bRunning) return -1;
   CDesktop& desktop = CDesktop::Get();
   if (pOwner == nullptr) pOwner = DefaultOwner();
   CWindow* pOldFocus = CWindow::GetFocus();
@@ -146,6 +147,7 @@ int CDialogWindow::DoModal(CWindow* pOwner) {
     DestroyDialogWindows();
     return -1;
   }
+  m_bRunning = true;
   if (OnInitDialog() && !m_bEnded) SetInitialFocus();
   if (!m_bEnded) {
     m_pFrame->ShowWindow(true);
@@ -155,6 +157,7 @@ int CDialogWindow::DoModal(CWindow* pOwner) {
     if (!m_bEnded) m_nResult = nLoopResult;  // the program is quitting
   }
   DestroyDialogWindows();
+  m_bRunning = false;
   GiveFocusBack(pOldFocus, hOldFocus);
   return m_nResult;
 }

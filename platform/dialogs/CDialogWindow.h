@@ -136,6 +136,7 @@ class CDialogWindow : public CWindow {
   int m_nResult = 0;
   bool m_bEnded = false;
   bool m_bInModalLoop = false;
+  bool m_bRunning = false;  // inside DoModal, from creation to destruction
   bool m_bShiftDown = false;  // while the dialog itself has the focus
   unsigned m_nPendingKey = 0;  // Enter or Esc went down here; acted on at its character
   void RunDialogKey(unsigned nVirtKey);

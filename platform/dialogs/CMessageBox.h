@@ -14,7 +14,8 @@ class CMessageBox : public CDialogWindow {
   // Both texts GBK; an empty caption shows the application's title.
   CMessageBox(const std::string& gbkText, const std::string& gbkCaption);
 
-  // Runs a box modally; returns kIdOk.
+  // Runs a box modally; returns kIdOk. Program code goes through
+  // CDesktop::ShowMessageBox, which also writes the box to the trace.
   static int Show(const std::string& gbkText, const std::string& gbkCaption = {});
 
   const std::string& GetText() const { return m_strText; }

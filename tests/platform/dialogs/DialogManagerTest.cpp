@@ -124,6 +124,18 @@ TEST(DialogManager, EndDialogDuringInitialisationNeverShowsTheDialog) {
   EXPECT_FALSE(dlg.IsWindow());
 }
 
+TEST(DialogManager, RunningADialogOverItselfIsRefused) {
+  CSession s("key RETURN\nwait 1000");
+  CTestDialog dlg(About());
+  int nNested = 0;
+  dlg.m_onInit = [&nNested](CTestDialog& d) {
+    nNested = d.DoModal();
+    return true;
+  };
+  EXPECT_EQ(dlg.DoModal(), kIdOk);
+  EXPECT_EQ(nNested, -1);
+}
+
 TEST(DialogManager, MessageBoxDuringInitialisationThenCancel) {
   // The welcome dialog on a small screen: a box, then the dialog ends.
   CSession s("key RETURN\nwait 1000", {640, 480});
