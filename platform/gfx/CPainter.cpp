@@ -25,7 +25,11 @@ CPainter::CPainter(CPixelImage& target, Point origin, std::vector<Rect> clip, ID
 Rect CPainter::ToTarget(const Rect& rc) const { return rc.Offset(m_origin.x, m_origin.y); }
 
 void CPainter::Damage(const Rect& rcTarget) {
-  if (m_pSink != nullptr && !rcTarget.IsEmpty()) m_pSink->OnDamage(rcTarget);
+  if (m_pSink == nullptr || rcTarget.IsEmpty()) return;
+  if (m_pDamageRun != nullptr)
+    *m_pDamageRun = m_pDamageRun->Union(rcTarget);
+  else
+    m_pSink->OnDamage(rcTarget);
 }
 
 void CPainter::FillTargetRect(const Rect& rcTarget, Color c) {
@@ -257,34 +261,45 @@ void CPainter::DrawGlyph(const CGlyph& g, int penX, int cellTop, Color fg, const
 }
 
 int CPainter::DrawRun(int x, int y, std::string_view gbk, const CTextFont& font, Color fg, BkMode mode, Color bk,
-                      const Rect& rcLimit, bool bSkipLineBreaks) {
+                      const Rect& rcLimit, bool bSkipLineBreaks, const std::vector<std::size_t>* pUnderlined) {
   CFontEngine& engine = CFontEngine::Instance();
   const int nCell = engine.LineHeight(font);
+  const int nUnderlineY = std::min(engine.Ascent(font) + 1, nCell - 1);
   fg &= 0xFFFFFF;
   int penX = x + m_origin.x;
   const int top = y + m_origin.y;
+  // One damage report for the whole run rather than one per glyph.
+  Rect rcRun;
+  m_pDamageRun = &rcRun;
   for (std::size_t i = 0; i < gbk.size();) {
+    const std::size_t nAt = i;
     char32_t cp = gbk::NextChar(gbk, i);
     if (bSkipLineBreaks && (cp == U'\r' || cp == U'\n')) continue;
     const CGlyph& g = engine.GetGlyph(font, cp);
-    if (mode == BkMode::kOpaque) FillTargetRect(Rect{penX, top, penX + g.m_nAdvance, top + nCell}.Intersect(rcLimit), bk & 0xFFFFFF);
+    if (mode == BkMode::kOpaque)
+      FillTargetRect(Rect{penX, top, penX + g.m_nAdvance, top + nCell}.Intersect(rcLimit), bk & 0xFFFFFF);
     DrawGlyph(g, penX, top, fg, rcLimit);
+    if (pUnderlined != nullptr && std::find(pUnderlined->begin(), pUnderlined->end(), nAt) != pUnderlined->end())
+      FillTargetRect(Rect{penX, top + nUnderlineY, penX + g.m_nAdvance, top + nUnderlineY + 1}.Intersect(rcLimit), fg);
     penX += g.m_nAdvance;
   }
+  m_pDamageRun = nullptr;
+  Damage(rcRun);
   return penX - m_origin.x;
 }
 
 void CPainter::TextOut(int x, int y, std::string_view gbk, const CTextFont& font, Color fg, BkMode mode, Color bk) {
   static constexpr Rect kNoLimit{-(1 << 29), -(1 << 29), 1 << 29, 1 << 29};
-  DrawRun(x, y, gbk, font, fg, mode, bk, kNoLimit, false);
+  DrawRun(x, y, gbk, font, fg, mode, bk, kNoLimit, false, nullptr);
 }
 
 int CPainter::DrawText(const Rect& rc, std::string_view gbk, const CTextFont& font, unsigned nFlags, Color fg,
                        BkMode mode, Color bk) {
   CFontEngine& engine = CFontEngine::Instance();
   std::string stripped;
+  std::vector<std::size_t> arrUnderlined;  // byte offsets, in the stripped text
   if (!(nFlags & kDtNoPrefix)) {
-    stripped = CTextLayout::StripPrefixes(gbk);
+    stripped = CTextLayout::StripPrefixes(gbk, &arrUnderlined);
     gbk = stripped;
   }
   CTextLayout layout([&engine, &font](char32_t cp) { return engine.GetGlyph(font, cp).m_nAdvance; });
@@ -297,8 +312,13 @@ int CPainter::DrawText(const Rect& rc, std::string_view gbk, const CTextFont& fo
   for (const TextLine& line : lines) {
     int x = rc.left;
     if (nFlags & kDtCenter) x = rc.left + (rc.Width() - line.m_nWidth) / 2;
-    if (y < rc.bottom && y + nCell > rc.top)
-      DrawRun(x, y, gbk.substr(line.m_nStart, line.m_nEnd - line.m_nStart), font, fg, mode, bk, rcLimit, true);
+    if (y < rc.bottom && y + nCell > rc.top) {
+      std::vector<std::size_t> arrLineMarks;
+      for (std::size_t at : arrUnderlined)
+        if (at >= line.m_nStart && at < line.m_nEnd) arrLineMarks.push_back(at - line.m_nStart);
+      DrawRun(x, y, gbk.substr(line.m_nStart, line.m_nEnd - line.m_nStart), font, fg, mode, bk, rcLimit, true,
+              arrLineMarks.empty() ? nullptr : &arrLineMarks);
+    }
     y += nCell;
   }
   return y - rc.top;

@@ -90,7 +90,8 @@ class CPainter {
   // Text in GBK bytes. TextOut draws at (x, y) = top-left of the cell.
   void TextOut(int x, int y, std::string_view gbk, const CTextFont& font, Color fg,
                BkMode mode = BkMode::kTransparent, Color bk = 0xFFFFFF);
-  // DrawText with kDt flags, clipped to rc; returns the height of the text
+  // DrawText with kDt flags, clipped to rc (without kDtNoPrefix the character
+  // after a single '&' is underlined); returns the height of the text
   // drawn (with kDtVCenter | kDtSingleLine: from rc.top to the text's bottom).
   int DrawText(const Rect& rc, std::string_view gbk, const CTextFont& font, unsigned nFlags, Color fg,
                BkMode mode = BkMode::kTransparent, Color bk = 0xFFFFFF);
@@ -109,11 +110,13 @@ class CPainter {
   void DrawShape(const CEllipseShape& shape, const PenSpec& pen, const Color* pFill, PenMix mix);
   void DrawGlyph(const CGlyph& g, int penX, int cellTop, Color fg, const Rect& rcLimit);
   // Draws one line of text with its cell top at (x, y); returns the pen x after it.
+  // pUnderlined: byte offsets of characters to underline (the '&' prefixes).
   int DrawRun(int x, int y, std::string_view gbk, const CTextFont& font, Color fg, BkMode mode, Color bk,
-              const Rect& rcLimit, bool bSkipLineBreaks);
+              const Rect& rcLimit, bool bSkipLineBreaks, const std::vector<std::size_t>* pUnderlined);
 
   CPixelImage* m_pTarget;
   Point m_origin;
   std::vector<Rect> m_arrClip;
   IDamageSink* m_pSink = nullptr;
+  Rect* m_pDamageRun = nullptr;  // set while a text run gathers its damage
 };

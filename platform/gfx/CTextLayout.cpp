@@ -3,7 +3,7 @@
 #include "CGbk.h"
 #include "CPainter.h"
 
-std::string CTextLayout::StripPrefixes(std::string_view gbk) {
+std::string CTextLayout::StripPrefixes(std::string_view gbk, std::vector<std::size_t>* pUnderlined) {
   std::string out;
   out.reserve(gbk.size());
   for (std::size_t i = 0; i < gbk.size(); ++i) {
@@ -15,6 +15,8 @@ std::string CTextLayout::StripPrefixes(std::string_view gbk) {
       if (i + 1 < gbk.size() && gbk[i + 1] == '&') {
         out += '&';
         ++i;
+      } else if (i + 1 < gbk.size() && pUnderlined != nullptr) {
+        pUnderlined->push_back(out.size());
       }
     } else {
       out += static_cast<char>(b);

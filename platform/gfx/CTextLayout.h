@@ -22,9 +22,10 @@ class CTextLayout {
 
   explicit CTextLayout(WidthFn width) : m_width(std::move(width)) {}
 
-  // The text as shown without kDtNoPrefix: a single '&' is dropped and "&&"
-  // shows one '&'.
-  static std::string StripPrefixes(std::string_view gbk);
+  // The text as shown without kDtNoPrefix: a single '&' is dropped (the
+  // character after it is underlined; its offset in the result goes to
+  // pUnderlined) and "&&" shows one '&'.
+  static std::string StripPrefixes(std::string_view gbk, std::vector<std::size_t>* pUnderlined = nullptr);
 
   // Lines of text (already prefix-processed) for a rectangle nMaxWidth wide,
   // by the kDtWordBreak and kDtSingleLine flags. Empty text has no lines.

@@ -161,15 +161,30 @@ TEST(TextDraw, DrawTextLinesHeightClipAndPrefix) {
   EXPECT_LE(ink.right, 50);
   EXPECT_LE(ink.bottom, 20);
 
-  // '&' is dropped unless kDtNoPrefix is given.
+  // '&' is dropped and the next character underlined, unless kDtNoPrefix is given.
   CPixelImage a(60, 20, kBg), b(60, 20, kBg), c(60, 20, kBg), d(60, 20, kBg);
   CPainter(a).DrawText({0, 0, 60, 20}, "&x&&", f, 0, kInk);
-  CPainter(b).TextOut(0, 0, "x&", f, kInk);
+  CPainter pb(b);
+  pb.TextOut(0, 0, "x&", f, kInk);
+  const int nUnderline = CFontEngine::Instance().Ascent(f) + 1;
+  pb.FillRect({0, nUnderline, 8, nUnderline + 1}, kInk);
   CPainter(c).DrawText({0, 0, 60, 20}, "&x", f, kDtNoPrefix, kInk);
   CPainter(d).TextOut(0, 0, "&x", f, kInk);
   EXPECT_TRUE(SamePixels(a, b));
   EXPECT_TRUE(SamePixels(c, d));
   EXPECT_EQ(CPainter(a).DrawText({0, 0, 60, 20}, "", f, 0, kInk), 0);
+}
+
+TEST(TextDraw, ARunOfTextReportsItsDamageOnce) {
+  struct Sink : IDamageSink {
+    std::vector<Rect> arr;
+    void OnDamage(const Rect& r) override { arr.push_back(r); }
+  } sink;
+  CPixelImage img(200, 40, kBg);
+  CPainter dc(img, {0, 0}, {{0, 0, 200, 40}}, &sink);
+  dc.TextOut(10, 5, gbk::Text(u8"五笔 typing"), SongFont(16), kInk, BkMode::kOpaque, 0x0000FF);
+  ASSERT_EQ(sink.arr.size(), 1u);
+  EXPECT_EQ(sink.arr[0], (Rect{10, 5, 10 + 32 + 7 * 8, 21}));
 }
 
 TEST(TextDraw, InvalidBytesDrawAReplacementAndDoNotStop) {

@@ -57,6 +57,9 @@ TEST(TextLayout, OneCharacterPerLineInANarrowColumn) {
 TEST(TextLayout, PrefixCharacters) {
   EXPECT_EQ(CTextLayout::StripPrefixes("&File"), "File");
   EXPECT_EQ(CTextLayout::StripPrefixes("a&&b"), "a&b");
+  std::vector<std::size_t> marks;
+  EXPECT_EQ(CTextLayout::StripPrefixes("&Ab&&c&d&", &marks), "Ab&cd");
+  EXPECT_EQ(marks, (std::vector<std::size_t>{0, 4}));
   EXPECT_EQ(CTextLayout::StripPrefixes("end&"), "end");
   // A trail byte of 0x26 is not a prefix.
   EXPECT_EQ(CTextLayout::StripPrefixes("\x81\x26x"), "\x81\x26x");
