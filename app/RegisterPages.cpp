@@ -1,19 +1,25 @@
 #include "RegisterPages.h"
 
+#include <memory>
+
 #include "CTutorApp.h"
+#include "pages/CHelpViewer.h"
+#include "pages/CLessonMenu.h"
+#include "pages/CLessonPane.h"
 #include "shell/CPageCatalog.h"
 
 namespace pages_setup {
 
-// Each page class is added here as it is built, for example:
-//   catalog.Register(3, [&app](int nCourse) {
-//     return std::make_unique<CHelpViewer>(nCourse, app.GetWubiKnowledgeText());
-//   });
-// The factory gets the course mode (1 English, 0 Wubi) and returns a page not
+// Each page class is added here as it is built. The factory gets the course mode (1 English, 0 Wubi) and returns a page not
 // yet created; the switcher creates it and hands it the user file name.
 void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
-  (void)catalog;
-  (void)app;
+  catalog.Register(1, [](int nCourse) { return std::make_unique<CLessonPane>(nCourse); });
+  catalog.Register(2, [](int nCourse) { return std::make_unique<CLessonMenu>(nCourse); });
+  // The Wubi text is asked for when the page opens: the application reads it
+  // at start-up, after the catalog is filled.
+  catalog.Register(3, [&app](int nCourse) {
+    return std::make_unique<CHelpViewer>(nCourse, nCourse == 1 ? std::string() : app.GetWubiKnowledgeText());
+  });
 }
 
 }  // namespace pages_setup

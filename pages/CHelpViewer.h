@@ -1,0 +1,42 @@
+#pragma once
+// The knowledge page of a course: its teaching text in a view that scrolls by
+// itself, one line about every 1.1 seconds. The English text is read from its
+// content file each time the page opens; the Wubi text is the copy the
+// application read at start-up.
+#include <string>
+
+#include "CScrollTextView.h"
+#include "shell/CContentPage.h"
+
+class CHelpViewer : public CContentPage {
+ public:
+  static constexpr int kTimerId = 87686;
+  static constexpr int kTimerMs = 100;
+  static constexpr int kTickThreshold = 10;
+  static constexpr int kViewId = 99999;
+  static constexpr const char* kEnglishFile = ".\\class\\englishhelp.kxt";
+  static constexpr const char* kWubiFile = ".\\wb\\Wbkxtell.kxt";
+
+  // nCourse: 1 English, 0 Wubi; strWubiText: the Wubi knowledge text (the
+  // English page reads its own file).
+  CHelpViewer(int nCourse, std::string strWubiText);
+
+  bool CreatePage(CWindow* pParent, int nId, const Rect& rc) override;
+
+  const std::string& GetKnowledgeFile() const { return m_strFile; }
+  CScrollTextView& GetView() { return m_wndView; }
+  int GetTickCount() const { return m_nTickCount; }
+
+ protected:
+  void OnPaint(CPainter& dc) override;
+  void OnTimer(int nId) override;
+
+ private:
+  bool IsEnglish() const { return m_nCourse == 1; }
+
+  std::string m_strFile;
+  std::string m_strWubiText;
+  CScrollTextView m_wndView;
+  int m_nTickThreshold = kTickThreshold;
+  int m_nTickCount = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Drawing shared by the lesson pages: the page frame (background inside a
+// raised outer and a sunken inner edge) and shadowed text.
+#include <string_view>
+
+#include "platform/gfx/CPainter.h"
+
+namespace pagedraw {
+
+constexpr Color kPageBackground = Rgb(0x53, 0x53, 0x96);
+
+// Fills rc with the page background, a raised outer edge around it and a
+// sunken inner edge 5 pixels inside.
+void PaintPageFrame(CPainter& dc, const Rect& rc);
+
+// The text word-wrapped twice with a transparent background: first in the
+// shadow colour moved nOffset pixels right and down, then in its own colour.
+void DrawShadowed(CPainter& dc, const Rect& rc, std::string_view gbk, const CTextFont& font, Color text,
+                  Color shadow, int nOffset, unsigned nFlags = kDtWordBreak);
+
+}  // namespace pagedraw

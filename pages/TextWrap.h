@@ -1,0 +1,18 @@
+#pragma once
+// Cuts a knowledge text into the lines of its scrolling view. Every
+// character counts as one 25-pixel cell whatever its drawn width.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace textwrap {
+
+constexpr int kCellWidth = 25;
+
+// Spaces, tabs and line feeds are dropped; a carriage return leaves one
+// space and ends its line. A line ends after the character that takes its
+// width past nViewWidth - 50 (ASCII) or nViewWidth - 25 (double-byte). The
+// text always ends with a line of its own, which gets one space at its end.
+std::vector<std::string> WrapCells(std::string_view gbk, int nViewWidth);
+
+}  // namespace textwrap
