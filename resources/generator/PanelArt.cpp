@@ -16,7 +16,7 @@ using art::RectF;
 
 // A dark inset panel with faint ruled rows every 20 pixels from y = 20 (the
 // list's item rows), every channel kept inside its band.
-CPixelImage DrawRuledPanel(int w, int h) {
+CPixelImage DrawRuledPanel(int w, int h, double dRuleAlpha) {
   CPixelImage img(w, h);
   art::CArtCanvas canvas(img);
   canvas.FillAll([w, h](double x, double y) {
@@ -27,16 +27,17 @@ CPixelImage DrawRuledPanel(int w, int h) {
     return Rgb(static_cast<int>(r), static_cast<int>(r), static_cast<int>(b));
   });
   for (int y = 20; y < h - 8; y += 20) {
-    canvas.Fill(art::RoundRect({8, y - 0.5, w - 8.0, y + 0.5}, 0.01), art::Solid(Rgb(0x38, 0x38, 0x7E)), 0.5);
+    canvas.Fill(art::RoundRect({8, y - 0.5, w - 8.0, y + 0.5}, 0.01), art::Solid(Rgb(0x38, 0x38, 0x7E)), dRuleAlpha);
   }
   return img;
 }
 
 }  // namespace
 
-CPixelImage DrawLessonListBackground() { return DrawRuledPanel(115, 445); }
+CPixelImage DrawLessonListBackground() { return DrawRuledPanel(115, 445, 0.5); }
 
-CPixelImage DrawPanelBackground() { return DrawRuledPanel(140, 160); }
+// Also the clock's and the finished box's background: fainter rules.
+CPixelImage DrawPanelBackground() { return DrawRuledPanel(140, 160, 0.3); }
 
 CPixelImage DrawListHighlight() {
   // Few colours by design (the picture is kept in 16): a bar with a lighter

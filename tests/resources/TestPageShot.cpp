@@ -188,7 +188,20 @@ TEST(TestPageShot, WelcomeAndSplash) {
              Rgb(0x14, 0x14, 0x14));
   p.DrawText({20, 70, rcDialog.right - 20, rcDialog.bottom - 40}, body, SongFont(21, 300), kDtWordBreak,
              Rgb(0xE6, 0xC8, 0xFE));
-  DrawBitmap(p, 357, 150, 420);
+  DrawBitmap(p, 357, 20, 420);
+
+  // The lesson-finished box: 390 stretched to the box, its two lines over it.
+  const Rect rcBox{540, 430, 540 + 250, 430 + 125};
+  CPainter box(screen, {rcBox.left, rcBox.top}, {rcBox});
+  const int w = rcBox.Width(), h = rcBox.Height(), half = h / 2;
+  const std::optional<CPixelImage> bg = resources::LoadBitmap(390);
+  ASSERT_TRUE(bg.has_value());
+  box.StretchBlit({0, 0, w, h}, *bg, {0, 0, bg->Width(), h});
+  box.DrawEdge({0, 0, w, h}, kEdgeRaisedOuter);
+  box.DrawEdge({10, 12, w - 10, h - 12}, kEdgeSunkenInner);
+  const std::string over = "Class is Over!!\r\nPress Enter To Next";
+  box.DrawText({20, half - 36, w - 20, h - 20}, over, TimesFont(26, 600), kDtCenter | kDtVCenter, Rgb(0x0A, 0x1E, 0x0A));
+  box.DrawText({18, half - 38, w - 22, h - 22}, over, TimesFont(26, 600), kDtCenter | kDtVCenter, Rgb(0xDC, 0xF0, 0x78));
   const std::string path = std::string(DACTYRA_TEST_SHOT_DIR) + "/resources_welcome.png";
   ASSERT_TRUE(imagecodec::SaveImageFile(screen, path)) << path;
 }
