@@ -58,6 +58,12 @@ bool CEchoPad::Create(CWindow* pParent, int nId, const Rect& rc) {
 }
 
 void CEchoPad::DrawGlyph(CPainter& dc, int x, int y, char ch, EchoInk ink) const {
+  if (ch == CEchoPadEngine::kCaretGlyph && ink == EchoInk::kErase) {
+    // Redrawn in the erase colour, the smoothed edges of a green bar would
+    // stay faintly visible; its cell is cleared instead.
+    dc.FillRect({x, y, x + m_engine.Width(static_cast<unsigned char>(ch)), y + m_engine.GetLineHeight()}, kAreaErase);
+    return;
+  }
   dc.TextOut(x, y, std::string_view(&ch, 1), Font(), InkColor(ink));
 }
 
@@ -88,6 +94,9 @@ void CEchoPad::OnPaint(CPainter& dc) {
   dc.FillRect(rcEdge, kPanelFill);
   dc.DrawEdge(rcEdge, kEdgeSunkenInner);
   m_engine.SetTextArea(rcEdge.Deflate(8));
+  // Erasing, Backspace and scrolling all paint the text area in its own
+  // colour; it starts in that colour too, so nothing erased leaves a patch.
+  dc.FillRect(m_engine.GetTextArea(), kAreaErase);
   // The caret is left to the next blink.
   DrawAllText(dc);
 }

@@ -104,7 +104,7 @@ void CTypingLine::PlaceCaret(int nWidth) {
 
 void CTypingLine::TypeKey(unsigned nChar) {
   const CKeyEffects fx = m_engine.TypeKey(nChar);
-  if (fx.m_bCell || fx.m_bPageTurned) {
+  if ((fx.m_bCell || fx.m_bPageTurned) && IsWindow()) {
     CPainter dc = GetPainter();
     if (fx.m_bPageTurned) {
       dc.FillRect(GetClientRect(), practice_colors::kPanel);

@@ -81,9 +81,23 @@ TEST_F(EchoPadTest, EchoedTextShowsAndBackspaceTakesItAway) {
   m_pPad->Echo('W');
   const int nWithW = InkInArea();
   EXPECT_GT(nWithW, 0);
+  m_pPad->Echo('a');
+  m_pPad->Echo(8);
   m_pPad->Echo(8);
   EXPECT_EQ(m_pPad->Engine().GetText(), "");
-  // Only the caret bar is left.
+  // Only the caret bar is left: erased characters and carets leave no trace.
+  const CEchoPadEngine& pad = m_pPad->Engine();
+  const Rect rcCaret = Rect{pad.GetCaretX(), pad.GetCaretY(), pad.GetCaretX() + pad.Width('|'),
+                            pad.GetCaretY() + pad.GetLineHeight()}.Offset(40, 538);
+  const Rect rcArea = pad.GetTextArea().Offset(40, 538);
+  int nStray = 0;
+  for (int y = rcArea.top; y < rcArea.bottom; ++y) {
+    for (int x = rcArea.left; x < rcArea.right; ++x) {
+      const bool bInCaret = rcCaret.Contains({x, y});
+      nStray += !bInCaret && m_pBackend->GetScreen().GetPixel(x, y) != Rgb(0x50, 0x46, 0x96) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(nStray, 0);
   EXPECT_LT(InkInArea(), nWithW / 2);
 }
 
