@@ -120,6 +120,35 @@ TEST(Bmp, DecodesEachDepth) {
   ExpectPixels(Decode(BuildBmp(rgb565)), 1, {0xFF00FF});
 }
 
+TEST(Bmp, DecodesSixteenBitAndVersion4Headers) {
+  BmpSpec rgb555;  // 16-bit without masks: 5-5-5
+  rgb555.bits = 16;
+  rgb555.width = 1;
+  rgb555.height = 1;
+  rgb555.bits_ = {0x00, 0x7C, 0, 0};  // full red
+  ExpectPixels(Decode(BuildBmp(rgb555)), 1, {0xFF0000});
+
+  // A 108-byte header carries its masks inside itself.
+  Bytes v = {'B', 'M'};
+  Put32(v, 14 + 108 + 4);
+  Put32(v, 0);
+  Put32(v, 14 + 108);
+  Put32(v, 108);
+  Put32(v, 1);
+  Put32(v, 1);
+  Put16(v, 1);
+  Put16(v, 32);
+  Put32(v, 3);
+  Put32(v, 4);
+  for (int i = 0; i < 4; ++i) Put32(v, 0);
+  Put32(v, 0x0000FF00);  // red
+  Put32(v, 0x00FF0000);  // green
+  Put32(v, 0xFF000000);  // blue
+  v.resize(14 + 108, 0);
+  v.insert(v.end(), {0x00, 0x11, 0x22, 0x33});
+  ExpectPixels(Decode(v), 1, {0x112233});
+}
+
 TEST(Bmp, RejectsMalformedFiles) {
   BmpSpec good;
   good.bits = 8;
