@@ -28,6 +28,10 @@ class CDesktop {
   CWindow* GetMainWindow() const;
 
   // Runs the message loop until the main window is destroyed or Quit().
+  // Each turn delivers, in this order of rank: one posted command, the paint
+  // of every invalid area, input, one due timer. Before it waits, the loop
+  // presents what was drawn. A file error escaping any handler abandons that
+  // message and is shown in a message box.
   int RunMessageLoop();
   // Runs a nested loop for pModal (a top-level window already created) until
   // EndModal; input goes only to pModal and its children meanwhile, while
@@ -35,7 +39,9 @@ class CDesktop {
   // kIdCancel when the program is quitting.
   int RunModalLoop(CWindow* pModal);
   void EndModal(CWindow* pModal, int nResult);
-  // Ends every loop; RunMessageLoop returns.
+  // Ends every loop; RunMessageLoop returns, and RunModalLoop returns
+  // kIdCancel from then on. The end of input (a script's end, a close
+  // request) closes the main window and then quits.
   void Quit(int nExitCode = 0);
   bool IsQuitting() const;
 
