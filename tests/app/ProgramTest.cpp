@@ -1,6 +1,6 @@
 // The whole program, run headless through its script driver in a scratch
-// working directory with small content files of its own: start-up, the user
-// list, the main window and the course shell as a learner meets them.
+// working directory on the build's content: start-up, the user list, the
+// main window and the course shell as a learner meets them.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -94,7 +94,7 @@ class Program : public ::testing::Test {
   int Run(const std::string& strScript, const std::string& strScreen = "1024x768") {
     WriteFile(m_dir / "script.txt", strScript);
     std::string strCommand = "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRAM +
-                             "' --script script.txt --trace trace.txt --content '" + m_dir.string() +
+                             "' --script script.txt --trace trace.txt --content '" + m_strContentDir +
                              "' --screen " + strScreen + " >output.txt 2>&1";
     int nStatus = std::system(strCommand.c_str());
     return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
@@ -117,6 +117,9 @@ class Program : public ::testing::Test {
   }
 
   fs::path m_dir;
+  // The build's content, which every page finds; a test that needs missing
+  // files points this at its own small content in m_dir.
+  std::string m_strContentDir = DACTYRA_RUN_DIR;
 };
 
 TEST_F(Program, ANewNameWithASlashBecomesAUserWithTwoDefaultRecords) {
@@ -177,6 +180,7 @@ TEST_F(Program, TwentyOneBytesAreRefusedAndTwentyAccepted) {
 TEST_F(Program, AMissingWubiTextIsReportedByNameAndEndsTheProgram) {
   for (const char* pszFile : {"wb.kxt", "Wbkxtell.kxt"}) {
     SetUp();
+    m_strContentDir = m_dir.string();
     fs::remove(m_dir / "wb" / pszFile);
     EXPECT_EQ(Run("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n"), 0) << pszFile;
     std::vector<std::string> arrBoxes = Trace("msgbox");
