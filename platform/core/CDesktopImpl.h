@@ -39,6 +39,7 @@ struct CDesktop::Impl : public IDamageSink {
   // --- destroying (CDesktopWindows.cpp) ---
   void Destroy(CWindow* pWnd);
   void MarkDestroying(CWindow* pWnd, bool& bFocusLost);
+  void DestroyOwnedBy(CWindow* pWnd);
   void CallDestroyHandlers(CWindow* pWnd);
   void Unlink(CWindow* pWnd);
   void DestroyAll();

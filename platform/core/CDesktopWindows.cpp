@@ -158,9 +158,27 @@ void CDesktop::Impl::MarkDestroying(CWindow* pWnd, bool& bFocusLost) {
   for (CWindow* c : pWnd->m_arrChildren) MarkDestroying(c, bFocusLost);
 }
 
+void CDesktop::Impl::DestroyOwnedBy(CWindow* pWnd) {
+  // Popups owned by the window or by anything inside it go first, as the
+  // window system does; a list or dialog never outlives what it belongs to.
+  for (;;) {
+    CWindow* pOwned = nullptr;
+    for (CWindow* pTop : m_arrTopLevels) {
+      CWindow* pOwner = pTop != pWnd && !pTop->m_bDestroying ? OwnerOf(pTop) : nullptr;
+      if (pOwner && IsInTree(pOwner, pWnd)) pOwned = pTop;
+    }
+    if (!pOwned) return;
+    WindowHandle h = pOwned->m_hWnd;
+    Destroy(pOwned);
+    if (Lookup(h) == pOwned) Unlink(pOwned);
+  }
+}
+
 void CDesktop::Impl::Destroy(CWindow* pWnd) {
   if (!pWnd || pWnd->m_hWnd == 0 || pWnd->m_bDestroying) return;
   WindowHandle h = pWnd->m_hWnd;
+  DestroyOwnedBy(pWnd);
+  if (Lookup(h) != pWnd || pWnd->m_bDestroying) return;
   CRegion rgnLeft = VisibleRegion(pWnd, false);
   bool bWasActive = pWnd->m_pParent == nullptr && m_pActive == pWnd;
   bool bWasMain = pWnd == m_pMain;

@@ -137,3 +137,18 @@ TEST(WindowTree, WindowsLeftAtTheEndAreDestroyedWithTheDesktop) {
   EXPECT_FALSE(top.IsWindow());
   EXPECT_EQ(Filter(log, "kid destroy").size(), 1u);
 }
+
+TEST(WindowTree, PopupsGoBeforeTheWindowThatOwnsThem) {
+  CHeadlessSession s;
+  Log log;
+  CProbe main("main", log), page("page", log), dlg("dlg", log), list("list", log), other("other", log);
+  main.CreatePopup({0, 0, 300, 300}, nullptr);
+  page.CreateChild(&main, {0, 0, 300, 300}, 134);
+  dlg.CreatePopup({50, 50, 150, 150}, &page);
+  list.CreatePopup({60, 60, 80, 120}, &dlg, true, true);
+  other.CreatePopup({200, 200, 250, 250}, nullptr);
+  log.clear();
+  main.DestroyWindow();
+  EXPECT_EQ(Having(log, "destroy"), (Log{"list destroy", "dlg destroy", "main destroy", "page destroy"}));
+  EXPECT_TRUE(other.IsWindow());
+}
