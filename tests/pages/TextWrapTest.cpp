@@ -1,0 +1,67 @@
+// The knowledge view's line cutting: 25-pixel cells, whatever the glyphs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pages/TextWrap.h"
+#include "platform/gfx/CGbk.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Repeat(const std::string& str, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += str;
+  return out;
+}
+
+TEST(TextWrap, ASixHundredPixelViewHolds24ChineseOr23AsciiCharactersALine) {
+  const std::string strHan = gbk::Text(u8"字");
+  Lines lines = textwrap::WrapCells(Repeat(strHan, 50), 600);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], Repeat(strHan, 24));
+  EXPECT_EQ(lines[1], Repeat(strHan, 24));
+  EXPECT_EQ(lines[2], Repeat(strHan, 2) + " ");
+
+  lines = textwrap::WrapCells(std::string(50, 'x'), 600);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], std::string(23, 'x'));
+  EXPECT_EQ(lines[1], std::string(23, 'x'));
+  EXPECT_EQ(lines[2], "xxxx ");
+
+  // Mixed: each character is one cell, the limit follows the one just added.
+  // 22 letters (550, not over 550) then a Chinese character (575, not over 575)
+  // then one more letter (600 > 550).
+  lines = textwrap::WrapCells(std::string(22, 'a') + strHan + "b" + "c", 600);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::string(22, 'a') + strHan + "b");
+  EXPECT_EQ(lines[1], "c ");
+}
+
+TEST(TextWrap, BlanksAndLineEnds) {
+  struct Case {
+    const char* m_pszWhat;
+    std::string m_strText;
+    Lines m_arrLines;
+  };
+  const Case arrCases[] = {
+      {"empty text", "", {" "}},
+      {"spaces, tabs and line feeds vanish", "a b\tc\nd", {"abcd "}},
+      {"CR LF ends a line with one space", "ab\r\ncd", {"ab ", "cd "}},
+      {"a text ending with its line end gets a line of one space", "ab\r\n", {"ab ", " "}},
+      {"two line ends make an empty line of one space", "a\r\r b", {"a ", " ", "b "}},
+      {"a lead byte at the very end stands alone", std::string("a\xD7"), {std::string("a\xD7 ")}},
+  };
+  for (const Case& c : arrCases) EXPECT_EQ(textwrap::WrapCells(c.m_strText, 600), c.m_arrLines) << c.m_pszWhat;
+}
+
+TEST(TextWrap, SpacesDoNotCountTowardsTheWidth) {
+  Lines lines = textwrap::WrapCells(Repeat("x ", 30), 600);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::string(23, 'x'));
+  EXPECT_EQ(lines[1], std::string(7, 'x') + " ");
+}
+
+}  // namespace
