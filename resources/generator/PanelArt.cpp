@@ -15,16 +15,17 @@ using art::PointF;
 using art::RectF;
 
 // A dark inset panel with faint ruled rows every 20 pixels from y = 20 (the
-// list's item rows), every channel kept inside its band.
+// list's item rows).
 CPixelImage DrawRuledPanel(int w, int h, double dRuleAlpha) {
   CPixelImage img(w, h);
   art::CArtCanvas canvas(img);
   canvas.FillAll([w, h](double x, double y) {
     const double t = y / h;
     const double glow = std::exp(-std::pow((x - w * 0.3) / (w * 0.9), 2));
-    const double r = 0x22 + 0x0C * (1 - t) + 0x08 * glow;
-    const double b = 0x62 + 0x16 * (1 - t) + 0x06 * glow;
-    return Rgb(static_cast<int>(r), static_cast<int>(r), static_cast<int>(b));
+    const double r = 0x1A + 0x0A * (1 - t) + 0x06 * glow;
+    const double g = r + 4;
+    const double b = 0x64 + 0x14 * (1 - t) + 0x06 * glow;
+    return Rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
   });
   for (int y = 20; y < h - 8; y += 20) {
     canvas.Fill(art::RoundRect({8, y - 0.5, w - 8.0, y + 0.5}, 0.01), art::Solid(Rgb(0x38, 0x38, 0x7E)), dRuleAlpha);
@@ -40,18 +41,14 @@ CPixelImage DrawLessonListBackground() { return DrawRuledPanel(115, 445, 0.5); }
 CPixelImage DrawPanelBackground() { return DrawRuledPanel(140, 160, 0.3); }
 
 CPixelImage DrawListHighlight() {
-  // Few colours by design (the picture is kept in 16): a bar with a lighter
-  // top edge and a darker bottom edge, its corners clear.
+  // A bar with its corners left clear (black leaves the list as it is).
   const int w = 110, h = 20;
   CPixelImage img(w, h, 0x000000);
   for (int y = 1; y < h - 1; ++y) {
     for (int x = 1; x < w - 1; ++x) {
       const bool bCorner = (x == 1 || x == w - 2) && (y == 1 || y == h - 2);
       if (bCorner) continue;
-      Color c = kListHighlight;
-      if (y == 1) c = Rgb(0xC0, 0xC0, 0x40);
-      if (y == h - 2) c = Rgb(0x80, 0x60, 0x40);
-      img.SetPixel(x, y, c);
+      img.SetPixel(x, y, kListHighlight);
     }
   }
   return img;

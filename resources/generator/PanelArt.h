@@ -5,10 +5,10 @@
 
 namespace panelart {
 
-// The XOR value of the list highlight over the list backgrounds (whose
-// channels stay in one 32-step band each: red and green 0x20-0x3F, blue
-// 0x60-0x7F), giving a gold bar with blue text.
-constexpr Color kListHighlight = Rgb(0xC0, 0x80, 0x40);
+// The XOR value of the list highlight: white, a true inversion, so the dark
+// blue list turns pale gold under it, the peach text dark blue, and the
+// anti-aliased edges of the letters stay between the two.
+constexpr Color kListHighlight = 0xFFFFFF;
 
 CPixelImage DrawLessonListBackground();  // 133, 115 x 445
 CPixelImage DrawPanelBackground();       // 390, 140 x 160

@@ -18,33 +18,34 @@ using art::PointF;
 using art::RectF;
 
 // A menu tab 120 x 30 at x0: lit from above, a light left edge and a dark
-// right edge so neighbouring items read as separate tabs. Channels stay in
-// the bands [lo, lo + 31] (see kMenuInversion).
-void DrawMenuTab(art::CArtCanvas& canvas, double x0, int nLowRG, int nLowB) {
-  const Color top = Rgb(nLowRG + 0x1C, nLowRG + 0x1C, nLowB + 0x1E);
-  const Color bottom = Rgb(nLowRG + 0x02, nLowRG + 0x02, nLowB + 0x04);
-  const RectF rc{x0, 0, x0 + 120, 30};
-  canvas.Fill(art::RoundRect(rc, 0.01), art::VerticalGradient(0, top, 30, bottom));
-  canvas.Fill(art::RoundRect({x0, 0, x0 + 120, 1}, 0.01), art::Solid(Rgb(nLowRG + 0x1F, nLowRG + 0x1F, nLowB + 0x1F)));
-  canvas.Fill(art::RoundRect({x0, 0, x0 + 1, 30}, 0.01), art::Solid(Rgb(nLowRG + 0x1A, nLowRG + 0x1A, nLowB + 0x1C)));
-  canvas.Fill(art::RoundRect({x0 + 119, 0, x0 + 120, 30}, 0.01), art::Solid(Rgb(nLowRG, nLowRG, nLowB)));
-  canvas.Fill(art::RoundRect({x0, 29, x0 + 120, 30}, 0.01), art::Solid(Rgb(nLowRG, nLowRG, nLowB)));
+// right edge so neighbouring items read as separate tabs.
+void DrawMenuTab(art::CArtCanvas& canvas, double x0, Color top, Color bottom) {
+  auto band = [&canvas](const RectF& rc, Color c) { canvas.Fill(art::RoundRect(rc, 0.01), art::Solid(c)); };
+  canvas.Fill(art::RoundRect({x0, 0, x0 + 120, 30}, 0.01), art::VerticalGradient(0, top, 30, bottom));
+  band({x0, 0, x0 + 120, 1}, art::Mix(top, 0xFFFFFF, 0.25));
+  band({x0, 0, x0 + 1, 30}, art::Mix(top, 0xFFFFFF, 0.12));
+  band({x0 + 119, 0, x0 + 120, 30}, art::Scale(bottom, 0.75));
+  band({x0, 29, x0 + 120, 30}, art::Scale(bottom, 0.75));
 }
 
-CPixelImage DrawMenuSheet(int w, int h, int nLowRG, int nLowB, Color below) {
+CPixelImage DrawMenuSheet(int w, int h, Color top, Color bottom, Color below) {
   CPixelImage img(w, h);
   art::CArtCanvas canvas(img);
   canvas.FillAll(art::VerticalGradient(0, below, h, art::Scale(below, 0.8)));
   // The bar uses the first tab only; the rest of the sheet repeats it.
-  for (int col = 0; col * 120 < w; ++col) DrawMenuTab(canvas, col * 120.0, nLowRG, nLowB);
+  for (int col = 0; col * 120 < w; ++col) DrawMenuTab(canvas, col * 120.0, top, bottom);
   return img;
 }
 
 }  // namespace
 
-CPixelImage DrawMenuItemEnglish() { return DrawMenuSheet(290, 92, 0x40, 0xA0, palette::kPage); }
+CPixelImage DrawMenuItemEnglish() {
+  return DrawMenuSheet(290, 92, Rgb(0x36, 0x3C, 0xC0), Rgb(0x1E, 0x22, 0x8E), palette::kPage);
+}
 
-CPixelImage DrawMenuItemWubi() { return DrawMenuSheet(139, 38, 0x60, 0xC0, palette::kPageLight); }
+CPixelImage DrawMenuItemWubi() {
+  return DrawMenuSheet(139, 38, Rgb(0x40, 0x46, 0xD2), Rgb(0x28, 0x2C, 0xA4), palette::kPageLight);
+}
 
 CPixelImage DrawMenuInversion() { return CPixelImage(40, 100, kMenuInversion); }
 

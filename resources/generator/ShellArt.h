@@ -5,10 +5,11 @@
 
 namespace shellart {
 
-// The XOR value of the menu inversion: item backgrounds keep each colour
-// channel inside one 32-step band, so XOR with this turns their gradient
-// into an equally smooth yellow one and their white text dark.
-constexpr Color kMenuInversion = 0xA0A0E0;
+// The menu inversion XORs with white: a true inversion, so the blue tab
+// turns a warm khaki, its white text black, and every anti-aliased pixel in
+// between lands in between (XOR with other values flashes fringes of a
+// third colour around the letters).
+constexpr Color kMenuInversion = 0xFFFFFF;
 
 CPixelImage DrawMenuItemEnglish();  // 348, 290 x 92
 CPixelImage DrawMenuItemWubi();     // 305, 139 x 38
