@@ -1,10 +1,12 @@
 #include "UserList.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 namespace userlist {
 
@@ -48,25 +50,23 @@ bool ReadNames(const std::string& strPath, std::vector<std::string>& arrNames) {
 
 bool WriteNames(const std::string& strPath, const std::vector<std::string>& arrNames) {
   const std::string strTemp = strPath + ".tmp";
-  {
-    std::ofstream out(strTemp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    std::string strBytes = FormatNames(arrNames);
-    out.write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(strTemp.c_str());
-      return false;
-    }
+  const std::string strBytes = FormatNames(arrNames);
+  int fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool bOk = true;
+  std::size_t nDone = 0;
+  while (bOk && nDone < strBytes.size()) {
+    ssize_t nWritten = ::write(fd, strBytes.data() + nDone, strBytes.size() - nDone);
+    if (nWritten < 0 && errno == EINTR) continue;
+    if (nWritten <= 0) bOk = false;
+    else nDone += static_cast<std::size_t>(nWritten);
   }
-  std::error_code error;
-  std::filesystem::rename(strTemp, strPath, error);
-  if (error) {
-    std::remove(strTemp.c_str());
-    return false;
-  }
-  return true;
+  // On disk before the rename, so a crash leaves either list whole.
+  if (bOk && ::fsync(fd) != 0) bOk = false;
+  if (::close(fd) != 0) bOk = false;
+  if (bOk && std::rename(strTemp.c_str(), strPath.c_str()) != 0) bOk = false;
+  if (!bOk) std::remove(strTemp.c_str());
+  return bOk;
 }
 
 std::string MakeUserKey(const std::string& strName) {
