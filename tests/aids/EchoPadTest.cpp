@@ -1,5 +1,6 @@
 // The echo pad window in the headless desktop.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,10 +20,8 @@ class COwner : public CWindow {
 class EchoPadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_strDir = (std::filesystem::temp_directory_path() /
-                ("dactyra-echo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                   .string();
+    std::string strTemplate = (std::filesystem::temp_directory_path() / "dactyra-echo-XXXXXX").string();
+    m_strDir = mkdtemp(strTemplate.data());
     std::filesystem::create_directories(m_strDir);
     m_pBackend = std::make_unique<CHeadlessBackend>(Size{1024, 768}, nullptr);
     m_pDesk = std::make_unique<CDesktop>(*m_pBackend);
