@@ -29,14 +29,7 @@
 #include <vector>
 
 #include "CBackend.h"
-
-class IScriptTarget {
- public:
-  virtual ~IScriptTarget() = default;
-  virtual void PushInput(const InputEvent& ev) = 0;
-  virtual void StartWait(std::int64_t nMs) = 0;
-  virtual bool SaveShot(const std::string& path) = 0;
-};
+#include "IScriptTarget.h"
 
 class CScriptDriver {
  public:

@@ -1,0 +1,17 @@
+#pragma once
+// What a script's commands act on: the headless backend's input queue, its
+// clock and its screen.
+#include <cstdint>
+#include <string>
+
+#include "CBackend.h"
+
+class IScriptTarget {
+ public:
+  virtual ~IScriptTarget() = default;
+  virtual void PushInput(const InputEvent& ev) = 0;
+  // The clock may run nMs further (through every timer deadline on the way).
+  virtual void StartWait(std::int64_t nMs) = 0;
+  // Writes the screen as shown; false when the file cannot be written.
+  virtual bool SaveShot(const std::string& path) = 0;
+};
