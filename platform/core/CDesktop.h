@@ -63,8 +63,9 @@ class CDesktop {
   void SetTraceFile(const std::string& path);
   void Trace(const std::string& kind, const std::string& textUtf8);
 
-  // Presents what has been drawn so far (the loop does this by itself before
-  // it waits; tests that call windows directly, without a loop, use it).
+  // Paints whatever is invalid and presents the screen with the caret as it
+  // is now (the loop does both by itself before it waits; tests that call
+  // windows directly, without a loop, use this).
   void PresentNow();
 
   // Tests: make SetTimer fail (to reach the "can not set Timer" paths).
