@@ -11,7 +11,7 @@ constexpr Color kTitleColor = Rgb(0xEB, 0xD7, 0x9B);
 constexpr Color kShadow = Rgb(0x19, 0x0F, 0x0F);
 
 const std::string& TitleText() {
-  static const std::string str = gbk::Text("Dactyra v3.00 ");
+  static const std::string str = gbk::Text(u8"Dactyra v3.00 ");
   return str;
 }
 

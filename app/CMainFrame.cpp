@@ -20,7 +20,7 @@ constexpr const char* kIconFile = "icon_menu.bmp";
 CTextFont CaptionFont() { return TimesFont(16, 300); }
 
 const std::string& CaptionPrefix() {
-  static const std::string str = gbk::Text("Dactyra V3.00- user: ");
+  static const std::string str = gbk::Text(u8"Dactyra V3.00- user: ");
   return str;
 }
 

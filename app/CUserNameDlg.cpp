@@ -16,18 +16,18 @@ constexpr int kOpenFileError = 103;
 constexpr Color kPromptColor = Rgb(0x7D, 0xC8, 0xEB);
 
 const std::string& PromptText() {
-  static const std::string str = gbk::Text("请输入或从下拉框中选个用户名，这个名字将被程序使用（成绩）. ");
+  static const std::string str = gbk::Text(u8"请输入或从下拉框中选个用户名，这个名字将被程序使用（成绩）. ");
   return str;
 }
 
 const std::string& EmptyNameText() {
-  static const std::string str = gbk::Text("Please input your name or Select One!!");
+  static const std::string str = gbk::Text(u8"Please input your name or Select One!!");
   return str;
 }
 
 std::string OpenFileErrorText() {
   std::string str = resources::LoadString(kOpenFileError);
-  if (str.empty()) str = gbk::Text("打开文件错误");
+  if (str.empty()) str = gbk::Text(u8"打开文件错误");
   return str;
 }
 

@@ -15,21 +15,21 @@ constexpr Color kTitleColor = Rgb(0x80, 0x9B, 0xEC);
 constexpr Color kBodyColor = Rgb(0xE6, 0xC8, 0xFE);
 
 const std::string& SmallScreenText() {
-  static const std::string str = gbk::Text("Sorry!!\r\nThis Program Only Can be use In 800*600 1024*768 >>>!!");
+  static const std::string str = gbk::Text(u8"Sorry!!\r\nThis Program Only Can be use In 800*600 1024*768 >>>!!");
   return str;
 }
 
 const std::string& TitleText() {
-  static const std::string str = gbk::Text("欢迎使用Dactyra");
+  static const std::string str = gbk::Text(u8"欢迎使用Dactyra");
   return str;
 }
 
 const std::string& BodyText() {
   static const std::string str = gbk::Text(
-      "易学、好用\r\n这是一个练习打字的软件，本软件分为两部分：\r\n1.英文指法练习 (100课)\r\n"
-      "2.中文五笔打字练习 (100课)\r\n第一部分提供了详细完善的指法课程练习，通过课程的练习可以使你轻松的的学会盲打；"
-      "在拥有盲打得基础上你可进行五笔的练习；本软件提供了详细的五笔练习课程，一步一步：记忆简码-简码输入练习-"
-      "文章练习-简码提示等，让你完全掌握五笔！！");
+      u8"易学、好用\r\n这是一个练习打字的软件，本软件分为两部分：\r\n1.英文指法练习 (100课)\r\n"
+      u8"2.中文五笔打字练习 (100课)\r\n第一部分提供了详细完善的指法课程练习，通过课程的练习可以使你轻松的的学会盲打；"
+      u8"在拥有盲打得基础上你可进行五笔的练习；本软件提供了详细的五笔练习课程，一步一步：记忆简码-简码输入练习-"
+      u8"文章练习-简码提示等，让你完全掌握五笔！！");
   return str;
 }
 

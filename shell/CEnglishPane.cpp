@@ -6,8 +6,8 @@ namespace {
 
 const std::array<std::string, CCoursePane::kItemCount>& EnglishItems() {
   static const std::array<std::string, CCoursePane::kItemCount> arrItems = {
-      gbk::Text("基础知识"), gbk::Text("指法练习"), gbk::Text("自由练习"),
-      gbk::Text("练习成绩"), gbk::Text("修改参数"), gbk::Text("进入五笔练习")};
+      gbk::Text(u8"基础知识"), gbk::Text(u8"指法练习"), gbk::Text(u8"自由练习"),
+      gbk::Text(u8"练习成绩"), gbk::Text(u8"修改参数"), gbk::Text(u8"进入五笔练习")};
   return arrItems;
 }
 
