@@ -116,3 +116,56 @@ TEST(Timers, RankBelowPostedMessagesAndFailWhenAskedTo) {
   s.Run();
   EXPECT_EQ(Filter(log, "top"), (Log{"top activate", "top paint", "top timer 1 @100", "top command 1", "top command 2", "top paint"}));
 }
+
+namespace {
+
+// A clock that stalls: the first wait comes back a whole second late, as a
+// busy machine would; then the input ends.
+class CStallingBackend : public CBackend {
+ public:
+  Size GetScreenSize() const override { return {64, 64}; }
+  CPixelImage& GetScreen() override { return m_screen; }
+  void Present(const std::vector<Rect>&, const CaretOverlay&) override {}
+  std::int64_t NowMs() override { return m_nNow; }
+  bool WaitEvent(InputEvent&, std::int64_t nDeadline) override {
+    m_arrDeadlines.push_back(nDeadline);
+    if (nDeadline >= 0 && nDeadline <= m_nNow) return false;
+    if (m_nNow == 0) {
+      m_nNow = 1000;
+      return false;
+    }
+    m_bEnded = true;
+    return false;
+  }
+  bool IsInputEnded() const override { return m_bEnded; }
+  void PlayWave(const std::uint8_t*, std::size_t) override {}
+  void OpenUrl(const std::string&) override {}
+  void SetCursorShape(CursorShape) override {}
+  void SetTextInput(bool) override {}
+
+  std::vector<std::int64_t> m_arrDeadlines;
+
+ private:
+  CPixelImage m_screen{64, 64};
+  std::int64_t m_nNow = 0;
+  bool m_bEnded = false;
+};
+
+}  // namespace
+
+TEST(Timers, ALateTimerFiresOnceAndCountsOnFromNow) {
+  CStallingBackend backend;
+  Log log;
+  CProbe top("top", log);
+  {
+    CDesktop desk(backend);
+    top.CreatePopup({0, 0, 10, 10}, nullptr);
+    top.SetTimer(2, 50);
+    desk.RunMessageLoop();
+    top.DestroyWindow();
+  }
+  EXPECT_EQ(Having(log, "timer"), (Log{"top timer 2 @1000"}));
+  ASSERT_FALSE(backend.m_arrDeadlines.empty());
+  EXPECT_EQ(backend.m_arrDeadlines.front(), 50);
+  EXPECT_EQ(backend.m_arrDeadlines.back(), 1050);  // the loop slept until the next one was due
+}
