@@ -3,12 +3,14 @@
 // the build. Returns null (after saying why on standard error) when no window
 // can be opened.
 #include <memory>
+#include <string>
 
 #include "../core/CBackend.h"
 
 struct RealBackendOptions {
   Size m_window;      // 0 x 0: full screen
   int m_nScale = 1;   // every pixel shown m_nScale times larger
+  std::string m_strTitle;  // the application's title, for the window system
 };
 
 std::unique_ptr<CBackend> CreateRealBackend(const RealBackendOptions& options);

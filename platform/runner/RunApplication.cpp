@@ -124,6 +124,7 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     RealBackendOptions real;
     real.m_window = o.m_window;
     real.m_nScale = o.m_nScale;
+    real.m_strTitle = BaseName(argc > 0 ? argv[0] : "");
     pBackend = CreateRealBackend(real);
     if (!pBackend) return 1;
   }
