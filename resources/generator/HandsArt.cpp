@@ -151,11 +151,19 @@ CPixelImage DrawHands() {
   CPixelImage img(kWidth, kHeight);
   art::CArtCanvas canvas(img);
   canvas.FillAll(art::VerticalGradient(0, Rgb(0x5C, 0x5C, 0xA4), kHeight, Rgb(0x44, 0x44, 0x86)));
-  // A faint home row under the fingers, so the picture reads as hands on keys.
-  for (int i = 0; i < 11; ++i) {
-    const double x = 6 + i * 31.0;
-    canvas.Fill(art::RoundRect({x, 62, x + 28, 90}, 4), art::Solid(Rgb(0x70, 0x70, 0xB8)), 0.45);
+  // Faint keys under the fingertips, the home row and the space bar under
+  // the thumbs: the hands rest where they type.
+  const Color keyTint = Rgb(0x74, 0x74, 0xBC);
+  for (int nClass : {0, 1, 2, 3, 6, 7, 8, 9}) {
+    const PointF tip = TipFor(nClass);
+    const art::RectF rc{tip.x - 14, tip.y - 11, tip.x + 14, tip.y + 17};
+    canvas.Fill(art::RoundRect(rc, 4), art::Solid(keyTint), 0.4);
+    canvas.Stroke(art::RoundRect(rc, 4), 1.0, Rgb(0x90, 0x90, 0xD8), 0.35);
   }
+  const PointF leftThumb = TipFor(4), rightThumb = TipFor(5);
+  const art::RectF space{leftThumb.x - 40, leftThumb.y - 12, rightThumb.x + 40, rightThumb.y + 12};
+  canvas.Fill(art::RoundRect(space, 5), art::Solid(keyTint), 0.4);
+  canvas.Stroke(art::RoundRect(space, 5), 1.0, Rgb(0x90, 0x90, 0xD8), 0.35);
   DrawHand(canvas, LeftHand());
   DrawHand(canvas, RightHand());
   return img;
