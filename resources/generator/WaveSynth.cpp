@@ -96,7 +96,7 @@ std::vector<std::int16_t> ErrorBuzz() {
     }
     const double attack = std::min(1.0, t / 0.004);
     const double release = std::min(1.0, (0.120 - t) / 0.025);
-    out[static_cast<std::size_t>(i)] = ToSample(0.32 * attack * release * v);
+    out[static_cast<std::size_t>(i)] = ToSample(0.25 * attack * release * v);
   }
   return out;
 }
