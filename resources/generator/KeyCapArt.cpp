@@ -53,7 +53,8 @@ void DrawBody(art::CArtCanvas& canvas, const CapColours& col, bool bPressed) {
   canvas.Fill(art::RoundRect(face.Offset(-0.6, -0.6), 2.8), art::Solid(art::Mix(skirtTop, 0xFFFFFF, 0.35)), 0.7);
   if (bPressed) {
     canvas.Fill(art::RoundRect(face, 2.5),
-                art::VerticalGradient(face.top, art::Scale(col.m_faceBottom, 0.92), face.bottom, col.m_faceTop));
+                art::VerticalGradient(face.top, art::Scale(col.m_faceBottom, 0.78), face.bottom,
+                                      art::Scale(col.m_faceTop, 0.88)));
     // A sunken cap shades its own top edge.
     canvas.InnerGlow(art::RoundRect(face, 2.5), 3.0, art::Scale(col.m_skirtBottom, 0.6), 0.45);
   } else {
@@ -147,7 +148,7 @@ void DrawCross(art::CArtCanvas& canvas) {
   const double w = canvas.Width(), h = canvas.Height();
   const double m = 6.5;
   const double x0 = w / 2 - (h / 2 - m), x1 = w / 2 + (h / 2 - m);
-  for (double width : {4.6, 2.8}) {
+  for (double width : {4.0, 2.4}) {
     const Color c = width > 4 ? Rgb(0x70, 0x00, 0x70) : palette::kMagenta;
     canvas.Fill(art::Capsule({x0, m - 1}, {x1, h - m - 2}, width), art::Solid(c), width > 4 ? 0.55 : 1.0);
     canvas.Fill(art::Capsule({x1, m - 1}, {x0, h - m - 2}, width), art::Solid(c), width > 4 ? 0.55 : 1.0);
@@ -162,9 +163,11 @@ CPixelImage Draw(const KeyCap& key, KeyLook look, int nWidth, int nHeight) {
   const CapColours& col = look == KeyLook::kNext ? kNextCap : IsModifier(key) ? kModifierCap : kLetterCap;
   const bool bPressed = look == KeyLook::kPressed;
   DrawBody(canvas, col, bPressed);
+  // The wrong cap's cross lies under the legend, so the learner still sees
+  // which key was hit.
+  if (look == KeyLook::kWrong) DrawCross(canvas);
   // A pressed cap's legend sinks with its face.
   DrawLegend(canvas, key, col, bPressed);
-  if (look == KeyLook::kWrong) DrawCross(canvas);
   return img;
 }
 
