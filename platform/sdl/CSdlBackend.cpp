@@ -1,0 +1,391 @@
+#include "CSdlBackend.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "../core/Keys.h"
+#include "../gfx/CGbk.h"
+#include "CFrameCopier.h"
+#include "SdlKeyMap.h"
+
+namespace {
+
+constexpr Color kDesktopColor = Rgb(0x3A, 0x6E, 0xA5);
+
+std::int64_t SteadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Screen pixels of a window pixel; positions left of or above the window
+// (a captured drag) stay negative.
+int FloorDiv(int n, int d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+
+bool IsPlainRgb32(const SDL_PixelFormat* f) {
+  return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0x00FF00 && f->Bmask == 0x0000FF;
+}
+
+SDL_Rect ToSdl(const Rect& rc) { return {rc.left, rc.top, rc.Width(), rc.Height()}; }
+
+void SetHints() {
+  // On X11 the default routes every present through software OpenGL, at
+  // 7-12 ms a frame; the plain window surface takes about 0.5 ms.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // An input method shows its own composition window in the name field.
+  SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");
+  // The click that brings the window forward also counts, as on Windows.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A tutor left alone may let the screen saver start.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+}  // namespace
+
+std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& options) {
+  SetHints();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  const int nScale = std::clamp(options.m_nScale, 1, 8);
+  Size screen;
+  SDL_Rect rcWin{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+  if (options.m_window.cx > 0 && options.m_window.cy > 0) {
+    screen = options.m_window;
+    rcWin.w = screen.cx * nScale;
+    rcWin.h = screen.cy * nScale;
+  } else {
+    if (SDL_GetDisplayBounds(0, &rcWin) != 0) {
+      std::fprintf(stderr, "cannot find the display's size: %s\n", SDL_GetError());
+      SDL_Quit();
+      return nullptr;
+    }
+    screen = {rcWin.w / nScale, rcWin.h / nScale};
+  }
+  if (screen.cx <= 0 || screen.cy <= 0) {
+    std::fprintf(stderr, "the display is too small for a scale of %d\n", nScale);
+    SDL_Quit();
+    return nullptr;
+  }
+  const std::string strTitle = options.m_strTitle.empty() ? std::string("window") : options.m_strTitle;
+  SDL_Window* pWindow = SDL_CreateWindow(strTitle.c_str(), rcWin.x, rcWin.y, rcWin.w, rcWin.h,
+                                         SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+  if (!pWindow || !SDL_GetWindowSurface(pWindow)) {
+    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    if (pWindow) SDL_DestroyWindow(pWindow);
+    SDL_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<CSdlBackend> p(new CSdlBackend(pWindow, screen, nScale));
+  if (!options.m_strTimingLog.empty()) p->OpenTimingLog(options.m_strTimingLog);
+  return p;
+}
+
+CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size screen, int nScale)
+    : m_pWindow(pWindow),
+      m_screen(screen.cx, screen.cy, kDesktopColor),
+      m_nScale(nScale),
+      m_pSound(std::make_unique<CSdlSound>()) {
+  // SDL starts with text input on; keys of the practice screens must never
+  // reach an input method.
+  SDL_StopTextInput();
+  SDL_RaiseWindow(m_pWindow);
+  SDL_SetWindowInputFocus(m_pWindow);
+  if (SDL_Surface* s = SDL_GetWindowSurface(m_pWindow)) {
+    // What an enlarged screen does not cover keeps the desktop colour.
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, RedOf(kDesktopColor), GreenOf(kDesktopColor), BlueOf(kDesktopColor)));
+  }
+  PresentAll();
+}
+
+CSdlBackend::~CSdlBackend() {
+  if (m_pTiming) std::fclose(m_pTiming);
+  for (SDL_Cursor* p : m_arrCursors)
+    if (p) SDL_FreeCursor(p);
+  m_pSound.reset();
+  SDL_DestroyWindow(m_pWindow);
+  SDL_Quit();
+}
+
+void CSdlBackend::OpenTimingLog(const std::string& path) {
+  m_pTiming = std::fopen(path.c_str(), "w");
+  if (!m_pTiming) return;
+  std::fprintf(m_pTiming, "created %lld\n", static_cast<long long>(SteadyNs()));
+  std::fflush(m_pTiming);
+}
+
+std::int64_t CSdlBackend::NowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
+// ---- presenting ----
+
+void CSdlBackend::Present(const std::vector<Rect>& arrDirty, const CaretOverlay& caret) {
+  m_caret = caret;
+  std::vector<Rect> arrRects = arrDirty;
+  // The caret is copied again, inverted, with every present: what lay under
+  // it may have been redrawn, and copying it twice changes nothing.
+  if (caret.m_bVisible) arrRects.push_back(caret.m_rcScreen);
+  CopyRects(arrRects);
+  if (m_bTextInput && caret.m_bVisible && !(caret.m_rcScreen == m_rcTextInput)) {
+    // The input method puts its candidate window by the caret.
+    m_rcTextInput = caret.m_rcScreen;
+    const int s = m_nScale;
+    SDL_Rect rc = ToSdl({m_rcTextInput.left * s, m_rcTextInput.top * s, m_rcTextInput.right * s, m_rcTextInput.bottom * s});
+    SDL_SetTextInputRect(&rc);
+  }
+  NoteKeyPresented();
+}
+
+void CSdlBackend::PresentAll() {
+  std::vector<Rect> arrRects{{0, 0, m_screen.Width(), m_screen.Height()}};
+  if (m_caret.m_bVisible) arrRects.push_back(m_caret.m_rcScreen);
+  CopyRects(arrRects);
+}
+
+void CSdlBackend::CopyRects(const std::vector<Rect>& arrScreenRects) {
+  SDL_Surface* s = SDL_GetWindowSurface(m_pWindow);
+  if (!s || arrScreenRects.empty()) return;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  const bool bDirect = IsPlainRgb32(s->format);
+  const Size size{s->w, s->h};
+  if (!bDirect) m_arrScratch.resize(static_cast<std::size_t>(size.cx) * size.cy);
+  std::uint8_t* pTarget = bDirect ? static_cast<std::uint8_t*>(s->pixels) : reinterpret_cast<std::uint8_t*>(m_arrScratch.data());
+  const int nPitch = bDirect ? s->pitch : size.cx * 4;
+  CFrameCopier copier(pTarget, nPitch, size, m_nScale, bDirect ? s->format->Amask : 0);
+  if (m_caret.m_bVisible) copier.SetInverted(m_caret.m_rcScreen);
+  m_arrUpdate.clear();
+  for (const Rect& rc : arrScreenRects) {
+    Rect rcWin = copier.Copy(m_screen, rc);
+    if (rcWin.IsEmpty()) continue;
+    if (!bDirect) {
+      // Any other surface format: converted from the scratch copy.
+      const std::size_t nFrom = static_cast<std::size_t>(rcWin.top) * nPitch + static_cast<std::size_t>(rcWin.left) * 4;
+      const std::size_t nTo = static_cast<std::size_t>(rcWin.top) * s->pitch +
+                              static_cast<std::size_t>(rcWin.left) * s->format->BytesPerPixel;
+      SDL_ConvertPixels(rcWin.Width(), rcWin.Height(), SDL_PIXELFORMAT_RGB888, pTarget + nFrom, nPitch,
+                        s->format->format, static_cast<std::uint8_t*>(s->pixels) + nTo, s->pitch);
+    }
+    m_arrUpdate.push_back(ToSdl(rcWin));
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (!m_arrUpdate.empty())
+    SDL_UpdateWindowSurfaceRects(m_pWindow, m_arrUpdate.data(), static_cast<int>(m_arrUpdate.size()));
+}
+
+// ---- input ----
+
+bool CSdlBackend::WaitEvent(InputEvent& ev, std::int64_t nDeadlineMs) {
+  NoteWaitBegins();
+  m_children.Reap();
+  for (;;) {
+    if (!m_pending.empty()) {
+      ev = std::move(m_pending.front());
+      m_pending.pop_front();
+      return true;
+    }
+    const std::int64_t nNow = NowMs();
+    SDL_Event e;
+    if (nDeadlineMs >= 0 && nNow >= nDeadlineMs) {
+      // Input that has already come goes before the timers that are due.
+      if (!SDL_PollEvent(&e)) return false;
+      Translate(e);
+      continue;
+    }
+    std::int64_t nWake = nDeadlineMs;
+    const std::int64_t nSound = m_pSound->Tick(nNow);
+    if (nSound >= 0 && (nWake < 0 || nSound < nWake)) nWake = nSound;
+    int nGot = 0;
+    if (nWake < 0) {
+      nGot = SDL_WaitEvent(&e);
+      if (!nGot) SDL_Delay(10);  // the event source failed: do not spin
+    } else {
+      const std::int64_t nWait = std::clamp<std::int64_t>(nWake - nNow, 1, 0x7FFFFFFF);
+      nGot = SDL_WaitEventTimeout(&e, static_cast<int>(nWait));
+    }
+    if (nGot) Translate(e);
+  }
+}
+
+InputEvent& CSdlBackend::Push(InputKind kind, std::uint32_t nTimestamp) {
+  InputEvent& ev = m_pending.emplace_back();
+  ev.m_kind = kind;
+  ev.m_nTimeMs = nTimestamp;
+  return ev;
+}
+
+void CSdlBackend::Translate(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      TranslateKey(e.key);
+      break;
+    case SDL_TEXTINPUT:
+      if (m_bTextInput) {
+        std::string strGbk;
+        gbk::FromUtf8(std::string_view(e.text.text), strGbk);
+        if (!strGbk.empty()) Push(InputKind::kText, e.text.timestamp).m_strText = std::move(strGbk);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      TranslateMotion(e.motion);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      TranslateButton(e.button);
+      break;
+    case SDL_WINDOWEVENT:
+      TranslateWindow(e.window);
+      break;
+    case SDL_QUIT:
+      Push(InputKind::kCloseRequest, e.quit.timestamp);
+      break;
+    default:
+      break;
+  }
+}
+
+void CSdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
+  const unsigned nVk = sdlkeys::VirtualKeyForScancode(key.keysym.scancode);
+  const Uint16 nMods = key.keysym.mod;
+  if (nVk == 0 || sdlkeys::IsSystemKey(nVk, nMods)) return;
+  if (key.type == SDL_KEYUP) {
+    Push(InputKind::kKeyUp, key.timestamp).m_nVirtKey = nVk;
+    return;
+  }
+  InputEvent& down = Push(InputKind::kKeyDown, key.timestamp);
+  down.m_nVirtKey = nVk;
+  down.m_bRepeat = key.repeat != 0;
+  const unsigned nChar = sdlkeys::CharForKeyDown(nVk, nMods);
+  // While a text field takes text, printable characters come from the text
+  // input (through the input method); control characters still come here.
+  if (nChar == 0 || (m_bTextInput && nChar >= 0x20 && nChar != 0x7F)) return;
+  Push(InputKind::kChar, key.timestamp).m_nChar = nChar;
+  if (m_pTiming && !key.repeat) m_nKeyTakenNs = SteadyNs();
+}
+
+Point CSdlBackend::ToScreen(int x, int y) const { return {FloorDiv(x, m_nScale), FloorDiv(y, m_nScale)}; }
+
+unsigned CSdlBackend::MouseFlags() const {
+  const SDL_Keymod nMods = SDL_GetModState();
+  return m_nButtons | ((nMods & KMOD_SHIFT) ? kMkShift : 0) | ((nMods & KMOD_CTRL) ? kMkControl : 0);
+}
+
+void CSdlBackend::TranslateMotion(const SDL_MouseMotionEvent& motion) {
+  // Windows hands a program one move for a run of them; so do we.
+  SDL_MouseMotionEvent last = motion;
+  SDL_Event next;
+  while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_MOUSEMOTION &&
+         SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1)
+    last = next.motion;
+  const Point pt = ToScreen(last.x, last.y);
+  const unsigned nFlags = MouseFlags();
+  if (pt == m_ptLastMove && nFlags == m_nLastMoveFlags) return;
+  m_ptLastMove = pt;
+  m_nLastMoveFlags = nFlags;
+  InputEvent& ev = Push(InputKind::kMouseMove, last.timestamp);
+  ev.m_pt = pt;
+  ev.m_nFlags = nFlags;
+}
+
+void CSdlBackend::TranslateButton(const SDL_MouseButtonEvent& button) {
+  unsigned nMask = 0;
+  switch (button.button) {
+    case SDL_BUTTON_LEFT:
+      nMask = kMkLButton;
+      break;
+    case SDL_BUTTON_RIGHT:
+      nMask = kMkRButton;
+      break;
+    case SDL_BUTTON_MIDDLE:
+      nMask = kMkMButton;
+      break;
+    default:
+      return;
+  }
+  const bool bDown = button.type == SDL_MOUSEBUTTONDOWN;
+  m_nButtons = bDown ? (m_nButtons | nMask) : (m_nButtons & ~nMask);
+  // Only the left button has messages of its own in the program.
+  if (nMask != kMkLButton) return;
+  const Point pt = ToScreen(button.x, button.y);
+  m_ptLastMove = pt;
+  m_nLastMoveFlags = MouseFlags();
+  InputEvent& ev = Push(bDown ? InputKind::kMouseDown : InputKind::kMouseUp, button.timestamp);
+  ev.m_pt = pt;
+  ev.m_nFlags = m_nLastMoveFlags;
+}
+
+void CSdlBackend::TranslateWindow(const SDL_WindowEvent& win) {
+  switch (win.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Push(InputKind::kFocusIn, win.timestamp);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Push(InputKind::kFocusOut, win.timestamp);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+      // The window system lost what was shown (or the surface was made anew).
+      PresentAll();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- cursor, text input, sound, shell ----
+
+void CSdlBackend::SetCursorShape(CursorShape shape) {
+  if (shape == m_cursor) return;
+  m_cursor = shape;
+  const int n = static_cast<int>(shape);
+  if (n < 0 || n > 2) return;
+  if (!m_arrCursors[n]) {
+    static constexpr SDL_SystemCursor kShapes[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_WAIT,
+                                                   SDL_SYSTEM_CURSOR_IBEAM};
+    m_arrCursors[n] = SDL_CreateSystemCursor(kShapes[n]);
+  }
+  if (m_arrCursors[n]) SDL_SetCursor(m_arrCursors[n]);
+}
+
+void CSdlBackend::SetTextInput(bool bOn) {
+  if (bOn == m_bTextInput) return;
+  m_bTextInput = bOn;
+  m_rcTextInput = {};
+  if (bOn)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+void CSdlBackend::PlayWave(const std::uint8_t* pData, std::size_t nSize) { m_pSound->Play(pData, nSize, NowMs()); }
+
+void CSdlBackend::OpenUrl(const std::string& url) {
+  const std::string strUtf8 = gbk::ToUtf8(url);
+  // An address that starts with a dash would be read as an option.
+  if (strUtf8.empty() || strUtf8[0] == '-') return;
+  m_children.Start({"xdg-open", strUtf8});
+}
+
+// ---- timing log ----
+
+void CSdlBackend::NoteWaitBegins() {
+  if (!m_bWaited) {
+    m_bWaited = true;
+    if (m_pTiming) {
+      std::fprintf(m_pTiming, "first-wait %lld\n", static_cast<long long>(SteadyNs()));
+      std::fflush(m_pTiming);
+    }
+    // The audio driver comes up once the first screen is shown, so sounds
+    // are ready without slowing the start.
+    m_pSound->Init();
+  }
+  // A key whose character changed nothing on the screen is not measured.
+  if (m_pending.empty()) m_nKeyTakenNs = -1;
+}
+
+void CSdlBackend::NoteKeyPresented() {
+  if (m_nKeyTakenNs < 0 || !m_pending.empty() || !m_pTiming) return;
+  std::fprintf(m_pTiming, "key %lld\n", static_cast<long long>(SteadyNs() - m_nKeyTakenNs));
+  std::fflush(m_pTiming);
+  m_nKeyTakenNs = -1;
+}

@@ -1,0 +1,261 @@
+// The SDL backend on SDL's offscreen video driver: the window and screen
+// sizes, what SDL's events become, the event wait, presenting and the
+// browser opener. Events are pushed into SDL's queue as the window system
+// would deliver them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "CSdlBackend.h"
+#include "Keys.h"
+#include "SdlTestSupport.h"
+
+namespace {
+
+class SdlBackend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void Open(Size window, int nScale) {
+    SdlBackendOptions o;
+    o.m_window = window;
+    o.m_nScale = nScale;
+    o.m_strTitle = "sdl-test";
+    m_p = CSdlBackend::Create(o);
+    ASSERT_TRUE(m_p);
+    Drain();
+  }
+  // What the backend makes of the events queued so far.
+  std::vector<InputEvent> Drain() {
+    std::vector<InputEvent> arr;
+    InputEvent ev;
+    while (m_p->WaitEvent(ev, m_p->NowMs())) arr.push_back(ev);
+    return arr;
+  }
+  static void PushKey(Uint32 nType, SDL_Scancode code, Uint16 nMods, bool bRepeat = false) {
+    SDL_Event e{};
+    e.type = nType;
+    e.key.type = nType;
+    e.key.state = nType == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = bRepeat ? 1 : 0;
+    e.key.keysym.scancode = code;
+    e.key.keysym.mod = nMods;
+    SDL_PushEvent(&e);
+  }
+  static void PushButton(Uint32 nType, Uint8 nButton, int x, int y) {
+    SDL_Event e{};
+    e.type = nType;
+    e.button.type = nType;
+    e.button.button = nButton;
+    e.button.state = nType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+  static void PushMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+  }
+  static void PushWindow(Uint8 nEvent) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = nEvent;
+    SDL_PushEvent(&e);
+  }
+  std::uint32_t Shown(int x, int y) const {
+    SDL_Surface* s = SDL_GetWindowSurface(m_p->GetWindow());
+    Uint8 r = 0, g = 0, b = 0;
+    const auto* pRow = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+    Uint32 n = 0;
+    std::memcpy(&n, pRow + static_cast<std::size_t>(x) * s->format->BytesPerPixel, s->format->BytesPerPixel);
+    SDL_GetRGB(n, s->format, &r, &g, &b);
+    return Rgb(r, g, b);
+  }
+
+  std::unique_ptr<CSdlBackend> m_p;
+};
+
+TEST_F(SdlBackend, TheScreenIsTheWindowSizeAndTheWindowIsItsScaledCopy) {
+  Open({320, 200}, 2);
+  EXPECT_EQ(m_p->GetScreenSize(), (Size{320, 200}));
+  EXPECT_EQ(m_p->GetScreen().Width(), 320);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(m_p->GetWindow(), &w, &h);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 400);
+  EXPECT_TRUE(SDL_GetWindowFlags(m_p->GetWindow()) & SDL_WINDOW_BORDERLESS);
+}
+
+TEST_F(SdlBackend, WithoutAWindowSizeTheScreenIsTheDisplayDividedByTheScale) {
+  Open({}, 3);
+  SDL_Rect rc;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &rc), 0);
+  EXPECT_EQ(m_p->GetScreenSize(), (Size{rc.w / 3, rc.h / 3}));
+}
+
+TEST_F(SdlBackend, AKeyGivesItsCodeItsCharacterAndItsRelease) {
+  Open({200, 100}, 1);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, KMOD_LSHIFT);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, KMOD_LSHIFT, true);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_A, KMOD_LSHIFT);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT);
+  auto arr = Drain();
+  ASSERT_EQ(arr.size(), 6u);
+  EXPECT_EQ(arr[0].m_kind, InputKind::kKeyDown);
+  EXPECT_EQ(arr[0].m_nVirtKey, 65u);
+  EXPECT_FALSE(arr[0].m_bRepeat);
+  EXPECT_EQ(arr[1].m_kind, InputKind::kChar);
+  EXPECT_EQ(arr[1].m_nChar, unsigned('A'));
+  // Auto-repeat: another key-down with its character, no release between.
+  EXPECT_EQ(arr[2].m_kind, InputKind::kKeyDown);
+  EXPECT_TRUE(arr[2].m_bRepeat);
+  EXPECT_EQ(arr[3].m_kind, InputKind::kChar);
+  EXPECT_EQ(arr[4].m_kind, InputKind::kKeyUp);
+  EXPECT_EQ(arr[4].m_nVirtKey, 65u);
+  EXPECT_EQ(arr[5].m_kind, InputKind::kKeyDown);
+  EXPECT_EQ(arr[5].m_nVirtKey, kVkShift);
+}
+
+TEST_F(SdlBackend, AltKeysAndKeysWithoutACodeGiveNothing) {
+  Open({200, 100}, 1);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_LALT, KMOD_LALT);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_LALT);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_F, KMOD_LALT);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_APPLICATION, KMOD_NONE);
+  EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(SdlBackend, TextFieldsTakePrintableTextFromTheInputMethodOnly) {
+  Open({200, 100}, 1);
+  auto pushText = [](const char* pszUtf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, pszUtf8, sizeof(e.text.text));
+    SDL_PushEvent(&e);
+  };
+  // A practice screen: text events are not for it.
+  pushText("x");
+  EXPECT_TRUE(Drain().empty());
+
+  m_p->SetTextInput(true);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_L, KMOD_NONE);
+  pushText("李l");
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_NONE);
+  auto arr = Drain();
+  ASSERT_EQ(arr.size(), 4u);
+  EXPECT_EQ(arr[0].m_kind, InputKind::kKeyDown);
+  EXPECT_EQ(arr[1].m_kind, InputKind::kText);
+  EXPECT_EQ(arr[1].m_strText, "\xC0\xEEl");
+  EXPECT_EQ(arr[2].m_kind, InputKind::kKeyDown);
+  EXPECT_EQ(arr[3].m_kind, InputKind::kChar);
+  EXPECT_EQ(arr[3].m_nChar, 13u);
+
+  m_p->SetTextInput(false);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_L, KMOD_NONE);
+  arr = Drain();
+  ASSERT_EQ(arr.size(), 2u);
+  EXPECT_EQ(arr[1].m_nChar, unsigned('l'));
+}
+
+TEST_F(SdlBackend, MouseEventsAreInScreenPixelsWithTheButtonsHeld) {
+  Open({200, 100}, 2);
+  PushMotion(10, 10);
+  PushMotion(30, 31);
+  PushMotion(41, 21);  // a run of moves arrives as its last one
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 41, 21);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 41, 21);
+  PushMotion(45, 25);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 45, 25);
+  PushMotion(-3, 8);  // dragged out of the window while captured
+  auto arr = Drain();
+  ASSERT_EQ(arr.size(), 5u);
+  EXPECT_EQ(arr[0].m_kind, InputKind::kMouseMove);
+  EXPECT_EQ(arr[0].m_pt, (Point{20, 10}));
+  EXPECT_EQ(arr[0].m_nFlags, 0u);
+  EXPECT_EQ(arr[1].m_kind, InputKind::kMouseDown);
+  EXPECT_EQ(arr[1].m_pt, (Point{20, 10}));
+  EXPECT_EQ(arr[1].m_nFlags, kMkLButton);
+  EXPECT_EQ(arr[2].m_kind, InputKind::kMouseMove);
+  EXPECT_EQ(arr[2].m_pt, (Point{22, 12}));
+  EXPECT_EQ(arr[2].m_nFlags, kMkLButton | kMkRButton);
+  EXPECT_EQ(arr[3].m_kind, InputKind::kMouseUp);
+  EXPECT_EQ(arr[3].m_nFlags, kMkRButton);
+  EXPECT_EQ(arr[4].m_pt, (Point{-2, 4}));
+}
+
+TEST_F(SdlBackend, FocusAndClosingReachTheProgram) {
+  Open({200, 100}, 1);
+  PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  auto arr = Drain();
+  ASSERT_EQ(arr.size(), 3u);
+  EXPECT_EQ(arr[0].m_kind, InputKind::kFocusOut);
+  EXPECT_EQ(arr[1].m_kind, InputKind::kFocusIn);
+  EXPECT_EQ(arr[2].m_kind, InputKind::kCloseRequest);
+}
+
+TEST_F(SdlBackend, TheWaitEndsAtTheDeadlineWhenNothingComes) {
+  Open({200, 100}, 1);
+  InputEvent ev;
+  const std::int64_t nDeadline = m_p->NowMs() + 40;
+  EXPECT_FALSE(m_p->WaitEvent(ev, nDeadline));
+  EXPECT_GE(m_p->NowMs(), nDeadline);
+  // Input already there comes before a deadline that has passed.
+  PushKey(SDL_KEYUP, SDL_SCANCODE_B, KMOD_NONE);
+  EXPECT_TRUE(m_p->WaitEvent(ev, 0));
+  EXPECT_EQ(ev.m_kind, InputKind::kKeyUp);
+}
+
+TEST_F(SdlBackend, PresentShowsTheDamagedPixelsEnlargedWithTheCaretInverted) {
+  Open({40, 30}, 2);
+  CPixelImage& screen = m_p->GetScreen();
+  const Color kBefore = Shown(0, 0);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) screen.SetPixel(x, y, Rgb(0x10, 0x80, 0xF0));
+  CaretOverlay caret;
+  caret.m_bVisible = true;
+  caret.m_rcScreen = {10, 5, 11, 15};
+  m_p->Present({{5, 5, 20, 20}}, caret);
+  EXPECT_EQ(Shown(10, 10), Rgb(0x10, 0x80, 0xF0));  // screen (5, 5)
+  EXPECT_EQ(Shown(21, 11), Rgb(0xEF, 0x7F, 0x0F));  // screen (10, 5): caret
+  EXPECT_EQ(Shown(0, 0), kBefore);                 // not damaged, not shown
+  // The caret off again: its rectangle comes back as it is drawn.
+  m_p->Present({{10, 5, 11, 15}}, CaretOverlay{});
+  EXPECT_EQ(Shown(21, 11), Rgb(0x10, 0x80, 0xF0));
+  // The window system lost the picture: all of it is shown again.
+  PushWindow(SDL_WINDOWEVENT_EXPOSED);
+  Drain();
+  EXPECT_EQ(Shown(0, 0), Rgb(0x10, 0x80, 0xF0));
+  EXPECT_EQ(Shown(79, 59), Rgb(0x10, 0x80, 0xF0));
+}
+
+TEST_F(SdlBackend, AddressesGoToTheDesktopOpenerAsOneArgument) {
+  auto dir = sdltest::ScratchDir("opener");
+  {
+    std::ofstream script(dir / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"" << (dir / "args").string() << "\"\n";
+  }
+  std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string strPath = std::string(std::getenv("PATH") ? std::getenv("PATH") : "");
+  ::setenv("PATH", (dir.string() + ":" + strPath).c_str(), 1);
+  Open({200, 100}, 1);
+  m_p->OpenUrl("-h");  // would be taken for an option
+  m_p->OpenUrl("http://example.org/a b?x=1&y=$(id)");
+  EXPECT_TRUE(sdltest::WaitFor([&] { return sdltest::ReadFile(dir / "args").size() > 0; }));
+  EXPECT_EQ(sdltest::ReadFile(dir / "args"), "1|http://example.org/a b?x=1&y=$(id)|");
+  ::setenv("PATH", strPath.c_str(), 1);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
