@@ -195,8 +195,12 @@ CPixelImage DrawAbout() {
     const double t = (x * 0.35 + y) / (n * 1.35);
     return art::Mix(Rgb(0x4A, 0x3E, 0x96), Rgb(0x1C, 0x1C, 0x48), t);
   });
-  // A soft light in the upper right, fading out with no edge.
+  // A soft light in the upper right and a few faint pools of light, all
+  // without edges.
   canvas.SoftLight({78, 14}, 70, Rgb(0x78, 0x64, 0xC8), 0.4);
+  canvas.SoftLight({20, 80}, 30, Rgb(0x6A, 0x5A, 0xC0), 0.18);
+  canvas.SoftLight({60, 70}, 18, Rgb(0x8C, 0x78, 0xE0), 0.12);
+  canvas.SoftLight({88, 62}, 12, Rgb(0x9C, 0x88, 0xF0), 0.10);
   return img;
 }
 
