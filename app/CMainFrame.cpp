@@ -148,6 +148,9 @@ void CMainFrame::OnLButtonDown(unsigned nFlags, Point pt) {
   if (kAboutIconArea.Contains(pt)) {
     CAboutDlg dlg;
     dlg.DoModal();
+    // The box took this press's release; a later release that comes here
+    // without a press of its own must not count as a click on a box.
+    m_bPressed = false;
   }
   CWindow::OnLButtonDown(nFlags, pt);
 }

@@ -172,6 +172,13 @@ TEST_F(MainFrame, ThePinAndCloseBoxesActOnlyOnAPressMadeInTheWindow) {
   EXPECT_FALSE(m_pFrame->IsWindow());
 }
 
+TEST_F(MainFrame, AReleaseOverTheCloseBoxAfterTheAboutBoxDoesNotClose) {
+  // The icon's press opens the box, which takes its release; a press on the
+  // menu bar released over the close box is no click on the close box.
+  RunFrame("press 5 5\nrelease 5 5\nkey RETURN\nwait 600\npress 300 45\nrelease 1014 10\nwait 6000\n");
+  EXPECT_EQ(m_pFrame->m_nCaptionXAtClose, 50);
+}
+
 TEST_F(MainFrame, BecomingActiveAgainGivesTheFocusBackToAPageThatTakesKeys) {
   RunFrame("focus out\nfocus in\n", {}, /*nPageType=*/1);
   EXPECT_TRUE(m_pFrame->m_bPageFocusedAfterActivation);
