@@ -259,6 +259,7 @@ void CScriptDriver::KeyDown(unsigned nVk, IScriptTarget& target) {
   ev.m_bRepeat = !m_setKeysDown.insert(nVk).second;
   if (nVk == kVkShift) m_bShift = true;
   if (nVk == kVkControl) m_bControl = true;
+  if (nVk == kVkMenu) m_bAlt = true;
   if (nVk == kVkCapital && !ev.m_bRepeat) m_bCapsLock = !m_bCapsLock;
   target.PushInput(ev);
 }
@@ -270,13 +271,16 @@ void CScriptDriver::KeyUp(unsigned nVk, IScriptTarget& target) {
   m_setKeysDown.erase(nVk);
   if (nVk == kVkShift) m_bShift = false;
   if (nVk == kVkControl) m_bControl = false;
+  if (nVk == kVkMenu) m_bAlt = false;
   target.PushInput(ev);
 }
 
 void CScriptDriver::KeyStroke(unsigned nVk, IScriptTarget& target) {
   KeyDown(nVk, target);
   unsigned nChar = 0;
-  if (m_bControl)
+  if (m_bAlt)
+    nChar = 0;  // Alt chords are menu keys, not typing
+  else if (m_bControl)
     nChar = (nVk >= 'A' && nVk <= 'Z') ? nVk - 'A' + 1 : 0;
   else
     nChar = CharForVirtualKey(nVk, m_bShift, m_bCapsLock);

@@ -22,7 +22,7 @@
 //
 // Pointer commands first move the pointer to their point when it is elsewhere,
 // as a hand on the mouse would. With Control held, letters type the control
-// characters 1-26.
+// characters 1-26; with Alt held, keys type nothing.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -76,6 +76,7 @@ class CScriptDriver {
   std::set<unsigned> m_setKeysDown;
   bool m_bShift = false;
   bool m_bControl = false;
+  bool m_bAlt = false;
   bool m_bCapsLock = false;
   bool m_bButton = false;
   Point m_ptMouse{-1, -1};

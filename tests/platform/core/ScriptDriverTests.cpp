@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "kd16 kd65 ch65 ku65 kd50 ch64 ku50 kd222 ch34 ku222 ku16 kd65 ch97 ku65"},
         ScriptCase{"key CAPITAL\nkey A\ndown SHIFT\nkey A", "kd20 ku20 kd65 ch65 ku65 kd16 kd65 ch97 ku65"},
         ScriptCase{"down CONTROL\nkey C", "kd17 kd67 ch3 ku67"},
+        ScriptCase{"down ALT\nkey F\nup ALT\nkey F", "kd18 kd70 ku70 ku18 kd70 ch102 ku70"},
         ScriptCase{"down A\ndown A\nup A", "kd65 kd65r ku65"},
         ScriptCase{"char 200", "ch200"},
         ScriptCase{"type aB!", "kd65 ch97 ku65 kd16 kd66 ch66 ku66 ku16 kd16 kd49 ch33 ku49 ku16"},
