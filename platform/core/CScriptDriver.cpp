@@ -41,7 +41,8 @@ bool CScriptDriver::LoadFile(const std::string& path) {
 
 void CScriptDriver::LoadText(const std::string& text, const std::string& strName) {
   m_strName = strName;
-  std::istringstream in(text);
+  // Editors on some desktops start UTF-8 files with a byte-order mark.
+  std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
   std::string line;
   int nLine = 0;
   while (std::getline(in, line)) {

@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"down SHIFT\nclick 1 1", "kd16 mm1,1/4 md1,1/5 mu1,1/4"},
         ScriptCase{"wait 250\nshot out.png\nfocus out\nfocus in", "wait250 shot out.png fout fin"},
         ScriptCase{"# comment\n\n   key A   \r\n", "kd65 ch97 ku65"},
+        ScriptCase{"\xEF\xBB\xBFkey A", "kd65 ch97 ku65"},
         ScriptCase{"key A\nquit\nkey B", "kd65 ch97 ku65"},
         ScriptCase{"bogus 1\nkey A", "kd65 ch97 ku65", true},
         ScriptCase{"key NOSUCH\nkey\nclick 1\nclick x y\nwait -5\nchar 0\nfocus sideways\ntype é\nquit now", "",
