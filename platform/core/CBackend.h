@@ -53,7 +53,10 @@ class CBackend {
   virtual std::int64_t NowMs() = 0;
   // Waits for the next input until nDeadlineMs (-1: no deadline). Returns
   // false when the deadline came first (the clock then reads at least the
-  // deadline) or when input has ended (IsInputEnded()).
+  // deadline) or when input has ended (IsInputEnded()). A deadline already
+  // reached asks only for input that is waiting: the desktop polls like that
+  // while a timer message is due, since input ranks above timers. The desktop
+  // asks only when it has nothing else to do, so a real backend sleeps here.
   virtual bool WaitEvent(InputEvent& ev, std::int64_t nDeadlineMs) = 0;
   // The script (headless) has run out: the desktop closes the program.
   virtual bool IsInputEnded() const { return false; }
