@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace userlist {
 
@@ -35,15 +33,24 @@ std::string FormatNames(const std::vector<std::string>& arrNames) {
 
 bool ReadNames(const std::string& strPath, std::vector<std::string>& arrNames) {
   arrNames.clear();
-  std::ifstream in(strPath, std::ios::binary);
-  if (!in) {
-    std::ofstream create(strPath, std::ios::binary);
-    if (!create) return false;
-    create.close();
-    in.open(strPath, std::ios::binary);
-    if (!in) return false;
+  int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    // A first run: the list starts empty.
+    fd = ::open(strPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   }
-  std::string strBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (fd < 0) return false;
+  std::string strBytes;
+  char buffer[4096];
+  bool bOk = true;
+  for (;;) {
+    ssize_t nRead = ::read(fd, buffer, sizeof buffer);
+    if (nRead < 0 && errno == EINTR) continue;
+    if (nRead < 0) bOk = false;
+    if (nRead <= 0) break;
+    strBytes.append(buffer, static_cast<std::size_t>(nRead));
+  }
+  ::close(fd);
+  if (!bOk) return false;
   arrNames = ParseNames(strBytes);
   return true;
 }

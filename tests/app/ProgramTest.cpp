@@ -345,6 +345,15 @@ TEST_F(Program, TheCaptionIconComesFromTheWorkingDirectoryAndABadFileDrawsNone) 
   EXPECT_EQ(bad->GetPixel(10, 10), kCaption);
 }
 
+TEST_F(Program, AnUnreadableListIsReportedAndTheDialogWorksOn) {
+  fs::create_directories(m_dir / "TypeName.ini");
+  ASSERT_EQ(Run("key RETURN\nkey RETURN\ntype Ann\nkey RETURN\nkey RETURN\nwait 100\nshot main.bmp\n"), 0);
+  EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{"打开文件错误", "打开文件错误"}));
+  EXPECT_TRUE(Exists("Ann.kxen"));
+  EXPECT_TRUE(Exists("Ann.kxwb"));
+  EXPECT_TRUE(Exists("main.bmp"));
+}
+
 TEST_F(Program, TheCloseBoxEndsTheProgram) {
   ASSERT_EQ(Run(LogIn("Li") + "click 1014 10\nshot after.bmp\n"), 0);
   EXPECT_FALSE(Exists("after.bmp"));
