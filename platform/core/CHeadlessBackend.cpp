@@ -15,13 +15,14 @@ void CHeadlessBackend::Present(const std::vector<Rect>&, const CaretOverlay& car
 
 bool CHeadlessBackend::WaitEvent(InputEvent& ev, std::int64_t nDeadlineMs) {
   for (;;) {
-    if (nDeadlineMs >= 0 && nDeadlineMs <= m_nNowMs) return false;
     if (!m_queue.empty()) {
       ev = std::move(m_queue.front());
       m_queue.pop_front();
       ev.m_nTimeMs = m_nNowMs;
       return true;
     }
+    // A due timer: only input already typed comes before it, not the next line.
+    if (nDeadlineMs >= 0 && nDeadlineMs <= m_nNowMs) return false;
     if (m_nWaitEnd > m_nNowMs) {
       // Time runs to the next deadline inside the wait, or to its end.
       if (nDeadlineMs >= 0 && nDeadlineMs <= m_nWaitEnd) {
