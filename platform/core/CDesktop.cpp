@@ -18,7 +18,9 @@ CDesktop::CDesktop(CBackend& backend) : m_backend(backend), m_pImpl(new Impl(*th
 }
 
 CDesktop::~CDesktop() {
-  // Windows still standing are torn down properly while their objects live.
+  // Windows still standing are torn down properly while their objects live;
+  // no loop may start again meanwhile.
+  m_pImpl->m_bQuitting = true;
   m_pImpl->DestroyAll();
   if (m_pImpl->m_pTrace) std::fclose(m_pImpl->m_pTrace);
   delete m_pImpl;
