@@ -1,0 +1,204 @@
+// The built program in a real SDL window on an Xvfb of its own, driven as a
+// learner would drive it: keys and clicks through xdotool, the screen read
+// back from the X server. Timings have slack: every check polls.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include "CRealSession.h"
+#include "CResourceRegistry.h"
+#include "content/CUserSettings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color kDesktop = Rgb(0x3A, 0x6E, 0xA5);
+constexpr Color kButtonFace = Rgb(0xC0, 0xC0, 0xC0);
+constexpr Color kCaption = Rgb(0x83, 0x56, 0xBE);
+constexpr Color kEnglishBar = Rgb(0x53, 0x53, 0x96);
+
+// Places on a 1024 x 768 screen (the same on the root window for an 800 x
+// 600 window centred on it, as the boxes are centred too).
+constexpr Point kWelcomeOkButton{550, 548};
+constexpr Point kWelcomeOnly{240, 210};  // in the welcome box, outside the name box
+
+void Pause(int nMs) { std::this_thread::sleep_for(std::chrono::milliseconds(nMs)); }
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> arrMissing = CRealSession::MissingTools();
+    if (!arrMissing.empty()) GTEST_SKIP() << "not installed: " << arrMissing.front();
+    const auto* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+    m_dir = fs::temp_directory_path() / ("dactyra-e2e-" + std::to_string(::getpid()) + "-" + pInfo->name());
+    fs::remove_all(m_dir);
+    m_pSession = std::make_unique<CRealSession>(DACTYRA_PROGRAM, DACTYRA_RUN_DIR, m_dir);
+    ASSERT_TRUE(m_pSession->StartServer()) << "Xvfb did not start";
+  }
+  void TearDown() override {
+    if (m_pSession && HasFailure()) std::cerr << "program output:\n" << m_pSession->Output() << "\n";
+    m_pSession.reset();
+    if (!HasFailure()) fs::remove_all(m_dir);
+  }
+
+  // Starts the program and gives its window the keyboard.
+  void Start(const std::vector<std::string>& arrArgs = {}, const std::map<std::string, std::string>& mapEnv = {}) {
+    std::map<std::string, std::string> env{{"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& [k, v] : mapEnv) env[k] = v;
+    ASSERT_TRUE(m_pSession->StartProgram(arrArgs, env));
+    m_strWindow = m_pSession->FindWindow();
+    ASSERT_FALSE(m_strWindow.empty()) << "no window";
+    m_pSession->Focus(m_strWindow);
+  }
+  // Welcome box, user-name box, main window; origin is the window's corner.
+  void LogIn(const std::string& strName, Point origin = {0, 0}, int nWidth = 1024) {
+    ASSERT_TRUE(m_pSession->WaitForPixel(kWelcomeOkButton.x, kWelcomeOkButton.y, kButtonFace)) << "no welcome box";
+    m_pSession->Key("Return");
+    ASSERT_TRUE(m_pSession->WaitForPixel(kWelcomeOnly.x, kWelcomeOnly.y, kDesktop)) << "welcome box still there";
+    m_pSession->Type(strName);
+    m_pSession->Key("Return");
+    ASSERT_TRUE(m_pSession->WaitForPixel(origin.x + nWidth - 300, origin.y + 10, kCaption)) << "no main window";
+  }
+  void ExpectEnglishMenuBar(Point origin, int nWidth) {
+    std::optional<CPixelImage> img = m_pSession->Shot();
+    ASSERT_TRUE(img);
+    // Right of the six items, inside the bar's inner edge.
+    EXPECT_EQ(img->GetPixel(origin.x + nWidth - 35, origin.y + 45), kEnglishBar);
+    EXPECT_EQ(img->GetPixel(origin.x + 13, origin.y + 45), kEnglishBar);
+  }
+  // Clicks item i of the English menu bar.
+  void ClickMenuItem(int i, Point origin = {0, 0}) { m_pSession->Click(origin.x + 75 + 120 * i, origin.y + 45); }
+  int WaitForExit(int nMs = 8000) {
+    int nStatus = 0;
+    if (!m_pSession->Program().WaitExit(nMs, nStatus)) return -1000;
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -2000;
+  }
+  // A known user whose English record opens a lesson's sentence practice.
+  void WriteUserInPractice(const std::string& strName) {
+    std::ofstream(m_dir / "TypeName.ini", std::ios::binary) << static_cast<char>(strName.size()) << strName;
+    CUserSettings record;
+    record.m_nPageType = 2;
+    record.m_nLesson = 1;
+    record.m_nExercise = 3;
+    record.Save((m_dir / (strName + ".kxen")).string());
+    CUserSettings wubi;
+    wubi.Save((m_dir / (strName + ".kxwb")).string());
+  }
+
+  fs::path m_dir;
+  std::unique_ptr<CRealSession> m_pSession;
+  std::string m_strWindow;
+};
+
+TEST_F(RealWindow, FullScreenFromWelcomeToTheMainWindowAndClosedByItsCloseBox) {
+  Start();
+  std::string strOut;
+  ASSERT_EQ(m_pSession->Xdotool({"getwindowgeometry", m_strWindow}, strOut), 0);
+  EXPECT_NE(strOut.find("Geometry: 1024x768"), std::string::npos) << strOut;
+  LogIn("Tester");
+  ExpectEnglishMenuBar({0, 0}, 1024);
+  // The name went through the text input of the name field.
+  EXPECT_EQ(ReadFile(m_dir / "TypeName.ini"), "\x06Tester");
+  EXPECT_TRUE(fs::exists(m_dir / "Tester.kxen"));
+  m_pSession->Click(1014, 10);
+  EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(RealWindow, AWindowOf800x600IsTheScreenTheProgramSees) {
+  Start({"--window", "800x600"});
+  std::string strOut;
+  ASSERT_EQ(m_pSession->Xdotool({"getwindowgeometry", m_strWindow}, strOut), 0);
+  EXPECT_NE(strOut.find("Geometry: 800x600"), std::string::npos) << strOut;
+  EXPECT_NE(strOut.find("Position: 112,84"), std::string::npos) << strOut;
+  LogIn("Tester", {112, 84}, 800);
+  ExpectEnglishMenuBar({112, 84}, 800);
+  std::optional<CPixelImage> img = m_pSession->Shot();
+  ASSERT_TRUE(img);
+  // The close box sits at the window's right edge, not the display's.
+  m_pSession->Click(112 + 790, 84 + 10);
+  EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(RealWindow, AScreenUnder800x600IsRefused) {
+  Start({"--window", "640x480"});
+  // The refusal box over the desktop colour, then Enter ends the program.
+  ASSERT_TRUE(m_pSession->WaitForPixelNot(512, 384, kDesktop));
+  Pause(300);
+  m_pSession->Key("Return");
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_FALSE(fs::exists(m_dir / "TypeName.ini"));
+}
+
+TEST_F(RealWindow, AMenuClickPlaysTheMenuSound) {
+  const fs::path audio = m_dir / "audio.raw";
+  Start({}, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio.string()}});
+  LogIn("Tester");
+  const std::uint8_t* pWave = nullptr;
+  std::size_t nWave = 0;
+  ASSERT_TRUE(resources::FindWave(384, pWave, nWave));
+  ASSERT_GT(nWave, 44u);
+  ASSERT_EQ(std::memcmp(pWave + 36, "data", 4), 0);
+  const std::size_t nData = pWave[40] | (pWave[41] << 8) | (pWave[42] << 16) | (std::size_t(pWave[43]) << 24);
+  ASSERT_LE(44 + nData, nWave);
+  // The samples as the device takes them: 16-bit PCM at the sound's own rate.
+  const std::string strSamples(reinterpret_cast<const char*>(pWave) + 44, nData);
+  EXPECT_FALSE(fs::exists(audio)) << "a sound before the click";
+  ClickMenuItem(3);
+  bool bPlayed = false;
+  for (int i = 0; i < 100 && !bPlayed; ++i, Pause(50))
+    bPlayed = ReadFile(audio).find(strSamples) != std::string::npos;
+  EXPECT_TRUE(bPlayed) << "WAVE 384 not in what was played (" << ReadFile(audio).size() << " bytes)";
+}
+
+TEST_F(RealWindow, AnIdleProgramUsesNoProcessorTime) {
+  // No sound driver named: without a sound server it falls back by itself.
+  Start({}, {{"SDL_AUDIODRIVER", ""}});
+  LogIn("Tester");
+  ClickMenuItem(3);  // the results page: only the caption's 5-second timer
+  Pause(2500);       // the click's sound plays out and its device closes
+  const long nBefore = m_pSession->CpuTicks();
+  Pause(3000);
+  const long nAfter = m_pSession->CpuTicks();
+  ASSERT_GE(nBefore, 0);
+  // 3 ticks of 10 ms in 3 s: 1% of one processor.
+  EXPECT_LE(nAfter - nBefore, 3);
+  EXPECT_TRUE(m_pSession->Program().IsRunning());
+}
+
+TEST_F(RealWindow, KeysTypedInAPracticeScreenReachItAsCharacters) {
+  WriteUserInPractice("Ann");
+  const fs::path timing = m_dir / "timing.txt";
+  Start({}, {{"DACTYRA_TIMING_LOG", timing.string()}});
+  LogIn("Ann");
+  Pause(500);
+  std::optional<CPixelImage> before = m_pSession->Shot();
+  const std::size_t nLogBefore = ReadFile(timing).size();
+  m_pSession->Type("fj");
+  Pause(500);
+  std::optional<CPixelImage> after = m_pSession->Shot();
+  ASSERT_TRUE(before && after);
+  int nChanged = 0;
+  for (int y = 70; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) nChanged += before->GetPixel(x, y) != after->GetPixel(x, y);
+  EXPECT_GT(nChanged, 0);
+  // Each character was presented: one line per key typed.
+  std::string strLog = ReadFile(timing).substr(nLogBefore);
+  int nKeys = 0;
+  for (std::size_t n = strLog.find("key "); n != std::string::npos; n = strLog.find("key ", n + 1)) ++nKeys;
+  EXPECT_EQ(nKeys, 2) << strLog;
+}
+
+}  // namespace
