@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "CTutorApp.h"
+#include "pages/CFreePracticeMenu.h"
 #include "pages/CHelpViewer.h"
 #include "pages/CLessonMenu.h"
 #include "pages/CLessonPane.h"
+#include "results/CResultsView.h"
+#include "results/CSettingsPage.h"
 #include "shell/CPageCatalog.h"
 
 namespace pages_setup {
@@ -20,6 +23,9 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
   catalog.Register(3, [&app](int nCourse) {
     return std::make_unique<CHelpViewer>(nCourse, nCourse == 1 ? std::string() : app.GetWubiKnowledgeText());
   });
+  catalog.Register(4, [](int nCourse) { return std::make_unique<CResultsView>(nCourse); });
+  catalog.Register(6, [](int nCourse) { return std::make_unique<CFreePracticeMenu>(nCourse); });
+  catalog.Register(7, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
 }
 
 }  // namespace pages_setup

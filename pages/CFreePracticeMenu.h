@@ -1,0 +1,61 @@
+#pragma once
+// Free practice on the article texts, outside the lessons: skill practice on
+// the first article when the page opens, then skill practice and the game
+// (Wubi: the test) by turns, one article further at every step. The small
+// list at the lower right picks skill practice, the game or simply the next
+// step. Nothing is recorded.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "CLessonList.h"
+#include "practice/CPracticeSession.h"
+#include "shell/CContentPage.h"
+
+class CFreePracticeMenu : public CContentPage {
+ public:
+  static constexpr int kListId = 150;
+  static constexpr int kListBitmap = 390;
+  static constexpr int kExerciseDone = 149;
+  static constexpr int kSkillPractice = 4;
+  static constexpr int kGameOrTest = 5;
+  static constexpr int kNextStep = 6;
+  static constexpr int kArticleCount = 19;
+
+  // nCourse: 1 English, 0 Wubi.
+  explicit CFreePracticeMenu(int nCourse);
+  ~CFreePracticeMenu() override;
+
+  bool CreatePage(CWindow* pParent, int nId, const Rect& rc) override;
+  void DestroyWindow() override;
+
+  // The content file at position nIndex (0 to 18) of the course's articles.
+  static std::string ArticlePath(bool bEnglish, int nIndex);
+
+  int GetArticleIndex() const { return m_nArticle; }
+  const std::string& GetArticle() const { return m_arrArticles[m_nArticle]; }
+  CPracticeSession& GetSession() { return m_session; }
+  CLessonList* GetList() const { return m_pList.get(); }
+
+ protected:
+  void OnPaint(CPainter& dc) override;
+  void OnCommand(int nCommand) override;
+  void OnChar(unsigned nChar) override;
+  void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
+
+ private:
+  void NextArticle();
+  // The other of skill practice and the game or test.
+  int OtherType() const;
+  void StartArticle(int nType);
+  void OnExerciseDone();
+  void OnEntryChosen();
+
+  bool m_bEnglish;
+  CWindow* m_pParent = nullptr;
+  CPracticeSession m_session;
+  std::unique_ptr<CLessonList> m_pList;
+  int m_nArticle = 0;
+  std::array<std::string, kArticleCount> m_arrArticles;
+  bool m_bFinishing = false;
+};

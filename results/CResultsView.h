@@ -1,0 +1,34 @@
+#pragma once
+// The results table of a course: for lessons 1 to 20 the ten values the
+// exercise menu stores (completions of the first two exercises, speed,
+// accuracy and Backspace count of sentences and skill practice, best score
+// and its level). Read once when the page opens; never written.
+#include <string>
+
+#include "content/CUserSettings.h"
+#include "shell/CContentPage.h"
+
+class CResultsView : public CContentPage {
+ public:
+  static constexpr int kLessons = 20;
+  static constexpr int kColumns = 10;
+  static constexpr int kTableWidth = 700;
+  static constexpr int kTableHeight = 540;
+
+  // nCourse: 1 English, 0 Wubi.
+  explicit CResultsView(int nCourse) : CContentPage(nCourse) {}
+
+  void SetUserFile(const std::string& strUserFile) override;
+  bool CreatePage(CWindow* pParent, int nId, const Rect& rc) override;
+
+  const CUserSettings& GetRecord() const { return m_record; }
+  // Where the table's texts start in a client of nWidth x nHeight (may be
+  // negative on a small client: the table then runs off its edges).
+  static Point TableOrigin(int nWidth, int nHeight);
+
+ protected:
+  void OnPaint(CPainter& dc) override;
+
+ private:
+  CUserSettings m_record;
+};
