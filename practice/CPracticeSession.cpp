@@ -1,11 +1,14 @@
 #include "CPracticeSession.h"
 
 #include "../aids/CEchoPad.h"
+#include "../aids/CHandsView.h"
+#include "../aids/CKeyboardView.h"
 #include "../content/CUserSettings.h"
 #include "../content/ContentKey.h"
 #include "../platform/core/CDesktop.h"
 #include "../resources/CResourceRegistry.h"
 #include "CCountdown.h"
+#include "CKeyDrillWnd.h"
 #include "CStatsPanel.h"
 #include "CTypingLine.h"
 
@@ -17,6 +20,17 @@ void DestroyAndDelete(T*& p) {
   if (p->IsWindow()) p->DestroyWindow();
   delete p;
   p = nullptr;
+}
+
+constexpr int kHandsBitmap = 359;
+constexpr int kKeyDrillId = 0;
+
+const char* KeyTablePath(int nEnglish) { return nEnglish == 1 ? ".\\class\\eng_e.kxt" : ".\\wb\\wb_e.kxt"; }
+
+// The drill's first character, or 0 (which no key and no description
+// answers to) when the text is empty.
+int FirstDrillChar(const CKeyDrill& drill) {
+  return drill.GetExpected() == CKeyDrill::kNoKey ? 0 : drill.GetExpected();
 }
 
 }  // namespace
@@ -77,12 +91,18 @@ int CPracticeSession::Start(int nType, CWindow* pParent, const std::string& strF
 void CPracticeSession::Build(int nType, const std::string& strFile) {
   switch (nType) {
     case 1:
-      // Key drill window, finger hints and keyboard come with their own windows.
+      CreateKeyDrillWnd();
       CreateCountdown();
+      CreateHands();
+      CreateKeyboard(nType);
+      m_pKeyboard->MarkNext(FirstDrillChar(m_drill));
       break;
     case 2:
       CreateCountdown();
+      CreateHands();
+      CreateKeyboard(nType);
       CreateTypingLine(nType, strFile);
+      if (m_pTypingLine != nullptr) m_pHands->ShowFinger(m_pTypingLine->GetExpectedKey());
       break;
     case 3:
       CreateCountdown();
@@ -108,6 +128,25 @@ void CPracticeSession::CreateCountdown() {
   m_pCountdown = new CCountdown;
   m_pCountdown->SetUserFile(m_strUserFile);
   m_pCountdown->Create(m_pParent, kChildId, RectOf(Child::kCountdown, m_nCurrentType), kClockBitmap);
+}
+
+void CPracticeSession::CreateKeyDrillWnd() {
+  // Held before the table is read, so a missing table leaves nothing behind.
+  m_pKeyDrill = new CKeyDrillWnd;
+  m_pKeyDrill->LoadKeyTable(KeyTablePath(m_nEnglish));
+  m_pKeyDrill->Create(m_pParent, kKeyDrillId, RectOf(Child::kKeyDrill, m_nCurrentType), 0);
+  m_pKeyDrill->ShowKey(FirstDrillChar(m_drill));
+}
+
+void CPracticeSession::CreateHands() {
+  m_pHands = new CHandsView;
+  m_pHands->Create(m_pParent, kChildId, RectOf(Child::kHands, m_nCurrentType), kHandsBitmap);
+}
+
+void CPracticeSession::CreateKeyboard(int nType) {
+  m_pKeyboard = new CKeyboardView;
+  const Rect rcOrigin = RectOf(Child::kKeyboardOrigin, nType);
+  m_pKeyboard->Create(m_pParent, rcOrigin.left, rcOrigin.top);
 }
 
 void CPracticeSession::CreateTypingLine(int nType, const std::string& strFile) {
@@ -149,24 +188,32 @@ void CPracticeSession::OnChar(unsigned nChar) {
 }
 
 void CPracticeSession::CharDrill(unsigned nChar) {
+  // The cross goes on before the key is judged; the key-up takes it off.
+  if (m_pKeyboard != nullptr) m_pKeyboard->MarkWrong(m_drill.GetExpected(), CKeyDrill::Lower(nChar));
   const CKeyDrill::Step step = m_drill.TypeChar(nChar);
   if (!step.m_bRight) {
     PlayError();
     return;
   }
+  const int nNext = m_drill.GetExpected();
+  if (m_pKeyDrill != nullptr) m_pKeyDrill->ShowKey(nNext);
+  if (m_pHands != nullptr) m_pHands->ShowFinger(nNext);
   if (step.m_bDone && m_pParent != nullptr) m_pParent->PostCommand(149);
 }
 
 void CPracticeSession::CharGuided(unsigned nChar) {
   if (m_pTypingLine == nullptr) return;
   const int nExpected = m_pTypingLine->GetExpectedKey();
-  if (nExpected == '\n') return;
-  // Only the right key reaches the line: the learner finds it before the text moves on.
-  if (static_cast<int>(nChar) == nExpected) {
-    m_pTypingLine->TypeKey(nChar);
-  } else {
-    PlayError();
+  if (nExpected != '\n') {
+    // Only the right key reaches the line: the learner finds it before the text moves on.
+    if (static_cast<int>(nChar) == nExpected) {
+      m_pTypingLine->TypeKey(nChar);
+    } else {
+      PlayError();
+      if (m_pKeyboard != nullptr) m_pKeyboard->MarkNext(nExpected);
+    }
   }
+  if (m_pHands != nullptr) m_pHands->ShowFinger(m_pTypingLine->GetExpectedKey());
 }
 
 void CPracticeSession::CharSentence(unsigned nChar) {
@@ -195,15 +242,26 @@ void CPracticeSession::UpdateStats() {
                    m_pTypingLine->GetBackspaceCount());
 }
 
-void CPracticeSession::OnKeyDown(unsigned /*nVirtKey: shown by the keyboard once it is built*/) {
+void CPracticeSession::OnKeyDown(unsigned nVirtKey) {
   if (m_nCurrentType < 1 || m_nCurrentType > 5) return;
+  if ((m_nCurrentType == 1 || m_nCurrentType == 2) && m_pKeyboard != nullptr) m_pKeyboard->SetStateByCode(nVirtKey, 1);
   // The first key press of an exercise starts its clock.
   if (m_pCountdown != nullptr) m_pCountdown->StartTimer();
 }
 
-void CPracticeSession::OnKeyUp(unsigned /*nVirtKey: released on the keyboard once it is built*/) {}
+void CPracticeSession::OnKeyUp(unsigned nVirtKey) {
+  if ((m_nCurrentType != 1 && m_nCurrentType != 2) || m_pKeyboard == nullptr) return;
+  m_pKeyboard->SetStateByCode(nVirtKey, 0);
+  // In the drill the next key is green again after every release, also
+  // after a wrong key whose cross has just gone.
+  if (m_nCurrentType == 1) m_pKeyboard->MarkNext(m_drill.GetExpected());
+}
 
-void CPracticeSession::Paint(CPainter& /*dc: the keyboard's background once it is built*/) {}
+void CPracticeSession::Paint(CPainter& dc) {
+  // The keyboard's picture lies on the owner page itself, under its keys;
+  // it exists only while a key drill or guided practice is on screen.
+  if (m_pKeyboard != nullptr) m_pKeyboard->PaintBackground(dc);
+}
 
 void CPracticeSession::Stop() {
   switch (m_nCurrentType) {
@@ -230,6 +288,13 @@ void CPracticeSession::Collect() {
 }
 
 void CPracticeSession::Close() {
+  DestroyAndDelete(m_pKeyDrill);
+  DestroyAndDelete(m_pHands);
+  if (m_pKeyboard != nullptr) {
+    m_pKeyboard->DestroyKeys();
+    delete m_pKeyboard;
+    m_pKeyboard = nullptr;
+  }
   DestroyAndDelete(m_pCountdown);
   DestroyAndDelete(m_pTypingLine);
   DestroyAndDelete(m_pStats);

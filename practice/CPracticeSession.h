@@ -66,11 +66,17 @@ class CPracticeSession {
   CStatsPanel* GetStatsPanel() const { return m_pStats; }
   CCountdown* GetCountdown() const { return m_pCountdown; }
   CEchoPad* GetEchoPad() const { return m_pEchoPad; }
+  CKeyDrillWnd* GetKeyDrillWnd() const { return m_pKeyDrill; }
+  CKeyboardView* GetKeyboard() const { return m_pKeyboard; }
+  CHandsView* GetHands() const { return m_pHands; }
   const CKeyDrill& GetDrill() const { return m_drill; }
 
  private:
   void Build(int nType, const std::string& strFile);
   void CreateCountdown();
+  void CreateKeyDrillWnd();
+  void CreateHands();
+  void CreateKeyboard(int nType);
   void CreateTypingLine(int nType, const std::string& strFile);
   void CreateEchoPad();
   void CreateStats();
@@ -94,8 +100,8 @@ class CPracticeSession {
   std::int32_t m_nGameScore = 0;
   std::int32_t m_nGameLevel = 0;
 
-  // Owned; empty when absent. The keyboard, the Wubi line, the finger hints,
-  // the game and the key drill window are built by their own windows' code.
+  // Owned; empty when absent. The Wubi line and the game are built by their
+  // own windows' code.
   CKeyboardView* m_pKeyboard = nullptr;
   CTypingLine* m_pTypingLine = nullptr;
   CWubiTypingLine* m_pWubiLine = nullptr;

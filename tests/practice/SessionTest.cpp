@@ -306,6 +306,7 @@ TEST_F(SessionTest, WubiTestCollectsNoGameResults) {
 }
 
 TEST_F(SessionTest, KeyDrillWalksItsTextAndEndsOnTheLastEnter) {
+  m_tmp.WriteContent("eng_e.kxt", "a A\r\n");
   Open(1, "Ab\r\n");
   EXPECT_EQ(Session().GetDrill().GetExpected(), 'a');
   EXPECT_EQ(Session().GetTypingLine(), nullptr);

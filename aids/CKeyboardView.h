@@ -1,0 +1,61 @@
+#pragma once
+// The on-screen keyboard of the key drill and the guided practice: a picture
+// of the whole keyboard that the owner page paints, with one image button
+// per key laid over it. A key answers to its virtual-key code and to the
+// characters it types, and shows itself pressed, wrong (a cross) or next
+// (green). Not a window: the keys are children of the owner page.
+#include <array>
+
+#include "../platform/core/CWindow.h"
+#include "../shell/CMenuButton.h"
+
+class CKeyboardView {
+ public:
+  static constexpr int kSlots = 62;
+  static constexpr int kUnusedSlot = 35;   // the table keeps a slot no key fills
+  static constexpr int kKeyId = 139;       // command of every key
+  static constexpr int kBackground = 129;  // the keyboard picture, 499 x 162
+  static constexpr unsigned kStaticCode = 1000;  // produced by no key and no character
+  // The picture's top-left lies this far above and left of the Q key.
+  static constexpr int kPictureDx = -50;
+  static constexpr int kPictureDy = -33;
+
+  struct KeySpec {
+    std::array<unsigned, 3> m_arrCodes{};  // 0: empty slot
+    int m_nNormal = 0;                     // 0: no key in this slot
+    int m_nPressed = 0;
+    int m_nWrong = 0;
+    int m_nNext = 0;                       // 0: none
+    Rect m_rc;                             // relative to the Q key's top-left
+  };
+  static const KeySpec& Spec(int nSlot);
+
+  CKeyboardView() = default;
+  ~CKeyboardView();
+  CKeyboardView(const CKeyboardView&) = delete;
+  CKeyboardView& operator=(const CKeyboardView&) = delete;
+
+  // Places the Q key's top-left at (x, y) in pParent's client area, paints
+  // the picture there at once and creates the keys on pParent.
+  void Create(CWindow* pParent, int x, int y);
+  // The picture, for the owner's paint handler: the keys cover only part of it.
+  void PaintBackground(CPainter& dc) const;
+
+  void SetStateByCode(unsigned nCode, int nState);
+  // Crosses the key of typed when it is not the expected one.
+  void MarkWrong(int nExpected, int nTyped);
+  void MarkNext(int nCode);
+  void DestroyKeys();
+
+  Point GetOrigin() const { return {m_nX, m_nY}; }
+  const CMenuButton& Key(int nSlot) const { return m_arrKeys[static_cast<std::size_t>(nSlot)]; }
+  static bool IsStatic(int nSlot);
+
+ private:
+  // Characters arrive sign-extended; bytes of 128 and more answer to no key.
+  static unsigned CodeOf(int nChar) { return static_cast<unsigned>(nChar); }
+
+  int m_nX = 100;
+  int m_nY = 250;
+  std::array<CMenuButton, kSlots> m_arrKeys;
+};
