@@ -1,0 +1,137 @@
+// The finger hint view in the headless desktop: the finger of each
+// character, and exactly one marker on screen after every move.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "aids/CHandsView.h"
+#include "platform/core/CDesktop.h"
+#include "platform/core/CHeadlessBackend.h"
+#include "resources/CResourceRegistry.h"
+
+namespace {
+
+constexpr Rect kView{232, 505, 582, 668};  // where the session puts it at 1024 x 768
+constexpr int kLeftLittle = 0, kLeftThumb = 4, kRightThumb = 5, kRightIndex = 6, kRightLittle = 9;
+
+TEST(HandsFingers, EachCharacterHasItsFinger) {
+  struct Case {
+    int m_nChar;
+    int m_nFinger;
+  } cases[] = {
+      {'A', kLeftLittle}, {'a', kLeftLittle}, {'!', kLeftLittle}, {'1', kLeftLittle}, {'~', kLeftLittle},
+      {'`', kLeftLittle}, {9, kLeftLittle},   {13, kRightLittle}, {8, kRightLittle},  {' ', kRightThumb},
+      {'s', 1},           {'#', 2},           {'%', 3},           {'b', 3},           {'^', kRightIndex},
+      {'m', kRightIndex}, {'<', 7},           {'>', 8},           {'(', 8},           {'p', kRightLittle},
+      {'"', kRightLittle}, {'?', kRightLittle}, {'|', kRightLittle}, {'0', kRightLittle},
+      {10, CHandsView::kNoFinger}, {11, CHandsView::kNoFinger}, {12, CHandsView::kNoFinger},
+      {14, CHandsView::kNoFinger}, {31, CHandsView::kNoFinger}, {7, CHandsView::kNoFinger},
+      {0, CHandsView::kNoFinger},  {127, CHandsView::kNoFinger}, {200, CHandsView::kNoFinger},
+      {-80, CHandsView::kNoFinger},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CHandsView::FingerOf(c.m_nChar), c.m_nFinger) << c.m_nChar;
+  for (int ch = -128; ch < 256; ++ch) EXPECT_NE(CHandsView::FingerOf(ch), kLeftThumb) << ch;
+  EXPECT_EQ(CHandsView::MarkerOffset(kLeftLittle), (Point{6, 76}));
+  EXPECT_EQ(CHandsView::MarkerOffset(kRightThumb), (Point{193, 108}));
+  EXPECT_EQ(CHandsView::MarkerOffset(kRightLittle), (Point{334, 69}));
+}
+
+class HandsViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_pBackend = std::make_unique<CHeadlessBackend>(Size{1024, 768}, nullptr);
+    m_pDesk = std::make_unique<CDesktop>(*m_pBackend);
+    m_pOwner = std::make_unique<CWindow>();
+    m_pOwner->CreatePopup({0, 0, 1024, 768}, nullptr);
+    m_pView = std::make_unique<CHandsView>();
+    m_pView->Create(m_pOwner.get(), 134, kView, 359);
+  }
+  void TearDown() override {
+    m_pView.reset();
+    m_pOwner.reset();
+    m_pDesk.reset();
+  }
+  // The view as it should look: the picture stretched four pixels wider,
+  // with the marker of nFinger XORed on (none for kNoFinger).
+  static CPixelImage Expected(int nFinger) {
+    CPixelImage img(kView.Width(), kView.Height());
+    const std::optional<CPixelImage> hands = resources::LoadBitmap(359);
+    const std::optional<CPixelImage> marker = resources::LoadBitmap(CHandsView::kMarkerBitmap);
+    EXPECT_TRUE(hands && marker);
+    if (!hands || !marker) return img;
+    CPainter dc(img);
+    dc.StretchBlit({0, 0, kView.Width() + 4, kView.Height()}, *hands, {0, 0, hands->Width(), hands->Height()});
+    if (nFinger != CHandsView::kNoFinger) {
+      const Point p = CHandsView::MarkerOffset(nFinger);
+      dc.Blit(p.x, p.y, 21, 21, *marker, 0, 0, BlitOp::kSrcInvert);
+    }
+    return img;
+  }
+  // Pixels of the view on screen that differ from the expected look.
+  int Differences(int nFinger) const {
+    const CPixelImage want = Expected(nFinger);
+    int n = 0;
+    for (int y = 0; y < kView.Height(); ++y) {
+      for (int x = 0; x < kView.Width(); ++x) {
+        n += m_pBackend->GetScreen().GetPixel(kView.left + x, kView.top + y) != want.GetPixel(x, y);
+      }
+    }
+    return n;
+  }
+
+  std::unique_ptr<CHeadlessBackend> m_pBackend;
+  std::unique_ptr<CDesktop> m_pDesk;
+  std::unique_ptr<CWindow> m_pOwner;
+  std::unique_ptr<CHandsView> m_pView;
+};
+
+TEST_F(HandsViewTest, ShowsThePictureWithoutAMarkerUntilAFingerIsShown) {
+  EXPECT_EQ(m_pView->GetPicture(), 359);
+  EXPECT_EQ(Differences(CHandsView::kNoFinger), 0);
+  EXPECT_TRUE(m_pView->IsFresh());
+}
+
+TEST_F(HandsViewTest, EveryMoveLeavesExactlyOneMarker) {
+  struct Step {
+    int m_nChar;
+    int m_nShown;  // the finger whose marker is on screen afterwards
+  } steps[] = {
+      {'a', kLeftLittle},   // after a paint: drawn, nothing erased
+      {10, kLeftLittle},    // a line feed leaves it
+      {'j', kRightIndex},   // the next valid character moves it
+      {'j', kRightIndex},   // the same finger twice: still one marker
+      {200, kRightIndex},
+      {' ', kRightThumb},
+      {13, kRightLittle},
+  };
+  for (const Step& s : steps) {
+    m_pView->ShowFinger(s.m_nChar);
+    EXPECT_EQ(m_pView->GetLastChar(), s.m_nChar);
+    EXPECT_EQ(Differences(s.m_nShown), 0) << s.m_nChar;
+  }
+}
+
+TEST_F(HandsViewTest, ARepaintBringsBackTheMarkerOfTheLastCharacter) {
+  m_pView->ShowFinger('k');
+  m_pView->Invalidate();
+  m_pDesk->PresentNow();
+  EXPECT_EQ(Differences(7), 0);
+  // The paint left a fresh picture: the next move takes off the repainted
+  // marker only.
+  m_pView->ShowFinger('q');
+  EXPECT_EQ(Differences(kLeftLittle), 0);
+  // A line feed as the last character repaints without any marker.
+  m_pView->ShowFinger(10);
+  m_pView->Invalidate();
+  m_pDesk->PresentNow();
+  EXPECT_EQ(Differences(CHandsView::kNoFinger), 0);
+}
+
+TEST_F(HandsViewTest, HandsTheFocusBack) {
+  m_pOwner->SetFocus();
+  m_pView->SetFocus();
+  EXPECT_EQ(CWindow::GetFocus(), m_pOwner.get());
+}
+
+}  // namespace
