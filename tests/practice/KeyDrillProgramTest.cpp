@@ -18,6 +18,7 @@
 #include "content/ContentKey.h"
 #include "platform/core/CFileSystem.h"
 #include "platform/gfx/CImageCodec.h"
+#include "resources/CResourceRegistry.h"
 
 namespace {
 
@@ -111,6 +112,45 @@ std::string TypeDrill(const std::string& strText) {
   return strScript;
 }
 
+// The exercise page's client origin on a 1024 x 768 screen, and what lies on
+// it: the Q key of the keyboard by exercise type, the finger view.
+constexpr Point kPage{10, 65};
+Point QKey(int nType) { return nType == 1 ? Point{kPage.x + 232, kPage.y + 237} : Point{kPage.x + 232, kPage.y + 355}; }
+constexpr Point kHands{kPage.x + 232, kPage.y + 505};
+constexpr Rect kDrillText{kPage.x + 178, kPage.y + 41, kPage.x + 666, kPage.y + 196};
+constexpr Rect kKeyA{15, 32, 46, 63};
+constexpr Rect kKeyS{47, 32, 78, 63};
+constexpr int kANormal = 164, kANext = 301, kSNormal = 167, kSWrong = 169;
+
+// The key at rc (relative to the Q key) shows picture nId, pixel for pixel.
+bool KeyShows(const CPixelImage& shot, int nType, const Rect& rc, int nId) {
+  const std::optional<CPixelImage> picture = resources::LoadBitmap(nId);
+  if (!picture) return false;
+  const Point q = QKey(nType);
+  for (int y = 0; y < rc.Height(); ++y) {
+    for (int x = 0; x < rc.Width(); ++x) {
+      if (shot.GetPixel(q.x + rc.left + x, q.y + rc.top + y) != picture->GetPixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+// The XORed marker turns the fingertip under its centre a vivid green.
+bool MarkerAt(const CPixelImage& shot, Point offset) {
+  const Color c = shot.GetPixel(kHands.x + offset.x + 10, kHands.y + offset.y + 10);
+  return GreenOf(c) > 0xB0 && RedOf(c) < 0x60;
+}
+constexpr Point kLeftLittle{6, 76};
+constexpr Point kRightLittle{334, 69};
+
+int TextPixels(const CPixelImage& shot) {
+  int n = 0;
+  for (int y = kDrillText.top; y < kDrillText.bottom; ++y) {
+    for (int x = kDrillText.left; x < kDrillText.right; ++x) n += shot.GetPixel(x, y) == Rgb(0xE6, 0xC8, 0xFE);
+  }
+  return n;
+}
+
 int Count(const std::vector<std::string>& arr, const std::string& str) {
   int n = 0;
   for (const std::string& s : arr) n += s == str;
@@ -134,6 +174,43 @@ TEST_F(KeyDrillProgram, LessonOneDrillTypedToItsEndShowsTheFinishedBoxAndCountsO
   const CPixelImage start = Shot("start.bmp");
   const CPixelImage box = Shot("box.bmp");
   EXPECT_NE(start.GetPixel(512, 384), box.GetPixel(512, 384));
+}
+
+TEST_F(KeyDrillProgram, TheDrillScreenShowsTheNextKeyTheCrossAndTheFinger) {
+  WriteRecord(1);
+  ASSERT_EQ(Run("shot start.bmp\nkey A\nshot a.bmp\ndown 83\nchar 115\nshot wrong.bmp\nup 83\nshot up.bmp\n"), 0);
+  EXPECT_TRUE(Trace("msgbox").empty());
+  const CPixelImage start = Shot("start.bmp");
+  // The first key's description, the green A, and no finger yet.
+  EXPECT_GT(TextPixels(start), 100);
+  EXPECT_TRUE(KeyShows(start, 1, kKeyA, kANext));
+  EXPECT_TRUE(KeyShows(start, 1, kKeyS, kSNormal));
+  EXPECT_FALSE(MarkerAt(start, kLeftLittle));
+  // Lesson 1 starts "aaa": after the first a, a again, on the left little finger.
+  const CPixelImage a = Shot("a.bmp");
+  EXPECT_TRUE(KeyShows(a, 1, kKeyA, kANext));
+  EXPECT_TRUE(MarkerAt(a, kLeftLittle));
+  EXPECT_FALSE(MarkerAt(a, kRightLittle));
+  // S in place of a: crossed while held; on release the A is green again.
+  const CPixelImage wrong = Shot("wrong.bmp");
+  EXPECT_TRUE(KeyShows(wrong, 1, kKeyS, kSWrong));
+  const CPixelImage up = Shot("up.bmp");
+  EXPECT_TRUE(KeyShows(up, 1, kKeyS, kSNormal));
+  EXPECT_TRUE(KeyShows(up, 1, kKeyA, kANext));
+  EXPECT_TRUE(MarkerAt(up, kLeftLittle));
+}
+
+TEST_F(KeyDrillProgram, GuidedPracticeShowsTheFingerAtOnceAndTheNextKeyAfterAWrongOne) {
+  WriteRecord(2);
+  ASSERT_EQ(Run("shot start.bmp\nkey X\nshot wrong.bmp\n"), 0);
+  EXPECT_TRUE(Trace("msgbox").empty());
+  const CPixelImage start = Shot("start.bmp");
+  EXPECT_TRUE(KeyShows(start, 2, kKeyA, kANormal));
+  EXPECT_TRUE(MarkerAt(start, kLeftLittle));
+  const CPixelImage wrong = Shot("wrong.bmp");
+  EXPECT_TRUE(KeyShows(wrong, 2, kKeyA, kANext));
+  EXPECT_TRUE(MarkerAt(wrong, kLeftLittle));
+  EXPECT_EQ(Count(Trace("sound"), "388"), 1);
 }
 
 }  // namespace
