@@ -16,4 +16,5 @@ run_suite() {
 
 run_suite "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$here/tools/setup/lsan-suppressions.txt" \
   run_suite "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DDACTYRA_SANITIZE=ON
