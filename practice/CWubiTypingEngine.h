@@ -1,0 +1,150 @@
+#pragma once
+// The rules of the Wubi typing line without any drawing: the whole text, the
+// page of two-byte units on screen (Chinese characters and LF CR line
+// breaks), the code of every unit, the marks, the positions, the counters and
+// what one keystroke does. The window that shows it (CWubiTypingLine) draws
+// whatever the returned effects name.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../platform/gfx/Geometry.h"
+#include "CWubiCodeTable.h"
+
+// How a Chinese character's cell is drawn.
+enum class WubiInk {
+  kUntyped,   // not typed yet, or removed again
+  kProgress,  // some letters of its code typed, all right so far
+  kWrong,     // a wrong letter on the way, or completed wrong
+  kRight,     // completed right
+};
+
+// One cell to redraw: the character at page byte m_nByte at (x, y).
+struct CWubiCell {
+  int m_nX = 0;
+  int m_nY = 0;
+  std::size_t m_nByte = 0;
+  WubiInk m_ink = WubiInk::kUntyped;
+};
+
+// What one keystroke changed, for the window to show.
+struct CWubiKeyEffects {
+  std::array<CWubiCell, 2> m_arrCells{};
+  int m_nCells = 0;
+  bool m_bPageTurned = false;  // a new page: the whole line is drawn again
+  bool m_bHint = false;        // show the code hint of m_nHintUnit
+  int m_nHintUnit = 0;
+  bool m_bPost148 = false;     // the text is done: the line reports it to itself
+  bool m_bPlayError = false;   // the wrong-key sound (WAVE 388)
+
+  void AddCell(int x, int y, std::size_t nByte, WubiInk ink) {
+    if (m_nCells < static_cast<int>(m_arrCells.size())) m_arrCells[static_cast<std::size_t>(m_nCells++)] = {x, y, nByte, ink};
+  }
+};
+
+class CWubiTypingEngine {
+ public:
+  static constexpr int kLeftMargin = 20;
+  static constexpr int kTopMargin = 40;
+  static constexpr char kMarkRight = 1;
+  static constexpr char kMarkWrong = 0;
+  static constexpr char kMarkRemoved = 2;
+
+  // The client rectangle and the cell size (the font height).
+  void SetLayout(const Rect& rcClient, int nCell);
+  void SetErrorSound(bool bOn) { m_bErrorSound = bOn; }
+  void SetCodeHint(bool bOn) { m_bCodeHint = bOn; }
+  bool HasCodeHint() const { return m_bCodeHint; }
+  // A copy of the code table, taken with each text.
+  void SetCodeTable(std::string strTable) { m_table.SetTable(std::move(strTable)); }
+  const CWubiCodeTable& GetCodeTable() const { return m_table; }
+
+  // Takes a new whole text and lays out its first page; the caret goes to the
+  // page's top-left.
+  void SetText(std::string strWhole);
+
+  // Lays out one page from the text index.
+  void Paginate();
+
+  CWubiKeyEffects TypeKey(unsigned nChar);
+
+  // The next letter to type of the current unit's code (13 at a line break),
+  // 0 when its code has no letter there.
+  int GetExpectedKey() const;
+  std::uint32_t GetTypedCount() const { return m_nTyped; }
+  std::uint32_t GetCorrectCount() const { return m_nCorrect; }
+  std::int32_t GetBackspaceCount() const { return m_nBackspaces; }
+  // Percent of typed characters that were right, truncated; 0 when nothing is typed.
+  std::uint32_t GetAccuracy() const;
+
+  // The code hint of code list entry nUnit, or nullptr when none is shown
+  // there (hint off, or the entry is the list's last one).
+  const std::string* HintFor(int nUnit) const;
+
+  // The first character of text at or after nStart that has a code, as
+  // [its index, the index after it); its code is appended to arrCodes.
+  // Returns false when there is none.
+  static bool NextCodedChar(std::string_view text, std::size_t nStart, const CWubiCodeTable& table,
+                            std::vector<std::string>& arrCodes, std::size_t& nAt);
+
+  const std::string& GetPage() const { return m_strPage; }
+  const std::string& GetMarks() const { return m_strMarks; }
+  const std::vector<std::string>& GetCodes() const { return m_arrCodes; }
+  // Top-left of the cell of every unit of the page (a line break: where the line ended).
+  const std::vector<Point>& GetCells() const { return m_arrCells; }
+  int GetUnit() const { return m_nUnit; }
+  std::size_t GetBytePos() const { return m_nBytePos; }
+  std::size_t GetTextIndex() const { return m_nTextIndex; }
+  bool IsLastPage() const { return m_bLastPage; }
+  int GetCaretX() const { return m_nCaretX; }
+  int GetCaretY() const { return m_nCaretY; }
+  int GetCell() const { return m_nCell; }
+  const Rect& GetClient() const { return m_rcClient; }
+  static bool IsLineBreak(std::string_view page, std::size_t nByte) {
+    return nByte + 1 < page.size() && page[nByte] == '\n';
+  }
+  // How a unit is drawn for its mark.
+  static WubiInk InkFor(char chMark);
+
+ private:
+  const std::string& CodeAt(int nUnit) const;
+  bool OnCharacter() const;
+  void StartCharacter(CWubiKeyEffects& fx);
+  void Hint(CWubiKeyEffects& fx) const;
+  CWubiKeyEffects PageEnd(CWubiKeyEffects fx);
+  CWubiKeyEffects TypeBackspace(CWubiKeyEffects fx);
+  void LineBreak(CWubiKeyEffects& fx);
+  void Complete(CWubiKeyEffects& fx, WubiInk ink);
+  void TypeLetter(CWubiKeyEffects& fx, char e, char ch);
+  void TypeLastLetter(CWubiKeyEffects& fx, char e, char ch);
+  void HomeCaret();
+
+  std::string m_strWhole;
+  CWubiCodeTable m_table;
+  std::size_t m_nTextIndex = 0;
+  std::string m_strPage;
+  std::vector<std::string> m_arrCodes;
+  std::vector<Point> m_arrCells;
+  std::string m_strMarks;
+  int m_nUnit = -1;
+  std::size_t m_nBytePos = 0;
+  std::string m_strCode;
+  std::size_t m_nCodePos = 0;
+  std::size_t m_nGood = 0;
+  bool m_bError = false;
+  bool m_bNewChar = true;
+  std::uint32_t m_nTyped = 0;
+  std::uint32_t m_nCorrect = 0;
+  std::int32_t m_nBackspaces = 0;
+  bool m_bLastPage = false;
+  bool m_bErrorSound = true;
+  bool m_bCodeHint = true;
+
+  Rect m_rcClient;
+  int m_nCell = 20;
+  int m_nCaretX = kLeftMargin;
+  int m_nCaretY = kTopMargin;
+};

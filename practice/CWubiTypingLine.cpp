@@ -1,0 +1,145 @@
+#include "CWubiTypingLine.h"
+
+#include <string_view>
+#include <utility>
+
+#include "../content/CUserSettings.h"
+#include "../content/ContentKey.h"
+#include "../resources/CResourceRegistry.h"
+#include "PracticeColors.h"
+
+namespace {
+
+constexpr Color kProgress = Rgb(0xEB, 0xD7, 0x9B);
+
+Color InkColor(WubiInk ink) {
+  switch (ink) {
+    case WubiInk::kProgress: return kProgress;
+    case WubiInk::kWrong: return practice_colors::kWrong;
+    case WubiInk::kRight: return practice_colors::kCorrect;
+    case WubiInk::kUntyped: break;
+  }
+  return practice_colors::kUntyped;
+}
+
+}  // namespace
+
+CWubiTypingLine::~CWubiTypingLine() {
+  if (IsWindow()) DestroyWindow();
+}
+
+void CWubiTypingLine::SetUserFile(const std::string& strPath) {
+  CUserSettings settings;
+  settings.Load(strPath);
+  m_bErrorSound = settings.m_bPracticeSound == 1;
+  m_nFontSize = settings.m_nTypingFontSize;
+  m_engine.SetErrorSound(m_bErrorSound);
+  m_bLayoutReady = false;
+}
+
+CTextFont CWubiTypingLine::Font() const { return SongFont(m_nFontSize, 0); }
+
+bool CWubiTypingLine::Create(CWindow* pParent, int nId, const Rect& rc, int nExtra) {
+  m_pNotify = pParent;
+  m_nExtra = nExtra;
+  return CreateChild(pParent, rc, nId);
+}
+
+void CWubiTypingLine::PrepareLayout() {
+  if (m_bLayoutReady || !IsWindow()) return;
+  m_engine.SetLayout(GetClientRect(), m_nFontSize);
+  m_bLayoutReady = true;
+}
+
+void CWubiTypingLine::Load(const std::string& strPath) { SetText(content::ReadContentText(strPath)); }
+
+void CWubiTypingLine::SetText(std::string strText) {
+  PrepareLayout();
+  m_engine.SetText(std::move(strText));
+  if (!IsWindow()) return;
+  CPainter dc = GetPainter();
+  dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  DrawPage(dc);
+  DrawHint(dc, 0);
+  PlaceCaret();
+}
+
+void CWubiTypingLine::DrawCell(CPainter& dc, const CWubiCell& cell, bool bClear) const {
+  const std::string& strPage = m_engine.GetPage();
+  if (cell.m_nByte + 2 > strPage.size()) return;
+  const int h = m_engine.GetCell();
+  // A glyph drawn over itself in another colour would keep the old colour in
+  // its smoothed edges: the cell is cleared first.
+  if (bClear) dc.FillRect({cell.m_nX, cell.m_nY, cell.m_nX + h, cell.m_nY + h}, practice_colors::kPanel);
+  dc.TextOut(cell.m_nX, cell.m_nY, std::string_view(strPage).substr(cell.m_nByte, 2), Font(), InkColor(cell.m_ink));
+}
+
+void CWubiTypingLine::DrawPage(CPainter& dc) const {
+  const std::string& strPage = m_engine.GetPage();
+  const std::string& strMarks = m_engine.GetMarks();
+  const std::vector<Point>& arrCells = m_engine.GetCells();
+  for (std::size_t nUnit = 0; nUnit < arrCells.size() && 2 * nUnit + 1 < strPage.size(); ++nUnit) {
+    const std::size_t nByte = 2 * nUnit;
+    if (CWubiTypingEngine::IsLineBreak(strPage, nByte)) continue;
+    const char chMark = nUnit < strMarks.size() ? strMarks[nUnit] : '\x7F';
+    DrawCell(dc, {arrCells[nUnit].x, arrCells[nUnit].y, nByte, CWubiTypingEngine::InkFor(chMark)}, false);
+  }
+}
+
+void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) const {
+  const std::string* pCode = m_engine.HintFor(nUnit);
+  if (pCode == nullptr) return;
+  // The spaces wipe out the rest of a longer code shown before; a line
+  // break has no letters to show.
+  std::string strHint = *pCode == "\r" ? std::string() : *pCode;
+  strHint += "    ";
+  dc.TextOut(0, 0, strHint, Font(), practice_colors::kUntyped, BkMode::kOpaque, practice_colors::kPanel);
+}
+
+void CWubiTypingLine::PlaceCaret() {
+  const int h = m_engine.GetCell();
+  CreateCaret(h, 3);
+  SetCaretPos(m_engine.GetCaretX(), m_engine.GetCaretY() + h);
+  ShowCaret();
+  m_bCaretMine = true;
+}
+
+void CWubiTypingLine::TypeKey(unsigned nChar) {
+  PrepareLayout();
+  const CWubiKeyEffects fx = m_engine.TypeKey(nChar);
+  if (IsWindow()) {
+    CPainter dc = GetPainter();
+    if (fx.m_bPageTurned) {
+      dc.FillRect(GetClientRect(), practice_colors::kPanel);
+      DrawPage(dc);
+    }
+    for (int n = 0; n < fx.m_nCells; ++n) DrawCell(dc, fx.m_arrCells[static_cast<std::size_t>(n)], true);
+    if (fx.m_bHint) DrawHint(dc, fx.m_nHintUnit);
+    PlaceCaret();
+  }
+  if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
+  if (fx.m_bPost148) PostCommand(kCommandTextDone);
+}
+
+void CWubiTypingLine::OnPaint(CPainter& dc) {
+  PrepareLayout();
+  dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  DrawPage(dc);
+  DrawHint(dc, m_engine.GetUnit());
+}
+
+void CWubiTypingLine::OnCommand(int nCommand) {
+  if (nCommand == kCommandTextDone && m_pNotify != nullptr) m_pNotify->PostCommand(kCommandExerciseDone);
+}
+
+void CWubiTypingLine::OnSetFocus(CWindow* pOldFocus) {
+  CWindow::OnSetFocus(pOldFocus);
+  // The owner page keeps the keyboard.
+  if (pOldFocus != nullptr && pOldFocus != this) pOldFocus->SetFocus();
+}
+
+void CWubiTypingLine::OnDestroy() {
+  if (m_bCaretMine) DestroyCaret();
+  m_bCaretMine = false;
+  CWindow::OnDestroy();
+}

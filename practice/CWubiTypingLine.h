@@ -1,0 +1,65 @@
+#pragma once
+// The window of the Wubi typing exercise: shows the page of
+// CWubiTypingEngine, the code of the character at the caret in its top-left
+// corner, colours each character as its code is typed (in progress, wrong,
+// right), moves the caret bar, sounds wrong keys, turns pages and reports the
+// end of the text (148 to itself, then 149 to its parent).
+#include <cstdint>
+#include <string>
+
+#include "../platform/core/CWindow.h"
+#include "CWubiTypingEngine.h"
+
+class CWubiTypingLine : public CWindow {
+ public:
+  static constexpr int kCommandTextDone = 148;
+  static constexpr int kCommandExerciseDone = 149;
+  static constexpr int kErrorWave = 388;
+
+  CWubiTypingLine() = default;
+  ~CWubiTypingLine() override;
+
+  // The test shows no code hint; before Create.
+  void SetCodeHint(bool bOn) { m_engine.SetCodeHint(bOn); }
+  // Error sound switch and font size from the user record.
+  void SetUserFile(const std::string& strPath);
+  // The Wubi code table the characters are looked up in; before Load.
+  void SetCodeTable(std::string strTable) { m_engine.SetCodeTable(std::move(strTable)); }
+  bool Create(CWindow* pParent, int nId, const Rect& rc, int nExtra);
+  // Deciphers the content file and shows its first page with the hint of its
+  // first character. A file that cannot be read raises CFileFault.
+  void Load(const std::string& strPath);
+  // The same with a text already in hand.
+  void SetText(std::string strText);
+
+  void TypeKey(unsigned nChar);
+  int GetExpectedKey() const { return m_engine.GetExpectedKey(); }
+  std::uint32_t GetTypedCount() const { return m_engine.GetTypedCount(); }
+  std::int32_t GetBackspaceCount() const { return m_engine.GetBackspaceCount(); }
+  // The echo pad never takes a Backspace back for this line.
+  int IsBackspaceAccepted() const { return 0; }
+  std::uint32_t GetAccuracy() const { return m_engine.GetAccuracy(); }
+  const CWubiTypingEngine& Engine() const { return m_engine; }
+  CTextFont Font() const;
+
+ protected:
+  void OnPaint(CPainter& dc) override;
+  void OnCommand(int nCommand) override;
+  void OnSetFocus(CWindow* pOldFocus) override;
+  void OnDestroy() override;
+
+ private:
+  void PrepareLayout();
+  void DrawCell(CPainter& dc, const CWubiCell& cell, bool bClear) const;
+  void DrawPage(CPainter& dc) const;
+  void DrawHint(CPainter& dc, int nUnit) const;
+  void PlaceCaret();
+
+  CWubiTypingEngine m_engine;
+  CWindow* m_pNotify = nullptr;
+  int m_nExtra = 0;
+  int m_nFontSize = 20;
+  bool m_bErrorSound = true;
+  bool m_bLayoutReady = false;
+  bool m_bCaretMine = false;
+};
