@@ -42,15 +42,15 @@ class KeyDrillProgram : public ::testing::Test {
     std::ofstream out(path, std::ios::binary);
     out << strBytes;
   }
-  // Li's English record on the exercise menu of lesson 1 at exercise n.
-  void WriteRecord(int nExercise, int nPracticeSound = 1) {
+  // Li's record of a course on the exercise menu of lesson 1 at exercise n.
+  void WriteRecord(int nExercise, int nPracticeSound = 1, const char* pszFile = "Li.kxen") {
     CUserSettings record;
     record.m_nPageType = 2;
     record.m_nLesson = 1;
     record.m_nExercise = nExercise;
     record.m_nPracticeMinutes = 5;
     record.m_bPracticeSound = nPracticeSound;
-    record.Save((m_dir / "Li.kxen").string());
+    record.Save((m_dir / pszFile).string());
   }
   CUserSettings ReadRecord() const {
     CUserSettings record;
@@ -120,7 +120,8 @@ constexpr Point kHands{kPage.x + 232, kPage.y + 505};
 constexpr Rect kDrillText{kPage.x + 178, kPage.y + 41, kPage.x + 666, kPage.y + 196};
 constexpr Rect kKeyA{15, 32, 46, 63};
 constexpr Rect kKeyS{47, 32, 78, 63};
-constexpr int kANormal = 164, kANext = 301, kSNormal = 167, kSWrong = 169;
+constexpr Rect kKeyG{143, 32, 174, 63};
+constexpr int kANormal = 164, kANext = 301, kSNormal = 167, kSWrong = 169, kGNext = 314;
 
 // The key at rc (relative to the Q key) shows picture nId, pixel for pixel.
 bool KeyShows(const CPixelImage& shot, int nType, const Rect& rc, int nId) {
@@ -211,6 +212,17 @@ TEST_F(KeyDrillProgram, GuidedPracticeShowsTheFingerAtOnceAndTheNextKeyAfterAWro
   EXPECT_TRUE(KeyShows(wrong, 2, kKeyA, kANext));
   EXPECT_TRUE(MarkerAt(wrong, kLeftLittle));
   EXPECT_EQ(Count(Trace("sound"), "388"), 1);
+}
+
+TEST_F(KeyDrillProgram, TheWubiDrillDescribesItsKeysFromItsOwnTable) {
+  WriteRecord(1, 1, "Li.kxwb");
+  // The menu bar's sixth item changes to the Wubi course.
+  ASSERT_EQ(Run("click 675 45\nwait 600\nshot wubi.bmp\n"), 0);
+  EXPECT_TRUE(Trace("msgbox").empty());
+  const CPixelImage wubi = Shot("wubi.bmp");
+  // Lesson 1 starts with g: described, and its key green.
+  EXPECT_GT(TextPixels(wubi), 100);
+  EXPECT_TRUE(KeyShows(wubi, 1, kKeyG, kGNext));
 }
 
 }  // namespace
