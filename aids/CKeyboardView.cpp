@@ -77,11 +77,13 @@ constexpr std::array<KeySpec, CKeyboardView::kSlots> kKeys = {{
     Fixed(273, {392, 96, 446, 127}),                            // right Ctrl
 }};
 
-bool IsUsed(int nSlot) { return kKeys[static_cast<std::size_t>(nSlot)].m_nNormal != 0; }
-
 }  // namespace
 
-const CKeyboardView::KeySpec& CKeyboardView::Spec(int nSlot) { return kKeys.at(static_cast<std::size_t>(nSlot)); }
+const CKeyboardView::KeySpec& CKeyboardView::Spec(int nSlot) {
+  static constexpr KeySpec kNone{};
+  if (nSlot < 0 || nSlot >= kSlots) return kNone;
+  return kKeys[static_cast<std::size_t>(nSlot)];
+}
 
 bool CKeyboardView::IsStatic(int nSlot) { return Spec(nSlot).m_arrCodes[0] == kStaticCode; }
 
@@ -96,8 +98,8 @@ void CKeyboardView::Create(CWindow* pParent, int x, int y) {
   }
   CWindow::SetCursor(CursorShape::kWait);
   for (int n = 0; n < kSlots; ++n) {
-    if (!IsUsed(n)) continue;
     const KeySpec& spec = Spec(n);
+    if (spec.m_nNormal == 0) continue;
     CMenuButton& key = m_arrKeys[static_cast<std::size_t>(n)];
     key.SetCodes(spec.m_arrCodes[0], spec.m_arrCodes[1], spec.m_arrCodes[2]);
     key.SetBitmaps(spec.m_nNormal, spec.m_nPressed, spec.m_nWrong, spec.m_nNext);

@@ -28,6 +28,7 @@ class CKeyboardView {
     int m_nNext = 0;                       // 0: none
     Rect m_rc;                             // relative to the Q key's top-left
   };
+  // An empty spec for slot 35 and for slots outside the table.
   static const KeySpec& Spec(int nSlot);
 
   CKeyboardView() = default;
