@@ -17,14 +17,24 @@ namespace pages_setup {
 // yet created; the switcher creates it and hands it the user file name.
 void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
   catalog.Register(1, [](int nCourse) { return std::make_unique<CLessonPane>(nCourse); });
-  catalog.Register(2, [](int nCourse) { return std::make_unique<CLessonMenu>(nCourse); });
+  // The Wubi typing lines look characters up in the code table the
+  // application read at start-up.
+  catalog.Register(2, [&app](int nCourse) {
+    auto pPage = std::make_unique<CLessonMenu>(nCourse);
+    if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
+    return pPage;
+  });
   // The Wubi text is asked for when the page opens: the application reads it
   // at start-up, after the catalog is filled.
   catalog.Register(3, [&app](int nCourse) {
     return std::make_unique<CHelpViewer>(nCourse, nCourse == 1 ? std::string() : app.GetWubiKnowledgeText());
   });
   catalog.Register(4, [](int nCourse) { return std::make_unique<CResultsView>(nCourse); });
-  catalog.Register(6, [](int nCourse) { return std::make_unique<CFreePracticeMenu>(nCourse); });
+  catalog.Register(6, [&app](int nCourse) {
+    auto pPage = std::make_unique<CFreePracticeMenu>(nCourse);
+    if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
+    return pPage;
+  });
   catalog.Register(7, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
 }
 

@@ -1,6 +1,7 @@
 #include "CPracticeSession.h"
 
 #include "../aids/CEchoPad.h"
+#include "../aids/CFallingWordsGame.h"
 #include "../aids/CHandsView.h"
 #include "../aids/CKeyboardView.h"
 #include "../content/CUserSettings.h"
@@ -11,6 +12,7 @@
 #include "CKeyDrillWnd.h"
 #include "CStatsPanel.h"
 #include "CTypingLine.h"
+#include "CWubiTypingLine.h"
 
 namespace {
 
@@ -102,7 +104,7 @@ void CPracticeSession::Build(int nType, const std::string& strFile) {
       CreateHands();
       CreateKeyboard(nType);
       CreateTypingLine(nType, strFile);
-      if (m_pTypingLine != nullptr) m_pHands->ShowFinger(m_pTypingLine->GetExpectedKey());
+      if (HasLine()) m_pHands->ShowFinger(LineExpectedKey());
       break;
     case 3:
       CreateCountdown();
@@ -118,7 +120,12 @@ void CPracticeSession::Build(int nType, const std::string& strFile) {
     case 5:
       // English: the game; Wubi: statistics and the Wubi line without its code hint.
       CreateCountdown();
-      if (m_nEnglish != 1) CreateStats();
+      if (m_nEnglish == 1) {
+        CreateGame(strFile);
+      } else {
+        CreateStats();
+        CreateTypingLine(nType, strFile);
+      }
       break;
     default: break;
   }
@@ -150,12 +157,46 @@ void CPracticeSession::CreateKeyboard(int nType) {
 }
 
 void CPracticeSession::CreateTypingLine(int nType, const std::string& strFile) {
-  // The Wubi course's line is a window of its own, built with it.
-  if (m_nEnglish != 1) return;
+  if (m_nEnglish != 1) {
+    CreateWubiLine(nType, strFile);
+    return;
+  }
   m_pTypingLine = new CTypingLine;
   m_pTypingLine->SetUserFile(m_strUserFile);
   m_pTypingLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   m_pTypingLine->Load(strFile);
+}
+
+void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
+  m_pWubiLine = new CWubiTypingLine;
+  // The test shows no codes.
+  if (nType == 5) m_pWubiLine->SetCodeHint(false);
+  m_pWubiLine->SetUserFile(m_strUserFile);
+  m_pWubiLine->SetCodeTable(m_strWubiTable);
+  m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
+  m_pWubiLine->Load(strFile);
+}
+
+void CPracticeSession::CreateGame(const std::string& strFile) {
+  m_pGame = new CFallingWordsGame;
+  m_pGame->SetUserFile(m_strUserFile);
+  m_pGame->Create(m_pParent, kGameId, RectOf(Child::kGame, m_nCurrentType));
+  m_pGame->LoadText(strFile);
+}
+
+int CPracticeSession::LineExpectedKey() const {
+  if (m_pWubiLine != nullptr) return m_pWubiLine->GetExpectedKey();
+  return m_pTypingLine != nullptr ? m_pTypingLine->GetExpectedKey() : 0;
+}
+
+int CPracticeSession::LineBackspaceAccepted() const {
+  if (m_pWubiLine != nullptr) return m_pWubiLine->IsBackspaceAccepted();
+  return m_pTypingLine != nullptr ? m_pTypingLine->IsBackspaceAccepted() : 0;
+}
+
+void CPracticeSession::LineTypeKey(unsigned nChar) {
+  if (m_pWubiLine != nullptr) m_pWubiLine->TypeKey(nChar);
+  if (m_pTypingLine != nullptr) m_pTypingLine->TypeKey(nChar);
 }
 
 void CPracticeSession::CreateEchoPad() {
@@ -181,7 +222,11 @@ void CPracticeSession::OnChar(unsigned nChar) {
     case 4: CharTyping(nChar); break;
     case 5:
       // English: the game takes the character; Wubi: its typing line.
-      if (m_nEnglish != 1) CharTyping(nChar);
+      if (m_nEnglish != 1) {
+        CharTyping(nChar);
+      } else if (m_pGame != nullptr) {
+        m_pGame->TypeKey(nChar);
+      }
       break;
     default: break;
   }
@@ -202,44 +247,49 @@ void CPracticeSession::CharDrill(unsigned nChar) {
 }
 
 void CPracticeSession::CharGuided(unsigned nChar) {
-  if (m_pTypingLine == nullptr) return;
-  const int nExpected = m_pTypingLine->GetExpectedKey();
+  if (!HasLine()) return;
+  const int nExpected = LineExpectedKey();
   if (nExpected != '\n') {
     // Only the right key reaches the line: the learner finds it before the text moves on.
     if (static_cast<int>(nChar) == nExpected) {
-      m_pTypingLine->TypeKey(nChar);
+      LineTypeKey(nChar);
     } else {
       PlayError();
       if (m_pKeyboard != nullptr) m_pKeyboard->MarkNext(nExpected);
     }
   }
-  if (m_pHands != nullptr) m_pHands->ShowFinger(m_pTypingLine->GetExpectedKey());
+  if (m_pHands != nullptr) m_pHands->ShowFinger(LineExpectedKey());
 }
 
 void CPracticeSession::CharSentence(unsigned nChar) {
-  if (m_pTypingLine == nullptr) return;
+  if (!HasLine()) return;
   if (m_pEchoPad != nullptr) {
     // Asked before this key is judged: the pad follows the previous Backspace.
     if (nChar == 8) {
-      if (m_pTypingLine->IsBackspaceAccepted() == 1) m_pEchoPad->Echo(8);
+      if (LineBackspaceAccepted() == 1) m_pEchoPad->Echo(8);
     } else {
-      m_pEchoPad->Echo(m_pTypingLine->GetExpectedKey() == 13 ? 13 : nChar);
+      m_pEchoPad->Echo(LineExpectedKey() == 13 ? 13 : nChar);
     }
   }
-  m_pTypingLine->TypeKey(nChar);
+  LineTypeKey(nChar);
   UpdateStats();
 }
 
 void CPracticeSession::CharTyping(unsigned nChar) {
-  if (m_pTypingLine == nullptr) return;
-  m_pTypingLine->TypeKey(nChar);
+  if (!HasLine()) return;
+  LineTypeKey(nChar);
   UpdateStats();
 }
 
 void CPracticeSession::UpdateStats() {
-  if (m_pStats == nullptr || m_pTypingLine == nullptr) return;
-  m_pStats->Update(m_pTypingLine->GetTypedCount(), static_cast<int>(m_pTypingLine->GetAccuracy()),
-                   m_pTypingLine->GetBackspaceCount());
+  if (m_pStats == nullptr) return;
+  if (m_pWubiLine != nullptr) {
+    m_pStats->Update(m_pWubiLine->GetTypedCount(), static_cast<int>(m_pWubiLine->GetAccuracy()),
+                     m_pWubiLine->GetBackspaceCount());
+  } else if (m_pTypingLine != nullptr) {
+    m_pStats->Update(m_pTypingLine->GetTypedCount(), static_cast<int>(m_pTypingLine->GetAccuracy()),
+                     m_pTypingLine->GetBackspaceCount());
+  }
 }
 
 void CPracticeSession::OnKeyDown(unsigned nVirtKey) {
@@ -267,7 +317,10 @@ void CPracticeSession::Stop() {
   switch (m_nCurrentType) {
     case 1:
     case 2:
+      if (m_pCountdown != nullptr) m_pCountdown->StopTimer();
+      break;
     case 5:
+      if (m_pGame != nullptr) m_pGame->StopTimer();
       if (m_pCountdown != nullptr) m_pCountdown->StopTimer();
       break;
     case 3:
@@ -285,6 +338,11 @@ void CPracticeSession::Collect() {
     m_nAccuracy = m_pStats->GetShownAccuracy();
     m_nBackspaces = m_pStats->GetShownBackspaces();
   }
+  // The Wubi test has no game: its results stay as they were.
+  if (m_nCurrentType == 5 && m_pGame != nullptr) {
+    m_nGameScore = static_cast<std::int32_t>(m_pGame->GetScore());
+    m_nGameLevel = m_pGame->GetLevel();
+  }
 }
 
 void CPracticeSession::Close() {
@@ -297,6 +355,8 @@ void CPracticeSession::Close() {
   }
   DestroyAndDelete(m_pCountdown);
   DestroyAndDelete(m_pTypingLine);
+  DestroyAndDelete(m_pWubiLine);
   DestroyAndDelete(m_pStats);
+  DestroyAndDelete(m_pGame);
   DestroyAndDelete(m_pEchoPad);
 }

@@ -5,6 +5,7 @@
 // page holds it by value and keeps the keyboard focus.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "../platform/core/CWindow.h"
 #include "CKeyDrill.h"
@@ -25,6 +26,7 @@ class CPracticeSession {
   static constexpr int kChildId = 134;
   static constexpr int kExtra = 154;
   static constexpr int kClockBitmap = 390;
+  static constexpr int kGameId = 150;
 
   // The windows of a screen, for the geometry table.
   enum class Child { kCountdown, kKeyDrill, kHands, kKeyboardOrigin, kTypingLine, kEchoPad, kStats, kGame };
@@ -40,6 +42,9 @@ class CPracticeSession {
   void SetCourse(int nEnglish) { m_nEnglish = nEnglish; }
   // Keeps the path and copies the error-sound switch from the user record.
   void SetUserFile(const std::string& strPath);
+  // The application's Wubi code table, for the Wubi typing lines this
+  // session builds (each takes its own copy).
+  void SetWubiCodeTable(std::string strTable) { m_strWubiTable = std::move(strTable); }
   // Builds the screen of nType for the content file; returns the built type.
   // A content file that cannot be read raises CFileFault.
   int Start(int nType, CWindow* pParent, const std::string& strFile);
@@ -69,6 +74,8 @@ class CPracticeSession {
   CKeyDrillWnd* GetKeyDrillWnd() const { return m_pKeyDrill; }
   CKeyboardView* GetKeyboard() const { return m_pKeyboard; }
   CHandsView* GetHands() const { return m_pHands; }
+  CWubiTypingLine* GetWubiLine() const { return m_pWubiLine; }
+  CFallingWordsGame* GetGame() const { return m_pGame; }
   const CKeyDrill& GetDrill() const { return m_drill; }
 
  private:
@@ -80,6 +87,13 @@ class CPracticeSession {
   void CreateTypingLine(int nType, const std::string& strFile);
   void CreateEchoPad();
   void CreateStats();
+  void CreateWubiLine(int nType, const std::string& strFile);
+  void CreateGame(const std::string& strFile);
+  // The course's typing line, whichever of the two is on screen.
+  bool HasLine() const { return m_pTypingLine != nullptr || m_pWubiLine != nullptr; }
+  int LineExpectedKey() const;
+  int LineBackspaceAccepted() const;
+  void LineTypeKey(unsigned nChar);
   void CharDrill(unsigned nChar);
   void CharGuided(unsigned nChar);
   void CharSentence(unsigned nChar);
@@ -93,6 +107,7 @@ class CPracticeSession {
   std::string m_strUserFile;
   int m_nErrorSound = 1;
   CKeyDrill m_drill;
+  std::string m_strWubiTable;
 
   std::int32_t m_nSpeed = 0;
   std::int32_t m_nAccuracy = 0;
@@ -100,8 +115,7 @@ class CPracticeSession {
   std::int32_t m_nGameScore = 0;
   std::int32_t m_nGameLevel = 0;
 
-  // Owned; empty when absent. The Wubi line and the game are built by their
-  // own windows' code.
+  // Owned; empty when absent.
   CKeyboardView* m_pKeyboard = nullptr;
   CTypingLine* m_pTypingLine = nullptr;
   CWubiTypingLine* m_pWubiLine = nullptr;
