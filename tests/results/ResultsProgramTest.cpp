@@ -96,4 +96,21 @@ TEST_F(ResultsTable, EachCourseHasItsOwnTitleLineOverTheSameColumns) {
   EXPECT_EQ(CountDifferences(*english, *wubi, {kOriginX, kOriginY + 55, kOriginX + 700, kOriginY + 520}), 0);
 }
 
+TEST_F(ResultsTable, OnAPageLowerThanTheTableTheOriginGoesNegativeAndNothingElseChanges) {
+  WriteRecord("Li.kxen", [](CUserSettings& r) {
+    r.m_nPageType = 4;
+    r.m_nResult[10 * 19 + 9] = 5;
+  });
+  // 800 x 600: the page is 785 x 530, so the origin is (42, -5) on it.
+  ASSERT_EQ(Run("shot small.bmp\n", "800x600"), 0);
+  std::optional<CPixelImage> shot = Shot("small.bmp");
+  ASSERT_TRUE(shot);
+  const int ox = 10 + (785 - 700) / 2;
+  const int oy = 65 + (530 - 540) / 2;
+  EXPECT_EQ(oy, 60);
+  EXPECT_GT(CountNot(*shot, {ox + 80, oy + 80, ox + 88, oy + 97}), 10);
+  EXPECT_GT(CountNot(*shot, {ox + 80 + 65 * 9, oy + 80 + 380, ox + 88 + 65 * 9, oy + 97 + 380}), 10);
+  EXPECT_EQ(CountNot(*shot, {ox + 89 + 65 * 9, oy + 80 + 380, ox + 130 + 65 * 9, oy + 97 + 380}), 0);
+}
+
 }  // namespace
