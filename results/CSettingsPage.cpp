@@ -94,13 +94,15 @@ void CSettingsPage::ComputeOrigin() {
 }
 
 bool CSettingsPage::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
+  // Everything the first paint uses is settled before the window exists:
+  // creating it paints it at once.
   m_strSample = Sample(IsEnglish());
   m_x0 = 40;
   m_y0 = (rc.Height() - 600) / 2 + 20;
+  m_nLabelHeight = IsWideScreen() ? 32 : 28;
   if (!CreateChild(pParent, rc, nId)) return false;
   SetCursor(CursorShape::kArrow);
   CreateControls();
-  m_nLabelHeight = IsWideScreen() ? 32 : 28;
   return true;
 }
 

@@ -20,6 +20,7 @@ struct Layout {
   int m_nTitleTop = 10000;  // label-coloured pixels in the strip left of the labels
   int m_nTitleBottom = -1;
   int m_nWideTitlePixels = 0;  // label-coloured pixels where the wide title stands
+  int m_nLabelInk = 0;  // rows of the first label holding its colour
 };
 
 // The page where a course pane puts it: (10, 40) to (width - 5, height - 30).
@@ -52,6 +53,14 @@ Layout RunPage(int nCourse, Size screen) {
   for (int y = 40 + y0 - 20; y < 40 + y0 + 12; ++y) {
     for (int x = 10 + 120; x < 10 + 500; ++x) layout.m_nWideTitlePixels += shot->GetPixel(x, y) == kLabelColor;
   }
+  // The first label, "菜单 音效:" at page (80, y0 + 50), up to its switch.
+  for (int y = 40 + y0 + 40; y < 40 + y0 + 100; ++y) {
+    for (int x = 10 + 80; x < 10 + 255; ++x) {
+      if (shot->GetPixel(x, y) != kLabelColor) continue;
+      ++layout.m_nLabelInk;
+      break;
+    }
+  }
   return layout;
 }
 
@@ -60,6 +69,7 @@ TEST(SettingsPage, UpTo1000PixelsTheTitleRunsDownTheLeftEdgeOverTheLabelsOf28) {
     for (Size screen : {Size{1000, 700}, Size{800, 600}}) {
       Layout layout = RunPage(nCourse, screen);
       EXPECT_EQ(layout.m_nLabelHeight, 28) << screen.cx;
+      EXPECT_LT(layout.m_nLabelInk, RunPage(nCourse, {1024, 768}).m_nLabelInk - 2) << screen.cx;
       // Twelve characters of 32 pixels, one a line, from page y 40.
       ASSERT_GE(layout.m_nTitleBottom, 0) << screen.cx;
       EXPECT_LT(layout.m_nTitleTop, 40 + 40 + 32) << screen.cx;
