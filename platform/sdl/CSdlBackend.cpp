@@ -7,6 +7,7 @@
 #include "../gfx/CGbk.h"
 #include "CFrameCopier.h"
 #include "SdlKeyMap.h"
+#include "X11ErrorGuard.h"
 
 namespace {
 
@@ -41,12 +42,20 @@ void SetHints() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The session-bus library that SDL opens for input methods keeps a buffer
+// it never frees when no bus answers; a leak check of ours should not fail
+// on it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& options) {
   SetHints();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
     return nullptr;
   }
+  x11guard::Install();
   const int nScale = std::clamp(options.m_nScale, 1, 8);
   Size screen;
   SDL_Rect rcWin{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};

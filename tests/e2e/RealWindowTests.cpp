@@ -25,10 +25,23 @@ constexpr Color kButtonFace = Rgb(0xC0, 0xC0, 0xC0);
 constexpr Color kCaption = Rgb(0x83, 0x56, 0xBE);
 constexpr Color kEnglishBar = Rgb(0x53, 0x53, 0x96);
 
-// Places on a 1024 x 768 screen (the same on the root window for an 800 x
-// 600 window centred on it, as the boxes are centred too).
-constexpr Point kWelcomeOkButton{550, 548};
-constexpr Point kWelcomeOnly{240, 210};  // in the welcome box, outside the name box
+// Where the program's screen lies on the X display: its window's corner,
+// the scale, and the screen size the program sees.
+struct View {
+  Point m_origin{0, 0};
+  int m_nScale = 1;
+  Size m_screen{1024, 768};
+  // The centre of a screen pixel on the display.
+  Point ToRoot(Point pt) const {
+    return {m_origin.x + pt.x * m_nScale + m_nScale / 2, m_origin.y + pt.y * m_nScale + m_nScale / 2};
+  }
+  // Places the program draws, by its screen size (the boxes are centred).
+  Point WelcomeOkButton() const { return ToRoot({m_screen.cx / 2 + 38, m_screen.cy / 2 + 164}); }
+  Point WelcomeOnly() const { return ToRoot({m_screen.cx / 2 - 272, m_screen.cy / 2 - 174}); }
+  Point Caption() const { return ToRoot({m_screen.cx - 300, 10}); }
+  Point CloseBox() const { return ToRoot({m_screen.cx - 10, 10}); }
+  Point MenuItem(int i) const { return ToRoot({75 + 120 * i, 45}); }
+};
 
 void Pause(int nMs) { std::this_thread::sleep_for(std::chrono::milliseconds(nMs)); }
 
@@ -46,7 +59,6 @@ class RealWindow : public ::testing::Test {
     m_dir = fs::temp_directory_path() / ("dactyra-e2e-" + std::to_string(::getpid()) + "-" + pInfo->name());
     fs::remove_all(m_dir);
     m_pSession = std::make_unique<CRealSession>(DACTYRA_PROGRAM, DACTYRA_RUN_DIR, m_dir);
-    ASSERT_TRUE(m_pSession->StartServer()) << "Xvfb did not start";
   }
   void TearDown() override {
     if (m_pSession && HasFailure()) std::cerr << "program output:\n" << m_pSession->Output() << "\n";
@@ -54,8 +66,10 @@ class RealWindow : public ::testing::Test {
     if (!HasFailure()) fs::remove_all(m_dir);
   }
 
-  // Starts the program and gives its window the keyboard.
-  void Start(const std::vector<std::string>& arrArgs = {}, const std::map<std::string, std::string>& mapEnv = {}) {
+  // Starts the X server and the program, and gives its window the keyboard.
+  void Start(const std::vector<std::string>& arrArgs = {}, const std::map<std::string, std::string>& mapEnv = {},
+             Size display = {1024, 768}) {
+    ASSERT_TRUE(m_pSession->StartServer(display.cx, display.cy)) << "Xvfb did not start";
     std::map<std::string, std::string> env{{"SDL_AUDIODRIVER", "dummy"}};
     for (const auto& [k, v] : mapEnv) env[k] = v;
     ASSERT_TRUE(m_pSession->StartProgram(arrArgs, env));
@@ -63,24 +77,24 @@ class RealWindow : public ::testing::Test {
     ASSERT_FALSE(m_strWindow.empty()) << "no window";
     m_pSession->Focus(m_strWindow);
   }
-  // Welcome box, user-name box, main window; origin is the window's corner.
-  void LogIn(const std::string& strName, Point origin = {0, 0}, int nWidth = 1024) {
-    ASSERT_TRUE(m_pSession->WaitForPixel(kWelcomeOkButton.x, kWelcomeOkButton.y, kButtonFace)) << "no welcome box";
+  // Welcome box, user-name box, main window.
+  void LogIn(const std::string& strName, const View& v = {}) {
+    const Point ok = v.WelcomeOkButton(), only = v.WelcomeOnly(), caption = v.Caption();
+    ASSERT_TRUE(m_pSession->WaitForPixel(ok.x, ok.y, kButtonFace)) << "no welcome box";
     m_pSession->Key("Return");
-    ASSERT_TRUE(m_pSession->WaitForPixel(kWelcomeOnly.x, kWelcomeOnly.y, kDesktop)) << "welcome box still there";
+    ASSERT_TRUE(m_pSession->WaitForPixel(only.x, only.y, kDesktop)) << "welcome box still there";
     m_pSession->Type(strName);
     m_pSession->Key("Return");
-    ASSERT_TRUE(m_pSession->WaitForPixel(origin.x + nWidth - 300, origin.y + 10, kCaption)) << "no main window";
+    ASSERT_TRUE(m_pSession->WaitForPixel(caption.x, caption.y, kCaption)) << "no main window";
   }
-  void ExpectEnglishMenuBar(Point origin, int nWidth) {
+  void ExpectEnglishMenuBar(const View& v = {}) {
     std::optional<CPixelImage> img = m_pSession->Shot();
     ASSERT_TRUE(img);
-    // Right of the six items, inside the bar's inner edge.
-    EXPECT_EQ(img->GetPixel(origin.x + nWidth - 35, origin.y + 45), kEnglishBar);
-    EXPECT_EQ(img->GetPixel(origin.x + 13, origin.y + 45), kEnglishBar);
+    // Right of the six items, and left of the first, inside the bar's inner edge.
+    for (Point pt : {v.ToRoot({v.m_screen.cx - 35, 45}), v.ToRoot({13, 45})})
+      EXPECT_EQ(img->GetPixel(pt.x, pt.y), kEnglishBar) << pt.x << "," << pt.y;
   }
-  // Clicks item i of the English menu bar.
-  void ClickMenuItem(int i, Point origin = {0, 0}) { m_pSession->Click(origin.x + 75 + 120 * i, origin.y + 45); }
+  void Click(Point pt) { m_pSession->Click(pt.x, pt.y); }
   int WaitForExit(int nMs = 8000) {
     int nStatus = 0;
     if (!m_pSession->Program().WaitExit(nMs, nStatus)) return -1000;
@@ -109,11 +123,11 @@ TEST_F(RealWindow, FullScreenFromWelcomeToTheMainWindowAndClosedByItsCloseBox) {
   ASSERT_EQ(m_pSession->Xdotool({"getwindowgeometry", m_strWindow}, strOut), 0);
   EXPECT_NE(strOut.find("Geometry: 1024x768"), std::string::npos) << strOut;
   LogIn("Tester");
-  ExpectEnglishMenuBar({0, 0}, 1024);
+  ExpectEnglishMenuBar();
   // The name went through the text input of the name field.
   EXPECT_EQ(ReadFile(m_dir / "TypeName.ini"), "\x06Tester");
   EXPECT_TRUE(fs::exists(m_dir / "Tester.kxen"));
-  m_pSession->Click(1014, 10);
+  Click(View{}.CloseBox());
   EXPECT_EQ(WaitForExit(), 0);
 }
 
@@ -123,19 +137,36 @@ TEST_F(RealWindow, AWindowOf800x600IsTheScreenTheProgramSees) {
   ASSERT_EQ(m_pSession->Xdotool({"getwindowgeometry", m_strWindow}, strOut), 0);
   EXPECT_NE(strOut.find("Geometry: 800x600"), std::string::npos) << strOut;
   EXPECT_NE(strOut.find("Position: 112,84"), std::string::npos) << strOut;
-  LogIn("Tester", {112, 84}, 800);
-  ExpectEnglishMenuBar({112, 84}, 800);
+  const View v{{112, 84}, 1, {800, 600}};
+  LogIn("Tester", v);
+  ExpectEnglishMenuBar(v);
+  // The close box sits at the window's right edge, not the display's.
+  Click(v.CloseBox());
+  EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(RealWindow, AScaledWindowShowsEveryPixelLargerAndTakesClicksInScreenPixels) {
+  Start({"--window", "800x600", "--scale", "2"}, {}, {1600, 1200});
+  std::string strOut;
+  ASSERT_EQ(m_pSession->Xdotool({"getwindowgeometry", m_strWindow}, strOut), 0);
+  EXPECT_NE(strOut.find("Geometry: 1600x1200"), std::string::npos) << strOut;
+  const View v{{0, 0}, 2, {800, 600}};
+  LogIn("Tester", v);
+  ExpectEnglishMenuBar(v);
+  // Both display pixels of one screen pixel show it.
   std::optional<CPixelImage> img = m_pSession->Shot();
   ASSERT_TRUE(img);
-  // The close box sits at the window's right edge, not the display's.
-  m_pSession->Click(112 + 790, 84 + 10);
+  EXPECT_EQ(img->GetPixel(2 * 500, 2 * 10), kCaption);
+  EXPECT_EQ(img->GetPixel(2 * 500 + 1, 2 * 10 + 1), kCaption);
+  Click(v.CloseBox());
   EXPECT_EQ(WaitForExit(), 0);
 }
 
 TEST_F(RealWindow, AScreenUnder800x600IsRefused) {
   Start({"--window", "640x480"});
   // The refusal box over the desktop colour, then Enter ends the program.
-  ASSERT_TRUE(m_pSession->WaitForPixelNot(512, 384, kDesktop));
+  const Point centre = View{{192, 144}, 1, {640, 480}}.ToRoot({320, 240});
+  ASSERT_TRUE(m_pSession->WaitForPixelNot(centre.x, centre.y, kDesktop));
   Pause(300);
   m_pSession->Key("Return");
   EXPECT_EQ(WaitForExit(), 0);
@@ -156,7 +187,7 @@ TEST_F(RealWindow, AMenuClickPlaysTheMenuSound) {
   // The samples as the device takes them: 16-bit PCM at the sound's own rate.
   const std::string strSamples(reinterpret_cast<const char*>(pWave) + 44, nData);
   EXPECT_FALSE(fs::exists(audio)) << "a sound before the click";
-  ClickMenuItem(3);
+  Click(View{}.MenuItem(3));
   bool bPlayed = false;
   for (int i = 0; i < 100 && !bPlayed; ++i, Pause(50))
     bPlayed = ReadFile(audio).find(strSamples) != std::string::npos;
@@ -167,7 +198,7 @@ TEST_F(RealWindow, AnIdleProgramUsesNoProcessorTime) {
   // No sound driver named: without a sound server it falls back by itself.
   Start({}, {{"SDL_AUDIODRIVER", ""}});
   LogIn("Tester");
-  ClickMenuItem(3);  // the results page: only the caption's 5-second timer
+  Click(View{}.MenuItem(3));  // the results page: only the caption's 5-second timer
   Pause(2500);       // the click's sound plays out and its device closes
   const long nBefore = m_pSession->CpuTicks();
   Pause(3000);
