@@ -148,6 +148,8 @@ CGameEffects CGameEngine::Tick() {
   if (!m_bOver && (m_nPileHeight >= m_nHeight - 110 || m_arrPile.size() >= kPileCapacity)) {
     m_bOver = true;
     fx.m_bPost148 = true;
+    // An ended game shows no falling word.
+    fx.Add({CGameOp::Kind::kErase, m_nBlockX, m_nBlockY});
   }
   return fx;
 }

@@ -239,8 +239,17 @@ TEST(GameEngine, TheGameEndsWhenThePileIsTooHighOrFull) {
   for (const Case& c : cases) {
     CGameEngine engine = MakeEngine(strText, c.m_nHeight);
     int nReports = 0;
-    for (int n = 0; n < 200000 && !engine.IsOver(); ++n) nReports += engine.Tick().m_bPost148;
+    CGameEffects fx;
+    for (int n = 0; n < 200000 && !engine.IsOver(); ++n) {
+      fx = engine.Tick();
+      nReports += fx.m_bPost148;
+    }
     EXPECT_TRUE(engine.IsOver()) << c.m_szName;
+    // The last thing drawn takes the falling block away.
+    ASSERT_GT(fx.m_nOps, 0) << c.m_szName;
+    const CGameOp& last = fx.m_arrOps[static_cast<std::size_t>(fx.m_nOps - 1)];
+    EXPECT_EQ(last.m_kind, CGameOp::Kind::kErase) << c.m_szName;
+    EXPECT_EQ(last.m_nY, 60) << c.m_szName;
     EXPECT_EQ(nReports, 1) << c.m_szName;
     EXPECT_EQ(engine.GetPile().size(), c.m_nPile) << c.m_szName;
     for (int n = 0; n < 100; ++n) EXPECT_FALSE(engine.Tick().m_bPost148) << c.m_szName;

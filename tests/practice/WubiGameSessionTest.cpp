@@ -170,6 +170,28 @@ TEST_F(WubiGameSessionTest, TheGameClockStartsWithTheFirstKeyAndStepsEveryTwenty
   EXPECT_EQ(Game().Engine().GetBlockY(), 100);
 }
 
+TEST_F(WubiGameSessionTest, ALandedWordLiesInThePileAndTheNextOneFallsFromTheTop) {
+  // Ten steps of 21 ticks: the first word lands after 10.5 seconds.
+  Open(5, 1, "alpha beta", "char 120\nwait 10600\n");
+  m_pHeadless->Run();
+  ASSERT_EQ(Game().Engine().GetPile().size(), 1u);
+  EXPECT_EQ(Game().Engine().GetWord(), "beta");
+  // The game window lies at (199, 133) of the owner, here the screen.
+  const CPixelImage& screen = m_pHeadless->Backend().GetScreen();
+  auto Background = [&](const Rect& rc) {
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y) {
+      for (int x = rc.left; x < rc.right; ++x) n += screen.GetPixel(x, y) == CFallingWordsGame::kBackground;
+    }
+    return n;
+  };
+  const int nBlock = CGameEngine::kBlockWidth * CGameEngine::kBlockHeight;
+  EXPECT_EQ(Background({209, 193, 409, 233}), 0);         // the pile's first block
+  EXPECT_EQ(Background({439, 193, 639, 233}), 0);         // the new falling block
+  EXPECT_EQ(Background({439, 553, 639, 593}), nBlock);    // where the word landed: erased
+  EXPECT_EQ(Background({439, 233, 639, 553}), 320 * 200);  // the column between
+}
+
 TEST_F(WubiGameSessionTest, TheGameOverStopsItsClockAndTheOwnerCollectsScoreAndLevel) {
   Open(5, 1, "ab cd", CharsScript("abcd") + "wait 500\n");
   m_pHeadless->Run();
