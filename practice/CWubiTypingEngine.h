@@ -139,7 +139,8 @@ class CWubiTypingEngine {
   std::uint32_t m_nTyped = 0;
   std::uint32_t m_nCorrect = 0;
   std::int32_t m_nBackspaces = 0;
-  bool m_bLastPage = false;
+  // Without a text the line is an empty last page: the first key ends it.
+  bool m_bLastPage = true;
   bool m_bErrorSound = true;
   bool m_bCodeHint = true;
 

@@ -111,6 +111,11 @@ TEST(WubiTypingEngine, PagesHoldLineBreaksAndTheNextPagesFirstCode) {
   EXPECT_TRUE(empty.IsLastPage());
   EXPECT_EQ(empty.GetExpectedKey(), 0);
   EXPECT_TRUE(empty.TypeKey('a').m_bPost148);
+
+  // A line whose file could not be read ends the same way.
+  CWubiTypingEngine unread;
+  unread.SetLayout({0, 0, 120, 140}, 20);
+  EXPECT_TRUE(unread.TypeKey('a').m_bPost148);
 }
 
 struct KeyCase {
