@@ -1,13 +1,16 @@
 #include "CSdlBackend.h"
 
+#include <poll.h>
+
 #include <algorithm>
+#include <climits>
 #include <chrono>
 
 #include "../core/Keys.h"
 #include "../gfx/CGbk.h"
 #include "CFrameCopier.h"
 #include "SdlKeyMap.h"
-#include "X11ErrorGuard.h"
+#include "X11Connection.h"
 
 namespace {
 
@@ -55,7 +58,6 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& option
     std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
     return nullptr;
   }
-  x11guard::Install();
   const int nScale = std::clamp(options.m_nScale, 1, 8);
   Size screen;
   SDL_Rect rcWin{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
@@ -94,7 +96,8 @@ CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size screen, int nScale)
     : m_pWindow(pWindow),
       m_screen(screen.cx, screen.cy, kDesktopColor),
       m_nScale(nScale),
-      m_pSound(std::make_unique<CSdlSound>()) {
+      m_pSound(std::make_unique<CSdlSound>()),
+      m_nDisplayFd(x11connection::DisplayFd(pWindow)) {
   // SDL starts with text input on; keys of the practice screens must never
   // reach an input method.
   SDL_StopTextInput();
@@ -129,11 +132,7 @@ std::int64_t CSdlBackend::NowMs() { return static_cast<std::int64_t>(SDL_GetTick
 
 void CSdlBackend::Present(const std::vector<Rect>& arrDirty, const CaretOverlay& caret) {
   m_caret = caret;
-  std::vector<Rect> arrRects = arrDirty;
-  // The caret is copied again, inverted, with every present: what lay under
-  // it may have been redrawn, and copying it twice changes nothing.
-  if (caret.m_bVisible) arrRects.push_back(caret.m_rcScreen);
-  CopyRects(arrRects);
+  CopyRects(arrDirty);
   if (m_bTextInput && caret.m_bVisible && !(caret.m_rcScreen == m_rcTextInput)) {
     // The input method puts its candidate window by the caret.
     m_rcTextInput = caret.m_rcScreen;
@@ -144,15 +143,11 @@ void CSdlBackend::Present(const std::vector<Rect>& arrDirty, const CaretOverlay&
   NoteKeyPresented();
 }
 
-void CSdlBackend::PresentAll() {
-  std::vector<Rect> arrRects{{0, 0, m_screen.Width(), m_screen.Height()}};
-  if (m_caret.m_bVisible) arrRects.push_back(m_caret.m_rcScreen);
-  CopyRects(arrRects);
-}
+void CSdlBackend::PresentAll() { CopyRects({{0, 0, m_screen.Width(), m_screen.Height()}}); }
 
 void CSdlBackend::CopyRects(const std::vector<Rect>& arrScreenRects) {
   SDL_Surface* s = SDL_GetWindowSurface(m_pWindow);
-  if (!s || arrScreenRects.empty()) return;
+  if (!s) return;
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
   const bool bDirect = IsPlainRgb32(s->format);
   const Size size{s->w, s->h};
@@ -162,9 +157,9 @@ void CSdlBackend::CopyRects(const std::vector<Rect>& arrScreenRects) {
   CFrameCopier copier(pTarget, nPitch, size, m_nScale, bDirect ? s->format->Amask : 0);
   if (m_caret.m_bVisible) copier.SetInverted(m_caret.m_rcScreen);
   m_arrUpdate.clear();
-  for (const Rect& rc : arrScreenRects) {
+  auto copy = [&](const Rect& rc) {
     Rect rcWin = copier.Copy(m_screen, rc);
-    if (rcWin.IsEmpty()) continue;
+    if (rcWin.IsEmpty()) return;
     if (!bDirect) {
       // Any other surface format: converted from the scratch copy.
       const std::size_t nFrom = static_cast<std::size_t>(rcWin.top) * nPitch + static_cast<std::size_t>(rcWin.left) * 4;
@@ -174,7 +169,11 @@ void CSdlBackend::CopyRects(const std::vector<Rect>& arrScreenRects) {
                         s->format->format, static_cast<std::uint8_t*>(s->pixels) + nTo, s->pitch);
     }
     m_arrUpdate.push_back(ToSdl(rcWin));
-  }
+  };
+  for (const Rect& rc : arrScreenRects) copy(rc);
+  // The caret is copied again, inverted, with every present: what lay under
+  // it may have been redrawn, and copying it twice changes nothing.
+  if (m_caret.m_bVisible) copy(m_caret.m_rcScreen);
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   if (!m_arrUpdate.empty())
     SDL_UpdateWindowSurfaceRects(m_pWindow, m_arrUpdate.data(), static_cast<int>(m_arrUpdate.size()));
@@ -191,27 +190,35 @@ bool CSdlBackend::WaitEvent(InputEvent& ev, std::int64_t nDeadlineMs) {
       m_pending.pop_front();
       return true;
     }
-    const std::int64_t nNow = NowMs();
+    // Input that has already come goes before the timers that are due.
     SDL_Event e;
-    if (nDeadlineMs >= 0 && nNow >= nDeadlineMs) {
-      // Input that has already come goes before the timers that are due.
-      if (!SDL_PollEvent(&e)) return false;
+    if (SDL_PollEvent(&e)) {
       Translate(e);
       continue;
     }
+    const std::int64_t nNow = NowMs();
+    if (nDeadlineMs >= 0 && nNow >= nDeadlineMs) return false;
     std::int64_t nWake = nDeadlineMs;
     const std::int64_t nSound = m_pSound->Tick(nNow);
     if (nSound >= 0 && (nWake < 0 || nSound < nWake)) nWake = nSound;
-    int nGot = 0;
-    if (nWake < 0) {
-      nGot = SDL_WaitEvent(&e);
-      if (!nGot) SDL_Delay(10);  // the event source failed: do not spin
-    } else {
-      const std::int64_t nWait = std::clamp<std::int64_t>(nWake - nNow, 1, 0x7FFFFFFF);
-      nGot = SDL_WaitEventTimeout(&e, static_cast<int>(nWait));
-    }
-    if (nGot) Translate(e);
+    SleepUntilInput(nWake < 0 ? -1 : static_cast<int>(std::clamp<std::int64_t>(nWake - nNow, 1, INT_MAX)));
   }
+}
+
+void CSdlBackend::SleepUntilInput(int nTimeoutMs) {
+  if (m_nDisplayFd >= 0) {
+    // The poll above has read everything the server had sent and flushed
+    // what we had for it, so the connection wakes us for the next input.
+    pollfd p{m_nDisplayFd, POLLIN, 0};
+    ::poll(&p, 1, nTimeoutMs);
+    return;
+  }
+  SDL_Event e;
+  const int nGot = nTimeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, nTimeoutMs);
+  if (nGot)
+    Translate(e);
+  else if (nTimeoutMs < 0)
+    SDL_Delay(10);  // the event source failed: do not spin
 }
 
 InputEvent& CSdlBackend::Push(InputKind kind, std::uint32_t nTimestamp) {

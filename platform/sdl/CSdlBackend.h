@@ -46,6 +46,7 @@ class CSdlBackend : public CBackend {
   void OpenTimingLog(const std::string& path);
   void PresentAll();
   void CopyRects(const std::vector<Rect>& arrScreenRects);
+  void SleepUntilInput(int nTimeoutMs);
   void Translate(const SDL_Event& e);
   void TranslateKey(const SDL_KeyboardEvent& key);
   void TranslateMotion(const SDL_MouseMotionEvent& motion);
@@ -72,6 +73,7 @@ class CSdlBackend : public CBackend {
   SDL_Cursor* m_arrCursors[3] = {nullptr, nullptr, nullptr};
   Rect m_rcTextInput;  // the caret rectangle last given to the input method
   std::unique_ptr<CSdlSound> m_pSound;
+  int m_nDisplayFd;  // the X connection slept on; -1 for other video drivers
   CChildLauncher m_children;
 
   // Timing log (benchmarks): when the first wait began, and for each key
