@@ -122,11 +122,12 @@ TEST_F(RealWindow, FullScreenFromWelcomeToTheMainWindowAndClosedByItsCloseBox) {
   std::string strOut;
   ASSERT_EQ(m_pSession->Xdotool({"getwindowgeometry", m_strWindow}, strOut), 0);
   EXPECT_NE(strOut.find("Geometry: 1024x768"), std::string::npos) << strOut;
-  LogIn("Tester");
+  // A Chinese name: its characters come as text, not as keys, and are GBK
+  // for the program.
+  LogIn("Li\u674E\u660E");
   ExpectEnglishMenuBar();
-  // The name went through the text input of the name field.
-  EXPECT_EQ(ReadFile(m_dir / "TypeName.ini"), "\x06Tester");
-  EXPECT_TRUE(fs::exists(m_dir / "Tester.kxen"));
+  EXPECT_EQ(ReadFile(m_dir / "TypeName.ini"), "\x06Li\xC0\xEE\xC3\xF7");
+  EXPECT_TRUE(fs::exists(m_dir / "Li\xC0\xEE\xC3\xF7.kxen"));
   Click(View{}.CloseBox());
   EXPECT_EQ(WaitForExit(), 0);
 }
