@@ -118,6 +118,22 @@ TEST_F(WubiGameSessionTest, GuidedPracticePassesOnlyTheNextLetterAndEnterAtALine
   EXPECT_EQ(Line().GetAccuracy(), 100u);
 }
 
+TEST_F(WubiGameSessionTest, TheCaretBarLiesUnderTheNextCharactersCell) {
+  Open(4, 0, Alternating(10), "wait 10\n");
+  Type("r");
+  m_pHeadless->Run();  // presents the screen with the caret
+  const CPixelImage shown = m_pHeadless->Backend().ShownScreen();
+  const CPixelImage& plain = m_pHeadless->Backend().GetScreen();
+  Rect rcDiff;
+  for (int y = 0; y < plain.Height(); ++y) {
+    for (int x = 0; x < plain.Width(); ++x) {
+      if (shown.GetPixel(x, y) != plain.GetPixel(x, y)) rcDiff = rcDiff.Union({x, y, x + 1, y + 1});
+    }
+  }
+  // The line lies at (40, 20); the second cell at (50, 40) of it, 30 square.
+  EXPECT_EQ(rcDiff, (Rect{90, 90, 120, 93}));
+}
+
 TEST_F(WubiGameSessionTest, SentencePracticeFeedsTheStatisticsAndTheEchoPad) {
   Open(3, 0, Alternating(30));
   Type("rx\b");
