@@ -20,7 +20,8 @@ bool IsWorthTrying(const char* pszName) {
   if (!pszName) return false;
   const std::string strName = pszName;
   if (strName == "disk" || strName == "dummy") return false;
-  if (strName == "alsa") return ::access("/dev/snd", F_OK) == 0;
+  // sndio falls back to the sound card when no sndio server runs.
+  if (strName == "alsa" || strName == "sndio") return ::access("/dev/snd", F_OK) == 0;
   if (strName == "dsp") return ::access("/dev/dsp", F_OK) == 0;
   return true;
 }
