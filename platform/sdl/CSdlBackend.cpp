@@ -105,7 +105,8 @@ CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size screen, int nScale)
   SDL_SetWindowInputFocus(m_pWindow);
   if (SDL_Surface* s = SDL_GetWindowSurface(m_pWindow)) {
     // What an enlarged screen does not cover keeps the desktop colour.
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, RedOf(kDesktopColor), GreenOf(kDesktopColor), BlueOf(kDesktopColor)));
+    SDL_FillRect(s, nullptr,
+                 SDL_MapRGB(s->format, RedOf(kDesktopColor), GreenOf(kDesktopColor), BlueOf(kDesktopColor)));
   }
   PresentAll();
 }
@@ -137,7 +138,8 @@ void CSdlBackend::Present(const std::vector<Rect>& arrDirty, const CaretOverlay&
     // The input method puts its candidate window by the caret.
     m_rcTextInput = caret.m_rcScreen;
     const int s = m_nScale;
-    SDL_Rect rc = ToSdl({m_rcTextInput.left * s, m_rcTextInput.top * s, m_rcTextInput.right * s, m_rcTextInput.bottom * s});
+    SDL_Rect rc =
+        ToSdl({m_rcTextInput.left * s, m_rcTextInput.top * s, m_rcTextInput.right * s, m_rcTextInput.bottom * s});
     SDL_SetTextInputRect(&rc);
   }
   NoteKeyPresented();
@@ -152,7 +154,8 @@ void CSdlBackend::CopyRects(const std::vector<Rect>& arrScreenRects) {
   const bool bDirect = IsPlainRgb32(s->format);
   const Size size{s->w, s->h};
   if (!bDirect) m_arrScratch.resize(static_cast<std::size_t>(size.cx) * size.cy);
-  std::uint8_t* pTarget = bDirect ? static_cast<std::uint8_t*>(s->pixels) : reinterpret_cast<std::uint8_t*>(m_arrScratch.data());
+  std::uint8_t* pTarget =
+      bDirect ? static_cast<std::uint8_t*>(s->pixels) : reinterpret_cast<std::uint8_t*>(m_arrScratch.data());
   const int nPitch = bDirect ? s->pitch : size.cx * 4;
   CFrameCopier copier(pTarget, nPitch, size, m_nScale, bDirect ? s->format->Amask : 0);
   if (m_caret.m_bVisible) copier.SetInverted(m_caret.m_rcScreen);

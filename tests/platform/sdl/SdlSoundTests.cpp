@@ -37,7 +37,9 @@ std::string Wave(int nSamples, int nSeed, int nRate = 22050) {
   return s;
 }
 
-std::string Samples(const std::string& wave, std::size_t nFrom, std::size_t nBytes) { return wave.substr(44 + nFrom, nBytes); }
+std::string Samples(const std::string& wave, std::size_t nFrom, std::size_t nBytes) {
+  return wave.substr(44 + nFrom, nBytes);
+}
 
 class SdlSound : public ::testing::Test {
  protected:
