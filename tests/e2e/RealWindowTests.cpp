@@ -163,6 +163,24 @@ TEST_F(RealWindow, AScaledWindowShowsEveryPixelLargerAndTakesClicksInScreenPixel
   EXPECT_EQ(WaitForExit(), 0);
 }
 
+TEST_F(RealWindow, AKeyHeldDownRepeats) {
+  Start();
+  const View v;
+  const Point ok = v.WelcomeOkButton(), only = v.WelcomeOnly(), caption = v.Caption();
+  ASSERT_TRUE(m_pSession->WaitForPixel(ok.x, ok.y, kButtonFace));
+  m_pSession->Key("Return");
+  ASSERT_TRUE(m_pSession->WaitForPixel(only.x, only.y, kDesktop));
+  // The server starts repeating after about 660 ms, then every 40 ms.
+  std::string strOut;
+  m_pSession->Xdotool({"keydown", "b", "sleep", "0.9", "keyup", "b"}, strOut);
+  m_pSession->Key("Return");
+  ASSERT_TRUE(m_pSession->WaitForPixel(caption.x, caption.y, kCaption));
+  const std::string strList = ReadFile(m_dir / "TypeName.ini");
+  ASSERT_FALSE(strList.empty());
+  EXPECT_GE(strList.size(), 3u) << "no repeats";
+  EXPECT_EQ(strList.substr(1), std::string(strList.size() - 1, 'b'));
+}
+
 TEST_F(RealWindow, AScreenUnder800x600IsRefused) {
   Start({"--window", "640x480"});
   // The refusal box over the desktop colour, then Enter ends the program.
