@@ -5,15 +5,38 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
-#include <cmath>
+#include <fcntl.h>
 #include <string.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "CGbk.h"
 #include "PrivateGlyphs.h"
 
 namespace {
+
+// Font files are read with pread rather than mapped by FreeType: a mapped
+// Chinese face brings in the pages around every glyph it touches (some 9 MB
+// for one screen of text), while reads keep only what FreeType holds itself.
+unsigned long ReadFontFile(FT_Stream pStream, unsigned long nOffset, unsigned char* pBuffer, unsigned long nCount) {
+  const int fd = static_cast<int>(pStream->descriptor.value);
+  if (nCount == 0) return nOffset <= pStream->size ? 0 : 1;  // a seek: 0 means it can be done
+  unsigned long nDone = 0;
+  while (nDone < nCount) {
+    const ssize_t n = pread(fd, pBuffer + nDone, nCount - nDone, static_cast<off_t>(nOffset + nDone));
+    if (n <= 0) break;
+    nDone += static_cast<unsigned long>(n);
+  }
+  return nDone;
+}
+
+void CloseFontFile(FT_Stream pStream) {
+  close(static_cast<int>(pStream->descriptor.value));
+}
 
 constexpr int kDefaultHeight = 16;  // what a height of 0 asks for
 constexpr int kMaxHeight = 2000;    // larger asks are drawn at this size
@@ -114,11 +137,9 @@ CFreeTypeFontEngine::LoadedFace* CFreeTypeFontEngine::LoadFace(const std::string
     FcChar8* pStyle = nullptr;
     for (int i = 0; FcPatternGetString(match, FC_STYLE, i, &pStyle) == FcResultMatch; ++i)
       bFileBold = bFileBold || strcasestr(reinterpret_cast<const char*>(pStyle), "bold") != nullptr;
-    FT_Face face = nullptr;
+    auto loaded = std::make_unique<LoadedFace>();
     if (bFamilyOk && FcPatternGetString(match, FC_FILE, 0, &pFile) == FcResultMatch &&
-        FT_New_Face(m_pLibrary, reinterpret_cast<const char*>(pFile), nIndex, &face) == 0) {
-      auto loaded = std::make_unique<LoadedFace>();
-      loaded->m_pFace = face;
+        OpenFace(reinterpret_cast<const char*>(pFile), nIndex, *loaded)) {
       loaded->m_strFamily = family;
       loaded->m_bSynthBold = bBold && !bFileBold;
       loaded->m_bSizedAsSong = strcasecmp(family.c_str(), "AR PL UMing CN") == 0 ||
@@ -131,6 +152,30 @@ CFreeTypeFontEngine::LoadedFace* CFreeTypeFontEngine::LoadFace(const std::string
   FcPatternDestroy(pat);
   m_mapFaceByName[key] = pResult;
   return pResult;
+}
+
+bool CFreeTypeFontEngine::OpenFace(const char* pszFile, int nIndex, LoadedFace& face) {
+  const int fd = open(pszFile, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || st.st_size <= 0) {
+    close(fd);
+    return false;
+  }
+  auto pStream = std::make_unique<FT_StreamRec>();
+  pStream->size = static_cast<unsigned long>(st.st_size);
+  pStream->descriptor.value = fd;
+  pStream->read = ReadFontFile;
+  pStream->close = CloseFontFile;
+  FT_Open_Args args{};
+  args.flags = FT_OPEN_STREAM;
+  args.stream = pStream.get();
+  FT_Face ft = nullptr;
+  // FreeType closes the stream itself, also when the face cannot be opened.
+  if (FT_Open_Face(m_pLibrary, &args, nIndex, &ft) != 0) return false;
+  face.m_pFace = ft;
+  face.m_pStream = std::move(pStream);
+  return true;
 }
 
 void CFreeTypeFontEngine::FaceMetrics(const LoadedFace& face, long& nCell, long& nAscent, long& nUpem) {

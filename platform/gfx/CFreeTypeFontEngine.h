@@ -34,6 +34,7 @@ class CFreeTypeFontEngine : public CFontEngine {
  private:
   struct LoadedFace {
     FT_Face m_pFace = nullptr;
+    std::unique_ptr<FT_StreamRec> m_pStream;  // the file, read on demand
     std::string m_strFamily;
     bool m_bSynthBold = false;    // the face is regular but bold was asked for
     bool m_bSizedAsSong = false;  // a Chinese face standing in for 宋体
@@ -60,6 +61,7 @@ class CFreeTypeFontEngine : public CFontEngine {
   SizedFont& GetSized(const CTextFont& font);
   const std::vector<LoadedFace*>& GetChain(FontFace face, bool bBold);
   LoadedFace* LoadFace(const std::string& family, bool bBold);
+  bool OpenFace(const char* pszFile, int nIndex, LoadedFace& face);
   std::unique_ptr<CGlyph> Render(const CTextFont& font, SizedFont& sized, char32_t code);
   std::unique_ptr<CGlyph> RenderFromFace(const SizedFont& sized, const SizedFace& face, unsigned nIndex);
   std::unique_ptr<CGlyph> RenderPicture(const SizedFont& sized, char32_t code);
