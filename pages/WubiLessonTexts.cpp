@@ -37,6 +37,13 @@ const char* const kTitles[kLessonCount] = {
     "课程20：综合练习",
 };
 
+// The closing paragraphs of the lessons on one zone's radicals.
+#define WUBI_ZONE_CLOSING \
+    "第一个练习逐个按本区的键，上方会显示每个键的字根和口诀；后面的练习打本区的键名字和成字字根，成字" \
+    "字根按“键名码＋首笔＋次笔＋末笔”输入。\n" \
+    "\n" \
+    "##  双击本栏，或点击右下脚的按钮即可进行练习"
+
 // The body shared by the lessons on two-key codes and the splitting principles.
 #define WUBI_TWO_KEY_BODY \
     "\n" \
@@ -94,10 +101,7 @@ const char* const kDescriptions[kLessonCount] = {
     "土、大、木、工，打键名字只要把本键连按四下。一区的字根多以横起笔，如五、二、十、三、七；“青头”"
     "指青字的上部，“草头”就是艹，“右框”是开口向右的匚。\n"
     "\n"
-    "第一个练习逐个按本区的键，上方会显示每个键的字根和口诀；后面的练习打本区的键名字和成字字根，成字"
-    "字根按“键名码＋首笔＋次笔＋末笔”输入。\n"
-    "\n"
-    "##  双击本栏，或点击右下脚的按钮即可进行练习",
+    WUBI_ZONE_CLOSING,
     // Lesson 2
     "本颗主要是为练习五笔做准备的.\n"
     "\n"
@@ -112,10 +116,7 @@ const char* const kDescriptions[kLessonCount] = {
     "竖”是刂和竖笔；K键只有口和川，字根最少；“方框”是囗，“下框”是开口向下的冂。这些字根都以竖起"
     "笔。\n"
     "\n"
-    "第一个练习逐个按本区的键，上方会显示每个键的字根和口诀；后面的练习打本区的键名字和成字字根，成字"
-    "字根按“键名码＋首笔＋次笔＋末笔”输入。\n"
-    "\n"
-    "##  双击本栏，或点击右下脚的按钮即可进行练习",
+    WUBI_ZONE_CLOSING,
     // Lesson 3
     "本颗主要是为练习五笔做准备的.\n"
     "\n"
@@ -130,10 +131,7 @@ const char* const kDescriptions[kLessonCount] = {
     "手、扌、看字头\uE17A和斤；E键有彡、乃、用、豕和衣字底\uE17B；W键有亻、八、癶和祭字"
     "头\uE17C；Q键有钅、勹、鱼字头\uE17D、犭、乂、儿、夕和氏无七\uE17E。\n"
     "\n"
-    "第一个练习逐个按本区的键，上方会显示每个键的字根和口诀；后面的练习打本区的键名字和成字字根，成字"
-    "字根按“键名码＋首笔＋次笔＋末笔”输入。\n"
-    "\n"
-    "##  双击本栏，或点击右下脚的按钮即可进行练习",
+    WUBI_ZONE_CLOSING,
     // Lesson 4
     "本颗主要是为练习五笔做准备的.\n"
     "\n"
@@ -148,10 +146,7 @@ const char* const kDescriptions[kLessonCount] = {
     "、兴字头\uE17F、\uE180和小；O键有业字头\uE181、灬和米；P键有冖、宀、廴、辶、"
     "礻和衤。\n"
     "\n"
-    "第一个练习逐个按本区的键，上方会显示每个键的字根和口诀；后面的练习打本区的键名字和成字字根，成字"
-    "字根按“键名码＋首笔＋次笔＋末笔”输入。\n"
-    "\n"
-    "##  双击本栏，或点击右下脚的按钮即可进行练习",
+    WUBI_ZONE_CLOSING,
     // Lesson 5
     "本颗主要是为练习五笔做准备的.\n"
     "\n"
@@ -166,10 +161,7 @@ const char* const kDescriptions[kLessonCount] = {
     "耳、了、也、凵、阝、卩和\uE183；V键有刀、九、臼和彐；C键有巴、马和厶；X键有弓、匕、幺和"
     "母字去心\uE184。\n"
     "\n"
-    "第一个练习逐个按本区的键，上方会显示每个键的字根和口诀；后面的练习打本区的键名字和成字字根，成字"
-    "字根按“键名码＋首笔＋次笔＋末笔”输入。\n"
-    "\n"
-    "##  双击本栏，或点击右下脚的按钮即可进行练习",
+    WUBI_ZONE_CLOSING,
     // Lesson 6
     "本颗主要是为练习五笔做准备的.\n"
     "\n"
