@@ -3,7 +3,7 @@
 // never shown, and the course's own title line.
 #include <string>
 
-#include "ProgramRun.h"
+#include "CProgramRun.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ int InkIn(const CPixelImage& shot, int r, int c, int dx, int dx2) {
   return n;
 }
 
-class ResultsTable : public ProgramRun {};
+class ResultsTable : public CProgramRun {};
 
 TEST_F(ResultsTable, ANewUserSeesTwentyRowsOfTenZeros) {
   ASSERT_EQ(Run(ClickItem(kResultsItem) + "shot table.bmp\n"), 0);

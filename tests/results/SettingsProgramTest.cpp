@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ProgramRun.h"
+#include "CProgramRun.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr int kMenuSwitchY = 65, kPracticeSwitchY = 125, kGameSwitchY = 185;
 const std::string kRestore = Click(240, 425);
 const std::string kWebSite = Click(85, 505);
 
-class SettingsPage : public ProgramRun {
+class SettingsPage : public CProgramRun {
  protected:
   void WriteSettingsRecord(const std::function<void(CUserSettings&)>& edit) const {
     WriteRecord("Li.kxen", [&edit](CUserSettings& r) {
