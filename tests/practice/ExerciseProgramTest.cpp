@@ -4,22 +4,14 @@
 // English lesson 1's game played to the end of its text.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "CProgramRun.h"
 #include "aids/CGameEngine.h"
-#include "content/CUserSettings.h"
 #include "content/ContentKey.h"
 #include "platform/core/CFileSystem.h"
-#include "platform/gfx/CImageCodec.h"
 #include "practice/CWubiCodeTable.h"
 #include "practice/CWubiTypingEngine.h"
 
@@ -40,69 +32,7 @@ std::string BuiltContent(const std::string& strWinPath) {
   return content::ReadContentText(strWinPath);
 }
 
-class ExerciseProgram : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("dactyra-exercise-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    WriteFile(m_dir / "TypeName.ini", std::string("\x02Li"));
-  }
-  void TearDown() override {
-    if (!HasFailure() && std::getenv("DACTYRA_KEEP_SHOTS") == nullptr) fs::remove_all(m_dir);
-  }
-
-  static void WriteFile(const fs::path& path, const std::string& strBytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << strBytes;
-  }
-  void WriteRecord(const char* pszFile, const std::function<void(CUserSettings&)>& edit) {
-    CUserSettings record;
-    edit(record);
-    record.Save((m_dir / pszFile).string());
-  }
-  CUserSettings ReadRecord(const char* pszFile) const {
-    CUserSettings record;
-    record.Load((m_dir / pszFile).string());
-    return record;
-  }
-  int Run(const std::string& strBody) {
-    WriteFile(m_dir / "script.txt", "key RETURN\ntype Li\nkey RETURN\nwait 100\n" + strBody);
-    const std::string strCommand = "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRAM +
-                                   "' --script script.txt --trace trace.txt --content '" + DACTYRA_RUN_DIR +
-                                   "' >output.txt 2>&1";
-    const int nStatus = std::system(strCommand.c_str());
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-  }
-  std::vector<std::string> Trace(const std::string& strKind) const {
-    std::vector<std::string> arrLines;
-    std::ifstream in(m_dir / "trace.txt");
-    std::string strLine;
-    while (std::getline(in, strLine)) {
-      const std::size_t nSpace = strLine.find(' ');
-      if (nSpace == std::string::npos) continue;
-      const std::string strRest = strLine.substr(nSpace + 1);
-      if (strRest.rfind(strKind + " ", 0) == 0) arrLines.push_back(strRest.substr(strKind.size() + 1));
-    }
-    return arrLines;
-  }
-  std::optional<CPixelImage> Shot(const std::string& strName) const {
-    return imagecodec::LoadBmpFile((m_dir / strName).string());
-  }
-
-  fs::path m_dir;
-};
-
-// Pixels of exactly colour c in rc of the shot.
-int Count(const CPixelImage& img, const Rect& rc, Color c) {
-  int n = 0;
-  for (int y = rc.top; y < rc.bottom; ++y) {
-    for (int x = rc.left; x < rc.right; ++x) n += img.GetPixel(x, y) == c;
-  }
-  return n;
-}
+class ExerciseProgram : public CProgramRun {};
 
 // Pixels of rc whose colour is c blended over the line's background more
 // closely than any other ink of the line (glyph edges are smoothed).
@@ -237,11 +167,11 @@ TEST_F(ExerciseProgram, EnglishLessonOneGamePlayedToTheEndOfItsTextStoresScoreAn
   ASSERT_TRUE(open && typing && box);
   const Rect rcStrip{209, 198, 659, 248};
   const Rect rcBlock{449, 258, 649, 298};
-  EXPECT_GT(Count(*open, rcStrip, kStatusText), 50);
+  EXPECT_GT(CountColour(*open, rcStrip, kStatusText), 50);
   EXPECT_EQ(open->GetPixel(310, 515), kGameBackground);
-  EXPECT_EQ(Count(*open, rcBlock, kGameBackground), 0);
-  EXPECT_EQ(Count(*open, rcBlock, kTypedPart), 0);
-  EXPECT_GT(Count(*typing, rcBlock, kTypedPart), 5);
+  EXPECT_EQ(CountColour(*open, rcBlock, kGameBackground), 0);
+  EXPECT_EQ(CountColour(*open, rcBlock, kTypedPart), 0);
+  EXPECT_GT(CountColour(*typing, rcBlock, kTypedPart), 5);
   EXPECT_NE(box->GetPixel(512, 384), typing->GetPixel(512, 384));
 
   const CUserSettings record = ReadRecord("Li.kxen");

@@ -3,87 +3,32 @@
 // lesson 1 typed to its end, and the screens of exercises 1 and 2 as shown.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "content/CUserSettings.h"
+#include "CProgramRun.h"
 #include "content/ContentKey.h"
 #include "platform/core/CFileSystem.h"
-#include "platform/gfx/CImageCodec.h"
 #include "resources/CResourceRegistry.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class KeyDrillProgram : public ::testing::Test {
+class KeyDrillProgram : public CProgramRun {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("dactyra-keydrill-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    WriteFile(m_dir / "TypeName.ini", std::string("\x02Li"));
-  }
-  void TearDown() override {
-    if (!HasFailure() && std::getenv("DACTYRA_KEEP_SHOTS") == nullptr) fs::remove_all(m_dir);
-  }
-
-  static void WriteFile(const fs::path& path, const std::string& strBytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << strBytes;
-  }
+  using CProgramRun::WriteRecord;
   // Li's record of a course on the exercise menu of lesson 1 at exercise n.
-  void WriteRecord(int nExercise, int nPracticeSound = 1, const char* pszFile = "Li.kxen") {
-    CUserSettings record;
-    record.m_nPageType = 2;
-    record.m_nLesson = 1;
-    record.m_nExercise = nExercise;
-    record.m_nPracticeMinutes = 5;
-    record.m_bPracticeSound = nPracticeSound;
-    record.Save((m_dir / pszFile).string());
+  void WriteRecord(int nExercise, int nPracticeSound = 1, const char* pszFile = "Li.kxen") const {
+    WriteRecord(pszFile, [&](CUserSettings& record) {
+      record.m_nPageType = 2;
+      record.m_nLesson = 1;
+      record.m_nExercise = nExercise;
+      record.m_nPracticeMinutes = 5;
+      record.m_bPracticeSound = nPracticeSound;
+    });
   }
-  CUserSettings ReadRecord() const {
-    CUserSettings record;
-    record.Load((m_dir / "Li.kxen").string());
-    return record;
-  }
-  int Run(const std::string& strBody) {
-    WriteFile(m_dir / "script.txt", "key RETURN\ntype Li\nkey RETURN\nwait 100\n" + strBody);
-    const std::string strCommand = "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRAM +
-                                   "' --script script.txt --trace trace.txt --content '" DACTYRA_RUN_DIR
-                                   "' >output.txt 2>&1";
-    const int nStatus = std::system(strCommand.c_str());
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-  }
-  std::vector<std::string> Trace(const std::string& strKind) const {
-    std::vector<std::string> arrLines;
-    std::ifstream in(m_dir / "trace.txt");
-    std::string strLine;
-    while (std::getline(in, strLine)) {
-      const std::size_t nSpace = strLine.find(' ');
-      if (nSpace == std::string::npos) continue;
-      const std::string strRest = strLine.substr(nSpace + 1);
-      if (strRest.rfind(strKind + " ", 0) == 0) arrLines.push_back(strRest.substr(strKind.size() + 1));
-    }
-    return arrLines;
-  }
-  CPixelImage Shot(const std::string& strName) const {
-    std::optional<CPixelImage> shot = imagecodec::LoadBmpFile((m_dir / strName).string());
-    EXPECT_TRUE(shot.has_value()) << strName;
-    return shot ? *shot : CPixelImage(1, 1, 0);
-  }
-
-  fs::path m_dir;
 };
 
 // The built drill text of lesson 1, as the program reads it.
@@ -172,8 +117,8 @@ TEST_F(KeyDrillProgram, LessonOneDrillTypedToItsEndShowsTheFinishedBoxAndCountsO
   EXPECT_EQ(record.m_nResult[0], 1);  // exercise 1 of lesson 1 done once
   EXPECT_EQ(record.m_nExercise, 2);
   // The finished box lies over the middle of the screen.
-  const CPixelImage start = Shot("start.bmp");
-  const CPixelImage box = Shot("box.bmp");
+  const CPixelImage start = ShotOrFail("start.bmp");
+  const CPixelImage box = ShotOrFail("box.bmp");
   EXPECT_NE(start.GetPixel(512, 384), box.GetPixel(512, 384));
 }
 
@@ -181,21 +126,21 @@ TEST_F(KeyDrillProgram, TheDrillScreenShowsTheNextKeyTheCrossAndTheFinger) {
   WriteRecord(1);
   ASSERT_EQ(Run("shot start.bmp\nkey A\nshot a.bmp\ndown 83\nchar 115\nshot wrong.bmp\nup 83\nshot up.bmp\n"), 0);
   EXPECT_TRUE(Trace("msgbox").empty());
-  const CPixelImage start = Shot("start.bmp");
+  const CPixelImage start = ShotOrFail("start.bmp");
   // The first key's description, the green A, and no finger yet.
   EXPECT_GT(TextPixels(start), 100);
   EXPECT_TRUE(KeyShows(start, 1, kKeyA, kANext));
   EXPECT_TRUE(KeyShows(start, 1, kKeyS, kSNormal));
   EXPECT_FALSE(MarkerAt(start, kLeftLittle));
   // Lesson 1 starts "aaa": after the first a, a again, on the left little finger.
-  const CPixelImage a = Shot("a.bmp");
+  const CPixelImage a = ShotOrFail("a.bmp");
   EXPECT_TRUE(KeyShows(a, 1, kKeyA, kANext));
   EXPECT_TRUE(MarkerAt(a, kLeftLittle));
   EXPECT_FALSE(MarkerAt(a, kRightLittle));
   // S in place of a: crossed while held; on release the A is green again.
-  const CPixelImage wrong = Shot("wrong.bmp");
+  const CPixelImage wrong = ShotOrFail("wrong.bmp");
   EXPECT_TRUE(KeyShows(wrong, 1, kKeyS, kSWrong));
-  const CPixelImage up = Shot("up.bmp");
+  const CPixelImage up = ShotOrFail("up.bmp");
   EXPECT_TRUE(KeyShows(up, 1, kKeyS, kSNormal));
   EXPECT_TRUE(KeyShows(up, 1, kKeyA, kANext));
   EXPECT_TRUE(MarkerAt(up, kLeftLittle));
@@ -205,10 +150,10 @@ TEST_F(KeyDrillProgram, GuidedPracticeShowsTheFingerAtOnceAndTheNextKeyAfterAWro
   WriteRecord(2);
   ASSERT_EQ(Run("shot start.bmp\nkey X\nshot wrong.bmp\n"), 0);
   EXPECT_TRUE(Trace("msgbox").empty());
-  const CPixelImage start = Shot("start.bmp");
+  const CPixelImage start = ShotOrFail("start.bmp");
   EXPECT_TRUE(KeyShows(start, 2, kKeyA, kANormal));
   EXPECT_TRUE(MarkerAt(start, kLeftLittle));
-  const CPixelImage wrong = Shot("wrong.bmp");
+  const CPixelImage wrong = ShotOrFail("wrong.bmp");
   EXPECT_TRUE(KeyShows(wrong, 2, kKeyA, kANext));
   EXPECT_TRUE(MarkerAt(wrong, kLeftLittle));
   EXPECT_EQ(Count(Trace("sound"), "388"), 1);
@@ -219,7 +164,7 @@ TEST_F(KeyDrillProgram, TheWubiDrillDescribesItsKeysFromItsOwnTable) {
   // The menu bar's sixth item changes to the Wubi course.
   ASSERT_EQ(Run("click 675 45\nwait 600\nshot wubi.bmp\n"), 0);
   EXPECT_TRUE(Trace("msgbox").empty());
-  const CPixelImage wubi = Shot("wubi.bmp");
+  const CPixelImage wubi = ShotOrFail("wubi.bmp");
   // Lesson 1 starts with g: described, and its key green.
   EXPECT_GT(TextPixels(wubi), 100);
   EXPECT_TRUE(KeyShows(wubi, 1, kKeyG, kGNext));
