@@ -4,10 +4,6 @@
 // and that nothing is recorded.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CProgramRun.h"
 #include "HeadlessDesktop.h"
 #include "content/CUserSettings.h"
 #include "pages/CFreePracticeMenu.h"
@@ -148,71 +145,17 @@ TEST(FreePracticePage, TheWubiCourseReadsItsArticlesFromTheWbFolder) {
 
 // --- the whole program ---
 
-class FreePracticeProgram : public ::testing::Test {
+// Li's record opens the free practice page with one minute of practice time.
+class FreePracticeProgram : public CProgramRun {
  protected:
   void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("dactyra-free-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_content = DACTYRA_RUN_DIR;
-    std::ofstream(m_dir / "TypeName.ini", std::ios::binary) << std::string("\x02Li");
-    CUserSettings record;
-    record.m_nPracticeMinutes = 1;
-    record.m_nPageType = 6;
-    record.Save((m_dir / "Li.kxen").string());
+    CProgramRun::SetUp();
+    WriteRecord("Li.kxen", [](CUserSettings& record) {
+      record.m_nPracticeMinutes = 1;
+      record.m_nPageType = 6;
+    });
   }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(m_dir);
-  }
-
-  void UseContentWithout(const std::string& strRel) {
-    const fs::path copy = m_dir / "content";
-    fs::create_directories(copy);
-    for (const char* pszDir : {"Class", "wb"}) {
-      fs::copy(fs::path(DACTYRA_RUN_DIR) / pszDir, copy / pszDir, fs::copy_options::recursive);
-    }
-    ASSERT_TRUE(fs::remove(copy / strRel)) << strRel;
-    m_content = copy;
-  }
-
-  int Run(const std::string& strBody) const {
-    std::ofstream(m_dir / "script.txt") << "key RETURN\ntype Li\nkey RETURN\nwait 100\n" + strBody;
-    const std::string strCommand = "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRAM +
-                                   "' --script script.txt --trace trace.txt --content '" + m_content.string() +
-                                   "' >output.txt 2>&1";
-    const int nStatus = std::system(strCommand.c_str());
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-  }
-  std::vector<std::string> MessageBoxes() const {
-    std::vector<std::string> arrLines;
-    std::ifstream in(m_dir / "trace.txt");
-    std::string strLine;
-    while (std::getline(in, strLine)) {
-      const std::size_t nAt = strLine.find(" msgbox ");
-      if (nAt != std::string::npos) arrLines.push_back(strLine.substr(nAt + 8));
-    }
-    return arrLines;
-  }
-  std::optional<CPixelImage> Shot(const std::string& strName) const {
-    return imagecodec::LoadBmpFile((m_dir / strName).string());
-  }
-
-  fs::path m_dir;
-  fs::path m_content;
 };
-
-constexpr Color kPageBackground = Rgb(0x53, 0x53, 0x96);
-
-// Pixels of rc (screen) other than the page background.
-int Ink(const CPixelImage& shot, const Rect& rc) {
-  int n = 0;
-  for (int y = rc.top; y < rc.bottom; ++y) {
-    for (int x = rc.left; x < rc.right; ++x) n += shot.GetPixel(x, y) != kPageBackground;
-  }
-  return n;
-}
 
 // On the screen: the statistics panel of skill practice (the English game
 // has none), the first lines of the article and the middle of the screen,
@@ -231,10 +174,10 @@ TEST_F(FreePracticeProgram, SkillPracticeThenTheBoxThenTheGameThenSkillPracticeA
   std::optional<CPixelImage> game = Shot("game.bmp");
   std::optional<CPixelImage> again = Shot("again.bmp");
   ASSERT_TRUE(skill && box && game && again);
-  EXPECT_GT(Ink(*skill, kStatsPanel), 1000);
-  EXPECT_GT(Ink(*skill, kTextTop), 1000);
-  EXPECT_EQ(Ink(*game, kStatsPanel), 0);
-  EXPECT_GT(Ink(*again, kStatsPanel), 1000);
+  EXPECT_GT(CountNot(*skill, kStatsPanel), 1000);
+  EXPECT_GT(CountNot(*skill, kTextTop), 1000);
+  EXPECT_EQ(CountNot(*game, kStatsPanel), 0);
+  EXPECT_GT(CountNot(*again, kStatsPanel), 1000);
   // Another article: its first lines differ from those of the first.
   int nDiffer = 0;
   for (int y = kTextTop.top; y < kTextTop.bottom; ++y) {
@@ -242,7 +185,7 @@ TEST_F(FreePracticeProgram, SkillPracticeThenTheBoxThenTheGameThenSkillPracticeA
   }
   EXPECT_GT(nDiffer, 500);
   EXPECT_NE(box->GetPixel(512, 384), skill->GetPixel(512, 384));
-  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_TRUE(Trace("msgbox").empty());
   EXPECT_EQ(ReadBytes(m_dir / "Li.kxen"), strBefore);
 }
 
@@ -250,9 +193,9 @@ TEST_F(FreePracticeProgram, TheThirdStepReadsTextTwo) {
   UseContentWithout("Class/Text2.kxt");
   const std::string strFinish = "key SPACE\nwait 61000\nkey RETURN\nwait 600\n";
   ASSERT_EQ(Run(strFinish), 0);
-  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_TRUE(Trace("msgbox").empty());
   ASSERT_EQ(Run(strFinish + strFinish + "key RETURN\nwait 100\n"), 0);
-  std::vector<std::string> arrBoxes = MessageBoxes();
+  std::vector<std::string> arrBoxes = Trace("msgbox");
   ASSERT_EQ(arrBoxes.size(), 1u);
   EXPECT_NE(arrBoxes[0].find("Text2.kxt"), std::string::npos) << arrBoxes[0];
 }
@@ -267,7 +210,7 @@ TEST_F(FreePracticeProgram, TheMenuItemOpensThePageOnTheFirstArticleEveryTime) {
   std::optional<CPixelImage> first = Shot("first.bmp");
   std::optional<CPixelImage> back = Shot("back.bmp");
   ASSERT_TRUE(first && back);
-  EXPECT_GT(Ink(*first, kTextTop), 1000);
+  EXPECT_GT(CountNot(*first, kTextTop), 1000);
   int nDiffer = 0;
   for (int y = 85; y < 700; ++y) {
     for (int x = 50; x < 800; ++x) nDiffer += first->GetPixel(x, y) != back->GetPixel(x, y);

@@ -5,29 +5,17 @@
 // sound and the knowledge page's missing file.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "content/CUserSettings.h"
-#include "platform/gfx/CImageCodec.h"
+#include "CProgramRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr Color kPageBackground = Rgb(0x53, 0x53, 0x96);
-
-// Screen points on 1024 x 768: menu item i of the bar; lesson n of the
-// lesson list; the start button; entry n of the exercise list.
-std::string ClickItem(int i) { return "click " + std::to_string(75 + 120 * i) + " 45\nwait 600\n"; }
+// Screen points on 1024 x 768 (the menu items of the bar are the fixture's
+// ClickItem): lesson n of the lesson list; the start button; entry n of the
+// exercise list.
 std::string ClickLesson(int n) { return "click 60 " + std::to_string(148 + 20 * n) + "\nwait 600\n"; }
 const std::string kClickStart = "click 974 718\nwait 600\n";
 std::string ClickEntry(int n) { return "click 919 " + std::to_string(600 + 20 * n) + "\nwait 600\n"; }
@@ -36,81 +24,14 @@ std::string ClickEntry(int n) { return "click 919 " + std::to_string(600 + 20 * 
 // of clock with a margin.
 const std::string kRunOutTheClock = "key SPACE\nwait 61000\n";
 
-class LessonPages : public ::testing::Test {
+class LessonPages : public CProgramRun {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("dactyra-pages-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_content = DACTYRA_RUN_DIR;
-    WriteFile(m_dir / "TypeName.ini", std::string("\x02Li"));
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(m_dir);
-  }
-
-  static void WriteFile(const fs::path& path, const std::string& strBytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << strBytes;
-  }
-
-  // A record of Li's for the course file, defaults changed by edit.
-  void WriteRecord(const std::string& strFile, const std::function<void(CUserSettings&)>& edit) {
-    CUserSettings record;
-    edit(record);
-    record.Save((m_dir / strFile).string());
-  }
-  CUserSettings ReadRecord(const std::string& strFile = "Li.kxen") const {
-    CUserSettings record;
-    record.Load((m_dir / strFile).string());
-    return record;
-  }
-
-  // A copy of the built content without one file, as the content directory.
-  void UseContentWithout(const std::string& strRel) {
-    fs::path copy = m_dir / "content";
-    fs::create_directories(copy);
-    for (const char* pszDir : {"Class", "wb"}) {
-      fs::copy(fs::path(DACTYRA_RUN_DIR) / pszDir, copy / pszDir, fs::copy_options::recursive);
-    }
-    ASSERT_TRUE(fs::remove(copy / strRel)) << strRel;
-    m_content = copy;
-  }
-
-  int Run(const std::string& strBody) {
-    WriteFile(m_dir / "script.txt", "key RETURN\ntype Li\nkey RETURN\nwait 100\n" + strBody);
-    std::string strCommand = "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRAM +
-                             "' --script script.txt --trace trace.txt --content '" + m_content.string() +
-                             "' >output.txt 2>&1";
-    int nStatus = std::system(strCommand.c_str());
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-  }
-  // Trace lines of one kind ("msgbox", "sound"), without their times.
-  std::vector<std::string> Trace(const std::string& strKind) const {
-    std::vector<std::string> arrLines;
-    std::ifstream in(m_dir / "trace.txt");
-    std::string strLine;
-    while (std::getline(in, strLine)) {
-      std::size_t nSpace = strLine.find(' ');
-      if (nSpace == std::string::npos) continue;
-      std::string strRest = strLine.substr(nSpace + 1);
-      if (strRest.rfind(strKind + " ", 0) == 0) arrLines.push_back(strRest.substr(strKind.size() + 1));
-    }
-    return arrLines;
-  }
+  // How many times the lesson-title sound (388) has played.
   int Count388() const {
     int n = 0;
     for (const std::string& str : Trace("sound")) n += str == "388";
     return n;
   }
-  std::optional<CPixelImage> Shot(const std::string& strName) const {
-    return imagecodec::LoadBmpFile((m_dir / strName).string());
-  }
-
-  fs::path m_dir;
-  fs::path m_content;
 };
 
 int Result(const CUserSettings& record, int nRow, int nColumn) { return record.m_nResult[10 * nRow + nColumn]; }
