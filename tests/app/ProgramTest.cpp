@@ -3,20 +3,15 @@
 // main window and the course shell as a learner meets them.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "content/CUserSettings.h"
-#include "platform/gfx/CImageCodec.h"
+#include "CProgramRun.h"
 
 namespace {
 
@@ -34,54 +29,34 @@ std::string Bytes(std::initializer_list<int> arr) {
 // Enter on the welcome box, the name typed, Enter on the name box.
 std::string LogIn(const std::string& strName) { return "key RETURN\ntype " + strName + "\nkey RETURN\n"; }
 
-// Item i of the menu bar on the screen; the wait keeps two clicks on one
-// item from making a double click.
-std::string ClickItem(int i) { return "click " + std::to_string(75 + 120 * i) + " 45\nwait 600\n"; }
-
-class Program : public ::testing::Test {
+// No user list beforehand, and small Wubi content of the test's own in the
+// scratch directory for the tests that take the build's away.
+class Program : public CProgramRun {
  protected:
+  using CProgramRun::WriteRecord;
+
   void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("dactyra-program-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
+    MakeScratchDir();
     fs::create_directories(m_dir / "wb");
     WriteContent("wb/wb.kxt", "工a\n了b\n");
     WriteContent("wb/Wbkxtell.kxt", "五笔字型\n");
   }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(m_dir);
-  }
 
+  // Through the content tool, so that the text is stored as the build's is.
   void WriteContent(const std::string& strRel, const std::string& strUtf8) {
-    fs::path source = m_dir / "source.txt";
-    WriteFile(source, strUtf8);
+    WriteFile("source.txt", strUtf8);
+    const fs::path source = m_dir / "source.txt";
     std::string strCommand =
         std::string("'") + DACTYRA_CONTENT_TOOL + "' write '" + source.string() + "' '" + (m_dir / strRel).string() + "'";
     ASSERT_EQ(std::system(strCommand.c_str()), 0) << strCommand;
     fs::remove(source);
   }
-  static void WriteFile(const fs::path& path, const std::string& strBytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << strBytes;
+  // The defaults with only the page to open on set.
+  void WriteRecord(const std::string& strFile, int nPageType) const {
+    WriteRecord(strFile, [nPageType](CUserSettings& record) { record.m_nPageType = nPageType; });
   }
-  std::string ReadFile(const std::string& strName) const {
-    std::ifstream in(m_dir / strName, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  bool Exists(const std::string& strName) const { return fs::exists(m_dir / strName); }
-  std::set<std::string> Files() const {
-    std::set<std::string> arrNames;
-    for (const fs::directory_entry& entry : fs::directory_iterator(m_dir)) {
-      if (entry.is_regular_file()) arrNames.insert(entry.path().filename().string());
-    }
-    return arrNames;
-  }
-  void WriteRecord(const std::string& strFile, int nPageType) {
-    CUserSettings record;
-    record.m_nPageType = nPageType;
-    record.Save((m_dir / strFile).string());
-  }
+  // The page type as the record's bytes hold it, without reading it back
+  // through the record class; -1000 for a record of the wrong size.
   int SavedPageType(const std::string& strFile) {
     std::string strBytes = ReadFile(strFile);
     if (strBytes.size() != 876) return -1000;
@@ -89,41 +64,10 @@ class Program : public ::testing::Test {
     for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(strBytes[213 * 4 + i]);
     return n;
   }
-
-  // Runs the program on the script; returns its exit status.
-  int Run(const std::string& strScript, const std::string& strScreen = "1024x768") {
-    WriteFile(m_dir / "script.txt", strScript);
-    std::string strCommand = "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRAM +
-                             "' --script script.txt --trace trace.txt --content '" + m_strContentDir +
-                             "' --screen " + strScreen + " >output.txt 2>&1";
-    int nStatus = std::system(strCommand.c_str());
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-  }
-  // Trace lines of one kind ("msgbox", "sound"), without their times.
-  std::vector<std::string> Trace(const std::string& strKind) const {
-    std::vector<std::string> arrLines;
-    std::ifstream in(m_dir / "trace.txt");
-    std::string strLine;
-    while (std::getline(in, strLine)) {
-      std::size_t nSpace = strLine.find(' ');
-      if (nSpace == std::string::npos) continue;
-      std::string strRest = strLine.substr(nSpace + 1);
-      if (strRest.rfind(strKind + " ", 0) == 0) arrLines.push_back(strRest.substr(strKind.size() + 1));
-    }
-    return arrLines;
-  }
-  std::optional<CPixelImage> Shot(const std::string& strName) const {
-    return imagecodec::LoadBmpFile((m_dir / strName).string());
-  }
-
-  fs::path m_dir;
-  // The build's content, which every page finds; a test that needs missing
-  // files points this at its own small content in m_dir.
-  std::string m_strContentDir = DACTYRA_RUN_DIR;
 };
 
 TEST_F(Program, ANewNameWithASlashBecomesAUserWithTwoDefaultRecords) {
-  ASSERT_EQ(Run(LogIn("Li/Ming") + "wait 100\n"), 0);
+  ASSERT_EQ(RunScript(LogIn("Li/Ming") + "wait 100\n"), 0);
   EXPECT_EQ(ReadFile("TypeName.ini"), "\x07Li~Ming");
   for (const char* pszFile : {"Li~Ming.kxen", "Li~Ming.kxwb"}) {
     EXPECT_EQ(ReadFile(pszFile).size(), 876u) << pszFile;
@@ -134,10 +78,10 @@ TEST_F(Program, ANewNameWithASlashBecomesAUserWithTwoDefaultRecords) {
 
 TEST_F(Program, ChoosingAKnownNameKeepsTheListAndCreatesNothing) {
   const std::string strList = Bytes({2, 'L', 'i', 3, 'B', 'o', 'b'});
-  WriteFile(m_dir / "TypeName.ini", strList);
+  WriteFile("TypeName.ini", strList);
   WriteRecord("Bob.kxen", 3);
   std::set<std::string> arrBefore = Files();
-  ASSERT_EQ(Run(LogIn("Bob") + "wait 100\n"), 0);
+  ASSERT_EQ(RunScript(LogIn("Bob") + "wait 100\n"), 0);
   EXPECT_EQ(ReadFile("TypeName.ini"), strList);
   std::set<std::string> arrAfter = Files();
   for (const char* pszRunFile : {"script.txt", "trace.txt", "output.txt"}) arrAfter.erase(pszRunFile);
@@ -146,22 +90,22 @@ TEST_F(Program, ChoosingAKnownNameKeepsTheListAndCreatesNothing) {
 }
 
 TEST_F(Program, NamesDifferingInCaseAreTwoUsers) {
-  WriteFile(m_dir / "TypeName.ini", Bytes({2, 'L', 'i'}));
-  ASSERT_EQ(Run(LogIn("li") + "wait 100\n"), 0);
+  WriteFile("TypeName.ini", Bytes({2, 'L', 'i'}));
+  ASSERT_EQ(RunScript(LogIn("li") + "wait 100\n"), 0);
   EXPECT_EQ(ReadFile("TypeName.ini"), Bytes({2, 'L', 'i', 2, 'l', 'i'}));
   EXPECT_TRUE(Exists("li.kxen"));
   EXPECT_TRUE(Exists("li.kxwb"));
 }
 
 TEST_F(Program, AListRecordRunningPastTheEndIsDropped) {
-  WriteFile(m_dir / "TypeName.ini", Bytes({2, 'L', 'i', 9, 'B', 'o'}));
-  ASSERT_EQ(Run(LogIn("Li") + "wait 100\n"), 0);
+  WriteFile("TypeName.ini", Bytes({2, 'L', 'i', 9, 'B', 'o'}));
+  ASSERT_EQ(RunScript(LogIn("Li") + "wait 100\n"), 0);
   EXPECT_EQ(ReadFile("TypeName.ini"), Bytes({2, 'L', 'i'}));
   EXPECT_FALSE(Exists("Li.kxwb"));
 }
 
 TEST_F(Program, AnEmptyNameIsAskedForAgain) {
-  ASSERT_EQ(Run("key RETURN\nkey RETURN\nkey RETURN\ntype Ann\nkey RETURN\nwait 100\n"), 0);
+  ASSERT_EQ(RunScript("key RETURN\nkey RETURN\nkey RETURN\ntype Ann\nkey RETURN\nwait 100\n"), 0);
   EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{"Please input your name or Select One!!"}));
   EXPECT_EQ(ReadFile("TypeName.ini"), "\x03" "Ann");
 }
@@ -170,7 +114,7 @@ TEST_F(Program, TwentyOneBytesAreRefusedAndTwentyAccepted) {
   std::string strScript = "key RETURN\ntype " + std::string(21, 'a') + "\nkey RETURN\nkey RETURN\n";
   for (int i = 0; i < 21; ++i) strScript += "key BACK\n";
   strScript += "type " + std::string(20, 'b') + "\nkey RETURN\nwait 100\n";
-  ASSERT_EQ(Run(strScript), 0);
+  ASSERT_EQ(RunScript(strScript), 0);
   EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{"Please enter no more than 20 characters."}));
   EXPECT_EQ(ReadFile("TypeName.ini"), "\x14" + std::string(20, 'b'));
   EXPECT_EQ(ReadFile(std::string(20, 'b') + ".kxen").size(), 876u);
@@ -180,9 +124,9 @@ TEST_F(Program, TwentyOneBytesAreRefusedAndTwentyAccepted) {
 TEST_F(Program, AMissingWubiTextIsReportedByNameAndEndsTheProgram) {
   for (const char* pszFile : {"wb.kxt", "Wbkxtell.kxt"}) {
     SetUp();
-    m_strContentDir = m_dir.string();
+    m_content = m_dir;
     fs::remove(m_dir / "wb" / pszFile);
-    EXPECT_EQ(Run("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n"), 0) << pszFile;
+    EXPECT_EQ(RunScript("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n"), 0) << pszFile;
     std::vector<std::string> arrBoxes = Trace("msgbox");
     ASSERT_EQ(arrBoxes.size(), 1u) << pszFile;
     EXPECT_NE(arrBoxes[0].find(pszFile), std::string::npos) << arrBoxes[0];
@@ -191,41 +135,41 @@ TEST_F(Program, AMissingWubiTextIsReportedByNameAndEndsTheProgram) {
 }
 
 TEST_F(Program, EscapeEndsTheWelcomeBoxButNotTheNameBox) {
-  ASSERT_EQ(Run("key ESCAPE\ntype Li\nkey RETURN\n"), 0);
+  ASSERT_EQ(RunScript("key ESCAPE\ntype Li\nkey RETURN\n"), 0);
   EXPECT_FALSE(Exists("TypeName.ini"));
 
-  ASSERT_EQ(Run("key RETURN\nkey ESCAPE\ntype Li\nkey RETURN\nwait 100\n"), 0);
+  ASSERT_EQ(RunScript("key RETURN\nkey ESCAPE\ntype Li\nkey RETURN\nwait 100\n"), 0);
   EXPECT_EQ(ReadFile("TypeName.ini"), "\x02Li");
   EXPECT_TRUE(Trace("msgbox").empty());
 }
 
 TEST_F(Program, AScreenBelow800By600IsRefused) {
-  ASSERT_EQ(Run("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n", "640x480"), 0);
+  ASSERT_EQ(RunScript("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n", "640x480"), 0);
   EXPECT_EQ(Trace("msgbox"),
             (std::vector<std::string>{"Sorry!!\\r\\nThis Program Only Can be use In 800*600 1024*768 >>>!!"}));
   EXPECT_FALSE(Exists("TypeName.ini"));
 
-  ASSERT_EQ(Run(LogIn("Li") + "wait 100\n", "800x600"), 0);
+  ASSERT_EQ(RunScript(LogIn("Li") + "wait 100\n", "800x600"), 0);
   EXPECT_TRUE(Trace("msgbox").empty());
   EXPECT_EQ(ReadFile("TypeName.ini"), "\x02Li");
 }
 
 TEST_F(Program, TheSavedPageIsReopenedAndChoosingItAgainIsSilent) {
-  WriteFile(m_dir / "TypeName.ini", Bytes({2, 'L', 'i'}));
+  WriteFile("TypeName.ini", Bytes({2, 'L', 'i'}));
   WriteRecord("Li.kxen", 4);
-  ASSERT_EQ(Run(LogIn("Li") + ClickItem(3) + ClickItem(3)), 0);
+  ASSERT_EQ(RunScript(LogIn("Li") + ClickItem(3) + ClickItem(3)), 0);
   EXPECT_TRUE(Trace("sound").empty());
   EXPECT_EQ(SavedPageType("Li.kxen"), 4);
 
-  ASSERT_EQ(Run(LogIn("Li") + ClickItem(0) + ClickItem(0)), 0);
+  ASSERT_EQ(RunScript(LogIn("Li") + ClickItem(0) + ClickItem(0)), 0);
   EXPECT_EQ(Trace("sound"), (std::vector<std::string>{"384"}));
   EXPECT_EQ(SavedPageType("Li.kxen"), 3);
 }
 
 TEST_F(Program, APressReleasedOverAnotherItemChoosesNothing) {
-  WriteFile(m_dir / "TypeName.ini", Bytes({2, 'L', 'i'}));
+  WriteFile("TypeName.ini", Bytes({2, 'L', 'i'}));
   WriteRecord("Li.kxen", 3);
-  ASSERT_EQ(Run(LogIn("Li") + "press 315 45\nrelease 435 45\nwait 600\n" + ClickItem(3)), 0);
+  ASSERT_EQ(RunScript(LogIn("Li") + "press 315 45\nrelease 435 45\nwait 600\n" + ClickItem(3)), 0);
   EXPECT_EQ(Trace("sound"), (std::vector<std::string>{"384"}));
   EXPECT_EQ(SavedPageType("Li.kxen"), 4);
 }
@@ -233,7 +177,7 @@ TEST_F(Program, APressReleasedOverAnotherItemChoosesNothing) {
 TEST_F(Program, TheCourseChangeItemSwitchesCourseEveryTime) {
   std::string strScript = LogIn("Ann");
   for (int i = 0; i < 3; ++i) strScript += ClickItem(5) + "shot course" + std::to_string(i) + ".bmp\n";
-  ASSERT_EQ(Run(strScript), 0);
+  ASSERT_EQ(RunScript(strScript), 0);
   const Color arrExpected[] = {kWubiBar, kEnglishBar, kWubiBar};
   for (int i = 0; i < 3; ++i) {
     std::optional<CPixelImage> shot = Shot("course" + std::to_string(i) + ".bmp");
@@ -245,7 +189,7 @@ TEST_F(Program, TheCourseChangeItemSwitchesCourseEveryTime) {
 }
 
 TEST_F(Program, TheCaptionTextMovesTenPixelsEveryFiveSeconds) {
-  ASSERT_EQ(Run(LogIn("abcd") + "shot c0.bmp\nwait 4999\nshot c1.bmp\nwait 1\nshot c2.bmp\n"), 0);
+  ASSERT_EQ(RunScript(LogIn("abcd") + "shot c0.bmp\nwait 4999\nshot c1.bmp\nwait 1\nshot c2.bmp\n"), 0);
   auto LeftmostText = [this](const std::string& strShot) {
     std::optional<CPixelImage> shot = Shot(strShot);
     if (!shot) return -1;
@@ -266,7 +210,7 @@ TEST_F(Program, TheCaptionTextMovesTenPixelsEveryFiveSeconds) {
 
 TEST_F(Program, TheIconOpensTheAboutBoxAtTwentyTwenty) {
   const std::string strOpen = "press 5 5\nrelease 5 5\n";
-  ASSERT_EQ(Run(LogIn("Li") + "shot before.bmp\n" + strOpen + "shot about.bmp\nkey RETURN\nshot after.bmp\nwait 600\n" +
+  ASSERT_EQ(RunScript(LogIn("Li") + "shot before.bmp\n" + strOpen + "shot about.bmp\nkey RETURN\nshot after.bmp\nwait 600\n" +
                 strOpen + "shot again.bmp\nkey ESCAPE\n"),
             0);
   std::optional<CPixelImage> before = Shot("before.bmp");
@@ -288,7 +232,7 @@ TEST_F(Program, TheIconOpensTheAboutBoxAtTwentyTwenty) {
 
 TEST_F(Program, InvertingAnItemTwiceRestoresIt) {
   // Presses released off the bar move the highlight without choosing.
-  ASSERT_EQ(Run(LogIn("Li") + "shot start.bmp\npress 315 45\nrelease 315 200\nshot moved.bmp\nwait 600\n" +
+  ASSERT_EQ(RunScript(LogIn("Li") + "shot start.bmp\npress 315 45\nrelease 315 200\nshot moved.bmp\nwait 600\n" +
                 "press 75 45\nrelease 75 200\nshot back.bmp\n"),
             0);
   std::optional<CPixelImage> start = Shot("start.bmp");
@@ -305,10 +249,10 @@ TEST_F(Program, InvertingAnItemTwiceRestoresIt) {
 }
 
 TEST_F(Program, AListThatCannotBeRewrittenIsKeptAndTheUserStillStarts) {
-  WriteFile(m_dir / "TypeName.ini", Bytes({2, 'L', 'i'}));
+  WriteFile("TypeName.ini", Bytes({2, 'L', 'i'}));
   // The temporary file cannot be made where a directory stands in its way.
   fs::create_directories(m_dir / "TypeName.ini.tmp");
-  ASSERT_EQ(Run(LogIn("Ann") + "key RETURN\nwait 100\nshot main.bmp\n"), 0);
+  ASSERT_EQ(RunScript(LogIn("Ann") + "key RETURN\nwait 100\nshot main.bmp\n"), 0);
   EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{"打开文件错误"}));
   EXPECT_EQ(ReadFile("TypeName.ini"), Bytes({2, 'L', 'i'}));
   EXPECT_TRUE(Exists("Ann.kxen"));
@@ -330,16 +274,16 @@ TEST_F(Program, TheCaptionIconComesFromTheWorkingDirectoryAndABadFileDrawsNone) 
     }
   }
   std::vector<std::uint8_t> bytes = imagecodec::EncodeBmp(icon);
-  WriteFile(m_dir / "icon_menu.bmp", std::string(bytes.begin(), bytes.end()));
-  ASSERT_EQ(Run(LogIn("Li") + "shot good.bmp\n"), 0);
+  WriteFile("icon_menu.bmp", std::string(bytes.begin(), bytes.end()));
+  ASSERT_EQ(RunScript(LogIn("Li") + "shot good.bmp\n"), 0);
   std::optional<CPixelImage> good = Shot("good.bmp");
   ASSERT_TRUE(good);
   EXPECT_EQ(good->GetPixel(10, 10), kIcon);
   EXPECT_EQ(good->GetPixel(2, 2), kCaption);
 
   bytes.resize(70);
-  WriteFile(m_dir / "icon_menu.bmp", std::string(bytes.begin(), bytes.end()));
-  ASSERT_EQ(Run(LogIn("Li") + "shot bad.bmp\n"), 0);
+  WriteFile("icon_menu.bmp", std::string(bytes.begin(), bytes.end()));
+  ASSERT_EQ(RunScript(LogIn("Li") + "shot bad.bmp\n"), 0);
   std::optional<CPixelImage> bad = Shot("bad.bmp");
   ASSERT_TRUE(bad);
   EXPECT_EQ(bad->GetPixel(10, 10), kCaption);
@@ -347,7 +291,7 @@ TEST_F(Program, TheCaptionIconComesFromTheWorkingDirectoryAndABadFileDrawsNone) 
 
 TEST_F(Program, AnUnreadableListIsReportedAndTheDialogWorksOn) {
   fs::create_directories(m_dir / "TypeName.ini");
-  ASSERT_EQ(Run("key RETURN\nkey RETURN\ntype Ann\nkey RETURN\nkey RETURN\nwait 100\nshot main.bmp\n"), 0);
+  ASSERT_EQ(RunScript("key RETURN\nkey RETURN\ntype Ann\nkey RETURN\nkey RETURN\nwait 100\nshot main.bmp\n"), 0);
   EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{"打开文件错误", "打开文件错误"}));
   EXPECT_TRUE(Exists("Ann.kxen"));
   EXPECT_TRUE(Exists("Ann.kxwb"));
@@ -355,7 +299,7 @@ TEST_F(Program, AnUnreadableListIsReportedAndTheDialogWorksOn) {
 }
 
 TEST_F(Program, TheCloseBoxEndsTheProgram) {
-  ASSERT_EQ(Run(LogIn("Li") + "click 1014 10\nshot after.bmp\n"), 0);
+  ASSERT_EQ(RunScript(LogIn("Li") + "click 1014 10\nshot after.bmp\n"), 0);
   EXPECT_FALSE(Exists("after.bmp"));
   EXPECT_EQ(SavedPageType("Li.kxen"), 3);
 }

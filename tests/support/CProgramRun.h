@@ -48,8 +48,7 @@ class CProgramRun : public ::testing::Test {
     std::filesystem::create_directories(m_dir);
   }
 
-  // Paths are relative to the scratch directory; an absolute one is taken as
-  // it is (std::filesystem's operator/ keeps it).
+  // Files by their path in the scratch directory.
   void WriteFile(const std::filesystem::path& path, const std::string& strBytes) const {
     std::ofstream out(m_dir / path, std::ios::binary);
     out << strBytes;
