@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "../content/CUserSettings.h"
 #include "../content/ContentKey.h"
 #include "../platform/gfx/CFontEngine.h"
 #include "../resources/CResourceRegistry.h"
@@ -28,20 +27,12 @@ CTypingLine::~CTypingLine() {
 }
 
 void CTypingLine::SetUserFile(const std::string& strPath) {
-  CUserSettings settings;
-  settings.Load(strPath);
-  m_bErrorSound = settings.m_bPracticeSound == 1;
-  m_nFontSize = settings.m_nTypingFontSize;
+  LoadTypingSettings(strPath);
   m_engine.SetErrorSound(m_bErrorSound);
 }
 
 CTextFont CTypingLine::Font() const { return TimesFont(m_nFontSize, 0); }
 
-bool CTypingLine::Create(CWindow* pParent, int nId, const Rect& rc, int nExtra) {
-  m_pNotify = pParent;
-  m_nExtra = nExtra;
-  return CreateChild(pParent, rc, nId);
-}
 
 void CTypingLine::PrepareLayout() {
   if (m_bLayoutReady) return;
@@ -125,20 +116,4 @@ void CTypingLine::OnPaint(CPainter& dc) {
     m_bFirstPaint = false;
   }
   DrawPage(dc);
-}
-
-void CTypingLine::OnCommand(int nCommand) {
-  if (nCommand == kCommandTextDone && m_pNotify != nullptr) m_pNotify->PostCommand(kCommandExerciseDone);
-}
-
-void CTypingLine::OnSetFocus(CWindow* pOldFocus) {
-  CWindow::OnSetFocus(pOldFocus);
-  // The owner page keeps the keyboard.
-  if (pOldFocus != nullptr && pOldFocus != this) pOldFocus->SetFocus();
-}
-
-void CTypingLine::OnDestroy() {
-  if (m_bCaretMine) DestroyCaret();
-  m_bCaretMine = false;
-  CWindow::OnDestroy();
 }

@@ -6,21 +6,16 @@
 #include <cstdint>
 #include <string>
 
-#include "../platform/core/CWindow.h"
+#include "CTypingWindow.h"
 #include "CTypingEngine.h"
 
-class CTypingLine : public CWindow {
+class CTypingLine : public CTypingWindow {
  public:
-  static constexpr int kCommandTextDone = 148;
-  static constexpr int kCommandExerciseDone = 149;
-  static constexpr int kErrorWave = 388;
-
-  CTypingLine() = default;
+  CTypingLine() : CTypingWindow(30) {}
   ~CTypingLine() override;
 
   // Error sound switch and font size from the user record.
   void SetUserFile(const std::string& strPath);
-  bool Create(CWindow* pParent, int nId, const Rect& rc, int nExtra);
   // Deciphers the content file and shows its first page. A file that cannot
   // be read raises CFileFault; the line then stays empty.
   void Load(const std::string& strPath);
@@ -38,9 +33,6 @@ class CTypingLine : public CWindow {
 
  protected:
   void OnPaint(CPainter& dc) override;
-  void OnCommand(int nCommand) override;
-  void OnSetFocus(CWindow* pOldFocus) override;
-  void OnDestroy() override;
 
  private:
   void PrepareLayout();
@@ -49,11 +41,6 @@ class CTypingLine : public CWindow {
   void PlaceCaret(int nWidth);
 
   CTypingEngine m_engine;
-  CWindow* m_pNotify = nullptr;
-  int m_nExtra = 0;
-  int m_nFontSize = 30;
-  bool m_bErrorSound = true;
   bool m_bFirstPaint = true;
   bool m_bLayoutReady = false;
-  bool m_bCaretMine = false;
 };

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "../content/CUserSettings.h"
 #include "../content/ContentKey.h"
 #include "../resources/CResourceRegistry.h"
 #include "PracticeColors.h"
@@ -29,21 +28,13 @@ CWubiTypingLine::~CWubiTypingLine() {
 }
 
 void CWubiTypingLine::SetUserFile(const std::string& strPath) {
-  CUserSettings settings;
-  settings.Load(strPath);
-  m_bErrorSound = settings.m_bPracticeSound == 1;
-  m_nFontSize = settings.m_nTypingFontSize;
+  LoadTypingSettings(strPath);
   m_engine.SetErrorSound(m_bErrorSound);
   m_bLayoutReady = false;
 }
 
 CTextFont CWubiTypingLine::Font() const { return SongFont(m_nFontSize, 0); }
 
-bool CWubiTypingLine::Create(CWindow* pParent, int nId, const Rect& rc, int nExtra) {
-  m_pNotify = pParent;
-  m_nExtra = nExtra;
-  return CreateChild(pParent, rc, nId);
-}
 
 void CWubiTypingLine::PrepareLayout() {
   if (m_bLayoutReady || !IsWindow()) return;
@@ -126,20 +117,4 @@ void CWubiTypingLine::OnPaint(CPainter& dc) {
   dc.FillRect(GetClientRect(), practice_colors::kPanel);
   DrawPage(dc);
   DrawHint(dc, m_engine.GetUnit());
-}
-
-void CWubiTypingLine::OnCommand(int nCommand) {
-  if (nCommand == kCommandTextDone && m_pNotify != nullptr) m_pNotify->PostCommand(kCommandExerciseDone);
-}
-
-void CWubiTypingLine::OnSetFocus(CWindow* pOldFocus) {
-  CWindow::OnSetFocus(pOldFocus);
-  // The owner page keeps the keyboard.
-  if (pOldFocus != nullptr && pOldFocus != this) pOldFocus->SetFocus();
-}
-
-void CWubiTypingLine::OnDestroy() {
-  if (m_bCaretMine) DestroyCaret();
-  m_bCaretMine = false;
-  CWindow::OnDestroy();
 }

@@ -7,16 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "../platform/core/CWindow.h"
+#include "CTypingWindow.h"
 #include "CWubiTypingEngine.h"
 
-class CWubiTypingLine : public CWindow {
+class CWubiTypingLine : public CTypingWindow {
  public:
-  static constexpr int kCommandTextDone = 148;
-  static constexpr int kCommandExerciseDone = 149;
-  static constexpr int kErrorWave = 388;
-
-  CWubiTypingLine() = default;
+  CWubiTypingLine() : CTypingWindow(20) {}
   ~CWubiTypingLine() override;
 
   // The test shows no code hint; before Create.
@@ -25,7 +21,6 @@ class CWubiTypingLine : public CWindow {
   void SetUserFile(const std::string& strPath);
   // The Wubi code table the characters are looked up in; before Load.
   void SetCodeTable(std::string strTable) { m_engine.SetCodeTable(std::move(strTable)); }
-  bool Create(CWindow* pParent, int nId, const Rect& rc, int nExtra);
   // Deciphers the content file and shows its first page with the hint of its
   // first character. A file that cannot be read raises CFileFault.
   void Load(const std::string& strPath);
@@ -44,9 +39,6 @@ class CWubiTypingLine : public CWindow {
 
  protected:
   void OnPaint(CPainter& dc) override;
-  void OnCommand(int nCommand) override;
-  void OnSetFocus(CWindow* pOldFocus) override;
-  void OnDestroy() override;
 
  private:
   void PrepareLayout();
@@ -56,10 +48,5 @@ class CWubiTypingLine : public CWindow {
   void PlaceCaret();
 
   CWubiTypingEngine m_engine;
-  CWindow* m_pNotify = nullptr;
-  int m_nExtra = 0;
-  int m_nFontSize = 20;
-  bool m_bErrorSound = true;
   bool m_bLayoutReady = false;
-  bool m_bCaretMine = false;
 };
