@@ -33,7 +33,30 @@ void CWubiTypingEngine::SetText(std::string strWhole) {
   m_nCodePos = 0;
   m_bError = false;
   m_bNewChar = true;
+  m_nTypedLetters = 0;
+  m_nWrongLetters = 0;
   HomeCaret();
+}
+
+void CWubiTypingEngine::AddTypedLetter(CWubiKeyEffects& fx, char ch, bool bWrong) {
+  if (m_nTypedLetters >= kMaxTypedLetters) return;
+  // A key that prints nothing still has to be seen: it was a wrong letter.
+  char chShown = ch;
+  if (ch == ' ') {
+    chShown = '_';
+  } else if (ch < '!' || ch > '~') {
+    chShown = '?';
+  }
+  if (bWrong) m_nWrongLetters |= 1u << m_nTypedLetters;
+  m_arrTypedLetters[m_nTypedLetters++] = chShown;
+  fx.m_bTypedLetters = true;
+}
+
+void CWubiTypingEngine::ClearTypedLetters(CWubiKeyEffects& fx) {
+  if (m_nTypedLetters == 0) return;
+  m_nTypedLetters = 0;
+  m_nWrongLetters = 0;
+  fx.m_bTypedLetters = true;
 }
 
 bool CWubiTypingEngine::NextCodedChar(std::string_view text, std::size_t nStart, const CWubiCodeTable& table,
@@ -152,6 +175,7 @@ void CWubiTypingEngine::StartCharacter(CWubiKeyEffects& fx) {
   m_nGood = 0;
   m_bError = false;
   m_bNewChar = false;
+  ClearTypedLetters(fx);
   Hint(fx);
 }
 
@@ -190,6 +214,7 @@ void CWubiTypingEngine::LineBreak(CWubiKeyEffects& fx) {
 }
 
 void CWubiTypingEngine::Complete(CWubiKeyEffects& fx, WubiInk ink) {
+  ClearTypedLetters(fx);
   fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, ink);
   m_nBytePos += 2;
   ++m_nUnit;
@@ -208,6 +233,7 @@ void CWubiTypingEngine::TypeLetter(CWubiKeyEffects& fx, char e, char ch) {
     fx.m_bPlayError = m_bErrorSound;
   }
   fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, ink);
+  AddTypedLetter(fx, ch, ch != e);
   ++m_nCodePos;
 }
 
@@ -239,6 +265,7 @@ CWubiKeyEffects CWubiTypingEngine::PageEnd(CWubiKeyEffects fx) {
   m_bNewChar = true;
   m_nCodePos = 0;
   m_bError = false;
+  ClearTypedLetters(fx);
   fx.m_bPageTurned = true;
   Hint(fx);
   return fx;
@@ -261,6 +288,7 @@ CWubiKeyEffects CWubiTypingEngine::TypeBackspace(CWubiKeyEffects fx) {
   if (OnCharacter()) fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, WubiInk::kUntyped);
   m_bNewChar = true;
   m_nGood = 0;
+  ClearTypedLetters(fx);
   Hint(fx);
   // The character taken back no longer counts, wherever on its line it
   // stands; typed again, it counts again.

@@ -39,6 +39,7 @@ struct CWubiKeyEffects {
   int m_nHintUnit = 0;
   bool m_bPost148 = false;     // the text is done: the line reports it to itself
   bool m_bPlayError = false;   // the wrong-key sound (WAVE 388)
+  bool m_bTypedLetters = false;  // the letters typed so far of the current character changed
 
   void AddCell(int x, int y, std::size_t nByte, WubiInk ink) {
     if (m_nCells < static_cast<int>(m_arrCells.size())) m_arrCells[static_cast<std::size_t>(m_nCells++)] = {x, y, nByte, ink};
@@ -52,6 +53,8 @@ class CWubiTypingEngine {
   static constexpr char kMarkRight = 1;
   static constexpr char kMarkWrong = 0;
   static constexpr char kMarkRemoved = 2;
+  // Codes have at most four letters; a longer one shows its first eight.
+  static constexpr std::size_t kMaxTypedLetters = 8;
 
   // The client rectangle and the cell size (the font height).
   void SetLayout(const Rect& rcClient, int nCell);
@@ -79,6 +82,12 @@ class CWubiTypingEngine {
   std::int32_t GetBackspaceCount() const { return m_nBackspaces; }
   // Percent of typed characters that were right, truncated; 0 when nothing is typed.
   std::uint32_t GetAccuracy() const;
+
+  // The code letters typed so far for the current character, as typed (a
+  // space as '_', other keys that print nothing as '?'), and whether letter
+  // n was wrong. Empty between characters.
+  std::string_view GetTypedLetters() const { return {m_arrTypedLetters.data(), m_nTypedLetters}; }
+  bool IsTypedLetterWrong(std::size_t n) const { return n < kMaxTypedLetters && ((m_nWrongLetters >> n) & 1u) != 0; }
 
   // The code hint of code list entry nUnit, or nullptr when none is shown
   // there (hint off, or the entry is the list's last one).
@@ -121,6 +130,8 @@ class CWubiTypingEngine {
   void TypeLetter(CWubiKeyEffects& fx, char e, char ch);
   void TypeLastLetter(CWubiKeyEffects& fx, char e, char ch);
   void HomeCaret();
+  void AddTypedLetter(CWubiKeyEffects& fx, char ch, bool bWrong);
+  void ClearTypedLetters(CWubiKeyEffects& fx);
 
   std::string m_strWhole;
   CWubiCodeTable m_table;
@@ -143,6 +154,9 @@ class CWubiTypingEngine {
   bool m_bLastPage = true;
   bool m_bErrorSound = true;
   bool m_bCodeHint = true;
+  std::array<char, kMaxTypedLetters> m_arrTypedLetters{};
+  std::size_t m_nTypedLetters = 0;
+  std::uint32_t m_nWrongLetters = 0;  // bit n: letter n was wrong
 
   Rect m_rcClient;
   int m_nCell = 20;

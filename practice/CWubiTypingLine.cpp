@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "../content/ContentKey.h"
+#include "../platform/gfx/CFontEngine.h"
 #include "../resources/CResourceRegistry.h"
 #include "PracticeColors.h"
 
@@ -87,6 +88,30 @@ void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) const {
   dc.TextOut(0, 0, strHint, Font(), practice_colors::kUntyped, BkMode::kOpaque, practice_colors::kPanel);
 }
 
+Rect CWubiTypingLine::TypedLettersRect() const {
+  // The hint's longest text, four letters and four spaces of half-width
+  // cells, ends at 4 h; half a cell apart, room for eight letters.
+  const int h = m_engine.GetCell();
+  const int nLeft = 9 * h / 2;
+  return {nLeft, 0, nLeft + 4 * h, h};
+}
+
+void CWubiTypingLine::DrawTypedLetters(CPainter& dc) const {
+  // The test shows neither the code nor what was typed of it.
+  if (!m_engine.HasCodeHint()) return;
+  const Rect rc = TypedLettersRect();
+  dc.FillRect(rc, practice_colors::kPanel);
+  const std::string_view strLetters = m_engine.GetTypedLetters();
+  const CTextFont font = Font();
+  CFontEngine& fonts = CFontEngine::Instance();
+  int x = rc.left;
+  for (std::size_t n = 0; n < strLetters.size(); ++n) {
+    const Color ink = m_engine.IsTypedLetterWrong(n) ? practice_colors::kWrong : kProgress;
+    dc.TextOut(x, rc.top, strLetters.substr(n, 1), font, ink);
+    x += fonts.CharWidth(font, static_cast<unsigned char>(strLetters[n]));
+  }
+}
+
 void CWubiTypingLine::PlaceCaret() {
   const int h = m_engine.GetCell();
   CreateCaret(h, 3);
@@ -106,6 +131,7 @@ void CWubiTypingLine::TypeKey(unsigned nChar) {
     }
     for (int n = 0; n < fx.m_nCells; ++n) DrawCell(dc, fx.m_arrCells[static_cast<std::size_t>(n)], true);
     if (fx.m_bHint) DrawHint(dc, fx.m_nHintUnit);
+    if (fx.m_bTypedLetters) DrawTypedLetters(dc);
     PlaceCaret();
   }
   if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
@@ -117,4 +143,5 @@ void CWubiTypingLine::OnPaint(CPainter& dc) {
   dc.FillRect(GetClientRect(), practice_colors::kPanel);
   DrawPage(dc);
   DrawHint(dc, m_engine.GetUnit());
+  DrawTypedLetters(dc);
 }

@@ -45,6 +45,9 @@ class CWubiTypingLine : public CTypingWindow {
   void DrawCell(CPainter& dc, const CWubiCell& cell, bool bClear) const;
   void DrawPage(CPainter& dc) const;
   void DrawHint(CPainter& dc, int nUnit) const;
+  // Beside the hint: the letters typed so far for the current character.
+  Rect TypedLettersRect() const;
+  void DrawTypedLetters(CPainter& dc) const;
   void PlaceCaret();
 
   CWubiTypingEngine m_engine;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,51 @@ TEST(WubiTypingEngine, HintIsShownOnlyWithItsSwitchAndNeverForTheLastEntry) {
   CWubiTypingEngine test = MakeEngine(u8"我的是", false);
   EXPECT_EQ(test.HintFor(0), nullptr);
   EXPECT_FALSE(test.TypeKey('t').m_bHint);
+}
+
+TEST(WubiTypingEngine, TheLettersTypedSoFarFollowTheCurrentCharacter) {
+  // 我(trnt) 的(r) 是(j) 中(khk) | 国(l) ...; wrong letters are upper case
+  // in the expectations.
+  struct Case {
+    const char* m_szName;
+    std::string m_strKeys;
+    std::string m_strShown;
+  } cases[] = {
+      {"nothing typed yet", "", ""},
+      {"first letter", "t", "t"},
+      {"three letters, the second wrong", "txn", "tXn"},
+      {"the last letter completes the character and empties the field", "trnt", ""},
+      {"a one-letter code never shows", "trntr", ""},
+      {"the next character starts afresh", "trntrjk", "k"},
+      {"a space and a key that prints nothing stand in for themselves", "t \x1b", "t_?"},
+      {"backspace inside a code drops its letters", "trntrjkh\b", ""},
+      {"backspace after a completed character shows nothing", "trnt\b", ""},
+      // At a line's start the code typed so far stays, and so do its letters.
+      {"backspace at a line's start keeps them", "trntrjkhk\rt\bx", "tX"},
+  };
+  for (const Case& c : cases) {
+    CWubiTypingEngine engine = MakeEngine(u8"我的是中我在有人是");
+    TypeAll(engine, c.m_strKeys);
+    std::string strShown(engine.GetTypedLetters());
+    for (std::size_t n = 0; n < strShown.size(); ++n) {
+      if (engine.IsTypedLetterWrong(n)) strShown[n] = static_cast<char>(std::toupper(strShown[n]));
+    }
+    EXPECT_EQ(strShown, c.m_strShown) << c.m_szName;
+  }
+}
+
+TEST(WubiTypingEngine, TheLettersTypedSoFarAreRedrawnOnlyWhenTheyChange) {
+  CWubiTypingEngine engine = MakeEngine(u8"我的是");
+  EXPECT_TRUE(engine.TypeKey('t').m_bTypedLetters);
+  EXPECT_TRUE(engine.TypeKey('r').m_bTypedLetters);
+  EXPECT_TRUE(TypeAll(engine, "nt").m_bTypedLetters);  // emptied
+  EXPECT_FALSE(engine.TypeKey('r').m_bTypedLetters);   // one letter: nothing to show or clear
+  EXPECT_FALSE(engine.TypeKey(8).m_bTypedLetters);
+  // The key that turns the page is not judged: the new page starts empty.
+  CWubiTypingEngine paged = MakeEngine(u8"的是的是的是的是中国人");
+  TypeAll(paged, "rjrjqrjrj\r");
+  EXPECT_TRUE(paged.TypeKey('z').m_bPageTurned);
+  EXPECT_TRUE(paged.GetTypedLetters().empty());
 }
 
 }  // namespace
