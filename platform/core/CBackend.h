@@ -3,6 +3,7 @@
 // headless backend (virtual clock, in-memory screen, script-fed input) and the
 // SDL2 backend (a real window) implement it.
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ class CBackend {
 
   // Milliseconds of the backend's monotonic clock (virtual when headless).
   virtual std::int64_t NowMs() = 0;
+  // Unix seconds of the calendar clock, for dating what the learner did.
+  // Only the history reads it, never a typing rule; the headless backend
+  // keeps a virtual one that moves with its virtual clock.
+  virtual std::int64_t WallClockSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
   // Waits for the next input until nDeadlineMs (-1: no deadline). Returns
   // false when the deadline came first (the clock then reads at least the
   // deadline) or when input has ended (IsInputEnded()). A deadline already

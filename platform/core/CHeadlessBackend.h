@@ -8,6 +8,7 @@
 
 #include "CBackend.h"
 #include "CScriptDriver.h"
+#include "WallClockText.h"
 
 class CHeadlessBackend : public CBackend, private IScriptTarget {
  public:
@@ -19,12 +20,19 @@ class CHeadlessBackend : public CBackend, private IScriptTarget {
   CPixelImage& GetScreen() override { return m_screen; }
   void Present(const std::vector<Rect>& arrDirty, const CaretOverlay& caret) override;
   std::int64_t NowMs() override { return m_nNowMs; }
+  std::int64_t WallClockSeconds() override { return m_nWallBase + (m_nNowMs - m_nWallSetMs) / 1000; }
   bool WaitEvent(InputEvent& ev, std::int64_t nDeadlineMs) override;
   bool IsInputEnded() const override { return m_bEnded; }
   void PlayWave(const std::uint8_t* pData, std::size_t nSize) override;
   void OpenUrl(const std::string& url) override;
   void SetCursorShape(CursorShape shape) override { m_cursor = shape; }
   void SetTextInput(bool bOn) override { m_bTextInput = bOn; }
+
+  // The calendar clock reads nUnixSeconds now and moves on with the virtual clock.
+  void SetWallClock(std::int64_t nUnixSeconds) override {
+    m_nWallBase = nUnixSeconds;
+    m_nWallSetMs = m_nNowMs;
+  }
 
   // What a look at the screen would show: the screen with the caret inverted.
   CPixelImage ShownScreen() const;
@@ -45,6 +53,8 @@ class CHeadlessBackend : public CBackend, private IScriptTarget {
   std::deque<InputEvent> m_queue;
   std::int64_t m_nNowMs = 0;
   std::int64_t m_nWaitEnd = 0;
+  std::int64_t m_nWallBase = wallclock::kDefaultStart;
+  std::int64_t m_nWallSetMs = 0;
   bool m_bCloseSent = false;
   bool m_bEnded = false;
   CaretOverlay m_caret;

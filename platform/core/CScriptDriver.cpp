@@ -7,6 +7,7 @@
 
 #include "../gfx/CGbk.h"
 #include "Keys.h"
+#include "WallClockText.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ bool CScriptDriver::ParseLine(const std::string& rawLine, int nLine, Command& cm
       {"type", Verb::kType},   {"text", Verb::kText},   {"click", Verb::kClick},     {"dblclick", Verb::kDblClick},
       {"press", Verb::kPress}, {"move", Verb::kMove},   {"release", Verb::kRelease}, {"wait", Verb::kWait},
       {"shot", Verb::kShot},   {"focus", Verb::kFocus}, {"quit", Verb::kQuit},
+      {"wallclock", Verb::kWallClock},
   };
   bool bKnown = false;
   for (const VerbName& v : kVerbs) {
@@ -180,6 +182,13 @@ bool CScriptDriver::ParseLine(const std::string& rawLine, int nLine, Command& cm
       }
       cmd.m_nCode = arr[0] == "in" ? 1 : 0;
       return true;
+    case Verb::kWallClock:
+      if (!needArgs(1)) return false;
+      if (!wallclock::ParseUtc(arr[0], cmd.m_nMs)) {
+        Error(nLine, "bad date '" + arr[0] + "' (YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS)");
+        return false;
+      }
+      return true;
     case Verb::kQuit:
       return needArgs(0);
   }
@@ -246,6 +255,9 @@ void CScriptDriver::Run(const Command& cmd, IScriptTarget& target) {
     case Verb::kFocus:
       ev.m_kind = cmd.m_nCode ? InputKind::kFocusIn : InputKind::kFocusOut;
       target.PushInput(ev);
+      break;
+    case Verb::kWallClock:
+      target.SetWallClock(cmd.m_nMs);
       break;
     case Verb::kQuit:
       m_bQuit = true;

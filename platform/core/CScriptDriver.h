@@ -16,6 +16,8 @@
 //                    the left button's steps; a move carries MK_LBUTTON
 //                    while the button is held
 //   wait MS          lets MS milliseconds of the clock pass
+//   wallclock DATE   sets the calendar clock to DATE (YYYY-MM-DD or
+//                    YYYY-MM-DDTHH:MM:SS, UTC); the monotonic clock stays
 //   shot FILE        writes the screen as shown (PNG by the name, else BMP)
 //   focus in|out     the program's screen gains or loses the focus
 //   quit             closes the program (the end of the script does the same)
@@ -45,14 +47,14 @@ class CScriptDriver {
 
  private:
   enum class Verb { kKey, kDown, kUp, kChar, kType, kText, kClick, kDblClick, kPress, kMove, kRelease, kWait, kShot,
-                    kFocus, kQuit };
+                    kFocus, kWallClock, kQuit };
   struct Command {
     Verb m_verb = Verb::kQuit;
     int m_nLine = 0;
     unsigned m_nCode = 0;  // key or character code; focus: 1 in, 0 out
     int m_nX = 0;
     int m_nY = 0;
-    std::int64_t m_nMs = 0;
+    std::int64_t m_nMs = 0;  // wait: milliseconds; wallclock: Unix seconds
     std::string m_str;  // type: ASCII, text: GBK, shot: file
   };
 

@@ -14,4 +14,6 @@ class IScriptTarget {
   virtual void StartWait(std::int64_t nMs) = 0;
   // Writes the screen as shown; false when the file cannot be written.
   virtual bool SaveShot(const std::string& path) = 0;
+  // Sets the calendar clock (Unix seconds); the monotonic clock does not jump.
+  virtual void SetWallClock(std::int64_t nUnixSeconds) { (void)nUnixSeconds; }
 };

@@ -9,6 +9,7 @@
 #include "../core/CDesktop.h"
 #include "../core/CFileSystem.h"
 #include "../core/CHeadlessBackend.h"
+#include "../core/WallClockText.h"
 #include "RealBackend.h"
 
 #ifdef DACTYRA_HAVE_DIALOGS
@@ -26,7 +27,9 @@ constexpr const char* kUsage =
     "  --trace FILE          write message boxes, sounds and shell opens to FILE\n"
     "  --window WxH          real window of that size instead of full screen\n"
     "  --scale N             enlarge every pixel N times\n"
-    "  --content DIR         where the content folders are (default: working directory)\n";
+    "  --content DIR         where the content folders are (default: working directory)\n"
+    "  --wall-clock DATE     headless: the calendar clock starts at DATE (UTC,\n"
+    "                        YYYY-MM-DDTHH:MM:SS; default 2026-01-05T09:00:00)\n";
 
 struct Options {
   bool m_bHelp = false;
@@ -37,6 +40,7 @@ struct Options {
   Size m_screen{1024, 768};
   Size m_window;
   int m_nScale = 1;
+  std::int64_t m_nWallClock = wallclock::kDefaultStart;
 };
 
 bool ParseSize(const char* psz, Size& sz) {
@@ -71,6 +75,11 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     } else if (opt == "--screen" || opt == "--window") {
       if (!(v = value()) || !ParseSize(v, opt == "--screen" ? o.m_screen : o.m_window)) {
         std::fprintf(stderr, "%s needs a size such as 1024x768\n", opt.c_str());
+        return false;
+      }
+    } else if (opt == "--wall-clock") {
+      if (!(v = value()) || !wallclock::ParseUtc(v, o.m_nWallClock)) {
+        std::fprintf(stderr, "--wall-clock needs a date such as 2026-01-05T09:00:00\n");
         return false;
       }
     } else if (opt == "--scale") {
@@ -119,6 +128,7 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     }
     auto p = std::make_unique<CHeadlessBackend>(o.m_screen, std::move(pDriver));
     pHeadless = p.get();
+    pHeadless->SetWallClock(o.m_nWallClock);
     pBackend = std::move(p);
   } else {
     RealBackendOptions real;

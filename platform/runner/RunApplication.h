@@ -10,6 +10,7 @@
 //   --window WxH          real window of that size instead of full screen
 //   --scale N             enlarge every pixel N times
 //   --content DIR         where the content folders are (default: working directory)
+//   --wall-clock DATE     headless: the calendar clock's start (UTC)
 #include "../core/CApplicationBase.h"
 
 int RunApplication(int argc, char** argv, CApplicationBase& app);

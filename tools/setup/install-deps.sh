@@ -8,7 +8,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
   fonts-arphic-uming fonts-wqy-zenhei fonts-liberation
-  rime-data-wubi
+  rime-data-wubi rime-data-pinyin-simp
+  libsqlite3-dev sqlite3
   xvfb xdotool imagemagick x11-utils
 )
 

@@ -1,0 +1,36 @@
+#pragma once
+// Everything one exercise adds to the learner's history: its row and its
+// counts per key and per character, summed over the exercise.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "LearnerTypes.h"
+
+struct CKeyTally {
+  char m_chKey = 0;
+  std::int64_t m_nPresses = 0;
+  std::int64_t m_nErrors = 0;
+  std::int64_t m_nTotalMs = 0;
+};
+
+// How often m_chTyped was typed where m_chKey was expected.
+struct CInsteadTally {
+  char m_chKey = 0;
+  char m_chTyped = 0;
+  std::int64_t m_nCount = 0;
+};
+
+struct CCharTally {
+  std::string m_strChar;  // two GBK bytes
+  std::int64_t m_nAttempts = 0;
+  std::int64_t m_nErrors = 0;
+  std::int64_t m_nTotalMs = 0;
+};
+
+struct CExerciseRecord {
+  CHistoryRow m_row;
+  std::vector<CKeyTally> m_arrKeys;       // in key order
+  std::vector<CInsteadTally> m_arrInstead;
+  std::vector<CCharTally> m_arrChars;     // in first-seen order
+};

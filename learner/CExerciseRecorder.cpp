@@ -1,0 +1,109 @@
+#include "CExerciseRecorder.h"
+
+CExerciseRecorder::CExerciseRecorder() : m_arrCharSlot(65536, 0) { m_arrChars.reserve(kCharsReserved); }
+
+void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArticle, bool bWeakSpot,
+                              std::int64_t nNowMs) {
+  m_row = CHistoryRow{};
+  m_row.m_nCourse = nCourse;
+  m_row.m_nLesson = nLesson;
+  m_row.m_nExercise = nExercise;
+  m_row.m_nArticle = nArticle;
+  m_row.m_bWeakSpot = bWeakSpot;
+  m_nBeginMs = m_nLastKeyMs = m_nLastCharMs = nNowMs;
+  m_nJudged = 0;
+  m_nBackspaces = 0;
+  m_arrKeys.fill(CCounter{});
+  for (std::array<std::uint32_t, kKeys>& row : m_arrInstead) row.fill(0);
+  for (const CCharCounter& c : m_arrChars) m_arrCharSlot[c.m_nCode] = 0;
+  m_arrChars.clear();
+  m_bRecording = true;
+}
+
+char CExerciseRecorder::KeyOf(int nChar) {
+  if (nChar >= 'A' && nChar <= 'Z') return static_cast<char>(nChar - 'A' + 'a');
+  if (nChar >= 0x20 && nChar < 0x7F) return static_cast<char>(nChar);
+  return 0;
+}
+
+std::int64_t CExerciseRecorder::Interval(std::int64_t nNowMs, std::int64_t& nLastMs) {
+  std::int64_t n = nNowMs - nLastMs;
+  nLastMs = nNowMs;
+  if (n < 0) return 0;
+  return n > kMaxIntervalMs ? kMaxIntervalMs : n;
+}
+
+void CExerciseRecorder::OnKeyJudged(int nExpected, int nTyped, bool bRight, std::int64_t nNowMs) {
+  if (!m_bRecording) return;
+  const char chKey = KeyOf(nExpected);
+  const std::int64_t nMs = Interval(nNowMs, m_nLastKeyMs);
+  if (chKey == 0) return;
+  ++m_nJudged;
+  CCounter& count = m_arrKeys[static_cast<unsigned char>(chKey)];
+  ++count.m_nPresses;
+  count.m_nTotalMs += nMs;
+  if (bRight) return;
+  ++count.m_nErrors;
+  // A wrong case of the right letter is a Shift slip, not another key.
+  const char chTyped = KeyOf(nTyped);
+  if (chTyped != 0 && chTyped != chKey) ++m_arrInstead[static_cast<unsigned char>(chKey)][static_cast<unsigned char>(chTyped)];
+}
+
+void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view, std::string_view, bool bRight,
+                                     std::int64_t nNowMs) {
+  if (!m_bRecording) return;
+  const std::int64_t nMs = Interval(nNowMs, m_nLastCharMs);
+  if (strChar.size() != 2 || static_cast<unsigned char>(strChar[0]) < 0x81) return;
+  ++m_nJudged;
+  const std::uint16_t nCode =
+      static_cast<std::uint16_t>(static_cast<unsigned char>(strChar[0]) << 8 | static_cast<unsigned char>(strChar[1]));
+  std::uint16_t& nSlot = m_arrCharSlot[nCode];
+  if (nSlot == 0) {
+    m_arrChars.push_back(CCharCounter{nCode, {}});
+    nSlot = static_cast<std::uint16_t>(m_arrChars.size());
+  }
+  CCounter& count = m_arrChars[nSlot - 1].m_count;
+  ++count.m_nPresses;
+  count.m_nTotalMs += nMs;
+  if (!bRight) ++count.m_nErrors;
+}
+
+void CExerciseRecorder::OnBackspace(std::int64_t) {
+  if (m_bRecording) ++m_nBackspaces;
+}
+
+CExerciseRecord CExerciseRecorder::Finish(std::int64_t nNowMs, std::int64_t nWallClock, int nChars, int nSpeed,
+                                          int nAccuracy, int nBackspaces) {
+  CExerciseRecord rec;
+  rec.m_row = m_row;
+  rec.m_row.m_nWhen = nWallClock;
+  rec.m_row.m_nDurationMs = nNowMs > m_nBeginMs ? nNowMs - m_nBeginMs : 0;
+  rec.m_row.m_nChars = nChars;
+  rec.m_row.m_nSpeed = nSpeed;
+  rec.m_row.m_nAccuracy = nAccuracy;
+  rec.m_row.m_nBackspaces = nBackspaces;
+  FillKeys(rec);
+  FillChars(rec);
+  m_bRecording = false;
+  return rec;
+}
+
+void CExerciseRecorder::FillKeys(CExerciseRecord& rec) const {
+  for (int k = 0; k < kKeys; ++k) {
+    const CCounter& count = m_arrKeys[k];
+    if (count.m_nPresses == 0) continue;
+    rec.m_arrKeys.push_back({static_cast<char>(k), count.m_nPresses, count.m_nErrors, count.m_nTotalMs});
+    if (count.m_nErrors == 0) continue;
+    for (int t = 0; t < kKeys; ++t) {
+      if (m_arrInstead[k][t] != 0) rec.m_arrInstead.push_back({static_cast<char>(k), static_cast<char>(t), m_arrInstead[k][t]});
+    }
+  }
+}
+
+void CExerciseRecorder::FillChars(CExerciseRecord& rec) const {
+  rec.m_arrChars.reserve(m_arrChars.size());
+  for (const CCharCounter& c : m_arrChars) {
+    const char sz[2] = {static_cast<char>(c.m_nCode >> 8), static_cast<char>(c.m_nCode & 0xFF)};
+    rec.m_arrChars.push_back({std::string(sz, 2), c.m_count.m_nPresses, c.m_count.m_nErrors, c.m_count.m_nTotalMs});
+  }
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Counts one exercise in memory while it is typed: per key presses, errors,
+// time and the keys typed instead, per Wubi character attempts, errors and
+// time. Everything it needs is allocated when it is built, so a keystroke
+// only adds to counters; the exercise's record is made once, at its end.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "CExerciseRecord.h"
+#include "practice/IPracticeObserver.h"
+
+class CExerciseRecorder : public IPracticeObserver {
+ public:
+  // A pause longer than this (a learner who looks away) counts as this long.
+  static constexpr std::int64_t kMaxIntervalMs = 10000;
+
+  CExerciseRecorder();
+
+  // Starts counting an exercise; earlier counts are dropped.
+  void Begin(int nCourse, int nLesson, int nExercise, int nArticle, bool bWeakSpot, std::int64_t nNowMs);
+  bool IsRecording() const { return m_bRecording; }
+  // Nothing judged since Begin.
+  bool IsEmpty() const { return m_nJudged == 0; }
+  int GetBackspaces() const { return m_nBackspaces; }
+  // Ends the exercise: its row, with the figures the results record got, and
+  // its counts. The recorder then ignores keystrokes until the next Begin.
+  CExerciseRecord Finish(std::int64_t nNowMs, std::int64_t nWallClock, int nChars, int nSpeed, int nAccuracy,
+                         int nBackspaces);
+  // Forgets the exercise without a record.
+  void Cancel() { m_bRecording = false; }
+
+  void OnKeyJudged(int nExpected, int nTyped, bool bRight, std::int64_t nNowMs) override;
+  void OnCharJudged(std::string_view strChar, std::string_view strCode, std::string_view strTyped, bool bRight,
+                    std::int64_t nNowMs) override;
+  void OnBackspace(std::int64_t nNowMs) override;
+
+  // The statistics' key for a character byte: letters folded to lower case,
+  // other printable ASCII as it is, 0 for what no key of the tutor types.
+  static char KeyOf(int nChar);
+
+ private:
+  struct CCounter {
+    std::int64_t m_nPresses = 0;
+    std::int64_t m_nErrors = 0;
+    std::int64_t m_nTotalMs = 0;
+  };
+  struct CCharCounter {
+    std::uint16_t m_nCode = 0;  // the two GBK bytes, lead byte high
+    CCounter m_count;
+  };
+  static constexpr int kKeys = 128;
+  static constexpr std::size_t kCharsReserved = 4096;
+
+  static std::int64_t Interval(std::int64_t nNowMs, std::int64_t& nLastMs);
+  void FillKeys(CExerciseRecord& rec) const;
+  void FillChars(CExerciseRecord& rec) const;
+
+  bool m_bRecording = false;
+  CHistoryRow m_row;
+  std::int64_t m_nBeginMs = 0;
+  std::int64_t m_nLastKeyMs = 0;
+  std::int64_t m_nLastCharMs = 0;
+  int m_nJudged = 0;
+  int m_nBackspaces = 0;
+  std::array<CCounter, kKeys> m_arrKeys{};
+  std::array<std::array<std::uint32_t, kKeys>, kKeys> m_arrInstead{};  // [expected][typed]
+  std::vector<std::uint16_t> m_arrCharSlot;  // per GBK code: index + 1 in m_arrChars, 0 for none
+  std::vector<CCharCounter> m_arrChars;
+};

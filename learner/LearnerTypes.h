@@ -1,0 +1,49 @@
+#pragma once
+// The figures the learner model answers with. Text is GBK bytes, as
+// everywhere in the program.
+#include <cstdint>
+#include <string>
+
+enum class LearnerCourse { kWubi = 0, kEnglish = 1 };  // the program's course flag values
+
+// One key of one user and course, summed over all days.
+struct CKeyStat {
+  char m_chKey = 0;  // lower-case letter or the punctuation byte; ' ' for Space
+  std::int64_t m_nPresses = 0;
+  std::int64_t m_nErrors = 0;
+  std::int64_t m_nTotalMs = 0;
+  char m_chTypedInstead = 0;  // the wrong key most often typed in its place; 0 if never wrong
+  double ErrorRate() const { return m_nPresses > 0 ? static_cast<double>(m_nErrors) / m_nPresses : 0.0; }
+  double AverageMs() const { return m_nPresses > 0 ? static_cast<double>(m_nTotalMs) / m_nPresses : 0.0; }
+};
+
+// One Wubi character of one user.
+struct CCharStat {
+  std::string m_strChar;  // two GBK bytes
+  std::int64_t m_nAttempts = 0;
+  std::int64_t m_nErrors = 0;
+  std::int64_t m_nTotalMs = 0;
+  std::int64_t m_nLastSeen = 0;  // wall clock, Unix seconds
+  std::int64_t Rights() const { return m_nAttempts - m_nErrors; }
+};
+
+// One finished or stopped exercise.
+struct CHistoryRow {
+  std::int64_t m_nId = 0;
+  std::int64_t m_nWhen = 0;  // wall clock at the end, Unix seconds
+  int m_nCourse = 1;         // course flag
+  int m_nLesson = 0;         // 1-20; 0 for free practice
+  int m_nExercise = 0;       // 1-5; 0 for free practice
+  int m_nArticle = -1;       // free practice article number, -1 otherwise
+  bool m_bWeakSpot = false;  // weak-spot practice (never in the lesson table)
+  std::int64_t m_nDurationMs = 0;
+  int m_nChars = 0;  // as the results record got them
+  int m_nSpeed = 0;
+  int m_nAccuracy = 0;
+  int m_nBackspaces = 0;
+};
+
+struct CDayMinutes {
+  std::int64_t m_nDay = 0;  // days since 1970-01-01 (UTC, see LearnerDays.h)
+  int m_nMinutes = 0;
+};
