@@ -2,6 +2,7 @@
 
 #include "CAboutDlg.h"
 #include "platform/core/CDesktop.h"
+#include "platform/core/CFileSystem.h"
 #include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
 #include "shell/CDibImage.h"
@@ -110,7 +111,7 @@ void CMainFrame::EraseCaptionText(CPainter& dc) const {
   dc.FillRect(rcText.Intersect(rcInside), kCaptionColor);
 }
 
-void CMainFrame::DrawAboutIcon(CPainter& dc) const { CDibImage().DrawMaskedIconFile(dc, kIconFile); }
+void CMainFrame::DrawAboutIcon(CPainter& dc) const { CDibImage().DrawMaskedIconFile(dc, filesystem_paths::RuntimeFilePath(kIconFile)); }
 
 void CMainFrame::OnPaint(CPainter& dc) {
   Rect rcClient = GetClientRect();

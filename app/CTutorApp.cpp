@@ -46,6 +46,8 @@ bool CTutorApp::ReadStartupTexts() {
   return true;
 }
 
+std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NAME) + " " + DACTYRA_VERSION; }
+
 int CTutorApp::ExitInstance() {
   // The main window destroys its course pane (and that pane its page) first.
   m_wndMain.DestroyWindow();

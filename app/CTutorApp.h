@@ -18,6 +18,7 @@ class CTutorApp : public CApplicationBase {
 
   bool InitInstance() override;
   int ExitInstance() override;
+  std::string GetNameAndVersion() const override;
 
   std::string GetWubiCodeTable() const { return m_strWubiCodeTable; }
   std::string GetWubiKnowledgeText() const { return m_strWubiKnowledgeText; }

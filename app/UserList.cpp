@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/core/CFileSystem.h"
+
 namespace userlist {
 
 std::vector<std::string> ParseNames(const std::string& strBytes) {
@@ -31,8 +33,9 @@ std::string FormatNames(const std::vector<std::string>& arrNames) {
   return strBytes;
 }
 
-bool ReadNames(const std::string& strPath, std::vector<std::string>& arrNames) {
+bool ReadNames(const std::string& strName, std::vector<std::string>& arrNames) {
   arrNames.clear();
+  const std::string strPath = filesystem_paths::UserFilePath(strName);
   int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) {
     // A first run: the list starts empty.
@@ -55,7 +58,8 @@ bool ReadNames(const std::string& strPath, std::vector<std::string>& arrNames) {
   return true;
 }
 
-bool WriteNames(const std::string& strPath, const std::vector<std::string>& arrNames) {
+bool WriteNames(const std::string& strName, const std::vector<std::string>& arrNames) {
+  const std::string strPath = filesystem_paths::UserFilePath(strName);
   const std::string strTemp = strPath + ".tmp";
   const std::string strBytes = FormatNames(arrNames);
   int fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

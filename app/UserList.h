@@ -15,13 +15,14 @@ constexpr std::size_t kMaxNameBytes = 20;
 std::vector<std::string> ParseNames(const std::string& strBytes);
 std::string FormatNames(const std::vector<std::string>& arrNames);
 
+// The list file by its name in the user folder (or a path of its own).
 // Reads the list file; a missing file is created empty. False when the file
 // can be neither read nor created (the list is then empty).
-bool ReadNames(const std::string& strPath, std::vector<std::string>& arrNames);
+bool ReadNames(const std::string& strName, std::vector<std::string>& arrNames);
 // Replaces the list file as a whole: the names go to a temporary file beside
 // it, which is then renamed over it, so a failure leaves the old list as it
 // was. False on any failure.
-bool WriteNames(const std::string& strPath, const std::vector<std::string>& arrNames);
+bool WriteNames(const std::string& strName, const std::vector<std::string>& arrNames);
 
 // The name with every / \ : * ? " < > | turned into "~", so it can stem a
 // file name.

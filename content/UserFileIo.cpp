@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/CDesktop.h"
+#include "platform/core/CFileSystem.h"
 #include "platform/gfx/CGbk.h"
 
 namespace {
@@ -47,8 +48,9 @@ bool Exists(const std::string& strPath) {
 
 namespace user_file_io {
 
-ReadResult ReadPrefix(const std::string& strPath, std::size_t nMax, std::string& out) {
+ReadResult ReadPrefix(const std::string& strName, std::size_t nMax, std::string& out) {
   out.clear();
+  const std::string strPath = filesystem_paths::UserFilePath(strName);
   const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kFailed;
   struct stat st {};
@@ -73,7 +75,8 @@ ReadResult ReadPrefix(const std::string& strPath, std::size_t nMax, std::string&
   return ReadResult::kRead;
 }
 
-bool ReplaceFile(const std::string& strPath, const std::string& bytes) {
+bool ReplaceFile(const std::string& strName, const std::string& bytes) {
+  const std::string strPath = filesystem_paths::UserFilePath(strName);
   if (!MayReplace(strPath)) return false;
   std::string strTemp = strPath + ".XXXXXX";
   const int fd = ::mkstemp(strTemp.data());
@@ -87,7 +90,8 @@ bool ReplaceFile(const std::string& strPath, const std::string& bytes) {
   return true;
 }
 
-bool KeepDamagedFile(const std::string& strPath) {
+bool KeepDamagedFile(const std::string& strName) {
+  const std::string strPath = filesystem_paths::UserFilePath(strName);
   for (int i = 0; i < 1000; ++i) {
     const std::string strAside = strPath + ".damaged" + (i == 0 ? std::string() : std::to_string(i));
     if (Exists(strAside)) continue;

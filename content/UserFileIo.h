@@ -1,6 +1,7 @@
 #pragma once
 // File steps of the user record, kept apart from the record so each can fail
-// on its own without touching the others.
+// on its own without touching the others. Files are named by their plain name
+// in the user folder (a name with a folder in it is a path of its own).
 #include <string>
 
 namespace user_file_io {
@@ -8,16 +9,16 @@ namespace user_file_io {
 enum class ReadResult { kRead, kMissing, kFailed };
 
 // Reads up to nMax bytes of a regular file.
-ReadResult ReadPrefix(const std::string& strPath, std::size_t nMax, std::string& out);
+ReadResult ReadPrefix(const std::string& strName, std::size_t nMax, std::string& out);
 
 // Writes bytes to a temporary file in the same directory and renames it over
-// strPath. Returns false (and removes the temporary file) on any failure; the
+// strName. Returns false (and removes the temporary file) on any failure; the
 // old file is then untouched.
-bool ReplaceFile(const std::string& strPath, const std::string& bytes);
+bool ReplaceFile(const std::string& strName, const std::string& bytes);
 
-// Moves a damaged file aside to "<path>.damaged", "<path>.damaged1", ...
+// Moves a damaged file aside to "<name>.damaged", "<name>.damaged1", ...
 // Returns false when it could not be moved.
-bool KeepDamagedFile(const std::string& strPath);
+bool KeepDamagedFile(const std::string& strName);
 
 // "打开文件错误" in a message box when a desktop exists, else on stderr.
 void ReportOpenError();

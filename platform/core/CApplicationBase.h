@@ -3,9 +3,24 @@
 // (it may run modal dialogs before any main window exists); when it returns
 // true the message loop runs until the main window is destroyed; ExitInstance
 // always runs last.
+#include <string>
+
+#include "CFileLocations.h"
+
 class CApplicationBase {
  public:
   virtual ~CApplicationBase() = default;
   virtual bool InitInstance() = 0;
   virtual int ExitInstance() { return 0; }
+  // "Name 1.2.3" for --version; empty when the program has none.
+  virtual std::string GetNameAndVersion() const { return {}; }
+
+  // Where the files live, chosen by the runner before InitInstance.
+  void SetFileLocations(const CFileLocations& locations) { m_locations = locations; }
+  const CFileLocations& GetFileLocations() const { return m_locations; }
+  // The folder for everything a user keeps ("" is the working folder).
+  const std::string& GetUserDir() const { return m_locations.GetUserDir(); }
+
+ private:
+  CFileLocations m_locations;
 };

@@ -13,10 +13,13 @@ namespace filesystem_paths {
 
 namespace {
 
-std::string& ContentDir() {
-  static std::string s_dir;  // set once by the runner from --content
-  return s_dir;
+// Set once by the runner at start-up, like the working folder of a process.
+CFileLocations& Locations() {
+  static CFileLocations s_locations;
+  return s_locations;
 }
+
+const std::string& ContentDir() { return Locations().GetContentDir(); }
 
 std::vector<std::string> SplitComponents(const std::string& winPath) {
   std::vector<std::string> arr;
@@ -72,13 +75,24 @@ CFileFault::Cause CauseOf(int nErr) {
 
 }  // namespace
 
-void SetContentDir(const std::string& dir) {
-  std::string d = dir;
-  while (d.size() > 1 && d.back() == '/') d.pop_back();
-  ContentDir() = d;
-}
+void SetLocations(const CFileLocations& locations) { Locations() = locations; }
+
+const CFileLocations& GetLocations() { return Locations(); }
+
+void SetContentDir(const std::string& dir) { Locations().SetContentDir(dir); }
 
 const std::string& GetContentDir() { return ContentDir(); }
+
+void SetUserDir(const std::string& dir) { Locations().SetUserDir(dir); }
+
+std::string UserFilePath(const std::string& strName) {
+  if (strName.find('/') != std::string::npos) return strName;
+  return CFileLocations::Join(Locations().GetUserDir(), strName);
+}
+
+std::string RuntimeFilePath(const std::string& strName) {
+  return CFileLocations::Join(Locations().GetRuntimeDir(), strName);
+}
 
 std::string ResolveContentPath(const std::string& winPath) {
   std::string path = ContentDir();

@@ -1,5 +1,8 @@
 #include "RunApplication.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,16 +30,25 @@ constexpr const char* kUsage =
     "  --trace FILE          write message boxes, sounds and shell opens to FILE\n"
     "  --window WxH          real window of that size instead of full screen\n"
     "  --scale N             enlarge every pixel N times\n"
-    "  --content DIR         where the content folders are (default: working directory)\n"
     "  --wall-clock DATE     headless: the calendar clock starts at DATE (UTC,\n"
-    "                        YYYY-MM-DDTHH:MM:SS; default 2026-01-05T09:00:00)\n";
+    "                        YYYY-MM-DDTHH:MM:SS; default 2026-01-05T09:00:00)\n"
+    "  --content DIR         where the content folders are\n"
+    "  --data DIR            where user files (TypeName.ini, records) are kept\n"
+    "  --version             the program's name and version\n"
+    "\n"
+    "Where files are: installed (the program in a folder named bin), content from\n"
+    "../share/dactyra beside it and user files in $XDG_DATA_HOME/dactyra (or\n"
+    "~/.local/share/dactyra); run from the build tree (build/run/dactyra), content\n"
+    "beside the program and user files in the working folder.\n";
 
 struct Options {
   bool m_bHelp = false;
+  bool m_bVersion = false;
   bool m_bHeadless = false;
   std::string m_strScript;
   std::string m_strTrace;
   std::string m_strContent;
+  std::string m_strData;
   Size m_screen{1024, 768};
   Size m_window;
   int m_nScale = 1;
@@ -63,14 +75,19 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     const char* v = nullptr;
     if (opt == "--help" || opt == "-h") {
       o.m_bHelp = true;
+    } else if (opt == "--version") {
+      o.m_bVersion = true;
     } else if (opt == "--headless") {
       o.m_bHeadless = true;
-    } else if (opt == "--script" || opt == "--trace" || opt == "--content") {
-      if (!(v = value())) {
+    } else if (opt == "--script" || opt == "--trace" || opt == "--content" || opt == "--data") {
+      if (!(v = value()) || *v == '\0') {
         std::fprintf(stderr, "%s needs a value\n", opt.c_str());
         return false;
       }
-      (opt == "--script" ? o.m_strScript : opt == "--trace" ? o.m_strTrace : o.m_strContent) = v;
+      (opt == "--script"    ? o.m_strScript
+       : opt == "--trace"   ? o.m_strTrace
+       : opt == "--content" ? o.m_strContent
+                            : o.m_strData) = v;
       if (opt == "--script") o.m_bHeadless = true;
     } else if (opt == "--screen" || opt == "--window") {
       if (!(v = value()) || !ParseSize(v, opt == "--screen" ? o.m_screen : o.m_window)) {
@@ -104,6 +121,41 @@ std::string BaseName(const char* pszPath) {
   return n == std::string::npos ? s : s.substr(n + 1);
 }
 
+// The absolute path of the running program, symlinks resolved; empty when the
+// system does not say.
+std::string ExecutablePath() {
+  char szPath[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", szPath, sizeof szPath - 1);
+  if (n <= 0) return {};
+  return std::string(szPath, static_cast<std::size_t>(n));
+}
+
+std::string EnvValue(const char* pszName) {
+  const char* psz = std::getenv(pszName);
+  return psz ? psz : "";
+}
+
+std::string HomeFolder() {
+  std::string strHome = EnvValue("HOME");
+  if (!strHome.empty()) return strHome;
+  struct passwd pw {};
+  struct passwd* pFound = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(::getuid(), &pw, buffer, sizeof buffer, &pFound) == 0 && pFound && pFound->pw_dir)
+    strHome = pFound->pw_dir;
+  return strHome;
+}
+
+CFileLocations ChooseLocations(const Options& o) {
+  CFileLocations::Inputs in;
+  in.m_strExecutable = ExecutablePath();
+  in.m_strContentOption = o.m_strContent;
+  in.m_strDataOption = o.m_strData;
+  in.m_strXdgDataHome = EnvValue("XDG_DATA_HOME");
+  in.m_strHome = HomeFolder();
+  return CFileLocations::Choose(in);
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv, CApplicationBase& app) {
@@ -116,7 +168,19 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     std::printf("Usage: %s [options]\n%s", BaseName(argc > 0 ? argv[0] : "").c_str(), kUsage);
     return 0;
   }
-  if (!o.m_strContent.empty()) filesystem_paths::SetContentDir(o.m_strContent);
+  if (o.m_bVersion) {
+    const std::string strVersion = app.GetNameAndVersion();
+    std::printf("%s\n", strVersion.empty() ? BaseName(argc > 0 ? argv[0] : "").c_str() : strVersion.c_str());
+    return 0;
+  }
+  const CFileLocations locations = ChooseLocations(o);
+  std::string strProblem;
+  if (!locations.PrepareUserDir(strProblem)) {
+    std::fprintf(stderr, "%s: %s\n", BaseName(argc > 0 ? argv[0] : "").c_str(), strProblem.c_str());
+    return 1;
+  }
+  filesystem_paths::SetLocations(locations);
+  app.SetFileLocations(locations);
 
   std::unique_ptr<CBackend> pBackend;
   CHeadlessBackend* pHeadless = nullptr;

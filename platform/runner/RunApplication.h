@@ -9,8 +9,11 @@
 //   --trace FILE          write message boxes, sounds and shell opens to FILE
 //   --window WxH          real window of that size instead of full screen
 //   --scale N             enlarge every pixel N times
-//   --content DIR         where the content folders are (default: working directory)
 //   --wall-clock DATE     headless: the calendar clock's start (UTC)
+//   --content DIR         where the content folders are
+//   --data DIR            where user files are kept
+//   --version             the program's name and version
+// The folders otherwise follow where the program is (CFileLocations).
 #include "../core/CApplicationBase.h"
 
 int RunApplication(int argc, char** argv, CApplicationBase& app);
