@@ -1,6 +1,7 @@
 #include "CEchoPad.h"
 
 #include "../content/CUserSettings.h"
+#include "../content/RecordBounds.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/gfx/CFontEngine.h"
 #include "../platform/gfx/CGbk.h"
@@ -31,7 +32,7 @@ CEchoPad::~CEchoPad() {
 void CEchoPad::SetUserFile(const std::string& strPath) {
   CUserSettings settings;
   settings.Load(strPath);
-  m_nFontHeight = settings.m_nTypingFontSize;
+  m_nFontHeight = recordbounds::TypingFontSize(settings);
   m_bFontReady = false;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "../content/CUserSettings.h"
+#include "../content/RecordBounds.h"
 #include "../content/ContentKey.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/gfx/CFontEngine.h"
@@ -28,7 +29,7 @@ void CFallingWordsGame::SetUserFile(const std::string& strPath) {
   CUserSettings settings;
   settings.Load(strPath);
   m_bSound = settings.m_bGameSound == 1;
-  m_nFontHeight = settings.m_nGameFontSize;
+  m_nFontHeight = recordbounds::GameFontSize(settings);
   m_engine.SetSound(m_bSound);
   m_bFontReady = false;
 }

@@ -4,6 +4,7 @@
 
 #include "CClassOverDlg.h"
 #include "PageDrawing.h"
+#include "content/RecordBounds.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileFault.h"
 #include "platform/gfx/CGbk.h"
@@ -48,12 +49,10 @@ void CLessonMenu::SetUserFile(const std::string& strUserFile) {
   m_record.Load(m_strUserFile);
   m_record.m_nPageType = kPageType;
   m_record.Save(m_strUserFile);
-  m_nExercise = m_record.m_nExercise;
-  m_nLesson = m_record.m_nLesson;
-  // Only a damaged record holds these; it resumes at the start instead of
-  // on a screen that no entry of the list belongs to.
-  if (m_nExercise < 1 || m_nExercise > kExercises) m_nExercise = 1;
-  if (m_nLesson < 1) m_nLesson = 1;
+  // A damaged record resumes at the start instead of on a screen that no
+  // entry of the list belongs to.
+  m_nExercise = recordbounds::Exercise(m_record);
+  m_nLesson = recordbounds::Lesson(m_record);
   StartExercise(m_nExercise);
   if (m_pList) m_pList->SetCurSel(m_nExercise);
 }
@@ -132,7 +131,7 @@ void CLessonMenu::OnExerciseDone() {
     return;
   }
   m_nExercise = 1;
-  m_record.m_nLesson = m_nLesson + 1;
+  m_record.m_nLesson = recordbounds::NextLesson(m_nLesson);
   m_record.Save(m_strUserFile);
   ToLessonSelection();
 }
@@ -150,7 +149,7 @@ void CLessonMenu::OnEntryChosen() {
     return;
   }
   if (nEntry != kNextLessonEntry) return;
-  m_record.m_nLesson = m_nLesson + 1;
+  m_record.m_nLesson = recordbounds::NextLesson(m_nLesson);
   m_record.m_nExercise = 1;
   m_record.Save(m_strUserFile);
   ToLessonSelection();

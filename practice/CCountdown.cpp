@@ -1,6 +1,7 @@
 #include "CCountdown.h"
 
 #include "../content/CUserSettings.h"
+#include "../content/RecordBounds.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/gfx/CGbk.h"
 #include "../resources/CResourceRegistry.h"
@@ -13,7 +14,7 @@ CCountdown::~CCountdown() {
 void CCountdown::SetUserFile(const std::string& strPath) {
   CUserSettings settings;
   settings.Load(strPath);
-  m_engine.SetMinutes(settings.m_nPracticeMinutes);
+  m_engine.SetMinutes(recordbounds::PracticeMinutes(settings));
 }
 
 bool CCountdown::Create(CWindow* pParent, int nId, const Rect& rc, int nBitmapId) {

@@ -5,13 +5,13 @@
 #include <cstdio>
 
 void CCountdownEngine::SetMinutes(int nMinutes) {
-  m_nTotal = nMinutes * 60;
+  m_nTotal = std::int64_t{nMinutes} * 60;
   m_nRemaining = m_nTotal;
 }
 
 void CCountdownEngine::ComputeStep() {
   // A record with no practice time (or a negative one) must not divide by zero.
-  m_nStep = m_nTotal > 0 ? 1800 / m_nTotal : 0;
+  m_nStep = m_nTotal > 0 ? static_cast<int>(1800 / m_nTotal) : 0;
 }
 
 bool CCountdownEngine::Tick() {
@@ -26,7 +26,8 @@ int CCountdownEngine::PaintSectorDegrees() const { return std::min(static_cast<i
 
 std::string CCountdownEngine::TimeText() const {
   char sz[32];
-  std::snprintf(sz, sizeof sz, "%2d:%2d", m_nRemaining / 60, m_nRemaining % 60);
+  std::snprintf(sz, sizeof sz, "%2lld:%2lld", static_cast<long long>(m_nRemaining / 60),
+                static_cast<long long>(m_nRemaining % 60));
   return sz;
 }
 

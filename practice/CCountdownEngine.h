@@ -1,6 +1,7 @@
 #pragma once
 // The practice-time clock without its window: total and remaining seconds,
 // the dial step per 5-second tick, the covered angle and the end of time.
+#include <cstdint>
 #include <string>
 
 #include "../platform/gfx/Geometry.h"
@@ -9,7 +10,8 @@ class CCountdownEngine {
  public:
   static constexpr int kTickSeconds = 5;
 
-  // Practice time from the user record, in minutes.
+  // Practice time in minutes. Seconds are counted in 64 bits, so even a
+  // minute count no record should hold cannot overflow.
   void SetMinutes(int nMinutes);
   // Degrees of dial per tick, fixed from the total (done when the clock is created).
   void ComputeStep();
@@ -17,8 +19,8 @@ class CCountdownEngine {
   // One tick; true when the time is used up (the clock reports the end).
   bool Tick();
 
-  int GetTotalSeconds() const { return m_nTotal; }
-  int GetRemainingSeconds() const { return m_nRemaining; }
+  std::int64_t GetTotalSeconds() const { return m_nTotal; }
+  std::int64_t GetRemainingSeconds() const { return m_nRemaining; }
   int GetStep() const { return m_nStep; }
   double GetCoveredAngle() const { return m_dCovered; }
   // The sector a tick paints and the one a repaint paints (a degree further),
@@ -37,8 +39,8 @@ class CCountdownEngine {
   static Point RadialPoint(Point centre, int nDegrees);
 
  private:
-  int m_nTotal = 300;
-  int m_nRemaining = 300;
+  std::int64_t m_nTotal = 300;
+  std::int64_t m_nRemaining = 300;
   int m_nStep = 6;
   double m_dCovered = 0.0;
 };

@@ -1,6 +1,7 @@
 #include "CTypingWindow.h"
 
 #include "../content/CUserSettings.h"
+#include "../content/RecordBounds.h"
 
 bool CTypingWindow::Create(CWindow* pParent, int nId, const Rect& rc, int nExtra) {
   m_pNotify = pParent;
@@ -12,7 +13,7 @@ void CTypingWindow::LoadTypingSettings(const std::string& strPath) {
   CUserSettings settings;
   settings.Load(strPath);
   m_bErrorSound = settings.m_bPracticeSound == 1;
-  m_nFontSize = settings.m_nTypingFontSize;
+  m_nFontSize = recordbounds::TypingFontSize(settings);
 }
 
 void CTypingWindow::OnCommand(int nCommand) {

@@ -216,20 +216,23 @@ TEST_F(LessonPages, LessonTwentyOneReadsClassElevenAndRecordsIntoTheLastRow) {
 }
 
 TEST_F(LessonPages, FinishingTheLessonPastTheLastRecordsNothingOutsideTheTable) {
-  WriteRecord("Li.kxen", [](CUserSettings& r) {
-    r.m_nPageType = 2;
-    r.m_nLesson = 22;
-    r.m_nExercise = 2;
-    r.m_nPracticeMinutes = 1;
-  });
-  ASSERT_EQ(Run(kRunOutTheClock + "key RETURN\nwait 600\n" + ClickEntry(6)), 0);
-  CUserSettings record = ReadRecord();
-  EXPECT_EQ(record.m_nPracticeMinutes, 1);
-  EXPECT_EQ(record.m_nLesson, 23);
-  EXPECT_EQ(record.m_nExercise, 1);
-  int nSum = 0;
-  for (int v : record.m_nResult) nSum += v;
-  EXPECT_EQ(nSum, 0);
+  // The largest lesson number a record can hold stays where it is.
+  for (auto [nLesson, nNext] : {std::pair{22, 23}, {0x7FFFFFFF, 0x7FFFFFFF}}) {
+    WriteRecord("Li.kxen", [nLesson = nLesson](CUserSettings& r) {
+      r.m_nPageType = 2;
+      r.m_nLesson = nLesson;
+      r.m_nExercise = 2;
+      r.m_nPracticeMinutes = 1;
+    });
+    ASSERT_EQ(Run(kRunOutTheClock + "key RETURN\nwait 600\n" + ClickEntry(6)), 0);
+    CUserSettings record = ReadRecord();
+    EXPECT_EQ(record.m_nPracticeMinutes, 1);
+    EXPECT_EQ(record.m_nLesson, nNext);
+    EXPECT_EQ(record.m_nExercise, 1);
+    int nSum = 0;
+    for (int v : record.m_nResult) nSum += v;
+    EXPECT_EQ(nSum, 0);
+  }
 }
 
 TEST_F(LessonPages, TheWubiExerciseMenuReadsItsFilesFromTheWbFolder) {

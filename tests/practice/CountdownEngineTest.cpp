@@ -37,6 +37,15 @@ TEST(CountdownEngine, SevenMinutesCover336Degrees) {
   EXPECT_EQ(clock.TickSectorDegrees(), 336);
 }
 
+TEST(CountdownEngine, HugeMinuteCountsDoNotOverflow) {
+  CCountdownEngine clock = MakeClock(0x7FFFFFFF);
+  EXPECT_EQ(clock.GetTotalSeconds(), 0x7FFFFFFFLL * 60);
+  EXPECT_EQ(clock.GetStep(), 0);
+  EXPECT_FALSE(clock.Tick());
+  EXPECT_EQ(clock.TimeText(), "2147483646:55");
+  EXPECT_TRUE(MakeClock(-0x7FFFFFFF - 1).Tick());
+}
+
 TEST(CountdownEngine, NoPracticeTimeEndsAtTheFirstTick) { EXPECT_TRUE(MakeClock(0).Tick()); }
 
 TEST(CountdownEngine, RepaintDrawsOneDegreeFurther) {

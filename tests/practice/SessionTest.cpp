@@ -170,7 +170,9 @@ TEST_F(SessionTest, CountdownEndsTheExerciseAtItsLastTick) {
   struct Case {
     int m_nMinutes;
     std::int64_t m_nEndMs;
-  } cases[] = {{5, 300000}, {1, 60000}};
+  } cases[] = {{5, 300000}, {1, 60000}, {30, 1800000},
+               // A time the settings page could never have stored runs the default 5 minutes.
+               {0x7FFFFFFF, 300000}, {31, 300000}, {0, 300000}, {-1, 300000}, {-0x7FFFFFFF - 1, 300000}};
   for (const auto& c : cases) {
     Open(4, "ab cd", "key A\nwait " + std::to_string(c.m_nEndMs + 20000) + "\n", c.m_nMinutes);
     m_pHeadless->Run();
