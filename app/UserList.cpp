@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/core/CFileSystem.h"
+#include "platform/gfx/CGbk.h"
 
 namespace userlist {
 
@@ -81,14 +82,18 @@ bool WriteNames(const std::string& strName, const std::vector<std::string>& arrN
 }
 
 std::string MakeUserKey(const std::string& strName) {
-  static constexpr std::string_view kForbidden = "/\\:*?\"<>|";
+  static constexpr std::string_view kForbidden = ":*?\"<>|";
   std::string strKey = strName;
+  // A path separator never reaches a file name, whatever byte came before it.
+  for (char& ch : strKey) {
+    if (ch == '/' || ch == '\\') ch = '~';
+  }
   std::size_t i = 0;
   while (i < strKey.size()) {
     unsigned char ch = static_cast<unsigned char>(strKey[i]);
-    // The trail byte of a Chinese character may equal one of the forbidden
-    // ASCII bytes (\ and | do); it is part of the character, not a separator.
-    if (ch >= 0x81 && ch <= 0xFE && i + 1 < strKey.size()) {
+    // The trail byte of a Chinese character may equal one of the other
+    // forbidden bytes (| does); it is part of the character.
+    if (i + 1 < strKey.size() && gbk::IsPair(ch, static_cast<unsigned char>(strKey[i + 1]))) {
       i += 2;
       continue;
     }

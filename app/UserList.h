@@ -25,7 +25,8 @@ bool ReadNames(const std::string& strName, std::vector<std::string>& arrNames);
 bool WriteNames(const std::string& strName, const std::vector<std::string>& arrNames);
 
 // The name with every / \ : * ? " < > | turned into "~", so it can stem a
-// file name.
+// file name. Every / and \ byte goes, even one that follows a lead byte;
+// the others only where they stand as characters of their own.
 std::string MakeUserKey(const std::string& strName);
 
 // What choosing a user name means for the list.

@@ -435,6 +435,7 @@ void CComboField::OnKeyUp(unsigned nVirtKey) {
 void CComboField::OnChar(unsigned nChar) {
   nChar &= 0xFF;
   if (nChar < 0x20 || nChar == 0x7F) {
+    m_nPendingLead = 0;
     // Backspace was handled as a key; Enter and Esc belong to the dialog.
     if (auto* pDlg = dynamic_cast<CDialogWindow*>(GetParent())) pDlg->HandleDialogChar(nChar);
     return;
@@ -442,8 +443,12 @@ void CComboField::OnChar(unsigned nChar) {
   if (m_nPendingLead != 0) {
     const std::string pair{static_cast<char>(m_nPendingLead), static_cast<char>(nChar)};
     m_nPendingLead = 0;
-    InsertTyped(pair);
-    return;
+    // A lead byte followed by no trail is no character: it is dropped, and
+    // the byte that came is typed on its own.
+    if (gbk::IsTrailByte(static_cast<unsigned char>(nChar))) {
+      InsertTyped(pair);
+      return;
+    }
   }
   if (gbk::IsLeadByte(static_cast<unsigned char>(nChar))) {
     // A double-byte character arrives as two character messages.

@@ -6,25 +6,41 @@
 
 namespace {
 
-// Length of the character starting at byte i (1 or 2).
-int CharLength(const std::string& s, int i) {
-  const auto n = static_cast<int>(s.size());
-  if (i + 1 < n && gbk::IsLeadByte(static_cast<unsigned char>(s[static_cast<std::size_t>(i)]))) return 2;
-  return 1;
+bool PairAt(std::string_view s, std::size_t i) {
+  return i + 1 < s.size() && gbk::IsPair(static_cast<unsigned char>(s[i]), static_cast<unsigned char>(s[i + 1]));
 }
+
+// Length of the character starting at byte i (1 or 2).
+int CharLength(const std::string& s, int i) { return PairAt(s, static_cast<std::size_t>(i)) ? 2 : 1; }
 
 // gbk cut after its last complete character.
 std::string_view CompleteChars(std::string_view gbk) {
   std::size_t i = 0;
   while (i < gbk.size()) {
-    if (gbk::IsLeadByte(static_cast<unsigned char>(gbk[i]))) {
-      if (i + 1 >= gbk.size()) break;
-      i += 2;
-    } else {
-      ++i;
-    }
+    if (gbk::IsLeadByte(static_cast<unsigned char>(gbk[i])) && i + 1 >= gbk.size()) break;
+    i += PairAt(gbk, i) ? 2 : 1;
   }
   return gbk.substr(0, i);
+}
+
+// The characters of gbk that a keyboard or an input method can type into a
+// name: control bytes, 0xFF and a lead byte whose next byte is no trail are
+// dropped, so no name ever holds a byte that could end a character early
+// and let a separator through.
+std::string TypableChars(std::string_view gbk) {
+  std::string str;
+  std::size_t i = 0;
+  while (i < gbk.size()) {
+    const auto b = static_cast<unsigned char>(gbk[i]);
+    if (PairAt(gbk, i)) {
+      str.append(gbk.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    if (b >= 0x20 && b < 0x7F) str.push_back(static_cast<char>(b));
+    ++i;
+  }
+  return str;
 }
 
 }  // namespace
@@ -99,7 +115,7 @@ void CGbkEditBuffer::DeleteSelection() {
 
 void CGbkEditBuffer::Insert(std::string_view gbk) {
   DeleteSelection();
-  const std::string_view whole = CompleteChars(gbk);
+  const std::string whole = TypableChars(gbk);
   m_strText.insert(static_cast<std::size_t>(m_nCaret), whole);
   m_nCaret = m_nAnchor = m_nCaret + static_cast<int>(whole.size());
 }

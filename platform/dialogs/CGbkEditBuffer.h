@@ -27,8 +27,9 @@ class CGbkEditBuffer {
   void SetCaret(int nByte, bool bExtend = false);
   void SelectAll();
 
-  // Replaces the selection with gbk. Complete characters only: a lead byte
-  // without its trail at the end of gbk is dropped.
+  // Replaces the selection with what of gbk can be typed: ASCII from space
+  // to '~' and whole double-byte characters (a lead byte with a trail byte
+  // after it); every other byte is dropped.
   void Insert(std::string_view gbk);
   // Deletes the selection, or else the character before (Backspace) or
   // after (Delete) the caret. False when there was nothing to delete.

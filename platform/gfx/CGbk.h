@@ -38,5 +38,9 @@ std::size_t Find(std::string_view hay, std::string_view needle, std::size_t nFro
 
 // True when byte b starts a double-byte character.
 inline bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+// True when byte b can follow a lead byte as the second byte of a character.
+inline bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE); }
+// True when bytes a, b make one double-byte character.
+inline bool IsPair(unsigned char a, unsigned char b) { return IsLeadByte(a) && IsTrailByte(b); }
 
 }  // namespace gbk

@@ -76,6 +76,30 @@ TEST_F(Program, ANewNameWithASlashBecomesAUserWithTwoDefaultRecords) {
   EXPECT_TRUE(Trace("msgbox").empty());
 }
 
+TEST_F(Program, NoTypedNameCarriesASeparatorOrAControlCharacterIntoAFileName) {
+  struct Case {
+    const char* m_pszWhat;
+    std::string m_strScript;
+    std::string m_strKey;
+  };
+  const Case arrCases[] = {
+      {"lead byte before a slash", "key RETURN\nchar 254\ntype /evil\nkey RETURN\nwait 100\n", "~evil"},
+      {"escape through the input method", "key RETURN\ntext x\x1by\nkey RETURN\nwait 100\n", "xy"},
+      {"tab through the input method", "key RETURN\ntext a\tb\nkey RETURN\nwait 100\n", "ab"},
+  };
+  for (const Case& c : arrCases) {
+    SetUp();
+    // Where a lead byte would have led the records if it had been kept.
+    fs::create_directory(m_dir / "\xFE");
+    ASSERT_EQ(RunScript(c.m_strScript), 0) << c.m_pszWhat;
+    EXPECT_EQ(ReadFile("TypeName.ini"), std::string(1, static_cast<char>(c.m_strKey.size())) + c.m_strKey) << c.m_pszWhat;
+    EXPECT_EQ(Files(), (std::set<std::string>{"TypeName.ini", c.m_strKey + ".kxen", c.m_strKey + ".kxwb", "script.txt",
+                                              "trace.txt", "output.txt"}))
+        << c.m_pszWhat;
+    EXPECT_TRUE(fs::is_empty(m_dir / "\xFE")) << c.m_pszWhat;
+  }
+}
+
 TEST_F(Program, ChoosingAKnownNameKeepsTheListAndCreatesNothing) {
   const std::string strList = Bytes({2, 'L', 'i', 3, 'B', 'o', 'b'});
   WriteFile("TypeName.ini", strList);

@@ -80,9 +80,16 @@ TEST(UserListKey, ForbiddenCharactersBecomeTilde) {
       {"a/b\\c:d*e?f\"g<h>i|j", "a~b~c~d~e~f~g~h~i~j"},
       {"plain", "plain"},
       {"", ""},
-      // The trail byte of a Chinese character may be a backslash or a bar.
-      {Bytes({0x95, 0x5C, '/'}), Bytes({0x95, 0x5C, '~'})},
+      // A bar may be the trail byte of a Chinese character and stays; a slash
+      // or backslash goes wherever it stands, even after a lead byte.
       {Bytes({0x81, 0x7C}), Bytes({0x81, 0x7C})},
+      {Bytes({0x81, 0x7C, '|'}), Bytes({0x81, 0x7C, '~'})},
+      {Bytes({0x95, 0x5C, '/'}), Bytes({0x95, '~', '~'})},
+      {Bytes({0xFE, '/', 'e', 'v', 'i', 'l'}), Bytes({0xFE, '~', 'e', 'v', 'i', 'l'})},
+      {Bytes({0xFE, '\\', 'x'}), Bytes({0xFE, '~', 'x'})},
+      // A lead byte before a byte that is no trail is no pair: the bar after it is a bar.
+      {Bytes({0xFE, '1', '|'}), Bytes({0xFE, '1', '~'})},
+      {Bytes({0xFE}), Bytes({0xFE})},
   };
   for (const Case& c : arrCases) EXPECT_EQ(userlist::MakeUserKey(c.m_strName), c.m_strKey) << c.m_strName;
 }

@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"EndAfterHome", "type ab\nkey 36\nkey 35\ntype c", "abc"},
         // A double-byte character typed as two character messages.
         TypingCase{"LeadAndTrailBytesAsCharacters", "char 214\nchar 208\ntype a", "中a"},
+        // A lead byte with no trail after it is dropped; the next byte is typed as itself.
+        TypingCase{"LeadByteBeforeASlash", "char 254\ntype /x", "/x"},
+        // Input-method text is filtered as typed characters are.
+        TypingCase{"InputMethodControlCharacters", "text x\x1by\ttab", "xytab"},
         TypingCase{"DownChoosesTheFirstName", "key DOWN", "Li"},
         TypingCase{"DownTwiceChoosesTheSecond", "key DOWN\nkey DOWN", "王小明"},
         TypingCase{"DownStopsAtTheLast", "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN", "li"},

@@ -75,6 +75,29 @@ TEST(GbkEditBuffer, LeadByteWithoutItsTrailIsNeverStored) {
   EXPECT_EQ(buf.GetCaret(), 3);
 }
 
+TEST(GbkEditBuffer, OnlyTypableCharactersAreInserted) {
+  struct Case {
+    std::string m_strIn;
+    std::string m_strStored;
+  };
+  const Case arrCases[] = {
+      {"\xFE/evil", "/evil"},  // a lead byte whose next byte is no trail
+      {"\xFE\x7F", ""},
+      {"\x81\x30x", "0x"},
+      {"x\x1By", "xy"},
+      {"a\tb", "ab"},
+      {std::string("a\0b", 3), "ab"},
+      {"\r\n\x7F\xFF", ""},
+      {"\xD6\xD0 ~", "\xD6\xD0 ~"},
+      {"\x81\x40\xFE\xFE\x81\x7E\x81\x80", "\x81\x40\xFE\xFE\x81\x7E\x81\x80"},  // the trail ranges' ends
+  };
+  for (const Case& c : arrCases) {
+    CGbkEditBuffer buf;
+    buf.Insert(c.m_strIn);
+    EXPECT_EQ(buf.GetText(), c.m_strStored) << c.m_strIn;
+  }
+}
+
 TEST(GbkEditBuffer, TrailBytesThatLookLikeLeadBytesAreNotBoundaries) {
   // 个 is B8 F6: its trail byte is itself a lead-byte value, so boundaries
   // must be found from the start, never by looking one byte back.
