@@ -16,7 +16,10 @@ bool CTutorApp::InitInstance() {
   splash.Create();
   bool bTextsRead = ReadStartupTexts();
   splash.DestroyWindow();
-  if (!bTextsRead) return false;
+  if (!bTextsRead) {
+    m_nExitCode = 1;
+    return false;
+  }
 
   CWelcomeDlg welcome;
   if (welcome.DoModal() != kIdOk) return false;
@@ -51,5 +54,5 @@ std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NA
 int CTutorApp::ExitInstance() {
   // The main window destroys its course pane (and that pane its page) first.
   m_wndMain.DestroyWindow();
-  return 0;
+  return m_nExitCode;
 }

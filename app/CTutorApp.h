@@ -34,4 +34,5 @@ class CTutorApp : public CApplicationBase {
   CMainFrame m_wndMain;
   std::string m_strWubiCodeTable;
   std::string m_strWubiKnowledgeText;
+  int m_nExitCode = 0;  // 1 when the program could not start its courses
 };

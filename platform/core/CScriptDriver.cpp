@@ -1,5 +1,7 @@
 #include "CScriptDriver.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,14 +30,21 @@ std::string Trimmed(const std::string& s) {
 }  // namespace
 
 bool CScriptDriver::LoadFile(const std::string& path) {
+  // A directory opens as a stream on Linux and then reads as nothing.
+  struct stat st {};
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !in) {
     std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
     m_bErrors = true;
     return false;
   }
   std::ostringstream text;
   text << in.rdbuf();
+  if (in.bad()) {
+    std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
+    m_bErrors = true;
+    return false;
+  }
   LoadText(text.str(), path);
   return true;
 }

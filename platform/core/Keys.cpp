@@ -21,6 +21,9 @@ constexpr OemKey kOemKeys[] = {
 
 constexpr char kShiftedDigits[] = ")!@#$%^&*(";
 
+constexpr unsigned kFirstFunctionKey = 112;  // F1
+constexpr unsigned kFirstNumpadKey = 96;     // NUMPAD0
+
 struct KeyName {
   const char* m_pszName;
   unsigned m_nVk;
@@ -35,7 +38,25 @@ constexpr KeyName kKeyNames[] = {
     {"OEM_1", kVkOem1},    {"OEM_PLUS", kVkOemPlus}, {"OEM_COMMA", kVkOemComma}, {"OEM_MINUS", kVkOemMinus},
     {"OEM_PERIOD", kVkOemPeriod}, {"OEM_2", kVkOem2}, {"OEM_3", kVkOem3},       {"OEM_4", kVkOem4},
     {"OEM_5", kVkOem5},    {"OEM_6", kVkOem6},       {"OEM_7", kVkOem7},
+    // Keys that type nothing, by the codes a Windows keyboard driver gives them.
+    {"PRIOR", 33},         {"PAGEUP", 33},           {"NEXT", 34},              {"PAGEDOWN", 34},
+    {"END", 35},           {"HOME", 36},             {"INSERT", 45},            {"NUMLOCK", 144},
+    {"MULTIPLY", 106},     {"ADD", 107},             {"SUBTRACT", 109},         {"DECIMAL", 110},
+    {"DIVIDE", 111},
 };
+
+// F1-F12 and NUMPAD0-NUMPAD9 are numbered from their first key.
+unsigned NumberedKey(const char* pszName, const char* pszPrefix, unsigned nFirst, unsigned nCount) {
+  const std::size_t nPrefix = std::strlen(pszPrefix);
+  if (strncasecmp(pszName, pszPrefix, nPrefix) != 0) return 0;
+  const char* pszNumber = pszName + nPrefix;
+  if (*pszNumber < '0' || *pszNumber > '9' || (pszNumber[0] == '0' && pszNumber[1] != '\0')) return 0;
+  char* pEnd = nullptr;
+  const long n = std::strtol(pszNumber, &pEnd, 10);
+  const long nBase = nFirst == kFirstFunctionKey ? 1 : 0;
+  if (*pEnd != '\0' || n < nBase || n >= nBase + static_cast<long>(nCount)) return 0;
+  return nFirst + static_cast<unsigned>(n - nBase);
+}
 
 }  // namespace
 
@@ -112,6 +133,8 @@ unsigned VirtualKeyFromName(const char* pszName) {
   }
   for (const KeyName& k : kKeyNames)
     if (strcasecmp(k.m_pszName, pszName) == 0) return k.m_nVk;
+  if (unsigned nVk = NumberedKey(pszName, "F", kFirstFunctionKey, 12)) return nVk;
+  if (unsigned nVk = NumberedKey(pszName, "NUMPAD", kFirstNumpadKey, 10)) return nVk;
   // A decimal code (several digits: a single digit is the digit key).
   char* pEnd = nullptr;
   long n = std::strtol(pszName, &pEnd, 10);

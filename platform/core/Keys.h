@@ -47,5 +47,6 @@ unsigned CharForVirtualKey(unsigned nVk, bool bShift, bool bCapsLock);
 // when no key does.
 bool VirtualKeyForChar(unsigned char ch, unsigned& nVk, bool& bShift);
 // Key names of the script driver (A, 1, RETURN, BACK, TAB, SPACE, ESCAPE,
-// SHIFT, OEM_1, ...) to codes; 0 for an unknown name.
+// SHIFT, OEM_1, HOME, END, PAGEUP, F1-F12, NUMPAD0-NUMPAD9, ...) to codes; 0
+// for an unknown name.
 unsigned VirtualKeyFromName(const char* pszName);

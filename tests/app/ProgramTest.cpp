@@ -150,11 +150,24 @@ TEST_F(Program, AMissingWubiTextIsReportedByNameAndEndsTheProgram) {
     SetUp();
     m_content = m_dir;
     fs::remove(m_dir / "wb" / pszFile);
-    EXPECT_EQ(RunScript("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n"), 0) << pszFile;
+    EXPECT_EQ(RunScript("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n"), 1) << pszFile;
     std::vector<std::string> arrBoxes = Trace("msgbox");
     ASSERT_EQ(arrBoxes.size(), 1u) << pszFile;
     EXPECT_NE(arrBoxes[0].find(pszFile), std::string::npos) << arrBoxes[0];
     EXPECT_FALSE(Exists("TypeName.ini")) << pszFile;
+  }
+}
+
+TEST_F(Program, AScriptThatCannotBeReadEndsWithStatusTwo) {
+  fs::create_directory(m_dir / "folder");
+  for (const char* pszScript : {"missing.txt", "folder"}) {
+    const std::string strCommand = "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRAM + "' --script " + pszScript +
+                                   " >output.txt 2>&1";
+    const int nStatus = std::system(strCommand.c_str());
+    ASSERT_TRUE(WIFEXITED(nStatus)) << pszScript;
+    EXPECT_EQ(WEXITSTATUS(nStatus), 2) << pszScript;
+    EXPECT_EQ(ReadFile("output.txt"), std::string(pszScript) + ": cannot read the script\n") << pszScript;
+    EXPECT_FALSE(Exists("TypeName.ini")) << pszScript;
   }
 }
 

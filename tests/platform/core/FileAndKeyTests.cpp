@@ -143,3 +143,13 @@ TEST(Keys, UsLayoutCharacters) {
   EXPECT_EQ(VirtualKeyFromName("186"), kVkOem1);
   EXPECT_EQ(VirtualKeyFromName("NOPE"), 0u);
 }
+
+TEST(Keys, NamedKeysThatTypeNothing) {
+  const std::pair<const char*, unsigned> kNames[] = {
+      {"F1", 112},     {"f4", 115},      {"F12", 123},    {"HOME", 36},     {"END", 35},    {"PAGEUP", 33},
+      {"PRIOR", 33},   {"PAGEDOWN", 34}, {"NEXT", 34},    {"INSERT", 45},   {"NUMLOCK", 144}, {"NUMPAD0", 96},
+      {"numpad9", 105}, {"ADD", 107},    {"F0", 0},       {"F13", 0},       {"F01", 0},     {"F1x", 0},
+      {"NUMPAD10", 0}, {"NUMPAD", 0},    {"F-1", 0},
+  };
+  for (auto [pszName, nVk] : kNames) EXPECT_EQ(VirtualKeyFromName(pszName), nVk) << pszName;
+}

@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"TypingReplacesAChosenName", "key DOWN\ntype x", "x"},
         TypingCase{"ArrowFromATypedNameInTheList", "type Li\nkey DOWN", "王小明"},
         TypingCase{"F4DropsAndEnterTakesTheHighlight", "key 115\nkey DOWN\nkey DOWN\nkey RETURN", "王小明"},
+        TypingCase{"F4ByName", "key F4\nkey DOWN\nkey RETURN", "Li"},
         TypingCase{"AltDownDrops", "down ALT\nkey DOWN\nup ALT\nkey DOWN\nkey RETURN", "Li"},
         TypingCase{"EscapeClosesOnlyTheList", "key 115\nkey ESCAPE\ntype ok", "ok"}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
