@@ -1,0 +1,12 @@
+#pragma once
+// The words of the English course (generated at build time from the lesson
+// generators' word lists), each with the first lesson whose keys type it.
+#include <cstddef>
+
+struct CVocabWord {
+  const char* m_szWord;
+  int m_nLesson;
+};
+
+extern const CVocabWord kEnglishVocabulary[];
+extern const std::size_t kEnglishVocabularySize;
