@@ -7,6 +7,7 @@
 #include "content/RecordBounds.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileFault.h"
+#include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"
 
 namespace {
@@ -93,6 +94,7 @@ void CLessonMenu::RecordResults() {
   results.m_nBackspaces = m_session.GetBackspaceCount();
   results.m_nScore = m_session.GetGameScore();
   results.m_nLevel = m_session.GetGameLevel();
+  results.m_bTyped = m_session.GetKeysTyped() > 0;
   lessonrecord::Record(m_record, m_nLesson, m_nExercise, results);
 }
 
@@ -170,6 +172,11 @@ void CLessonMenu::OnChar(unsigned nChar) {
 }
 
 void CLessonMenu::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
+  // Escape leaves the exercise unrecorded, as the way back to the lessons.
+  if (nVirtKey == kVkEscape) {
+    ToLessonSelection();
+    return;
+  }
   m_session.OnKeyDown(nVirtKey);
   CContentPage::OnKeyDown(nVirtKey, nRepeat);
 }

@@ -28,11 +28,13 @@ void Record(CUserSettings& record, int nLesson, int nExercise, const ExerciseRes
     case 1: CountOnce(pRow[0]); break;
     case 2: CountOnce(pRow[1]); break;
     case 3:
+      if (!results.m_bTyped) break;
       pRow[2] = results.m_nSpeed;
       pRow[3] = results.m_nAccuracy;
       pRow[4] = results.m_nBackspaces;
       break;
     case 4:
+      if (!results.m_bTyped) break;
       pRow[5] = results.m_nSpeed;
       pRow[6] = results.m_nAccuracy;
       pRow[7] = results.m_nBackspaces;

@@ -16,6 +16,9 @@ struct ExerciseResults {
   std::int32_t m_nBackspaces = 0;
   std::int32_t m_nScore = 0;
   std::int32_t m_nLevel = 0;
+  // False when not one key reached the exercise: an untouched sentence or
+  // skill run then leaves the stored figures as they were.
+  bool m_bTyped = true;
 };
 
 // The results row of a lesson, or -1 when the lesson has none (below 1, or
@@ -23,7 +26,7 @@ struct ExerciseResults {
 int RowOf(int nLesson);
 
 // Exercise 1 and 2 count one more time done; 3 and 4 overwrite speed,
-// accuracy and backspaces; 5 keeps the best score with its level (a strictly
+// accuracy and backspaces when something was typed; 5 keeps the best score with its level (a strictly
 // higher score only). Lessons without a row and exercises outside 1-5 write
 // nothing.
 void Record(CUserSettings& record, int nLesson, int nExercise, const ExerciseResults& results);

@@ -91,6 +91,7 @@ int CPracticeSession::Start(int nType, CWindow* pParent, const std::string& strF
 }
 
 void CPracticeSession::Build(int nType, const std::string& strFile) {
+  m_nKeysTyped = 0;
   switch (nType) {
     case 1:
       CreateKeyDrillWnd();
@@ -215,6 +216,8 @@ void CPracticeSession::PlayError() const {
 }
 
 void CPracticeSession::OnChar(unsigned nChar) {
+  if (!IsTypingChar(nChar)) return;
+  ++m_nKeysTyped;
   switch (m_nCurrentType) {
     case 1: CharDrill(nChar); break;
     case 2: CharGuided(nChar); break;

@@ -63,6 +63,11 @@ class CPracticeSession {
   std::int32_t GetBackspaceCount() const { return m_nBackspaces; }
   std::int32_t GetGameScore() const { return m_nGameScore; }
   std::int32_t GetGameLevel() const { return m_nGameLevel; }
+  // Characters the exercise on screen has judged since it was built.
+  int GetKeysTyped() const { return m_nKeysTyped; }
+  // Below the space only Backspace, Tab and Enter are typing; Escape and
+  // the other control characters never reach an exercise.
+  static bool IsTypingChar(unsigned nChar) { return nChar >= 32 || nChar == 8 || nChar == 9 || nChar == 13; }
 
   int GetCurrentType() const { return m_nCurrentType; }
   int GetBuiltType() const { return m_nBuiltType; }
@@ -114,6 +119,7 @@ class CPracticeSession {
   std::int32_t m_nBackspaces = 0;
   std::int32_t m_nGameScore = 0;
   std::int32_t m_nGameLevel = 0;
+  int m_nKeysTyped = 0;
 
   // Owned; empty when absent.
   CKeyboardView* m_pKeyboard = nullptr;

@@ -291,8 +291,9 @@ CWubiKeyEffects CWubiTypingEngine::TypeBackspace(CWubiKeyEffects fx) {
   ClearTypedLetters(fx);
   Hint(fx);
   // The character taken back no longer counts, wherever on its line it
-  // stands; typed again, it counts again.
-  ++m_nBackspaces;
+  // stands; typed again, it counts again. Only a move onto the first cell
+  // of a line counts no backspace.
+  if (m_nCaretX > xLeft) ++m_nBackspaces;
   char& chMark = m_strMarks[static_cast<std::size_t>(m_nUnit)];
   if (chMark == kMarkRight) {
     if (m_nTyped >= 1) --m_nTyped;

@@ -144,8 +144,9 @@ TEST(WubiTypingEngine, CountersAfterKeys) {
       {"backspace after a wrong character", "trntx\b", 1, 1, 1, 1, 'r'},
       {"retyped after backspace it counts again", "trntr\br", 2, 2, 1, 2, 'j'},
       {"backspace at the page start does nothing", "\b\b", 0, 0, 0, 0, 't'},
-      {"backspace never crosses a line break", "trntrjkhk\rl\b\b\b", 4, 4, 1, 5, 'l'},
-      {"backspace onto a line's first character takes it back too", "trntr\b\b", 0, 0, 2, 0, 't'},
+      {"backspace never crosses a line break", "trntrjkhk\rl\b\b\b", 4, 4, 0, 5, 'l'},
+      // Taken back, but no backspace is counted for a move onto a line's first cell.
+      {"backspace onto a line's first character takes it back too", "trntr\b\b", 0, 0, 1, 0, 't'},
       {"backspace inside a code takes back the character before", "trntrjk\b", 2, 2, 1, 2, 'j'},
       {"tab is a space, here a wrong letter", "t\tnt", 1, 0, 0, 1, 'r'},
   };
