@@ -4,6 +4,7 @@
 #include "PageDrawing.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileFault.h"
+#include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"
 
 namespace {
@@ -126,6 +127,10 @@ void CFreePracticeMenu::OnChar(unsigned nChar) {
 }
 
 void CFreePracticeMenu::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
+  if (nVirtKey == kVkEscape) {
+    if (m_pParent != nullptr) m_pParent->PostCommand(kOpenKnowledge);
+    return;
+  }
   m_session.OnKeyDown(nVirtKey);
   CContentPage::OnKeyDown(nVirtKey, nRepeat);
 }

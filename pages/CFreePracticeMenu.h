@@ -3,7 +3,7 @@
 // the first article when the page opens, then skill practice and the game
 // (Wubi: the test) by turns, one article further at every step. The small
 // list at the lower right picks skill practice, the game or simply the next
-// step. Nothing is recorded.
+// step. Nothing is recorded. Escape leaves for the knowledge page.
 #include <array>
 #include <memory>
 #include <string>
@@ -21,6 +21,8 @@ class CFreePracticeMenu : public CContentPage {
   static constexpr int kGameOrTest = 5;
   static constexpr int kNextStep = 6;
   static constexpr int kArticleCount = 19;
+  // Asks the course pane for the knowledge page (Escape).
+  static constexpr int kOpenKnowledge = 137;
 
   // nCourse: 1 English, 0 Wubi.
   explicit CFreePracticeMenu(int nCourse);

@@ -11,6 +11,7 @@ CHelpViewer::CHelpViewer(int nCourse, std::string strWubiText)
 bool CHelpViewer::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
   if (!CreateChild(pParent, rc, nId)) return false;
   SetCursor(CursorShape::kArrow);
+  SetFocus();
   const int W = rc.Width();
   const int H = rc.Height();
   m_wndView.Create({40, 40, W - 40, H - 40}, this, kViewId);
@@ -32,6 +33,14 @@ bool CHelpViewer::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
 }
 
 void CHelpViewer::OnPaint(CPainter& dc) { pagedraw::PaintPageFrame(dc, GetClientRect()); }
+
+void CHelpViewer::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
+  if (!m_wndView.ScrollByKey(nVirtKey)) CContentPage::OnKeyDown(nVirtKey, nRepeat);
+}
+
+void CHelpViewer::OnMouseWheel(unsigned /*nFlags*/, int nDelta, Point /*ptScreen*/) {
+  m_wndView.ScrollByWheel(nDelta);
+}
 
 void CHelpViewer::OnTimer(int nId) {
   if (nId != kTimerId) {

@@ -2,7 +2,8 @@
 // The knowledge page of a course: its teaching text in a view that scrolls by
 // itself, one line about every 1.1 seconds. The English text is read from its
 // content file each time the page opens; the Wubi text is the copy the
-// application read at start-up.
+// application read at start-up. The page keeps the keyboard focus, so the
+// arrow and page keys scroll the text; so does the wheel anywhere on it.
 #include <string>
 
 #include "CScrollTextView.h"
@@ -30,6 +31,8 @@ class CHelpViewer : public CContentPage {
  protected:
   void OnPaint(CPainter& dc) override;
   void OnTimer(int nId) override;
+  void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
+  void OnMouseWheel(unsigned nFlags, int nDelta, Point ptScreen) override;
 
  private:
   bool IsEnglish() const { return m_nCourse == 1; }

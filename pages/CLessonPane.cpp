@@ -5,6 +5,7 @@
 #include "PageDrawing.h"
 #include "WubiLessonTexts.h"
 #include "platform/core/CDesktop.h"
+#include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"
 #include "resources/CResourceRegistry.h"
 
@@ -145,6 +146,21 @@ void CLessonPane::StartLesson() {
   if (m_pParent != nullptr) m_pParent->PostCommand(kOpenLessonMenu);
 }
 
-void CLessonPane::OnKeyDown(unsigned /*nVirtKey*/, unsigned /*nRepeat*/) {}
+void CLessonPane::OnKeyDown(unsigned nVirtKey, unsigned /*nRepeat*/) {
+  switch (nVirtKey) {
+    case kVkUp: MoveSelection(-1); break;
+    case kVkDown: MoveSelection(1); break;
+    case kVkReturn: StartLesson(); break;
+    default: break;
+  }
+}
+
+void CLessonPane::MoveSelection(int nStep) {
+  if (!m_pList) return;
+  const int nSel = m_pList->GetCurSel() + nStep;
+  if (nSel < 0 || nSel >= m_pList->GetCount()) return;
+  m_pList->SetCurSel(nSel + 1);
+  SelectLesson();
+}
 
 void CLessonPane::OnKeyUp(unsigned /*nVirtKey*/) {}

@@ -3,7 +3,8 @@
 // the left, the chosen lesson's title (and for Wubi its description) at the
 // right, a start button at the lower right. A click on a lesson makes it the
 // current lesson in the user record; a double-click or the start button asks
-// the course pane for the exercise menu (command 138).
+// the course pane for the exercise menu (command 138). Up and Down move the
+// choice as clicks would, and Enter starts the lesson as a double-click does.
 #include <memory>
 #include <string>
 
@@ -51,6 +52,8 @@ class CLessonPane : public CContentPage {
   void DrawLesson(CPainter& dc, int i);
   void EraseLesson(CPainter& dc, int i);
   void SelectLesson();
+  // Up and Down: the lesson nStep away, as if clicked; none past either end.
+  void MoveSelection(int nStep);
   void StartLesson();
   void SaveSelection();
 

@@ -9,6 +9,14 @@ namespace {
 
 CTextFont LineFont() { return SongFont(25, 300); }
 
+constexpr unsigned kVkPrior = 33;
+constexpr unsigned kVkNext = 34;
+constexpr unsigned kVkEnd = 35;
+constexpr unsigned kVkHome = 36;
+// Lines a notch of the wheel scrolls, as the desktop's default has it.
+constexpr int kWheelLines = 3;
+constexpr int kWheelDelta = 120;
+
 }  // namespace
 
 bool CScrollTextView::Create(const Rect& rc, CWindow* pParent, int nId) {
@@ -59,6 +67,39 @@ void CScrollTextView::ScrollUp() {
   if (m_nTop >= 1) --m_nTop;
   DrawLines();
 }
+
+bool CScrollTextView::ScrollByKey(unsigned nVirtKey) {
+  const int nPage = std::max(1, Rows() - 1);
+  switch (nVirtKey) {
+    case kVkUp: ScrollBy(-1); return true;
+    case kVkDown: ScrollBy(1); return true;
+    case kVkPrior: ScrollBy(-nPage); return true;
+    case kVkNext: ScrollBy(nPage); return true;
+    case kVkHome: ShowAt(0); return true;
+    case kVkEnd: ShowAt(std::max(0, GetTotal() - Rows())); return true;
+    default: return false;
+  }
+}
+
+void CScrollTextView::ScrollBy(int nLines) {
+  if (GetTotal() <= 0 || nLines == 0) return;
+  // The text may have run further than its last screen by itself; a move
+  // down then stays where it is rather than jumping back.
+  const int nLast = std::max(m_nTop, GetTotal() - Rows());
+  ShowAt(std::clamp(m_nTop + nLines, 0, std::max(0, nLast)));
+}
+
+void CScrollTextView::ShowAt(int nTop) {
+  if (GetTotal() <= 0) return;
+  m_nTop = std::clamp(nTop, 0, GetTotal());
+  // One line more than the window holds: the partly shown one at its foot.
+  m_nBottom = std::min(GetTotal(), m_nTop + Rows() + 1);
+  DrawLines();
+}
+
+void CScrollTextView::ScrollByWheel(int nDelta) { ScrollBy(-nDelta * kWheelLines / kWheelDelta); }
+
+void CScrollTextView::OnMouseWheel(unsigned /*nFlags*/, int nDelta, Point /*ptScreen*/) { ScrollByWheel(nDelta); }
 
 void CScrollTextView::DrawLines() {
   ClearPicture();

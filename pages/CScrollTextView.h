@@ -3,7 +3,9 @@
 // into an off-screen picture that is copied to the window. Each Tick moves
 // the text up one line and starts again from the top once it has passed.
 // The left button holds it still; moving the mouse with the button held
-// scrolls it by hand, and the line under the pointer is coloured.
+// scrolls it by hand, and the line under the pointer is coloured. The arrow
+// and page keys (through the page, which has the focus) and the mouse wheel
+// move the text too, never past its first or last full screen.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,12 @@ class CScrollTextView : public CWindow {
   bool Create(const Rect& rc, CWindow* pParent, int nId);
   void SetText(std::string_view gbk);
   void Tick();
+  // Up, Down, PageUp, PageDown, Home and End; false for any other key.
+  bool ScrollByKey(unsigned nVirtKey);
+  // nLines further down (negative: up).
+  void ScrollBy(int nLines);
+  // nDelta of the wheel (120 a notch, positive up).
+  void ScrollByWheel(int nDelta);
 
   const std::vector<std::string>& GetLines() const { return m_arrLines; }
   int GetTotal() const { return static_cast<int>(m_arrLines.size()); }
@@ -36,11 +44,16 @@ class CScrollTextView : public CWindow {
   void OnLButtonDown(unsigned nFlags, Point pt) override;
   void OnLButtonUp(unsigned nFlags, Point pt) override;
   void OnMouseMove(unsigned nFlags, Point pt) override;
+  void OnMouseWheel(unsigned nFlags, int nDelta, Point ptScreen) override;
 
  private:
   void ShowFromTop();
   void ScrollDown();
   void ScrollUp();
+  // Shows the text from line nTop on.
+  void ShowAt(int nTop);
+  // Full lines the window holds.
+  int Rows() const { return m_nHeight / kLineHeight; }
   void ClearPicture();
   void DrawLines();
   void DrawLine(int i, int y, Color c, BkMode mode);

@@ -71,6 +71,7 @@ void CCoursePane::OnCommand(int nCommand) {
     case kMenuBarId: OnMenuChoice(); break;
     case kOpenLessonMenu: m_switcher.ShowPage(this, CPageSwitcher::kLessonMenu); break;
     case kOpenLessonSelection: m_switcher.ShowPage(this, CPageSwitcher::kLessonSelection); break;
+    case kOpenKnowledge: ChooseItem(ItemForPageType(CPageSwitcher::kKnowledge)); break;
     default: CWindow::OnCommand(nCommand); break;
   }
 }
@@ -92,6 +93,12 @@ void CCoursePane::OnMenuChoice() {
   record.m_nPageType = nPageType;
   record.Save(m_switcher.GetUserFile());
   m_switcher.ShowPage(this, nPageType);
+}
+
+void CCoursePane::ChooseItem(int nItem) {
+  m_wndMenuBar.SetSelected(nItem);
+  m_wndMenuBar.Invalidate();
+  OnMenuChoice();
 }
 
 void CCoursePane::PlayClick() const { resources::PlayWave(kMenuSound); }

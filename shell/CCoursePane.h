@@ -20,6 +20,8 @@ class CCoursePane : public CWindow {
   static constexpr int kCourseChangeItem = 5;
   static constexpr int kOpenLessonMenu = 138;
   static constexpr int kOpenLessonSelection = 151;
+  // A page asks for the knowledge page as if its menu item were chosen.
+  static constexpr int kOpenKnowledge = 137;
   static constexpr int kMenuSound = 384;
 
   void SetPageCatalog(const CPageCatalog* pCatalog) { m_switcher.SetCatalog(pCatalog); }
@@ -51,6 +53,8 @@ class CCoursePane : public CWindow {
 
  private:
   void OnMenuChoice();
+  // The menu bar shows item nItem chosen, and the pane acts on it as on a click.
+  void ChooseItem(int nItem);
   void PlayClick() const;
 
   CWindow* m_pParent = nullptr;

@@ -28,7 +28,8 @@ bool CPageSwitcher::IsPageType(int nPageType) {
 }
 
 bool CPageSwitcher::TakesFocus(int nPageType) {
-  return nPageType == kLessonSelection || nPageType == kLessonMenu || nPageType == kFreePractice;
+  return nPageType == kLessonSelection || nPageType == kLessonMenu || nPageType == kFreePractice ||
+         nPageType == kKnowledge;
 }
 
 void CPageSwitcher::ShowPage(CWindow* pParent, int nPageType) {

@@ -19,6 +19,7 @@ enum class InputKind {
   kMouseDown,  // left button; m_pt in screen pixels, m_nFlags MK_ flags
   kMouseUp,
   kMouseMove,
+  kMouseWheel,  // m_nWheel at m_pt
   kCloseRequest,  // the window system asks the program to close
   kFocusIn,       // the program's screen gained the keyboard focus
   kFocusOut,
@@ -32,6 +33,7 @@ struct InputEvent {
   std::string m_strText;
   Point m_pt;
   unsigned m_nFlags = 0;
+  int m_nWheel = 0;  // 120 a notch, positive away from the user
   std::int64_t m_nTimeMs = 0;  // clock time of the event
 };
 

@@ -105,6 +105,7 @@ struct CDesktop::Impl : public IDamageSink {
   void DispatchInput(const InputEvent& ev);
   void DispatchKey(const InputEvent& ev);
   void DispatchMouse(const InputEvent& ev);
+  void DispatchWheel(const InputEvent& ev);
   void OnCloseRequest();
   CWindow* KeyTarget() const;
   CWindow* Modal() const;

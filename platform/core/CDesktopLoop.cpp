@@ -84,6 +84,9 @@ void CDesktop::Impl::DispatchInput(const InputEvent& ev) {
     case InputKind::kMouseMove:
       DispatchMouse(ev);
       break;
+    case InputKind::kMouseWheel:
+      DispatchWheel(ev);
+      break;
     case InputKind::kCloseRequest:
       OnCloseRequest();
       break;
@@ -166,6 +169,13 @@ void CDesktop::Impl::DispatchMouse(const InputEvent& ev) {
       break;
     }
   }
+}
+
+void CDesktop::Impl::DispatchWheel(const InputEvent& ev) {
+  // The wheel scrolls what lies under the pointer, not what has the focus.
+  CWindow* pWnd = IsLive(m_pCapture) ? m_pCapture : HitTest(ev.m_pt);
+  if (!pWnd || !AcceptsInput(pWnd)) return;
+  Dispatch([&] { pWnd->OnMouseWheel(ev.m_nFlags, ev.m_nWheel, ev.m_pt); });
 }
 
 void CDesktop::Impl::OnCloseRequest() {

@@ -113,7 +113,7 @@ bool CScriptDriver::ParseLine(const std::string& rawLine, int nLine, Command& cm
       {"type", Verb::kType},   {"text", Verb::kText},   {"click", Verb::kClick},     {"dblclick", Verb::kDblClick},
       {"press", Verb::kPress}, {"move", Verb::kMove},   {"release", Verb::kRelease}, {"wait", Verb::kWait},
       {"shot", Verb::kShot},   {"focus", Verb::kFocus}, {"quit", Verb::kQuit},
-      {"wallclock", Verb::kWallClock},
+      {"wallclock", Verb::kWallClock}, {"wheel", Verb::kWheel},
   };
   bool bKnown = false;
   for (const VerbName& v : kVerbs) {
@@ -169,6 +169,16 @@ bool CScriptDriver::ParseLine(const std::string& rawLine, int nLine, Command& cm
     case Verb::kMove:
     case Verb::kRelease:
       return pointArgs();
+    case Verb::kWheel: {
+      long long n = 0;
+      if (!needArgs(1)) return false;
+      if (!ParseInt(arr[0], -1000, 1000, n) || n == 0) {
+        Error(nLine, "bad wheel notches '" + arr[0] + "'");
+        return false;
+      }
+      cmd.m_nX = static_cast<int>(n);
+      return true;
+    }
     case Verb::kWait: {
       long long n = 0;
       if (!needArgs(1)) return false;
@@ -254,6 +264,13 @@ void CScriptDriver::Run(const Command& cmd, IScriptTarget& target) {
     case Verb::kRelease:
       MoveTo(cmd.m_nX, cmd.m_nY, target);
       Mouse(InputKind::kMouseUp, target);
+      break;
+    case Verb::kWheel:
+      ev.m_kind = InputKind::kMouseWheel;
+      ev.m_pt = m_ptMouse;
+      ev.m_nFlags = MouseFlags();
+      ev.m_nWheel = cmd.m_nX * 120;
+      target.PushInput(ev);
       break;
     case Verb::kWait:
       target.StartWait(cmd.m_nMs);

@@ -15,6 +15,8 @@
 //   press X Y / move X Y / release X Y
 //                    the left button's steps; a move carries MK_LBUTTON
 //                    while the button is held
+//   wheel N          the mouse wheel turned N notches where the pointer is
+//                    (positive away from the user, negative towards)
 //   wait MS          lets MS milliseconds of the clock pass
 //   wallclock DATE   sets the calendar clock to DATE (YYYY-MM-DD or
 //                    YYYY-MM-DDTHH:MM:SS, UTC); the monotonic clock stays
@@ -46,8 +48,8 @@ class CScriptDriver {
   bool HadErrors() const { return m_bErrors; }
 
  private:
-  enum class Verb { kKey, kDown, kUp, kChar, kType, kText, kClick, kDblClick, kPress, kMove, kRelease, kWait, kShot,
-                    kFocus, kWallClock, kQuit };
+  enum class Verb { kKey, kDown, kUp, kChar, kType, kText, kClick, kDblClick, kPress, kMove, kRelease, kWheel, kWait,
+                    kShot, kFocus, kWallClock, kQuit };
   struct Command {
     Verb m_verb = Verb::kQuit;
     int m_nLine = 0;

@@ -235,6 +235,9 @@ void CWindow::OnLButtonDown(unsigned, Point) {}
 void CWindow::OnLButtonUp(unsigned, Point) {}
 void CWindow::OnLButtonDblClk(unsigned, Point) {}
 void CWindow::OnMouseMove(unsigned, Point) {}
+void CWindow::OnMouseWheel(unsigned nFlags, int nDelta, Point ptScreen) {
+  if (m_pParent != nullptr) m_pParent->OnMouseWheel(nFlags, nDelta, ptScreen);
+}
 void CWindow::OnSetCursor() {}
 void CWindow::OnKeyDown(unsigned, unsigned) {}
 void CWindow::OnKeyUp(unsigned) {}

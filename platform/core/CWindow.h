@@ -122,6 +122,10 @@ class CWindow {
   virtual void OnLButtonUp(unsigned nFlags, Point pt);
   virtual void OnLButtonDblClk(unsigned nFlags, Point pt);
   virtual void OnMouseMove(unsigned nFlags, Point pt);
+  // The wheel turned over the window (nDelta: 120 a notch, positive away
+  // from the user; ptScreen in screen pixels). The default hands it to the
+  // parent, so a window that does not scroll lets its container do it.
+  virtual void OnMouseWheel(unsigned nFlags, int nDelta, Point ptScreen);
   // Called when the mouse moves over the window (before OnMouseMove).
   virtual void OnSetCursor();
   virtual void OnKeyDown(unsigned nVirtKey, unsigned nRepeat);

@@ -251,6 +251,9 @@ void CSdlBackend::Translate(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       TranslateButton(e.button);
       break;
+    case SDL_MOUSEWHEEL:
+      TranslateWheel(e.wheel);
+      break;
     case SDL_WINDOWEVENT:
       TranslateWindow(e.window);
       break;
@@ -330,6 +333,16 @@ void CSdlBackend::TranslateButton(const SDL_MouseButtonEvent& button) {
   InputEvent& ev = Push(bDown ? InputKind::kMouseDown : InputKind::kMouseUp, button.timestamp);
   ev.m_pt = pt;
   ev.m_nFlags = m_nLastMoveFlags;
+}
+
+void CSdlBackend::TranslateWheel(const SDL_MouseWheelEvent& wheel) {
+  const int nNotches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+  if (nNotches == 0) return;
+  // The wheel event has no position of its own: it turns where the pointer last was.
+  InputEvent& ev = Push(InputKind::kMouseWheel, wheel.timestamp);
+  ev.m_pt = m_ptLastMove;
+  ev.m_nFlags = MouseFlags();
+  ev.m_nWheel = nNotches * 120;
 }
 
 void CSdlBackend::TranslateWindow(const SDL_WindowEvent& win) {

@@ -51,6 +51,7 @@ class CSdlBackend : public CBackend {
   void TranslateKey(const SDL_KeyboardEvent& key);
   void TranslateMotion(const SDL_MouseMotionEvent& motion);
   void TranslateButton(const SDL_MouseButtonEvent& button);
+  void TranslateWheel(const SDL_MouseWheelEvent& wheel);
   void TranslateWindow(const SDL_WindowEvent& win);
   InputEvent& Push(InputKind kind, std::uint32_t nTimestamp);
   unsigned MouseFlags() const;

@@ -182,7 +182,7 @@ TEST_F(MainFrame, AReleaseOverTheCloseBoxAfterTheAboutBoxDoesNotClose) {
 TEST_F(MainFrame, BecomingActiveAgainGivesTheFocusBackToAPageThatTakesKeys) {
   RunFrame("focus out\nfocus in\n", {}, /*nPageType=*/1);
   EXPECT_TRUE(m_pFrame->m_bPageFocusedAfterActivation);
-  RunFrame("focus out\nfocus in\n", {}, /*nPageType=*/3);
+  RunFrame("focus out\nfocus in\n", {}, /*nPageType=*/4);
   EXPECT_FALSE(m_pFrame->m_bPageFocusedAfterActivation);
 }
 

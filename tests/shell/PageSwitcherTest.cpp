@@ -147,9 +147,9 @@ TEST_F(PageSwitcher, FreeingTheSwitcherClosesItsPage) {
   EXPECT_EQ(TakeEvents(), (Events{"1: destroy", "1: free"}));
 }
 
-TEST(PageSwitcherRules, OnlyLessonPagesAndFreePracticeTakeTheFocus) {
+TEST(PageSwitcherRules, OnlyLessonPagesFreePracticeAndKnowledgeTakeTheFocus) {
   for (int nType = -1; nType <= 9; ++nType) {
-    bool bExpected = nType == 1 || nType == 2 || nType == 6;
+    bool bExpected = nType == 1 || nType == 2 || nType == 3 || nType == 6;
     EXPECT_EQ(CPageSwitcher::TakesFocus(nType), bExpected) << nType;
   }
 }

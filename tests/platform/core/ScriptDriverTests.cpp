@@ -18,6 +18,7 @@ class CRecorder : public IScriptTarget {
       case InputKind::kMouseDown: m_log.push_back("md" + Pt(ev)); break;
       case InputKind::kMouseUp: m_log.push_back("mu" + Pt(ev)); break;
       case InputKind::kMouseMove: m_log.push_back("mm" + Pt(ev)); break;
+      case InputKind::kMouseWheel: m_log.push_back("mw" + std::to_string(ev.m_nWheel) + "@" + Pt(ev)); break;
       case InputKind::kCloseRequest: m_log.push_back("close"); break;
       case InputKind::kFocusIn: m_log.push_back("fin"); break;
       case InputKind::kFocusOut: m_log.push_back("fout"); break;
@@ -89,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"press 1 2\nmove 3 4\nrelease 5 6\nmove 5 6",
                    "mm1,2/0 md1,2/1 mm3,4/1 mm5,6/1 mu5,6/0 mm5,6/0"},
         ScriptCase{"down SHIFT\nclick 1 1", "kd16 mm1,1/4 md1,1/5 mu1,1/4"},
+        // The wheel turns where the pointer is, and moves no pointer.
+        ScriptCase{"move 7 8\nwheel -2\nwheel 1", "mm7,8/0 mw-240@7,8/0 mw120@7,8/0"},
+        ScriptCase{"wheel 0\nwheel\nwheel x\nwheel 1 2", "", true},
         ScriptCase{"wait 250\nshot out.png\nfocus out\nfocus in", "wait250 shot out.png fout fin"},
         ScriptCase{"# comment\n\n   key A   \r\n", "kd65 ch97 ku65"},
         ScriptCase{"\xEF\xBB\xBFkey A", "kd65 ch97 ku65"},
