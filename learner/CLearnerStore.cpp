@@ -35,6 +35,12 @@ const char* const kMigrations[] = {
     "CREATE TABLE char_stats(user_id INTEGER NOT NULL, chr BLOB NOT NULL, attempts INTEGER NOT NULL,"
     " errors INTEGER NOT NULL, total_ms INTEGER NOT NULL, last_seen INTEGER NOT NULL,"
     " PRIMARY KEY(user_id, chr)) WITHOUT ROWID;",
+    // The mistake book's review boxes. Characters a learner already got
+    // wrong before the book existed start in box 1, due the day after.
+    "CREATE TABLE review_cards(user_id INTEGER NOT NULL, chr BLOB NOT NULL, box INTEGER NOT NULL,"
+    " due_day INTEGER NOT NULL, PRIMARY KEY(user_id, chr)) WITHOUT ROWID;"
+    "INSERT INTO review_cards(user_id, chr, box, due_day)"
+    " SELECT user_id, chr, 1, last_seen / 86400 + 1 FROM char_stats WHERE errors > 0;",
 };
 static_assert(std::size(kMigrations) == CLearnerStore::kSchemaVersion);
 
@@ -287,8 +293,51 @@ bool CLearnerStore::WriteChars(std::int64_t nUser, std::int64_t nHistory, const 
     m_stmtHistoryChar.Bind(1, nHistory).BindBytes(2, chr.m_strChar).Bind(3, chr.m_nAttempts);
     m_stmtHistoryChar.Bind(4, chr.m_nErrors).Bind(5, chr.m_nTotalMs);
     if (!m_stmtChar.Run() || !m_stmtHistoryChar.Run()) return false;
+    if (!WriteReview(nUser, chr, DayOf(rec.m_row.m_nWhen))) return false;
   }
   return true;
+}
+
+bool CLearnerStore::WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday) {
+  CSqliteStatement find = Query("SELECT box, due_day FROM review_cards WHERE user_id = ?1 AND chr = ?2");
+  find.Bind(1, nUser).BindBytes(2, chr.m_strChar);
+  const int nStep = find.Step();
+  if (nStep != SQLITE_ROW && nStep != SQLITE_DONE) return false;
+  const bool bWrong = chr.m_nErrors > 0;
+  if (nStep == SQLITE_DONE && !bWrong) return true;  // typed right and not in the book
+  CReviewCard card = CReviewQueue::NewCard(chr.m_strChar, nToday);
+  bool bStays = true;
+  if (nStep == SQLITE_ROW) {
+    card.m_nBox = static_cast<int>(find.ColumnInt(0));
+    card.m_nDueDay = find.ColumnInt(1);
+    bStays = CReviewQueue::Apply(card, bWrong, nToday);
+  }
+  find = {};
+  if (!bStays) {
+    CSqliteStatement drop = Query("DELETE FROM review_cards WHERE user_id = ?1 AND chr = ?2");
+    return drop.Bind(1, nUser).BindBytes(2, chr.m_strChar).Run();
+  }
+  CSqliteStatement put = Query(
+      "INSERT INTO review_cards(user_id, chr, box, due_day) VALUES(?1, ?2, ?3, ?4)"
+      " ON CONFLICT(user_id, chr) DO UPDATE SET box = excluded.box, due_day = excluded.due_day");
+  return put.Bind(1, nUser).BindBytes(2, chr.m_strChar).Bind(3, card.m_nBox).Bind(4, card.m_nDueDay).Run();
+}
+
+std::vector<CReviewCard> CLearnerStore::GetReviewCards(const std::string& strUser) const {
+  std::vector<CReviewCard> arrCards;
+  if (!IsOpen()) return arrCards;
+  CSqliteStatement stmt = Query(
+      "SELECT chr, box, due_day FROM review_cards WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
+      " ORDER BY due_day, box, chr");
+  stmt.BindBytes(1, strUser);
+  while (stmt.Step() == SQLITE_ROW) {
+    CReviewCard card;
+    card.m_strChar = stmt.ColumnBytes(0);
+    card.m_nBox = static_cast<int>(stmt.ColumnInt(1));
+    card.m_nDueDay = stmt.ColumnInt(2);
+    arrCards.push_back(std::move(card));
+  }
+  return arrCards;
 }
 
 std::vector<CKeyStat> CLearnerStore::GetKeyStats(const std::string& strUser, int nCourse) const {
@@ -422,6 +471,7 @@ bool CLearnerStore::ClearUser(const std::string& strUser, int nCourse) {
       "DELETE FROM key_instead WHERE user_id = ?1 AND course = ?2",
       // Characters are counted in the Wubi course only.
       "DELETE FROM char_stats WHERE user_id = ?1 AND ?2 = 0",
+      "DELETE FROM review_cards WHERE user_id = ?1 AND ?2 = 0",
   };
   if (!Exec("BEGIN IMMEDIATE")) return false;
   bool bOk = true;

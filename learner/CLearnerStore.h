@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "CExerciseRecord.h"
+#include "CReviewQueue.h"
 #include "CSqliteStatement.h"
 #include "LearnerTypes.h"
 
 class CLearnerStore {
  public:
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
   // How long a write waits for another program's lock before giving up.
   static constexpr int kBusyTimeoutMs = 500;
 
@@ -54,6 +55,9 @@ class CLearnerStore {
   CExerciseRecord GetExercise(std::int64_t nHistoryId) const;
   bool HasHistory(const std::string& strUser, int nCourse) const;
   bool HasUser(const std::string& strUser) const;
+  // The user's mistake book: every character under review, the soonest due
+  // first (CReviewQueue::IsDue tells which are due on a day).
+  std::vector<CReviewCard> GetReviewCards(const std::string& strUser) const;
   // Forgets the user's statistics and history of that course.
   bool ClearUser(const std::string& strUser, int nCourse);
 
@@ -72,6 +76,7 @@ class CLearnerStore {
   bool WriteRows(std::int64_t nUser, const CExerciseRecord& rec);
   bool WriteKeys(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
   bool WriteChars(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
+  bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday);
   CSqliteStatement Query(const char* pszSql) const { return CSqliteStatement(m_pDb.get(), pszSql); }
 
   std::unique_ptr<sqlite3, CCloser> m_pDb;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "learner/CLearnerStore.h"
 #include "learner/CReviewQueue.h"
 #include "learner/CWeakTextMaker.h"
 #include "learner/EnglishVocabulary.h"
@@ -142,4 +143,73 @@ TEST(ReviewQueue, ACharacterClimbsTheBoxesOnCleanReviewsAndFallsBackOnAnError) {
   EXPECT_TRUE(CReviewQueue::Apply(again, true, nToday + 4));
   EXPECT_EQ(again.m_nBox, 1);
   EXPECT_EQ(again.m_nDueDay, nToday + 5);
+}
+
+namespace {
+
+const std::string kJing = "\xBE\xAD";  // 经
+
+// One Wubi exercise that typed 经 once, right or wrong, on the given day.
+CExerciseRecord JingExercise(std::int64_t nDay, bool bWrong) {
+  CExerciseRecord rec;
+  rec.m_row.m_nCourse = 0;
+  rec.m_row.m_nLesson = 1;
+  rec.m_row.m_nExercise = 3;
+  rec.m_row.m_nWhen = nDay * 86400 + 10 * 3600;
+  rec.m_row.m_nChars = 1;
+  CCharTally chr;
+  chr.m_strChar = kJing;
+  chr.m_nAttempts = 3;
+  chr.m_nErrors = bWrong ? 1 : 0;
+  chr.m_nTotalMs = 2400;
+  rec.m_arrChars.push_back(chr);
+  return rec;
+}
+
+}  // namespace
+
+TEST(ReviewBook, TheStoreKeepsEachMistypedCharacterInItsBoxUntilItLeavesTheBook) {
+  CLearnerStore store;
+  std::string strMessage;
+  ASSERT_TRUE(store.Open(":memory:", &strMessage)) << strMessage;
+  const std::string strUser = "li'; --";
+  const std::int64_t nDay = 20440;
+
+  ASSERT_TRUE(store.WriteExercise(strUser, JingExercise(nDay, true)));
+  std::vector<CReviewCard> arr = store.GetReviewCards(strUser);
+  ASSERT_EQ(arr.size(), 1u);
+  EXPECT_EQ(arr[0].m_strChar, kJing);
+  EXPECT_EQ(arr[0].m_nBox, 1);
+  EXPECT_FALSE(CReviewQueue::IsDue(arr[0], nDay));
+  EXPECT_TRUE(CReviewQueue::IsDue(arr[0], nDay + 1));
+
+  struct Step { std::int64_t nDay; bool bWrong; int nBox; std::int64_t nDue; };
+  const Step steps[] = {
+      {nDay + 1, false, 2, nDay + 3},
+      {nDay + 2, false, 2, nDay + 3},   // not due yet: unchanged
+      {nDay + 3, false, 3, nDay + 7},
+      {nDay + 7, true, 1, nDay + 8},    // wrong again: back to box 1
+      {nDay + 8, false, 2, nDay + 10},
+      {nDay + 10, false, 3, nDay + 14},
+      {nDay + 14, false, 4, nDay + 22},
+  };
+  for (const Step& s : steps) {
+    ASSERT_TRUE(store.WriteExercise(strUser, JingExercise(s.nDay, s.bWrong)));
+    arr = store.GetReviewCards(strUser);
+    ASSERT_EQ(arr.size(), 1u) << s.nDay;
+    EXPECT_EQ(arr[0].m_nBox, s.nBox) << s.nDay;
+    EXPECT_EQ(arr[0].m_nDueDay, s.nDue) << s.nDay;
+  }
+  ASSERT_TRUE(store.WriteExercise(strUser, JingExercise(nDay + 22, false)));
+  EXPECT_TRUE(store.GetReviewCards(strUser).empty());
+
+  // Typed right without ever being wrong, a character never enters the book;
+  // clearing the Wubi statistics empties it.
+  ASSERT_TRUE(store.WriteExercise("other", JingExercise(nDay, false)));
+  EXPECT_TRUE(store.GetReviewCards("other").empty());
+  ASSERT_TRUE(store.WriteExercise("other", JingExercise(nDay, true)));
+  ASSERT_TRUE(store.ClearUser("other", 1));
+  EXPECT_EQ(store.GetReviewCards("other").size(), 1u);
+  ASSERT_TRUE(store.ClearUser("other", 0));
+  EXPECT_TRUE(store.GetReviewCards("other").empty());
 }
