@@ -10,6 +10,7 @@
 #include "../gfx/CGbk.h"
 #include "CFrameCopier.h"
 #include "SdlKeyMap.h"
+#include "VideoDriverCheck.h"
 #include "X11Connection.h"
 
 namespace {
@@ -56,6 +57,14 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& option
   SetHints();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  // SDL reads the hint from the SDL_VIDEODRIVER environment setting.
+  const char* pszDriver = SDL_GetCurrentVideoDriver();
+  const char* pszAsked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (sdlvideo::MeansNoScreen(pszDriver ? pszDriver : "", pszAsked ? pszAsked : "")) {
+    std::fprintf(stderr, "no display: set DISPLAY, or use --headless\n");
+    SDL_Quit();
     return nullptr;
   }
   const int nScale = std::clamp(options.m_nScale, 1, 8);

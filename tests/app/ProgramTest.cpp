@@ -171,6 +171,18 @@ TEST_F(Program, AScriptThatCannotBeReadEndsWithStatusTwo) {
   }
 }
 
+TEST_F(Program, WithNoDisplayTheWindowedProgramSaysSoAndEnds) {
+  // The time limit only ends a program that would otherwise run unseen.
+  const std::string strCommand = "cd '" + m_dir.string() +
+                                 "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
+                                 m_dir.string() + "' timeout 60 '" + DACTYRA_PROGRAM + "' >output.txt 2>&1";
+  const int nStatus = std::system(strCommand.c_str());
+  ASSERT_TRUE(WIFEXITED(nStatus));
+  EXPECT_EQ(WEXITSTATUS(nStatus), 1);
+  EXPECT_EQ(ReadFile("output.txt"), "no display: set DISPLAY, or use --headless\n");
+  EXPECT_FALSE(Exists("TypeName.ini"));
+}
+
 TEST_F(Program, EscapeEndsTheWelcomeBoxButNotTheNameBox) {
   ASSERT_EQ(RunScript("key ESCAPE\ntype Li\nkey RETURN\n"), 0);
   EXPECT_FALSE(Exists("TypeName.ini"));
