@@ -2,7 +2,9 @@
 // Measures and renders text in the program's three faces. The program asks for
 // widths through here when it lays text out (the typing line), so layout does
 // not need a painter.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "CGlyph.h"
 #include "CTextFont.h"
@@ -30,6 +32,12 @@ class CFontEngine {
   // The cached glyph of a Unicode character (never null: characters no face
   // has come back as a framed placeholder box). Valid for the engine's life.
   virtual const CGlyph& GetGlyph(const CTextFont& font, char32_t code) = 0;
+
+  // Looks for the faces the program's fonts are drawn with. Adds one line to
+  // arrProblems for each family no installed font provides, naming the
+  // Debian package that does. False when no face at all was found, so no
+  // text could be drawn.
+  virtual bool CheckFaces(std::vector<std::string>& arrProblems) = 0;
 
  protected:
   virtual ~CFontEngine() = default;

@@ -61,6 +61,19 @@ const std::vector<const char*>& FamilyChain(FontFace face) {
   }
 }
 
+// The families the face map names, each with the Debian package that
+// installs it. (The last fallback of every chain comes with fontconfig.)
+struct FamilyPackage {
+  const char* m_pszFamily;
+  const char* m_pszPackage;
+};
+constexpr FamilyPackage kFamilyPackages[] = {
+    {"AR PL UMing CN", "fonts-arphic-uming"},
+    {"WenQuanYi Zen Hei", "fonts-wqy-zenhei"},
+    {"Liberation Serif", "fonts-liberation"},
+    {"Liberation Sans", "fonts-liberation"},
+};
+
 // "Arial Bold" names a bold face whatever weight is asked for.
 bool WantsBold(const CTextFont& font) { return font.m_face == FontFace::kArialBold || font.m_nWeight >= 600; }
 
@@ -196,6 +209,20 @@ const std::vector<CFreeTypeFontEngine::LoadedFace*>& CFreeTypeFontEngine::GetCha
     m_arrChainReady[slot] = true;
   }
   return m_arrChains[slot];
+}
+
+bool CFreeTypeFontEngine::CheckFaces(std::vector<std::string>& arrProblems) {
+  for (const FamilyPackage& f : kFamilyPackages) {
+    if (LoadFace(f.m_pszFamily, false) == nullptr) {
+      arrProblems.push_back(std::string("no font for the family \"") + f.m_pszFamily +
+                            "\": install the Debian package " + f.m_pszPackage);
+    }
+  }
+  bool bAnyFace = false;
+  for (FontFace face : {FontFace::kSong, FontFace::kTimes, FontFace::kArialBold}) {
+    bAnyFace = bAnyFace || !GetChain(face, false).empty();
+  }
+  return bAnyFace;
 }
 
 int CFreeTypeFontEngine::EffectiveHeight(const CTextFont& font) {

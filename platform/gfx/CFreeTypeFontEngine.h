@@ -26,6 +26,7 @@ class CFreeTypeFontEngine : public CFontEngine {
   int AverageCharWidth(const CTextFont& font) override;
   int Ascent(const CTextFont& font) override;
   const CGlyph& GetGlyph(const CTextFont& font, char32_t code) override;
+  bool CheckFaces(std::vector<std::string>& arrProblems) override;
 
   // Family name of the face a font's characters come from first ("" when
   // none was found), for tests and diagnostics.

@@ -8,11 +8,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../core/CDesktop.h"
 #include "../core/CFileSystem.h"
 #include "../core/CHeadlessBackend.h"
 #include "../core/WallClockText.h"
+#include "../gfx/CFontEngine.h"
 #include "RealBackend.h"
 
 #ifdef DACTYRA_HAVE_DIALOGS
@@ -156,6 +158,16 @@ CFileLocations ChooseLocations(const Options& o) {
   return CFileLocations::Choose(in);
 }
 
+// Each missing family is named once; without any face no text could be
+// drawn, and a program of empty boxes is no use to anyone.
+bool CheckFonts() {
+  std::vector<std::string> arrProblems;
+  const bool bAnyFace = CFontEngine::Instance().CheckFaces(arrProblems);
+  for (const std::string& str : arrProblems) std::fprintf(stderr, "%s\n", str.c_str());
+  if (!bAnyFace) std::fprintf(stderr, "no font file found: the program cannot draw any text\n");
+  return bAnyFace;
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv, CApplicationBase& app) {
@@ -181,6 +193,8 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
   }
   filesystem_paths::SetLocations(locations);
   app.SetFileLocations(locations);
+
+  if (!CheckFonts()) return 1;
 
   std::unique_ptr<CBackend> pBackend;
   CHeadlessBackend* pHeadless = nullptr;

@@ -183,6 +183,36 @@ TEST_F(Program, WithNoDisplayTheWindowedProgramSaysSoAndEnds) {
   EXPECT_FALSE(Exists("TypeName.ini"));
 }
 
+TEST_F(Program, MissingFontFamiliesAreNamedOnceAndNoFontAtAllEndsTheProgram) {
+  const std::string strUming = "no font for the family \"AR PL UMing CN\": install the Debian package fonts-arphic-uming\n";
+  const std::string strWqy = "no font for the family \"WenQuanYi Zen Hei\": install the Debian package fonts-wqy-zenhei\n";
+  const std::string strLiberation =
+      "no font for the family \"Liberation Serif\": install the Debian package fonts-liberation\n"
+      "no font for the family \"Liberation Sans\": install the Debian package fonts-liberation\n";
+  struct Case {
+    const char* m_pszFontDir;  // the one folder fontconfig is shown; empty for none
+    int m_nStatus;
+    std::string m_strOutput;
+  };
+  const Case arrCases[] = {
+      {"/usr/share/fonts/truetype/liberation", 0, strUming + strWqy},
+      {"", 1, strUming + strWqy + strLiberation + "no font file found: the program cannot draw any text\n"},
+  };
+  for (const Case& c : arrCases) {
+    const std::string strDir = c.m_pszFontDir[0] ? "<dir>" + std::string(c.m_pszFontDir) + "</dir>" : "";
+    WriteFile("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig>" + strDir + "<cachedir>" + (m_dir / "fontcache").string() +
+                                "</cachedir></fontconfig>\n");
+    WriteFile("script.txt", "key ESCAPE\n");
+    const std::string strCommand = "cd '" + m_dir.string() + "' && FONTCONFIG_FILE='" + (m_dir / "fonts.conf").string() +
+                                   "' '" + DACTYRA_PROGRAM + "' --script script.txt --content '" + m_content.string() +
+                                   "' >output.txt 2>&1";
+    const int nStatus = std::system(strCommand.c_str());
+    ASSERT_TRUE(WIFEXITED(nStatus)) << c.m_pszFontDir;
+    EXPECT_EQ(WEXITSTATUS(nStatus), c.m_nStatus) << c.m_pszFontDir;
+    EXPECT_EQ(ReadFile("output.txt"), c.m_strOutput) << c.m_pszFontDir;
+  }
+}
+
 TEST_F(Program, EscapeEndsTheWelcomeBoxButNotTheNameBox) {
   ASSERT_EQ(RunScript("key ESCAPE\ntype Li\nkey RETURN\n"), 0);
   EXPECT_FALSE(Exists("TypeName.ini"));
