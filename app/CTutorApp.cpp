@@ -29,6 +29,7 @@ bool CTutorApp::InitInstance() {
   CUserNameDlg userName;
   if (userName.DoModal() != kIdOk) return false;
 
+  OpenLearnerHistory(userName.GetUserName());
   m_wndMain.SetPageCatalog(&m_catalog);
   if (!m_wndMain.Create(userName.GetUserFile(), userName.GetUserName())) return false;
   CDesktop::Get().SetMainWindow(&m_wndMain);
@@ -50,6 +51,13 @@ bool CTutorApp::ReadStartupTexts() {
 }
 
 std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NAME) + " " + DACTYRA_VERSION; }
+
+void CTutorApp::OpenLearnerHistory(const std::string& strUserName) {
+  // The history lies beside the user records; a file that cannot be used is
+  // reported once and the tutor goes on without it.
+  std::string strMessage;
+  if (!m_learner.Open(CLearnerHistory::kFileName, strUserName, &strMessage)) CDesktop::Get().ShowMessageBox(strMessage);
+}
 
 int CTutorApp::ExitInstance() {
   // The main window destroys its course pane (and that pane its page) first.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CMainFrame.h"
+#include "learner/CLearnerHistory.h"
 #include "platform/core/CApplicationBase.h"
 #include "shell/CPageCatalog.h"
 
@@ -24,12 +25,17 @@ class CTutorApp : public CApplicationBase {
   std::string GetWubiKnowledgeText() const { return m_strWubiKnowledgeText; }
 
   CMainFrame& GetMainFrame() { return m_wndMain; }
+  // The learner's history of the user logged in (kept without a store when
+  // progress.db cannot be used).
+  CLearnerHistory& GetLearnerHistory() { return m_learner; }
   CPageCatalog& GetPageCatalog() { return m_catalog; }
 
  private:
   bool ReadStartupTexts();
+  void OpenLearnerHistory(const std::string& strUserName);
 
-  // Declared before the main window, so it outlives every pane that uses it.
+  // Declared before the main window, so they outlive every pane that uses them.
+  CLearnerHistory m_learner;
   CPageCatalog m_catalog;
   CMainFrame m_wndMain;
   std::string m_strWubiCodeTable;

@@ -22,6 +22,7 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
   catalog.Register(2, [&app](int nCourse) {
     auto pPage = std::make_unique<CLessonMenu>(nCourse);
     if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
+    pPage->SetLearnerHistory(&app.GetLearnerHistory());
     return pPage;
   });
   // The Wubi text is asked for when the page opens: the application reads it
@@ -33,6 +34,7 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
   catalog.Register(6, [&app](int nCourse) {
     auto pPage = std::make_unique<CFreePracticeMenu>(nCourse);
     if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
+    pPage->SetLearnerHistory(&app.GetLearnerHistory());
     return pPage;
   });
   catalog.Register(7, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });

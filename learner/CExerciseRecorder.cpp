@@ -11,7 +11,8 @@ void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArti
   m_row.m_nArticle = nArticle;
   m_row.m_bWeakSpot = bWeakSpot;
   m_nBeginMs = m_nLastKeyMs = m_nLastCharMs = nNowMs;
-  m_nJudged = 0;
+  m_nFirstMs = -1;
+  m_nKeysJudged = m_nKeysRight = m_nCharsJudged = m_nCharsRight = 0;
   m_nBackspaces = 0;
   m_arrKeys.fill(CCounter{});
   for (std::array<std::uint32_t, kKeys>& row : m_arrInstead) row.fill(0);
@@ -22,6 +23,7 @@ void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArti
 
 char CExerciseRecorder::KeyOf(int nChar) {
   if (nChar >= 'A' && nChar <= 'Z') return static_cast<char>(nChar - 'A' + 'a');
+  if (nChar == '\r') return '\r';  // the Enter key at a line end
   if (nChar >= 0x20 && nChar < 0x7F) return static_cast<char>(nChar);
   return 0;
 }
@@ -35,10 +37,12 @@ std::int64_t CExerciseRecorder::Interval(std::int64_t nNowMs, std::int64_t& nLas
 
 void CExerciseRecorder::OnKeyJudged(int nExpected, int nTyped, bool bRight, std::int64_t nNowMs) {
   if (!m_bRecording) return;
+  Touch(nNowMs);
   const char chKey = KeyOf(nExpected);
   const std::int64_t nMs = Interval(nNowMs, m_nLastKeyMs);
   if (chKey == 0) return;
-  ++m_nJudged;
+  ++m_nKeysJudged;
+  if (bRight) ++m_nKeysRight;
   CCounter& count = m_arrKeys[static_cast<unsigned char>(chKey)];
   ++count.m_nPresses;
   count.m_nTotalMs += nMs;
@@ -52,9 +56,11 @@ void CExerciseRecorder::OnKeyJudged(int nExpected, int nTyped, bool bRight, std:
 void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view, std::string_view, bool bRight,
                                      std::int64_t nNowMs) {
   if (!m_bRecording) return;
+  Touch(nNowMs);
   const std::int64_t nMs = Interval(nNowMs, m_nLastCharMs);
   if (strChar.size() != 2 || static_cast<unsigned char>(strChar[0]) < 0x81) return;
-  ++m_nJudged;
+  ++m_nCharsJudged;
+  if (bRight) ++m_nCharsRight;
   const std::uint16_t nCode =
       static_cast<std::uint16_t>(static_cast<unsigned char>(strChar[0]) << 8 | static_cast<unsigned char>(strChar[1]));
   std::uint16_t& nSlot = m_arrCharSlot[nCode];
@@ -68,8 +74,10 @@ void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view,
   if (!bRight) ++count.m_nErrors;
 }
 
-void CExerciseRecorder::OnBackspace(std::int64_t) {
-  if (m_bRecording) ++m_nBackspaces;
+void CExerciseRecorder::OnBackspace(std::int64_t nNowMs) {
+  if (!m_bRecording) return;
+  Touch(nNowMs);
+  ++m_nBackspaces;
 }
 
 CExerciseRecord CExerciseRecorder::Finish(std::int64_t nNowMs, std::int64_t nWallClock, int nChars, int nSpeed,
@@ -77,7 +85,7 @@ CExerciseRecord CExerciseRecorder::Finish(std::int64_t nNowMs, std::int64_t nWal
   CExerciseRecord rec;
   rec.m_row = m_row;
   rec.m_row.m_nWhen = nWallClock;
-  rec.m_row.m_nDurationMs = nNowMs > m_nBeginMs ? nNowMs - m_nBeginMs : 0;
+  rec.m_row.m_nDurationMs = nNowMs > GetBeginMs() ? nNowMs - GetBeginMs() : 0;
   rec.m_row.m_nChars = nChars;
   rec.m_row.m_nSpeed = nSpeed;
   rec.m_row.m_nAccuracy = nAccuracy;

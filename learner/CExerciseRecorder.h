@@ -22,8 +22,13 @@ class CExerciseRecorder : public IPracticeObserver {
   void Begin(int nCourse, int nLesson, int nExercise, int nArticle, bool bWeakSpot, std::int64_t nNowMs);
   bool IsRecording() const { return m_bRecording; }
   // Nothing judged since Begin.
-  bool IsEmpty() const { return m_nJudged == 0; }
+  bool IsEmpty() const { return m_nKeysJudged == 0 && m_nCharsJudged == 0; }
   int GetBackspaces() const { return m_nBackspaces; }
+  // Judged units (keys in English, characters in Wubi) and the right ones.
+  int GetJudged() const { return IsWubi() ? m_nCharsJudged : m_nKeysJudged; }
+  int GetRight() const { return IsWubi() ? m_nCharsRight : m_nKeysRight; }
+  // When the exercise's time started: its first keystroke, or Begin.
+  std::int64_t GetBeginMs() const { return m_nFirstMs >= 0 ? m_nFirstMs : m_nBeginMs; }
   // Ends the exercise: its row, with the figures the results record got, and
   // its counts. The recorder then ignores keystrokes until the next Begin.
   CExerciseRecord Finish(std::int64_t nNowMs, std::int64_t nWallClock, int nChars, int nSpeed, int nAccuracy,
@@ -37,7 +42,8 @@ class CExerciseRecorder : public IPracticeObserver {
   void OnBackspace(std::int64_t nNowMs) override;
 
   // The statistics' key for a character byte: letters folded to lower case,
-  // other printable ASCII as it is, 0 for what no key of the tutor types.
+  // other printable ASCII as it is, '\r' for Enter, 0 for what no key of the
+  // tutor types.
   static char KeyOf(int nChar);
 
  private:
@@ -53,16 +59,24 @@ class CExerciseRecorder : public IPracticeObserver {
   static constexpr int kKeys = 128;
   static constexpr std::size_t kCharsReserved = 4096;
 
+  bool IsWubi() const { return m_row.m_nCourse == static_cast<int>(LearnerCourse::kWubi); }
   static std::int64_t Interval(std::int64_t nNowMs, std::int64_t& nLastMs);
+  void Touch(std::int64_t nNowMs) {
+    if (m_nFirstMs < 0) m_nFirstMs = nNowMs;
+  }
   void FillKeys(CExerciseRecord& rec) const;
   void FillChars(CExerciseRecord& rec) const;
 
   bool m_bRecording = false;
   CHistoryRow m_row;
   std::int64_t m_nBeginMs = 0;
+  std::int64_t m_nFirstMs = -1;  // the first keystroke; the exercise's time runs from there
   std::int64_t m_nLastKeyMs = 0;
   std::int64_t m_nLastCharMs = 0;
-  int m_nJudged = 0;
+  int m_nKeysJudged = 0;
+  int m_nKeysRight = 0;
+  int m_nCharsJudged = 0;
+  int m_nCharsRight = 0;
   int m_nBackspaces = 0;
   std::array<CCounter, kKeys> m_arrKeys{};
   std::array<std::array<std::uint32_t, kKeys>, kKeys> m_arrInstead{};  // [expected][typed]

@@ -51,6 +51,9 @@ bool CFreePracticeMenu::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
 }
 
 void CFreePracticeMenu::DestroyWindow() {
+  m_session.Stop();
+  m_session.Collect();
+  m_log.End(m_session);
   m_session.Close();
   if (m_pList) {
     m_pList->DestroyWindow();
@@ -78,6 +81,7 @@ void CFreePracticeMenu::StartArticle(int nType) {
   } catch (const CFileFault& fault) {
     CDesktop::Get().ShowMessageBox(fault.Message());
   }
+  m_log.Begin(m_session, m_bEnglish ? 1 : 0, 0, m_nArticle);
 }
 
 void CFreePracticeMenu::OnCommand(int nCommand) {
@@ -96,6 +100,7 @@ void CFreePracticeMenu::OnExerciseDone() {
   m_session.SetCourse(m_bEnglish ? 1 : 0);
   m_session.Stop();
   m_session.Collect();
+  m_log.End(m_session);
   CClassOverDlg dlg;
   dlg.DoModal();
   m_bFinishing = false;
@@ -111,6 +116,7 @@ void CFreePracticeMenu::OnEntryChosen() {
   int nType = m_pList->GetCurSel() + kSkillPractice;
   m_session.Stop();
   m_session.Collect();
+  m_log.End(m_session);
   NextArticle();
   if (nType == kNextStep) nType = OtherType();
   StartArticle(nType);

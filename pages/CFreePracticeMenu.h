@@ -3,11 +3,13 @@
 // the first article when the page opens, then skill practice and the game
 // (Wubi: the test) by turns, one article further at every step. The small
 // list at the lower right picks skill practice, the game or simply the next
-// step. Nothing is recorded. Escape leaves for the knowledge page.
+// step. Nothing goes into the user record; the learner's history counts
+// every article typed. Escape leaves for the knowledge page.
 #include <array>
 #include <memory>
 #include <string>
 
+#include "CExerciseLog.h"
 #include "CLessonList.h"
 #include "practice/CPracticeSession.h"
 #include "shell/CContentPage.h"
@@ -37,6 +39,8 @@ class CFreePracticeMenu : public CContentPage {
   int GetArticleIndex() const { return m_nArticle; }
   const std::string& GetArticle() const { return m_arrArticles[m_nArticle]; }
   CPracticeSession& GetSession() { return m_session; }
+  // Where the exercises of this page are counted (null: nowhere).
+  void SetLearnerHistory(CLearnerHistory* pHistory) { m_log.SetHistory(pHistory); }
   CLessonList* GetList() const { return m_pList.get(); }
 
  protected:
@@ -56,6 +60,7 @@ class CFreePracticeMenu : public CContentPage {
   bool m_bEnglish;
   CWindow* m_pParent = nullptr;
   CPracticeSession m_session;
+  CExerciseLog m_log;
   std::unique_ptr<CLessonList> m_pList;
   int m_nArticle = 0;
   std::array<std::string, kArticleCount> m_arrArticles;

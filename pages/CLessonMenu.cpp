@@ -59,6 +59,10 @@ void CLessonMenu::SetUserFile(const std::string& strUserFile) {
 }
 
 void CLessonMenu::DestroyWindow() {
+  // Leaving the page stops the exercise; the history keeps what was typed.
+  m_session.Stop();
+  m_session.Collect();
+  m_log.End(m_session);
   m_session.Close();
   if (m_pList) {
     m_pList->DestroyWindow();
@@ -79,11 +83,13 @@ void CLessonMenu::StartExercise(int nExercise) {
   } catch (const CFileFault& fault) {
     CDesktop::Get().ShowMessageBox(fault.Message());
   }
+  m_log.Begin(m_session, m_nCourse, m_nLesson, -1);
 }
 
 void CLessonMenu::RecordRunning() {
   m_session.Stop();
   m_session.Collect();
+  m_log.End(m_session);
   RecordResults();
 }
 
@@ -113,6 +119,7 @@ void CLessonMenu::OnExerciseDone() {
   m_bFinishing = true;
   m_session.Stop();
   m_session.Collect();
+  m_log.End(m_session);
   CClassOverDlg dlg;
   dlg.DoModal();
   m_bFinishing = false;

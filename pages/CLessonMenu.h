@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "CExerciseLog.h"
 #include "CLessonFiles.h"
 #include "CLessonList.h"
 #include "LessonRecord.h"
@@ -41,6 +42,8 @@ class CLessonMenu : public CContentPage {
   int GetLesson() const { return m_nLesson; }
   int GetExercise() const { return m_nExercise; }
   CPracticeSession& GetSession() { return m_session; }
+  // Where the exercises of this page are counted (null: nowhere).
+  void SetLearnerHistory(CLearnerHistory* pHistory) { m_log.SetHistory(pHistory); }
   CLessonList* GetList() const { return m_pList.get(); }
 
  protected:
@@ -66,6 +69,7 @@ class CLessonMenu : public CContentPage {
   int m_nExercise = 1;
   CUserSettings m_record;
   CPracticeSession m_session;
+  CExerciseLog m_log;
   CLessonFiles m_files;
   std::unique_ptr<CLessonList> m_pList;
   bool m_bFinishing = false;

@@ -18,9 +18,12 @@ int CKeyDrill::Lower(unsigned nChar) {
   return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
 
-CKeyDrill::Step CKeyDrill::TypeChar(unsigned nChar) {
+CKeyDrill::Step CKeyDrill::TypeChar(unsigned nChar, std::int64_t nNowMs) {
   Step step;
-  if (m_nExpected == kNoKey || Lower(nChar) != m_nExpected) return step;
+  if (m_nExpected == kNoKey) return step;
+  const bool bRight = Lower(nChar) == m_nExpected;
+  if (m_pObserver != nullptr) m_pObserver->OnKeyJudged(m_nExpected, Lower(nChar), bRight, nNowMs);
+  if (!bRight) return step;
   step.m_bRight = true;
   const std::size_t nLast = m_strText.size() - 1;
   int n = ByteAt(m_nIndex);

@@ -3,7 +3,10 @@
 // of the byte after the expected one and the expected character. Only the
 // right key moves the drill on; it is complete when the character just made
 // expected is the text's last byte.
+#include <cstdint>
 #include <string>
+
+#include "IPracticeObserver.h"
 
 class CKeyDrill {
  public:
@@ -16,8 +19,11 @@ class CKeyDrill {
     bool m_bRight = false;  // the key was the expected one and the drill moved on
     bool m_bDone = false;   // the drill is complete
   };
-  // One character message, lower-cased before it is compared.
-  Step TypeChar(unsigned nChar);
+  // Who hears of every judged key (null: nobody).
+  void SetObserver(IPracticeObserver* pObserver) { m_pObserver = pObserver; }
+  // One character message, lower-cased before it is compared; nNowMs is the
+  // clock at the key, for the observer only.
+  Step TypeChar(unsigned nChar, std::int64_t nNowMs = 0);
 
   int GetExpected() const { return m_nExpected; }
   std::size_t GetIndex() const { return m_nIndex; }
@@ -30,4 +36,5 @@ class CKeyDrill {
   std::string m_strText;
   std::size_t m_nIndex = 1;
   int m_nExpected = kNoKey;
+  IPracticeObserver* m_pObserver = nullptr;
 };

@@ -72,6 +72,15 @@ void CPracticeSession::SetUserFile(const std::string& strPath) {
   m_nErrorSound = settings.m_bPracticeSound;
 }
 
+void CPracticeSession::SetObserver(IPracticeObserver* pObserver) {
+  m_pObserver = pObserver;
+  m_drill.SetObserver(pObserver);
+  if (m_pTypingLine != nullptr) m_pTypingLine->SetObserver(pObserver);
+  if (m_pWubiLine != nullptr) m_pWubiLine->SetObserver(pObserver);
+}
+
+std::int64_t CPracticeSession::Now() { return CDesktop::Get().NowMs(); }
+
 int CPracticeSession::Start(int nType, CWindow* pParent, const std::string& strFile) {
   m_pParent = pParent;
   m_nCurrentType = nType;
@@ -164,6 +173,7 @@ void CPracticeSession::CreateTypingLine(int nType, const std::string& strFile) {
   }
   m_pTypingLine = new CTypingLine;
   m_pTypingLine->SetUserFile(m_strUserFile);
+  m_pTypingLine->SetObserver(m_pObserver);
   m_pTypingLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   m_pTypingLine->Load(strFile);
 }
@@ -173,6 +183,7 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   // The test shows no codes.
   if (nType == 5) m_pWubiLine->SetCodeHint(false);
   m_pWubiLine->SetUserFile(m_strUserFile);
+  m_pWubiLine->SetObserver(m_pObserver);
   m_pWubiLine->SetCodeTable(m_strWubiTable);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   m_pWubiLine->Load(strFile);
@@ -196,8 +207,8 @@ int CPracticeSession::LineBackspaceAccepted() const {
 }
 
 void CPracticeSession::LineTypeKey(unsigned nChar) {
-  if (m_pWubiLine != nullptr) m_pWubiLine->TypeKey(nChar);
-  if (m_pTypingLine != nullptr) m_pTypingLine->TypeKey(nChar);
+  if (m_pWubiLine != nullptr) m_pWubiLine->TypeKey(nChar, Now());
+  if (m_pTypingLine != nullptr) m_pTypingLine->TypeKey(nChar, Now());
 }
 
 void CPracticeSession::CreateEchoPad() {
@@ -238,7 +249,7 @@ void CPracticeSession::OnChar(unsigned nChar) {
 void CPracticeSession::CharDrill(unsigned nChar) {
   // The cross goes on before the key is judged; the key-up takes it off.
   if (m_pKeyboard != nullptr) m_pKeyboard->MarkWrong(m_drill.GetExpected(), CKeyDrill::Lower(nChar));
-  const CKeyDrill::Step step = m_drill.TypeChar(nChar);
+  const CKeyDrill::Step step = m_drill.TypeChar(nChar, Now());
   if (!step.m_bRight) {
     PlayError();
     return;
@@ -257,6 +268,8 @@ void CPracticeSession::CharGuided(unsigned nChar) {
     if (static_cast<int>(nChar) == nExpected) {
       LineTypeKey(nChar);
     } else {
+      // The wrong key never reaches the line, so it is judged here.
+      if (m_pObserver != nullptr) m_pObserver->OnKeyJudged(nExpected, static_cast<int>(nChar), false, Now());
       PlayError();
       if (m_pKeyboard != nullptr) m_pKeyboard->MarkNext(nExpected);
     }

@@ -9,6 +9,7 @@
 
 #include "../platform/core/CWindow.h"
 #include "CKeyDrill.h"
+#include "IPracticeObserver.h"
 
 class CCountdown;
 class CEchoPad;
@@ -45,6 +46,9 @@ class CPracticeSession {
   // The application's Wubi code table, for the Wubi typing lines this
   // session builds (each takes its own copy).
   void SetWubiCodeTable(std::string strTable) { m_strWubiTable = std::move(strTable); }
+  // Who hears of every judged keystroke of the typing exercises (the game's
+  // keys are not told); null: nobody. Handed on to the screen's engines.
+  void SetObserver(IPracticeObserver* pObserver);
   // Builds the screen of nType for the content file; returns the built type.
   // A content file that cannot be read raises CFileFault.
   int Start(int nType, CWindow* pParent, const std::string& strFile);
@@ -104,6 +108,7 @@ class CPracticeSession {
   void CharSentence(unsigned nChar);
   void CharTyping(unsigned nChar);
   void UpdateStats();
+  static std::int64_t Now();
   void PlayError() const;
   Rect RectOf(Child child, int nType) const;
 
@@ -112,6 +117,7 @@ class CPracticeSession {
   std::string m_strUserFile;
   int m_nErrorSound = 1;
   CKeyDrill m_drill;
+  IPracticeObserver* m_pObserver = nullptr;
   std::string m_strWubiTable;
 
   std::int32_t m_nSpeed = 0;

@@ -127,7 +127,8 @@ char CTypingEngine::GlyphFor(char chPage, CellInk ink) {
   return chPage;
 }
 
-CKeyEffects CTypingEngine::TypeKey(unsigned nChar) {
+CKeyEffects CTypingEngine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
+  m_nKeyMs = nNowMs;
   const unsigned nKey = nChar == 9 ? ' ' : nChar;  // Tab counts as a space
   if (m_nPos >= m_strPage.size()) {
     // Past the last character: any key, Backspace too, ends the text.
@@ -138,7 +139,10 @@ CKeyEffects CTypingEngine::TypeKey(unsigned nChar) {
   }
   const char c = m_strPage[m_nPos];
   const auto uc = static_cast<unsigned char>(c);
-  if (nKey == 8 && m_nPos >= 1) return TypeBackspace();
+  if (nKey == 8 && m_nPos >= 1) {
+    if (m_pObserver != nullptr) m_pObserver->OnBackspace(nNowMs);
+    return TypeBackspace();
+  }
   if (c == kCr) return TypeLineEnd(static_cast<char>(nKey));
   if (c == '\n' || c == 0 || uc >= 0x80 || nKey == 8 || nKey > 0xFF) {
     CKeyEffects fx;
@@ -151,6 +155,7 @@ CKeyEffects CTypingEngine::TypeKey(unsigned nChar) {
 CKeyEffects CTypingEngine::TypeNormal(char c, char ch) {
   CKeyEffects fx;
   const bool bRight = ch == c;
+  Report(c, ch, bRight);
   m_strMarks[m_nPos] = bRight ? kMarkRight : kMarkWrong;
   if (bRight) {
     ++m_nCorrect;
@@ -198,6 +203,7 @@ CKeyEffects CTypingEngine::TypeBackspace() {
 
 CKeyEffects CTypingEngine::TypeLineEnd(char ch) {
   CKeyEffects fx;
+  Report(kCr, ch, ch == '\r');
   if (ch == '\r') {
     ++m_nCorrect;
     m_strMarks[m_nPos] = kMarkRight;

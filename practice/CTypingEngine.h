@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "../platform/gfx/Geometry.h"
+#include "IPracticeObserver.h"
 
 // How a character cell is drawn.
 enum class CellInk {
@@ -48,6 +49,8 @@ class CTypingEngine {
   // font again.
   void SetLayout(const Rect& rcClient, int nPitch, const CharWidthFn& fnWidth);
   void SetErrorSound(bool bOn) { m_bErrorSound = bOn; }
+  // Who hears of every judged keystroke (null: nobody).
+  void SetObserver(IPracticeObserver* pObserver) { m_pObserver = pObserver; }
 
   // Takes a new whole text and lays out its first page; the caret goes to the
   // page's top-left.
@@ -57,7 +60,8 @@ class CTypingEngine {
   // page flag change).
   void Paginate();
 
-  CKeyEffects TypeKey(unsigned nChar);
+  // nNowMs: the clock at the key, for the observer only.
+  CKeyEffects TypeKey(unsigned nChar, std::int64_t nNowMs = 0);
 
   // The page byte at the position (sign-extended), 13 past the page's end.
   int GetExpectedKey() const;
@@ -94,6 +98,9 @@ class CTypingEngine {
   CKeyEffects TypeBackspace();
   CKeyEffects TypeLineEnd(char ch);
   void TurnPage(CKeyEffects& fx);
+  void Report(char chExpected, char chTyped, bool bRight) const {
+    if (m_pObserver != nullptr) m_pObserver->OnKeyJudged(chExpected, chTyped, bRight, m_nKeyMs);
+  }
 
   std::string m_strWhole;
   std::size_t m_nTextIndex = 0;
@@ -107,6 +114,8 @@ class CTypingEngine {
   bool m_bBackspaceAccepted = false;
   bool m_bLastPage = false;
   bool m_bErrorSound = true;
+  IPracticeObserver* m_pObserver = nullptr;
+  std::int64_t m_nKeyMs = 0;  // the clock at the key being typed
 
   Rect m_rcClient;
   int m_nPitch = 30;

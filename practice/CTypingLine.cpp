@@ -93,8 +93,8 @@ void CTypingLine::PlaceCaret(int nWidth) {
   m_bCaretMine = true;
 }
 
-void CTypingLine::TypeKey(unsigned nChar) {
-  const CKeyEffects fx = m_engine.TypeKey(nChar);
+void CTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
+  const CKeyEffects fx = m_engine.TypeKey(nChar, nNowMs);
   if ((fx.m_bCell || fx.m_bPageTurned) && IsWindow()) {
     CPainter dc = GetPainter();
     if (fx.m_bPageTurned) {

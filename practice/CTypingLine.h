@@ -22,7 +22,9 @@ class CTypingLine : public CTypingWindow {
   // The same with a text already in hand.
   void SetText(std::string strText);
 
-  void TypeKey(unsigned nChar);
+  // nNowMs: the clock at the key, for the observer.
+  void TypeKey(unsigned nChar, std::int64_t nNowMs = 0);
+  void SetObserver(IPracticeObserver* pObserver) { m_engine.SetObserver(pObserver); }
   int GetExpectedKey() const { return m_engine.GetExpectedKey(); }
   std::uint32_t GetTypedCount() const { return m_engine.GetTypedCount(); }
   std::int32_t GetBackspaceCount() const { return m_engine.GetBackspaceCount(); }

@@ -1,5 +1,6 @@
 #include "CWubiTypingEngine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -179,13 +180,17 @@ void CWubiTypingEngine::StartCharacter(CWubiKeyEffects& fx) {
   Hint(fx);
 }
 
-CWubiKeyEffects CWubiTypingEngine::TypeKey(unsigned nChar) {
+CWubiKeyEffects CWubiTypingEngine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
+  m_nKeyMs = nNowMs;
   const unsigned nKey = nChar == 9 ? ' ' : nChar;  // Tab counts as a space
   CWubiKeyEffects fx;
   if (m_bNewChar) StartCharacter(fx);
   // No character left at or after the caret: this key only ends the page.
   if (m_nBytePos + 2 > m_strPage.size()) return PageEnd(fx);
-  if (nKey == 8) return TypeBackspace(fx);
+  if (nKey == 8) {
+    if (m_pObserver != nullptr) m_pObserver->OnBackspace(nNowMs);
+    return TypeBackspace(fx);
+  }
   const char e = m_nCodePos < m_strCode.size() ? m_strCode[m_nCodePos] : '\0';
   const auto ue = static_cast<unsigned char>(e);
   if (e == '\r') {
@@ -224,6 +229,7 @@ void CWubiTypingEngine::Complete(CWubiKeyEffects& fx, WubiInk ink) {
 }
 
 void CWubiTypingEngine::TypeLetter(CWubiKeyEffects& fx, char e, char ch) {
+  ReportLetter(e, ch);
   WubiInk ink = WubiInk::kWrong;
   if (ch == e) {
     if (!m_bError) ink = WubiInk::kProgress;
@@ -241,6 +247,8 @@ void CWubiTypingEngine::TypeLastLetter(CWubiKeyEffects& fx, char e, char ch) {
   m_nGood = 0;
   // A one-letter code judges its single key; a longer one needs every letter right.
   const bool bRight = m_strCode.size() == 1 ? ch == e : (ch == e && !m_bError);
+  ReportLetter(e, ch);
+  ReportCharacter(ch, bRight);
   const auto nUnit = static_cast<std::size_t>(m_nUnit);
   ++m_nTyped;
   if (bRight) {
@@ -252,6 +260,17 @@ void CWubiTypingEngine::TypeLastLetter(CWubiKeyEffects& fx, char e, char ch) {
   }
   m_nCodePos = 0;
   Complete(fx, bRight ? WubiInk::kRight : WubiInk::kWrong);
+}
+
+void CWubiTypingEngine::ReportCharacter(char chLast, bool bRight) const {
+  if (m_pObserver == nullptr || m_nBytePos + 2 > m_strPage.size()) return;
+  // The letters typed for it, the last one too, without building a string.
+  std::array<char, kMaxTypedLetters + 1> arrTyped{};
+  const std::size_t nTyped = std::min(m_nTypedLetters, kMaxTypedLetters);
+  std::copy_n(m_arrTypedLetters.begin(), nTyped, arrTyped.begin());
+  arrTyped[nTyped] = chLast;
+  m_pObserver->OnCharJudged(std::string_view(m_strPage).substr(m_nBytePos, 2), m_strCode,
+                            std::string_view(arrTyped.data(), nTyped + 1), bRight, m_nKeyMs);
 }
 
 CWubiKeyEffects CWubiTypingEngine::PageEnd(CWubiKeyEffects fx) {

@@ -13,6 +13,7 @@
 
 #include "../platform/gfx/Geometry.h"
 #include "CWubiCodeTable.h"
+#include "IPracticeObserver.h"
 
 // How a Chinese character's cell is drawn.
 enum class WubiInk {
@@ -59,6 +60,8 @@ class CWubiTypingEngine {
   // The client rectangle and the cell size (the font height).
   void SetLayout(const Rect& rcClient, int nCell);
   void SetErrorSound(bool bOn) { m_bErrorSound = bOn; }
+  // Who hears of every judged code letter and character (null: nobody).
+  void SetObserver(IPracticeObserver* pObserver) { m_pObserver = pObserver; }
   void SetCodeHint(bool bOn) { m_bCodeHint = bOn; }
   bool HasCodeHint() const { return m_bCodeHint; }
   // A copy of the code table, taken with each text.
@@ -72,7 +75,8 @@ class CWubiTypingEngine {
   // Lays out one page from the text index.
   void Paginate();
 
-  CWubiKeyEffects TypeKey(unsigned nChar);
+  // nNowMs: the clock at the key, for the observer only.
+  CWubiKeyEffects TypeKey(unsigned nChar, std::int64_t nNowMs = 0);
 
   // The next letter to type of the current unit's code (13 at a line break),
   // 0 when its code has no letter there.
@@ -130,6 +134,10 @@ class CWubiTypingEngine {
   void TypeLetter(CWubiKeyEffects& fx, char e, char ch);
   void TypeLastLetter(CWubiKeyEffects& fx, char e, char ch);
   void HomeCaret();
+  void ReportLetter(char e, char ch) const {
+    if (m_pObserver != nullptr) m_pObserver->OnKeyJudged(e, ch, ch == e, m_nKeyMs);
+  }
+  void ReportCharacter(char chLast, bool bRight) const;
   void AddTypedLetter(CWubiKeyEffects& fx, char ch, bool bWrong);
   void ClearTypedLetters(CWubiKeyEffects& fx);
 
@@ -153,6 +161,8 @@ class CWubiTypingEngine {
   // Without a text the line is an empty last page: the first key ends it.
   bool m_bLastPage = true;
   bool m_bErrorSound = true;
+  IPracticeObserver* m_pObserver = nullptr;
+  std::int64_t m_nKeyMs = 0;  // the clock at the key being typed
   bool m_bCodeHint = true;
   std::array<char, kMaxTypedLetters> m_arrTypedLetters{};
   std::size_t m_nTypedLetters = 0;

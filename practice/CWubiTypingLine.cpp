@@ -120,9 +120,9 @@ void CWubiTypingLine::PlaceCaret() {
   m_bCaretMine = true;
 }
 
-void CWubiTypingLine::TypeKey(unsigned nChar) {
+void CWubiTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
   PrepareLayout();
-  const CWubiKeyEffects fx = m_engine.TypeKey(nChar);
+  const CWubiKeyEffects fx = m_engine.TypeKey(nChar, nNowMs);
   if (IsWindow()) {
     CPainter dc = GetPainter();
     if (fx.m_bPageTurned) {

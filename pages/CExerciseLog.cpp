@@ -1,0 +1,41 @@
+#include "CExerciseLog.h"
+
+#include "learner/CLearnerHistory.h"
+#include "platform/core/CDesktop.h"
+#include "practice/CPracticeSession.h"
+
+namespace {
+constexpr int kGameOrTest = 5;
+constexpr int kSentence = 3;
+constexpr int kSkill = 4;
+}  // namespace
+
+void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle) {
+  session.SetObserver(nullptr);
+  if (m_pHistory == nullptr) return;
+  const int nType = session.GetBuiltType();
+  // The English game is play, not an exercise of the keys.
+  if (nType < 1 || (nType == kGameOrTest && nCourse == 1)) {
+    m_pHistory->CancelExercise();
+    return;
+  }
+  session.SetObserver(m_pHistory->BeginExercise(nCourse, nLesson, nType, nArticle, CDesktop::Get().NowMs()));
+}
+
+void CExerciseLog::End(CPracticeSession& session) {
+  session.SetObserver(nullptr);
+  if (m_pHistory == nullptr || !m_pHistory->IsRecording()) return;
+  CExerciseFigures figures;
+  // Sentence and skill practice give the results record its figures; the
+  // others are worked out from the keystrokes.
+  const int nType = session.GetBuiltType();
+  if (nType == kSentence || nType == kSkill) {
+    figures.m_bKnown = true;
+    figures.m_nSpeed = session.GetSpeed();
+    figures.m_nAccuracy = session.GetAccuracy();
+    figures.m_nBackspaces = session.GetBackspaceCount();
+  }
+  CDesktop& desk = CDesktop::Get();
+  const std::string strMessage = m_pHistory->EndExercise(desk.NowMs(), desk.Backend().WallClockSeconds(), figures);
+  if (!strMessage.empty()) desk.ShowMessageBox(strMessage);
+}
