@@ -55,8 +55,9 @@ std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NA
 void CTutorApp::OpenLearnerHistory(const std::string& strUserName) {
   // The history lies beside the user records; a file that cannot be used is
   // reported once and the tutor goes on without it.
+  const std::string strPath = CFileLocations::Join(GetFileLocations().GetUserDir(), CLearnerHistory::kFileName);
   std::string strMessage;
-  if (!m_learner.Open(CLearnerHistory::kFileName, strUserName, &strMessage)) CDesktop::Get().ShowMessageBox(strMessage);
+  if (!m_learner.Open(strPath, strUserName, &strMessage)) CDesktop::Get().ShowMessageBox(strMessage);
 }
 
 int CTutorApp::ExitInstance() {
