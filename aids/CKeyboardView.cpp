@@ -89,6 +89,28 @@ bool CKeyboardView::IsStatic(int nSlot) { return Spec(nSlot).m_arrCodes[0] == kS
 
 CKeyboardView::~CKeyboardView() { DestroyKeys(); }
 
+void CKeyboardView::UseRadicals(const std::string& strKeyTable) {
+  m_pRadicals = std::make_unique<CRadicalKeyboard>();
+  m_pRadicals->SetKeyTableText(strKeyTable);
+  m_picture = m_pRadicals->Picture(CRadicalKeyboard::kPictureWidth, CRadicalKeyboard::kPictureHeight);
+  MakeFaces();
+}
+
+void CKeyboardView::MakeFaces() {
+  static constexpr CRadicalKeyboard::Look kLooks[] = {CRadicalKeyboard::kNormal, CRadicalKeyboard::kPressed,
+                                                      CRadicalKeyboard::kWrong, CRadicalKeyboard::kNext};
+  for (int n = 0; n < kSlots; ++n) {
+    const KeySpec& spec = Spec(n);
+    const unsigned nCode = spec.m_arrCodes[0];
+    if (nCode < 'A' || nCode > 'Z' || m_pRadicals->Layout().Find(static_cast<char>(nCode)) == nullptr) continue;
+    std::array<CPixelImage, 4>& arrFaces = m_arrFaces[static_cast<std::size_t>(n)];
+    for (std::size_t nLook = 0; nLook < arrFaces.size(); ++nLook) {
+      arrFaces[nLook] = m_pRadicals->CapPicture(static_cast<char>(nCode), kLooks[nLook], spec.m_rc.Width(),
+                                                spec.m_rc.Height());
+    }
+  }
+}
+
 void CKeyboardView::Create(CWindow* pParent, int x, int y) {
   m_nX = x;
   m_nY = y;
@@ -103,12 +125,18 @@ void CKeyboardView::Create(CWindow* pParent, int x, int y) {
     CMenuButton& key = m_arrKeys[static_cast<std::size_t>(n)];
     key.SetCodes(spec.m_arrCodes[0], spec.m_arrCodes[1], spec.m_arrCodes[2]);
     key.SetBitmaps(spec.m_nNormal, spec.m_nPressed, spec.m_nWrong, spec.m_nNext);
+    const std::array<CPixelImage, 4>& arrFaces = m_arrFaces[static_cast<std::size_t>(n)];
+    key.SetFaces(arrFaces[0].IsEmpty() ? nullptr : &arrFaces);
     key.Create(pParent, kKeyId, spec.m_rc.Offset(x, y));
   }
   CWindow::SetCursor(CursorShape::kArrow);
 }
 
 void CKeyboardView::PaintBackground(CPainter& dc) const {
+  if (!m_picture.IsEmpty()) {
+    dc.Blit(m_nX + kPictureDx, m_nY + kPictureDy, m_picture.Width(), m_picture.Height(), m_picture, 0, 0);
+    return;
+  }
   CPixelImage bitmap;
   if (!CDibImage().LoadResourceBitmap(kBackground, bitmap)) return;
   dc.Blit(m_nX + kPictureDx, m_nY + kPictureDy, bitmap.Width(), bitmap.Height(), bitmap, 0, 0);

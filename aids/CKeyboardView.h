@@ -5,9 +5,12 @@
 // characters it types, and shows itself pressed, wrong (a cross) or next
 // (green). Not a window: the keys are children of the owner page.
 #include <array>
+#include <memory>
+#include <string>
 
 #include "../platform/core/CWindow.h"
 #include "../shell/CMenuButton.h"
+#include "CRadicalKeyboard.h"
 
 class CKeyboardView {
  public:
@@ -36,6 +39,11 @@ class CKeyboardView {
   CKeyboardView(const CKeyboardView&) = delete;
   CKeyboardView& operator=(const CKeyboardView&) = delete;
 
+  // The Wubi course's keyboard: the letter keys show the radicals of the key
+  // table text (GBK) in every look, and so does the picture. Before Create.
+  void UseRadicals(const std::string& strKeyTable);
+  bool HasRadicals() const { return m_pRadicals != nullptr; }
+
   // Places the Q key's top-left at (x, y) in pParent's client area, paints
   // the picture there at once and creates the keys on pParent.
   void Create(CWindow* pParent, int x, int y);
@@ -56,7 +64,14 @@ class CKeyboardView {
   // Characters arrive sign-extended; bytes of 128 and more answer to no key.
   static unsigned CodeOf(int nChar) { return static_cast<unsigned>(nChar); }
 
+  void MakeFaces();
+
   int m_nX = 100;
   int m_nY = 250;
   std::array<CMenuButton, kSlots> m_arrKeys;
+  // With radicals: the chart, its picture and the caps of the letter keys
+  // (empty for other slots), drawn once so that a key press only copies them.
+  std::unique_ptr<CRadicalKeyboard> m_pRadicals;
+  CPixelImage m_picture;
+  std::array<std::array<CPixelImage, 4>, kSlots> m_arrFaces;
 };

@@ -1,5 +1,7 @@
 #include "CPracticeSession.h"
 
+#include <filesystem>
+
 #include "../aids/CEchoPad.h"
 #include "../aids/CFallingWordsGame.h"
 #include "../aids/CHandsView.h"
@@ -7,6 +9,7 @@
 #include "../content/CUserSettings.h"
 #include "../content/ContentKey.h"
 #include "../platform/core/CDesktop.h"
+#include "../platform/core/CFileSystem.h"
 #include "../resources/CResourceRegistry.h"
 #include "CCountdown.h"
 #include "CKeyDrillWnd.h"
@@ -162,6 +165,11 @@ void CPracticeSession::CreateHands() {
 
 void CPracticeSession::CreateKeyboard(int nType) {
   m_pKeyboard = new CKeyboardView;
+  // The Wubi learner sees the radicals of each key as it is asked. Without
+  // the key table the plain keyboard does (the drill has reported it).
+  if (m_nEnglish != 1 && std::filesystem::exists(filesystem_paths::ResolveContentPath(KeyTablePath(0)))) {
+    m_pKeyboard->UseRadicals(content::ReadContentText(KeyTablePath(0)));
+  }
   const Rect rcOrigin = RectOf(Child::kKeyboardOrigin, nType);
   m_pKeyboard->Create(m_pParent, rcOrigin.left, rcOrigin.top);
 }

@@ -50,11 +50,29 @@ void CMenuButton::ShowImage(int nBitmapId) {
   m_nShown = nBitmapId;
   if (!IsWindow() || m_nShown == 0) return;
   CPainter dc = GetPainter();
-  m_dib.DrawResourceBitmap(m_nShown, dc, m_rcClient);
+  DrawShown(dc, m_rcClient);
+}
+
+void CMenuButton::DrawShown(CPainter& dc, const Rect& rc) const {
+  if (m_pFaces == nullptr) {
+    m_dib.DrawResourceBitmap(m_nShown, dc, rc);
+    return;
+  }
+  std::size_t nLook = 0;
+  if (m_nShown == m_nPressed) {
+    nLook = 1;
+  } else if (m_nShown == m_nState2) {
+    nLook = 2;
+  } else if (m_nShown == m_nMark) {
+    nLook = 3;
+  }
+  if (m_nShown == m_nNormal) nLook = 0;
+  const CPixelImage& face = (*m_pFaces)[nLook];
+  dc.StretchBlit(rc, face, {0, 0, face.Width(), face.Height()});
 }
 
 void CMenuButton::OnPaint(CPainter& dc) {
-  if (m_nShown != 0) m_dib.DrawResourceBitmap(m_nShown, dc, GetClientRect());
+  if (m_nShown != 0) DrawShown(dc, GetClientRect());
 }
 
 void CMenuButton::OnLButtonDown(unsigned nFlags, Point pt) {

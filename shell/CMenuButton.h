@@ -14,6 +14,9 @@ class CMenuButton : public CWindow {
   // normal, pressed and state-2 pictures; the mark picture is kept.
   void SetCodes(unsigned nCode1, unsigned nCode2 = 0, unsigned nCode3 = 0);
   void SetBitmaps(int nNormal, int nPressed, int nState2, int nMark = 0);
+  // Pictures shown in place of the four bitmaps (normal, pressed, state 2,
+  // mark), kept by the caller for the button's life; nullptr: the bitmaps.
+  void SetFaces(const std::array<CPixelImage, 4>* pFaces) { m_pFaces = pFaces; }
   bool Create(CWindow* pParent, int nId, const Rect& rc);
 
   // nState 0 normal, 1 pressed, 2 state-2; other codes or states are ignored.
@@ -32,6 +35,7 @@ class CMenuButton : public CWindow {
 
  private:
   void ShowImage(int nBitmapId);
+  void DrawShown(CPainter& dc, const Rect& rc) const;
   void GiveFocusBack();
   bool IsOutside(Point pt) const;
 
@@ -48,4 +52,5 @@ class CMenuButton : public CWindow {
   CWindow* m_pPrevFocus = nullptr;
   bool m_bRestoreFocus = false;
   CDibImage m_dib;
+  const std::array<CPixelImage, 4>* m_pFaces = nullptr;
 };

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "ContentSource.h"
+#include "aids/CRadicalKeyboard.h"
 #include "content/CContentCipher.h"
 #include "content/ContentKey.h"
+#include "platform/gfx/CImageCodec.h"
 
 namespace {
 
@@ -15,6 +17,9 @@ const char kHelp[] =
     "Usage:\n"
     "  dactyra-content write SOURCE.txt OUT.kxt   encipher a UTF-8 text as a content file\n"
     "  dactyra-content read FILE.kxt              print a content file as UTF-8\n"
+    "  dactyra-content keyboard OUT.png [TABLE]   draw the Wubi radical keyboard for printing, from\n"
+    "                                             a key table (.kxt, or its UTF-8 source .txt;\n"
+    "                                             default wb/wb_e.kxt)\n"
     "  dactyra-content --help                     this text\n"
     "\n"
     "Writing your own lessons\n"
@@ -91,6 +96,47 @@ int Read(const std::string& file) {
   return std::cout.flush() ? 0 : 1;
 }
 
+bool EndsWith(const std::string& str, const std::string& strEnd) {
+  return str.size() >= strEnd.size() && str.compare(str.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
+}
+
+// The key table as the program reads it: a content file, or the UTF-8 source
+// one is written from.
+bool ReadKeyTable(const std::string& path, std::string& gbkText) {
+  std::string data, error;
+  if (!ReadWholeFile(path, data)) {
+    std::cerr << "dactyra-content: cannot read " << path << "\n";
+    return false;
+  }
+  if (!EndsWith(path, ".txt")) {
+    gbkText = KeyedCipher().DecryptBytes(data);
+    return true;
+  }
+  if (content_source::ToContentText(data, gbkText, error)) return true;
+  std::cerr << path << ": " << error << "\n";
+  return false;
+}
+
+// Three times the screen's size: keys of 93 pixels, radicals of about 20.
+int Keyboard(const std::string& target, const std::string& table) {
+  constexpr int kScale = 3;
+  std::string gbkText;
+  if (!ReadKeyTable(table, gbkText)) return 1;
+  CRadicalKeyboard keyboard;
+  keyboard.SetKeyTableText(gbkText);
+  if (keyboard.Layout().GetKeys().empty()) {
+    std::cerr << table << ": no letter keys in this key table\n";
+    return 1;
+  }
+  const CPixelImage picture =
+      keyboard.Picture(kScale * CRadicalKeyboard::kPictureWidth, kScale * CRadicalKeyboard::kPictureHeight);
+  if (!imagecodec::SaveImageFile(picture, target)) {
+    std::cerr << "dactyra-content: cannot write " << target << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +147,7 @@ int main(int argc, char** argv) {
   }
   if (command == "write" && argc == 4) return Write(argv[2], argv[3]);
   if (command == "read" && argc == 3) return Read(argv[2]);
+  if (command == "keyboard" && (argc == 3 || argc == 4)) return Keyboard(argv[2], argc == 4 ? argv[3] : "wb/wb_e.kxt");
   std::cerr << kHelp;
   return 2;
 }
