@@ -4,9 +4,13 @@
 // content file each time the page opens; the Wubi text is the copy the
 // application read at start-up. The page keeps the keyboard focus, so the
 // arrow and page keys scroll the text; so does the wheel anywhere on it.
+// On the Wubi page a button and the key T switch between the text and the
+// radical keyboard.
 #include <string>
 
 #include "CScrollTextView.h"
+#include "aids/CRadicalKeyboard.h"
+#include "platform/dialogs/CPushButton.h"
 #include "shell/CContentPage.h"
 
 class CHelpViewer : public CContentPage {
@@ -17,6 +21,9 @@ class CHelpViewer : public CContentPage {
   static constexpr int kViewId = 99999;
   static constexpr const char* kEnglishFile = ".\\class\\englishhelp.kxt";
   static constexpr const char* kWubiFile = ".\\wb\\Wbkxtell.kxt";
+  // The Wubi page's switch between its text and the radical keyboard.
+  static constexpr int kChartButtonId = 163;
+  static constexpr const char* kKeyTableFile = ".\\wb\\wb_e.kxt";
 
   // nCourse: 1 English, 0 Wubi; strWubiText: the Wubi knowledge text (the
   // English page reads its own file).
@@ -27,19 +34,32 @@ class CHelpViewer : public CContentPage {
   const std::string& GetKnowledgeFile() const { return m_strFile; }
   CScrollTextView& GetView() { return m_wndView; }
   int GetTickCount() const { return m_nTickCount; }
+  bool IsChartShown() const { return m_bChart; }
+  // Where the radical keyboard lies on the page while it is shown.
+  Rect ChartRect() const;
+  // Between the text and the radical keyboard (Wubi only).
+  void ToggleChart();
 
  protected:
   void OnPaint(CPainter& dc) override;
   void OnTimer(int nId) override;
   void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
   void OnMouseWheel(unsigned nFlags, int nDelta, Point ptScreen) override;
+  void OnCommand(int nCommand) override;
+  void OnChar(unsigned nChar) override;
 
  private:
   bool IsEnglish() const { return m_nCourse == 1; }
+  void CreateChartButton();
+  void PrepareChart();
 
   std::string m_strFile;
   std::string m_strWubiText;
   CScrollTextView m_wndView;
   int m_nTickThreshold = kTickThreshold;
   int m_nTickCount = 0;
+  // Wubi: the button, and the chart drawn once when first shown.
+  CPushButton m_wndChartButton;
+  bool m_bChart = false;
+  CPixelImage m_chart;
 };
