@@ -132,9 +132,35 @@ def drill_groups(lesson, rng):
     return text
 
 
+def punctuated(lesson, rng, words):
+    """Words with the lesson's new punctuation where a writer puts it: after
+    a word for ; , . (ask; / ask, / lake.), between two words for / and \\."""
+    new = LESSONS[lesson - 1]["new"]
+    plain = [w for w in words if "'" not in w and len(w) <= 4]
+    tokens = []
+    for mark in ";,.":
+        if mark in new:
+            tokens += [w + mark for w in rng.sample(words, min(20, len(words)))]
+    for mark in "/\\":
+        if mark in new:
+            tokens += [a + mark + b for a, b in zip(rng.sample(plain, 15), rng.sample(plain, 15))]
+    return tokens
+
+
+def new_key_tokens(lesson, rng, words):
+    """Tokens that carry the keys the lesson teaches: its words with a new
+    letter, the new punctuation in place, and in the first lessons, where
+    real words with every new letter are few, short runs of the new keys."""
+    fresh = [w for w in words if set(w) & new_letters(lesson)]
+    if lesson <= 2:
+        keys = sorted(set(LESSONS[lesson - 1]["new"]) - {";"})
+        fresh += ["".join(rng.choice(keys) for _ in range(rng.randint(2, 4))) for _ in range(20)]
+    return fresh + punctuated(lesson, rng, words)
+
+
 def words_exercise(lesson, rng):
     words = lesson_words(lesson)
-    fresh = [w for w in words if set(w) & new_letters(lesson)] or words
+    fresh = new_key_tokens(lesson, rng, words) or words
     if lesson <= 2:
         extra = ["".join(rng.choice(sorted(allowed_keys(lesson) - {";"})) for _ in range(rng.randint(2, 4)))
                  for _ in range(40)]
@@ -143,7 +169,8 @@ def words_exercise(lesson, rng):
     if lesson == 14:
         fresh = ["[" + w + "]" for w in rng.sample(words, 20)] + ["[", "]", "[]"]
     if lesson == 16:
-        fresh = [a + "\\" + b for a, b in zip(rng.sample(plain, 20), rng.sample(plain, 20))] + ["\\"]
+        short = [w for w in plain if len(w) <= 3]
+        fresh = [a + "\\" + b for a, b in zip(rng.sample(short, 20), rng.sample(short, 20))] + ["\\"]
     if lesson == 17:
         fresh = [str(rng.randint(0, 9999)) for _ in range(40)]
     if lesson == 18:
@@ -160,7 +187,9 @@ def words_exercise(lesson, rng):
                   "a&b", "x*y", "a_b", "{c}", "<d>", "e|f", "~g", "2^3", "1+1", "me@home"]
     tokens = []
     while len(" ".join(tokens)) < 600:
-        if rng.random() < 0.7 or len(fresh) == len(words):
+        # Punctuation is rare in running text, so its lessons lean harder on it here.
+        share = 0.85 if lesson in (15, 16) else 0.7
+        if rng.random() < share or len(fresh) == len(words):
             tokens.append(rng.choice(fresh))
         else:
             tokens.append(rng.choice(words))
@@ -190,8 +219,21 @@ def skill_exercise(lesson, rng):
 
 
 def game_exercise(lesson, rng):
+    """Falling words: most of them carry the lesson's new keys, the rest
+    review the words taught so far."""
     words = lesson_words(lesson)
-    pool = [w for w in words if set(w) & new_letters(lesson)] + words
+    fresh = new_key_tokens(lesson, rng, words)
+    if lesson == 14:
+        fresh = ["[" + w + "]" for w in rng.sample([w for w in words if len(w) <= 6], 20)]
+    if lesson == 16:
+        plain = [w for w in words if "'" not in w and len(w) <= 3]
+        fresh = [a + "\\" + b for a, b in zip(rng.sample(plain, 20), rng.sample(plain, 20))]
+    if lesson == 18:
+        plain = [w for w in words if "'" not in w and len(w) <= 4]
+        fresh = [a + "-" + b for a, b in zip(rng.sample(plain, 12), rng.sample(plain, 12))]
+        fresh += ["%s=%d" % (rng.choice("abcxyz"), rng.randint(0, 99)) for _ in range(8)]
+        fresh += ["`" + w + "`" for w in rng.sample(plain, 8)]
+    pool = words
     if lesson >= 17:
         pool = [w for w in words if len(w) >= 3]
     if lesson == 17:
@@ -200,7 +242,10 @@ def game_exercise(lesson, rng):
         pool = [w.capitalize() for w in pool]
     if lesson == 20:
         pool = [w + rng.choice("!?:,.") if rng.random() < 0.3 else w for w in pool]
-    tokens = [rng.choice(pool) for _ in range(90)]
+    tokens = []
+    for _ in range(90):
+        take_fresh = fresh and lesson <= 18 and rng.random() < (0.8 if lesson in (15, 16) else 0.6)
+        tokens.append(rng.choice(fresh if take_fresh else pool))
     return wrap(tokens, 60)
 
 

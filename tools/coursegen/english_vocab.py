@@ -9,7 +9,7 @@ sad salad salads ska alfalfa
 idea ideas ease else fee fees feed feeds seed seeds side sides slide slides
 like likes life lake lakes leak leaks sake safe false fade fades file files
 fill fills kill kills skill skills desk desks disk disks said aid aids lid lids
-field fields deal deals dial dials jail sail sails kiss ski skis less dealed
+field fields deal deals dial dials jail sail sails kiss ski skis less sealed
 asked aside idle ideal jade seek seeks sea seas die dies dies kale leaf
 her here sure rule rules fur read reads red rid ride rides rise rises fire
 fires dark far farm farms real fair fail failed dear lure use used user users
@@ -38,7 +38,7 @@ seem seems sum mean must star silver drive drives visit visits heavy hive
 member number gather mother brave marry
 can each such catch city nice cat cats face chance rich clean ice cake cakes
 class classes cheese chicken clear cheer chair chairs church lunch bench
-catch cut cuts cute fact facts music cream dance center circle
+catch cut cuts cute fact facts music cream dance centre circle
 six next text taxi exit fix mix relax extra exam examine fox box
 size lazy zebra crazy amazing maze dizzy fizz zero freeze dozen
 two who was with would world work we of to for from one our other how down
@@ -46,6 +46,7 @@ know over show love word words water walk window year years old open
 low slow road boat coat wood woods cloud clouds snow door floor told cold
 wow now town brown yellow green gold follow tomorrow morning window
 quick quiet question people paper open help happy pay place quite queen
+quit quits quest quake square squares equal liquid request queue quilt quarter
 plan plant plants park part put pen pencil apple apples price prices piano
 pack picnic point sleep keep soup shop shops stop spring simple
 """

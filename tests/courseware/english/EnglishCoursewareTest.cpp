@@ -88,8 +88,8 @@ std::vector<std::string> TypingTextFiles() {
 }
 
 // Keys each lesson adds (lesson 3 adds I beside E: no title names I).
-const char* const kNewKeys[16] = {"asjk", "dfl;", "ei", "ru", "ty", "gh", "bn", "vm",
-                                  "c,", "x.", "z/", "wo", "qp", "[]", "'", "\\"};
+const char* const kNewKeys[18] = {"asjk", "dfl;", "ei", "ru", "ty", "gh", "bn", "vm", "c,",
+                                  "x.", "z/", "wo", "qp", "[]", "'", "\\", "1234567890", "`-="};
 
 // Advance widths of Times New Roman per 1000 units of the em, ASCII 32-126.
 const int kTimesWidth[95] = {
@@ -348,4 +348,46 @@ TEST(EnglishCourseware, KnowledgeTextIsLongWithCrLfLines) {
   for (std::size_t i = 0; i < text.size(); ++i)
     if (gbk::IsLeadByte(static_cast<unsigned char>(text[i]))) ++chinese, ++i;
   EXPECT_GE(chinese, 1800u) << "a Chinese teaching text";
+}
+
+TEST(EnglishCourseware, EachLessonPractisesTheKeysItTeaches) {
+  // Exercises 2-5 together: at least 8% of the keystrokes (line ends are not
+  // typed) are the lesson's new keys, and every exercise, the game included,
+  // holds each new key at least once.
+  for (int lesson = 1; lesson <= 18; ++lesson) {
+    const std::string fresh = kNewKeys[lesson - 1];
+    std::size_t keystrokes = 0, hits = 0;
+    for (int exercise = 2; exercise <= 5; ++exercise) {
+      const std::string& text = Text(LessonFile(lesson, exercise));
+      for (char c : text) {
+        if (c == '\r' || c == '\n') continue;
+        ++keystrokes;
+        hits += fresh.find(c) != std::string::npos;
+      }
+      for (char key : fresh)
+        EXPECT_NE(text.find(key), std::string::npos) << LessonFile(lesson, exercise) << " never types '" << key << "'";
+    }
+    ASSERT_GT(keystrokes, 0u);
+    EXPECT_GE(hits * 100, keystrokes * 8) << "lesson " << lesson << ": new keys are " << hits << " of " << keystrokes
+                                          << " keystrokes";
+  }
+}
+
+TEST(EnglishCourseware, OneSpellingAndRealWords) {
+  // The course writes British English (courseware/english/README.md).
+  const char* const kBanned[] = {"dealed", "note-book", "center", "color", "favorite", "gray", "meter",
+                                 "mom", "practiced", "tires", "neighbor", "theater"};
+  std::vector<std::string> names = TypingTextFiles();
+  for (int lesson = 1; lesson <= 20; ++lesson) names.push_back(LessonFile(lesson, 1));
+  for (const std::string& name : names) {
+    for (const std::string& word : TypingWords(gbk::LowerCase(Text(name)))) {
+      // Punctuation around a word is not part of it; a hyphen inside is.
+      const std::size_t first = word.find_first_of("abcdefghijklmnopqrstuvwxyz");
+      if (first == std::string::npos) continue;
+      const std::size_t last = word.find_last_of("abcdefghijklmnopqrstuvwxyz");
+      const std::string bare = word.substr(first, last - first + 1);
+      for (const char* banned : kBanned)
+        EXPECT_NE(bare, banned) << name << ": " << word;
+    }
+  }
 }
