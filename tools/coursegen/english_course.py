@@ -185,7 +185,8 @@ def words_exercise(lesson, rng):
         fresh += ["\"" + w + "\"" for w in rng.sample(words, 8)]
         fresh += ["#%d" % rng.randint(1, 99), "$%d" % rng.randint(1, 99), "%d%%" % rng.randint(1, 99),
                   "a&b", "x*y", "a_b", "{c}", "<d>", "e|f", "~g", "2^3", "1+1", "me@home"]
-    tokens = []
+    # The first lesson opens on the left little finger's home key.
+    tokens = ["ask"] if lesson == 1 else []
     while len(" ".join(tokens)) < 600:
         # Punctuation is rare in running text, so its lessons lean harder on it here.
         share = 0.85 if lesson in (15, 16) else 0.7
@@ -233,7 +234,9 @@ def game_exercise(lesson, rng):
         fresh = [a + "-" + b for a, b in zip(rng.sample(plain, 12), rng.sample(plain, 12))]
         fresh += ["%s=%d" % (rng.choice("abcxyz"), rng.randint(0, 99)) for _ in range(8)]
         fresh += ["`" + w + "`" for w in rng.sample(plain, 8)]
-    pool = words
+    # A one-letter word is gone at its first key: too little to chase.
+    pool = [w for w in words if len(w) >= 2]
+    fresh = [w for w in fresh if len(w) >= 2]
     if lesson >= 17:
         pool = [w for w in words if len(w) >= 3]
     if lesson == 17:
