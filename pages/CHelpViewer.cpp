@@ -112,11 +112,12 @@ void CHelpViewer::OnPaint(CPainter& dc) {
 }
 
 void CHelpViewer::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
-  if (!m_wndView.ScrollByKey(nVirtKey)) CContentPage::OnKeyDown(nVirtKey, nRepeat);
+  // The text hidden under the chart does not move.
+  if (m_bChart || !m_wndView.ScrollByKey(nVirtKey)) CContentPage::OnKeyDown(nVirtKey, nRepeat);
 }
 
 void CHelpViewer::OnMouseWheel(unsigned /*nFlags*/, int nDelta, Point /*ptScreen*/) {
-  m_wndView.ScrollByWheel(nDelta);
+  if (!m_bChart) m_wndView.ScrollByWheel(nDelta);
 }
 
 void CHelpViewer::OnTimer(int nId) {

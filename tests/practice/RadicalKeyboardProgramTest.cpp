@@ -169,7 +169,7 @@ TEST_F(RadicalChartProgram, TheWubiKnowledgePageSwitchesToTheChartWithItsButtonA
   // The shots follow each click at once: the text's own scrolling would
   // move it within about a second.
   const std::string strButton = "click " + std::to_string(kButton.x) + " " + std::to_string(kButton.y) + "\n";
-  ASSERT_EQ(Run(ClickItem(5) + "shot text.bmp\ntype t\nwait 2000\nshot chart.bmp\n" + strButton +
+  ASSERT_EQ(Run(ClickItem(5) + "shot text.bmp\ntype t\nwait 2000\nkey DOWN\nkey NEXT\nshot chart.bmp\n" + strButton +
                 "shot back.bmp\nwait 600\n" + strButton + "shot again.bmp\ntype T\nshot text2.bmp\nquit\n"),
             0);
   EXPECT_TRUE(Trace("msgbox").empty());
@@ -179,8 +179,8 @@ TEST_F(RadicalChartProgram, TheWubiKnowledgePageSwitchesToTheChartWithItsButtonA
   EXPECT_TRUE(ChartShown(ShotOrFail("again.bmp")));
   // The key still switches after a click on the button.
   EXPECT_FALSE(ChartShown(ShotOrFail("text2.bmp")));
-  // While the chart is up (two seconds) the text stands still: it comes
-  // back as it left.
+  // While the chart is up (two seconds, and the keys that scroll the text)
+  // the text stands still: it comes back as it left.
   EXPECT_EQ(CountDifferences(ShotOrFail("text.bmp"), ShotOrFail("back.bmp"), {50, 105, 979, 700}), 0);
 }
 

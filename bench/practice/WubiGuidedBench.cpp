@@ -1,0 +1,164 @@
+// Per-keystroke cost of Wubi guided practice at 1024 x 768, whose keyboard
+// shows the radicals on its letter keys: from the key-down the backend hands
+// out to the moment the program waits for the next key (the pressed and
+// released caps, the typing line with its typed letters and code hint, the
+// finger hint and the presents). The same text on the plain keyboard, for
+// comparison. Goals: median <= 0.2 ms, 99th percentile <= 1 ms.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/CUserSettings.h"
+#include "content/ContentKey.h"
+#include "platform/core/CDesktop.h"
+#include "platform/core/CFileSystem.h"
+#include "platform/core/CHeadlessBackend.h"
+#include "practice/CPracticeSession.h"
+#include "practice/CWubiTypingEngine.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kFontSize = 30;
+constexpr const char* kLesson = "Wb122.kxt";
+
+// Times every keystroke: a key-down handed out starts it, the next wait for
+// input after its key-up ends it.
+class CTimingBackend : public CHeadlessBackend {
+ public:
+  CTimingBackend(Size screen, std::unique_ptr<CScriptDriver> pDriver)
+      : CHeadlessBackend(screen, std::move(pDriver)) {}
+
+  bool WaitEvent(InputEvent& ev, std::int64_t nDeadlineMs) override {
+    if (m_bKeyUpGiven) {
+      m_arrMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - m_start).count());
+      m_bKeyUpGiven = false;
+    }
+    const bool bGot = CHeadlessBackend::WaitEvent(ev, nDeadlineMs);
+    if (bGot && ev.m_kind == InputKind::kKeyDown) m_start = Clock::now();
+    if (bGot && ev.m_kind == InputKind::kKeyUp) m_bKeyUpGiven = true;
+    return bGot;
+  }
+  std::vector<double> m_arrMs;
+
+ private:
+  Clock::time_point m_start;
+  bool m_bKeyUpGiven = false;
+};
+
+class CBenchPage : public CWindow {
+ public:
+  CPracticeSession m_session;
+  int m_nDone = 0;
+
+ protected:
+  void OnKeyDown(unsigned nVirtKey, unsigned) override { m_session.OnKeyDown(nVirtKey); }
+  void OnChar(unsigned nChar) override { m_session.OnChar(nChar); }
+  void OnKeyUp(unsigned nVirtKey) override { m_session.OnKeyUp(nVirtKey); }
+  void OnCommand(int nCommand) override {
+    if (nCommand == 149) ++m_nDone;
+  }
+  void OnPaint(CPainter& dc) override {
+    dc.FillRect(GetClientRect(), Rgb(0x53, 0x53, 0x96));
+    m_session.Paint(dc);
+  }
+  void OnDestroy() override { m_session.Close(); }
+};
+
+std::string ReadBuilt(const std::string& strWinPath) {
+  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
+  return content::ReadContentText(strWinPath);
+}
+
+// The right key at every step of the text, as the guided practice asks it;
+// the key after the last page ends it.
+std::vector<unsigned> RightKeys(const std::string& strText, const std::string& strTable) {
+  CWubiTypingEngine engine;
+  const Rect rc = CPracticeSession::ChildRect(CPracticeSession::Child::kTypingLine, 2, 1024, 768);
+  engine.SetLayout({0, 0, rc.Width(), rc.Height()}, kFontSize);
+  engine.SetCodeTable(strTable);
+  engine.SetText(strText);
+  std::vector<unsigned> arrKeys;
+  for (;;) {
+    const int nKey = engine.GetExpectedKey();
+    const unsigned nChar = nKey > 0 ? static_cast<unsigned>(nKey) : 'a';
+    arrKeys.push_back(nChar);
+    if (engine.TypeKey(nChar).m_bPost148) return arrKeys;
+  }
+}
+
+void TypeGuided(benchmark::State& state, bool bRadicals) {
+  const std::string strTable = ReadBuilt(".\\wb\\wb.kxt");
+  const std::string strDir =
+      (std::filesystem::temp_directory_path() / ("dactyra-bench-wubi-" + std::to_string(getpid()))).string();
+  std::filesystem::create_directories(strDir + "/wb");
+  const std::filesystem::path built = std::filesystem::path(DACTYRA_RUN_DIR) / "wb";
+  std::filesystem::copy_file(built / kLesson, std::filesystem::path(strDir) / "wb" / kLesson,
+                             std::filesystem::copy_options::overwrite_existing);
+  // Without the key table the keyboard is the plain one.
+  if (bRadicals) {
+    std::filesystem::copy_file(built / "wb_e.kxt", std::filesystem::path(strDir) / "wb" / "wb_e.kxt",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  const std::string strUser = strDir + "/bench.kxwb";
+  {
+    CUserSettings settings;
+    settings.m_nTypingFontSize = kFontSize;
+    settings.m_bPracticeSound = 0;
+    settings.Save(strUser);
+  }
+  std::string strScript;
+  for (unsigned c : RightKeys(ReadBuilt(std::string(".\\wb\\") + kLesson), strTable)) {
+    const unsigned nVirt = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    strScript += "down " + std::to_string(nVirt) + "\nchar " + std::to_string(c) + "\nup " + std::to_string(nVirt) + "\n";
+  }
+
+  std::vector<double> arrAll;
+  for (auto _ : state) {
+    state.PauseTiming();
+    filesystem_paths::SetContentDir(strDir);
+    auto pDriver = std::make_unique<CScriptDriver>();
+    pDriver->LoadText(strScript);
+    CTimingBackend backend({1024, 768}, std::move(pDriver));
+    CDesktop desk(backend);
+    CBenchPage page;
+    page.CreatePopup({0, 0, 1024, 768}, nullptr);
+    page.SetFocus();
+    page.m_session.SetCourse(0);
+    page.m_session.SetUserFile(strUser);
+    page.m_session.SetWubiCodeTable(strTable);
+    page.m_session.Start(2, &page, std::string(".\\wb\\") + kLesson);
+    state.ResumeTiming();
+    desk.RunMessageLoop();
+    state.PauseTiming();
+    if (page.m_nDone != 1) state.SkipWithError("the text did not end the exercise");
+    arrAll.insert(arrAll.end(), backend.m_arrMs.begin(), backend.m_arrMs.end());
+    page.DestroyWindow();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(strDir);
+  if (arrAll.empty()) return;
+  std::sort(arrAll.begin(), arrAll.end());
+  const auto at = [&](double q) { return arrAll[std::min(arrAll.size() - 1, static_cast<std::size_t>(q * arrAll.size()))]; };
+  state.counters["keys"] = static_cast<double>(arrAll.size()) / static_cast<double>(state.iterations());
+  state.counters["median_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = arrAll.back();
+}
+
+void BM_WubiGuidedRadicalKeyboard(benchmark::State& state) { TypeGuided(state, true); }
+void BM_WubiGuidedPlainKeyboard(benchmark::State& state) { TypeGuided(state, false); }
+
+BENCHMARK(BM_WubiGuidedRadicalKeyboard)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WubiGuidedPlainKeyboard)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
