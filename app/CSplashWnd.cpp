@@ -20,7 +20,11 @@ bool CSplashWnd::Create() {
 }
 
 void CSplashWnd::DestroyWindow() {
-  if (IsWindow()) CWindow::DestroyWindow();
+  // The wait is over: the boxes that follow wait for the learner.
+  if (IsWindow()) {
+    CWindow::DestroyWindow();
+    SetCursor(CursorShape::kArrow);
+  }
   if (m_wndOwner.IsWindow()) m_wndOwner.DestroyWindow();
 }
 

@@ -1,6 +1,7 @@
 #include "CWelcomeDlg.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "DialogTemplates.h"
 #include "ShadowText.h"
@@ -41,6 +42,11 @@ bool CWelcomeDlg::OnInitDialog() {
   bool bFocus = CDialogWindow::OnInitDialog();
   CDesktop& desktop = CDesktop::Get();
   if (desktop.ScreenWidth() < kMinScreenWidth || desktop.ScreenHeight() < kMinScreenHeight) {
+    // The box says what the program says; the terminal also gets the size
+    // found and what can be done about it.
+    std::fprintf(stderr, "the screen is %dx%d, smaller than %dx%d (try --window %dx%d)\n",
+                 desktop.ScreenWidth(), desktop.ScreenHeight(), kMinScreenWidth, kMinScreenHeight, kMinScreenWidth,
+                 kMinScreenHeight);
     desktop.ShowMessageBox(SmallScreenText());
     EndDialog(kIdCancel);
   }

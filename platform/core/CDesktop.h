@@ -59,7 +59,8 @@ class CDesktop {
   void PlayWave(int nResourceId, const std::uint8_t* pData, std::size_t nSize);
   void OpenUrl(const std::string& url);
 
-  // Trace file: one line per message box, sound and shell open, with the clock time.
+  // Trace file: one line per message box, sound, shell open and change of
+  // the cursor's shape, with the clock time.
   void SetTraceFile(const std::string& path);
   void Trace(const std::string& kind, const std::string& textUtf8);
 

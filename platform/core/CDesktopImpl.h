@@ -138,6 +138,7 @@ struct CDesktop::Impl : public IDamageSink {
   bool m_bAppActive = true;
   int m_nFocusDepth = 0;
   bool m_bTextInputOn = false;
+  CursorShape m_cursor = CursorShape::kArrow;  // the shape last set, for the trace
 
   struct Posted {
     WindowHandle m_hWnd;

@@ -223,7 +223,14 @@ void CWindow::DestroyCaret() {
 }
 
 void CWindow::SetCursor(CursorShape shape) {
-  if (CDesktop::Impl* d = Desk()) d->m_backend.SetCursorShape(shape);
+  CDesktop::Impl* d = Desk();
+  if (d == nullptr) return;
+  // Only changes are traced: handlers set the shape at every pointer move.
+  if (shape != d->m_cursor) {
+    d->m_cursor = shape;
+    d->m_desk.Trace("cursor", shape == CursorShape::kWait ? "wait" : shape == CursorShape::kIBeam ? "ibeam" : "arrow");
+  }
+  d->m_backend.SetCursorShape(shape);
 }
 
 void CWindow::OnPaint(CPainter&) {}

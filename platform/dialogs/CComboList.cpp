@@ -149,3 +149,5 @@ void CComboList::PaintScrollBar(CPainter& dc) {
   dc.FillRect(thumb, kColor3dFace);
   dc.DrawEdge(thumb, kEdgeRaisedOuter | kEdgeRaisedInner);
 }
+
+void CComboList::OnSetCursor() { SetCursor(CursorShape::kArrow); }

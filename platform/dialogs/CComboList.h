@@ -29,6 +29,8 @@ class CComboList : public CWindow {
 
  protected:
   void OnPaint(CPainter& dc) override;
+  // The arrow, as over every part of a dialog but its text fields.
+  void OnSetCursor() override;
 
  private:
   Rect ItemsRect() const;      // client coordinates, inside the border

@@ -188,3 +188,5 @@ void CDialogFrame::OnClose() {
   // The window system's close request for the frame is the dialog's close box.
   m_dlg.SendClose();
 }
+
+void CDialogFrame::OnSetCursor() { SetCursor(CursorShape::kArrow); }

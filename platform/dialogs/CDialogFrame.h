@@ -27,6 +27,8 @@ class CDialogFrame : public CWindow {
 
  protected:
   void OnPaint(CPainter& dc) override;
+  // The arrow, as over every part of a dialog but its text fields.
+  void OnSetCursor() override;
   void OnLButtonDown(unsigned nFlags, Point pt) override;
   void OnLButtonUp(unsigned nFlags, Point pt) override;
   void OnLButtonDblClk(unsigned nFlags, Point pt) override;

@@ -50,7 +50,7 @@ bool CDialogWindow::CreateDialogWindows(CWindow* pOwner) {
   m_pFrame = std::make_unique<CDialogFrame>(*this);
   const Rect rcOuter = InitialWindowRect(pOwner);
   // Hidden until OnInitDialog has run: a dialog that ends there never shows.
-  if (!m_pFrame->CreatePopup(rcOuter, pOwner, false)) return false;
+  if (!m_pFrame->CreatePopup(rcOuter, pOwner, false, m_template.m_bTopmost)) return false;
   const Rect rcClient = m_pFrame->ClientRectFor({rcOuter.Width(), rcOuter.Height()});
   if (!CreateChild(m_pFrame.get(), rcClient, m_template.m_nResourceId)) return false;
   CreateControls();
@@ -151,6 +151,8 @@ int CDialogWindow::DoModal(CWindow* pOwner) {
   if (OnInitDialog() && !m_bEnded) SetInitialFocus();
   if (!m_bEnded) {
     m_pFrame->ShowWindow(true);
+    // A dialog waits for the learner, whatever the pointer showed before.
+    CWindow::SetCursor(CursorShape::kArrow);
     m_bInModalLoop = true;
     const int nLoopResult = desktop.RunModalLoop(m_pFrame.get());
     m_bInModalLoop = false;
@@ -266,6 +268,8 @@ void CDialogWindow::SendCommand(int nId) { OnCommand(nId); }
 void CDialogWindow::OnClose() { SendCommand(kIdCancel); }
 
 void CDialogWindow::OnPaint(CPainter& dc) { dc.FillRect(GetClientRect(), kColor3dFace); }
+
+void CDialogWindow::OnSetCursor() { SetCursor(CursorShape::kArrow); }
 
 int CDialogWindow::GetDefaultId() const {
   auto* pButton = dynamic_cast<CPushButton*>(CWindow::GetFocus());

@@ -107,6 +107,8 @@ class CDialogWindow : public CWindow {
 
   // The dialog face (classic grey); classes with a picture override it.
   void OnPaint(CPainter& dc) override;
+  // The arrow, whatever shape the window before left behind.
+  void OnSetCursor() override;
   void OnCommand(int nCommand) override;
   void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
   void OnKeyUp(unsigned nVirtKey) override;

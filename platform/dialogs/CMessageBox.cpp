@@ -91,6 +91,9 @@ DialogTemplate BoxTemplate(const std::string& gbkText, const std::string& gbkCap
 
   DialogTemplate t;
   t.m_bCaption = t.m_bSysMenu = t.m_bModalFrame = t.m_bCentered = true;
+  // A box reports what the learner must see, so nothing may cover it: not
+  // even a topmost window such as the splash picture.
+  t.m_bTopmost = true;
   t.m_strCaption = gbkCaption;
   t.m_rcUnits = {0, 0, UnitsX(nWidth, base), UnitsY(nHeight, base)};
   t.m_fontFace = FontFace::kSong;

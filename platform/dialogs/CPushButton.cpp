@@ -153,3 +153,5 @@ void CPushButton::OnKillFocus(CWindow* pNewFocus) {
   Invalidate();
   CWindow::OnKillFocus(pNewFocus);
 }
+
+void CPushButton::OnSetCursor() { SetCursor(CursorShape::kArrow); }

@@ -35,6 +35,7 @@ struct DialogTemplate {
   bool m_bSysMenu = false;     // WS_SYSMENU: a close box in the caption
   bool m_bModalFrame = false;  // DS_MODALFRAME
   bool m_bCentered = false;    // DS_CENTER: centred on the screen
+  bool m_bTopmost = false;     // WS_EX_TOPMOST: above every window, topmost ones included
   std::string m_strCaption;    // GBK
   Rect m_rcUnits;              // position and size (of the client area) in dialog units
   FontFace m_fontFace = FontFace::kSong;

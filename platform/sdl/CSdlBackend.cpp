@@ -53,6 +53,26 @@ void SetHints() {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
 
+namespace {
+
+// A window that does not fit would open partly off the screen, where nothing
+// shows that anything is wrong: it is refused, saying both sizes.
+bool WindowFitsDisplay(const SDL_Rect& rcWin, Size window, int nScale) {
+  SDL_Rect rcDisplay;
+  if (SDL_GetDisplayBounds(0, &rcDisplay) != 0) return true;  // nothing to compare with
+  if (rcWin.w <= rcDisplay.w && rcWin.h <= rcDisplay.h) return true;
+  if (nScale == 1) {
+    std::fprintf(stderr, "the window of %dx%d is larger than the screen of %dx%d\n", window.cx, window.cy,
+                 rcDisplay.w, rcDisplay.h);
+  } else {
+    std::fprintf(stderr, "the window of %dx%d at scale %d (%dx%d pixels) is larger than the screen of %dx%d\n",
+                 window.cx, window.cy, nScale, rcWin.w, rcWin.h, rcDisplay.w, rcDisplay.h);
+  }
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& options) {
   SetHints();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -74,6 +94,10 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& option
     screen = options.m_window;
     rcWin.w = screen.cx * nScale;
     rcWin.h = screen.cy * nScale;
+    if (!WindowFitsDisplay(rcWin, screen, nScale)) {
+      SDL_Quit();
+      return nullptr;
+    }
   } else {
     if (SDL_GetDisplayBounds(0, &rcWin) != 0) {
       std::fprintf(stderr, "cannot find the display's size: %s\n", SDL_GetError());

@@ -192,6 +192,36 @@ TEST_F(RealWindow, AScreenUnder800x600IsRefused) {
   EXPECT_FALSE(fs::exists(m_dir / "TypeName.ini"));
 }
 
+TEST_F(RealWindow, AFullScreenUnder800x600IsRefusedWithItsSizeOnStandardError) {
+  Start({}, {}, {640, 480});
+  ASSERT_TRUE(m_pSession->WaitForPixelNot(320, 240, kDesktop));
+  Pause(300);
+  m_pSession->Key("Return");
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_NE(m_pSession->Output().find("the screen is 640x480, smaller than 800x600 (try --window 800x600)"),
+            std::string::npos);
+}
+
+TEST_F(RealWindow, AWindowLargerThanTheScreenIsRefusedNamingBothSizes) {
+  struct Case {
+    std::vector<std::string> m_arrArgs;
+    const char* m_pszMessage;
+  };
+  const Case arrCases[] = {
+      {{"--window", "1024x768"}, "the window of 1024x768 is larger than the screen of 640x480"},
+      {{"--window", "400x600"}, "the window of 400x600 is larger than the screen of 640x480"},
+      {{"--window", "800x600", "--scale", "2"},
+       "the window of 800x600 at scale 2 (1600x1200 pixels) is larger than the screen of 640x480"},
+  };
+  ASSERT_TRUE(m_pSession->StartServer(640, 480)) << "Xvfb did not start";
+  for (const Case& c : arrCases) {
+    ASSERT_TRUE(m_pSession->StartProgram(c.m_arrArgs, {{"SDL_AUDIODRIVER", "dummy"}}));
+    EXPECT_EQ(WaitForExit(), 1) << c.m_pszMessage;
+    EXPECT_NE(m_pSession->Output().find(c.m_pszMessage), std::string::npos) << m_pSession->Output();
+  }
+  EXPECT_FALSE(fs::exists(m_dir / "TypeName.ini"));
+}
+
 TEST_F(RealWindow, AMenuClickPlaysTheMenuSound) {
   const fs::path audio = m_dir / "audio.raw";
   Start({}, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio.string()}});

@@ -1,0 +1,44 @@
+// The screens before the main window in the whole program, run headless
+// through its script driver: a message box stands above the splash picture
+// with the keyboard, the cursor is the splash's wait only while it loads,
+// and a small screen is refused with its size on standard error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CProgramRun.h"
+#include "platform/gfx/CPainter.h"
+
+namespace {
+
+class StartScreens : public CProgramRun {};
+
+TEST_F(StartScreens, AMissingCodeTableIsReportedInABoxAboveTheSplashThatTakesTheKeys) {
+  UseContentWithout("wb/wb.kxt");
+  ASSERT_EQ(RunScript("wait 100\nshot box.bmp\nkey RETURN\nwait 100\nshot after.bmp\n"), 1);
+  EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{".\\wb\\wb.kxt was not found."}));
+  // The box's grey face in the middle of the screen, where the splash lies.
+  const CPixelImage box = ShotOrFail("box.bmp");
+  EXPECT_GT(CountColour(box, {462, 360, 562, 390}, kColor3dFace), 1500);
+  // Enter went to the box: the program ended before the second shot.
+  EXPECT_FALSE(Exists("after.bmp"));
+}
+
+TEST_F(StartScreens, TheWaitCursorLastsOnlyWhileTheSplashIsUp) {
+  // The welcome box; then the name box, its name field and the space below it.
+  ASSERT_EQ(RunScript("wait 100\nmove 512 300\nkey RETURN\nwait 100\nmove 500 391\nmove 500 460\n"
+                      "type Li\nkey RETURN\nwait 100\nmove 500 400\n"),
+            0);
+  EXPECT_EQ(Trace("cursor"), (std::vector<std::string>{"wait", "arrow", "ibeam", "arrow"}));
+}
+
+TEST_F(StartScreens, AScreenBelow800By600SaysItsSizeAndTheWindowOptionOnStandardError) {
+  ASSERT_EQ(RunScript("key RETURN\n", "640x480"), 0);
+  EXPECT_EQ(Trace("msgbox").size(), 1u);
+  EXPECT_NE(ReadFile("output.txt").find("the screen is 640x480, smaller than 800x600 (try --window 800x600)"),
+            std::string::npos)
+      << ReadFile("output.txt");
+}
+
+}  // namespace
