@@ -3,7 +3,8 @@
 // out to the moment the program waits for the next key (the pressed and
 // released caps, the typing line with its typed letters and code hint, the
 // finger hint and the presents). The same text on the plain keyboard, for
-// comparison. Goals: median <= 0.2 ms, 99th percentile <= 1 ms.
+// comparison. Goals: median <= 0.2 ms, 99th percentile <= 1 ms. And the
+// cost of preparing the radical keyboard at the start of an exercise.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "aids/CKeyboardView.h"
 #include "content/CUserSettings.h"
 #include "content/ContentKey.h"
 #include "platform/core/CDesktop.h"
@@ -152,6 +154,19 @@ void TypeGuided(benchmark::State& state, bool bRadicals) {
   state.counters["p99_ms"] = at(0.99);
   state.counters["max_ms"] = arrAll.back();
 }
+
+// What the radical keyboard adds to the start of a drill or guided practice:
+// the chart read from the key table, its picture and the 100 caps drawn.
+// Goal: <= 10 ms.
+void BM_RadicalKeyboardStart(benchmark::State& state) {
+  const std::string strTable = ReadBuilt(".\\wb\\wb_e.kxt");
+  for (auto _ : state) {
+    CKeyboardView keyboard;
+    keyboard.UseRadicals(strTable);
+    benchmark::DoNotOptimize(keyboard.HasRadicals());
+  }
+}
+BENCHMARK(BM_RadicalKeyboardStart)->Unit(benchmark::kMillisecond);
 
 void BM_WubiGuidedRadicalKeyboard(benchmark::State& state) { TypeGuided(state, true); }
 void BM_WubiGuidedPlainKeyboard(benchmark::State& state) { TypeGuided(state, false); }

@@ -72,6 +72,46 @@ class RadicalKeyboardProgram : public CProgramRun {
     const Point q = QKey(nType);
     return picture && Shows(shot, q.x + rc.left, q.y + rc.top, *picture);
   }
+  // Pixels of the keyboard picture's area outside every key that differ from picture.
+  static int PictureDifferences(const CPixelImage& shot, int nType, const CPixelImage& picture) {
+    const Point q = QKey(nType);
+    const int x0 = q.x + CKeyboardView::kPictureDx;
+    const int y0 = q.y + CKeyboardView::kPictureDy;
+    int n = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        const Point pt{x + CKeyboardView::kPictureDx, y + CKeyboardView::kPictureDy};
+        bool bOnKey = false;
+        for (int nSlot = 0; nSlot < CKeyboardView::kSlots && !bOnKey; ++nSlot) {
+          const Rect& rc = CKeyboardView::Spec(nSlot).m_rc;
+          bOnKey = CKeyboardView::Spec(nSlot).m_nNormal != 0 && pt.x >= rc.left && pt.x < rc.right &&
+                   pt.y >= rc.top && pt.y < rc.bottom;
+        }
+        if (!bOnKey) n += shot.GetPixel(x0 + x, y0 + y) != picture.GetPixel(x, y);
+      }
+    }
+    return n;
+  }
+  // Keys other than the letters A to Y that do not show their plain normal picture.
+  static int PlainKeysChanged(const CPixelImage& shot, int nType) {
+    int n = 0;
+    for (int nSlot = 0; nSlot < CKeyboardView::kSlots; ++nSlot) {
+      const CKeyboardView::KeySpec& spec = CKeyboardView::Spec(nSlot);
+      if (spec.m_nNormal == 0 || (spec.m_arrCodes[0] >= 'A' && spec.m_arrCodes[0] <= 'Y')) continue;
+      const std::optional<CPixelImage> picture = resources::LoadBitmap(spec.m_nNormal);
+      if (!picture) {
+        ++n;
+        continue;
+      }
+      // Drawn stretched into the key, as the key draws it.
+      CPixelImage cap(spec.m_rc.Width(), spec.m_rc.Height());
+      CPainter dc(cap);
+      dc.StretchBlit({0, 0, cap.Width(), cap.Height()}, *picture, {0, 0, picture->Width(), picture->Height()});
+      const Point q = QKey(nType);
+      n += !Shows(shot, q.x + spec.m_rc.left, q.y + spec.m_rc.top, cap);
+    }
+    return n;
+  }
   // Every letter key but the one named shows its normal radical cap.
   int NormalCaps(const CPixelImage& shot, int nType, char chBut) const {
     int n = 0;
@@ -92,16 +132,11 @@ TEST_F(RadicalKeyboardProgram, TheWubiDrillShowsTheRadicalCapsInEveryLook) {
   const CPixelImage start = ShotOrFail("start.bmp");
   EXPECT_TRUE(KeyShowsCap(start, 1, 'g', CRadicalKeyboard::kNext));
   EXPECT_EQ(NormalCaps(start, 1, 'g'), 24);
-  // The keyboard picture under the keys is the radical one too.
+  // The other keys are plain, and so is the picture between the keys (the
+  // radical one, drawn over the plain one).
+  EXPECT_EQ(PlainKeysChanged(start, 1), 0);
   const CPixelImage picture = m_keyboard.Picture(CRadicalKeyboard::kPictureWidth, CRadicalKeyboard::kPictureHeight);
-  const Point q = QKey(1);
-  const Rect rcMargin{0, 0, CRadicalKeyboard::kPictureWidth, 2};
-  int nDiffer = 0;
-  for (int x = rcMargin.left; x < rcMargin.right; ++x) {
-    nDiffer += start.GetPixel(q.x + CKeyboardView::kPictureDx + x, q.y + CKeyboardView::kPictureDy) !=
-               picture.GetPixel(x, 0);
-  }
-  EXPECT_EQ(nDiffer, 0);
+  EXPECT_EQ(PictureDifferences(start, 1, picture), 0);
 
   EXPECT_TRUE(KeyShowsCap(ShotOrFail("wrong.bmp"), 1, 'd', CRadicalKeyboard::kWrong));
   EXPECT_TRUE(KeyShowsCap(ShotOrFail("pressed.bmp"), 1, 'g', CRadicalKeyboard::kPressed));
@@ -134,16 +169,11 @@ TEST_F(RadicalKeyboardProgram, TheEnglishDrillAndGuidedPracticeKeepThePlainKeybo
       const int nId = nType == 1 && c == 'a' ? spec.m_nNext : spec.m_nNormal;
       EXPECT_TRUE(KeyShowsPlain(start, nType, c, nId)) << "type " << nType << " key " << c;
     }
-    // The picture under the keys is the plain one.
+    // Every other key and the picture between the keys are the plain ones.
+    EXPECT_EQ(PlainKeysChanged(start, nType), 0) << "type " << nType;
     const std::optional<CPixelImage> plain = resources::LoadBitmap(CKeyboardView::kBackground);
     ASSERT_TRUE(plain);
-    const Point q = QKey(nType);
-    int nDiffer = 0;
-    for (int x = 0; x < plain->Width(); ++x) {
-      nDiffer += start.GetPixel(q.x + CKeyboardView::kPictureDx + x, q.y + CKeyboardView::kPictureDy) !=
-                 plain->GetPixel(x, 0);
-    }
-    EXPECT_EQ(nDiffer, 0) << "type " << nType;
+    EXPECT_EQ(PictureDifferences(start, nType, *plain), 0) << "type " << nType;
   }
 }
 

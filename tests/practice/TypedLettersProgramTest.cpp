@@ -123,6 +123,38 @@ TEST_F(TypedLettersProgram, AppearAsACodeIsTypedAndGoWhenTheCharacterIsCompleteO
   EXPECT_TRUE(Trace("msgbox").empty());
 }
 
+TEST_F(TypedLettersProgram, ShowInGuidedSentenceAndArticlePractice) {
+  struct Case {
+    const char* m_szName;
+    int m_nPageType;
+    int m_nExercise;
+    const char* m_pszFile;
+  } cases[] = {
+      {"guided practice", 2, 2, ".\\wb\\Wb122.kxt"},
+      {"sentence practice", 2, 3, ".\\wb\\Wb123.kxt"},
+      {"article practice", 6, 0, ".\\wb\\Text0.kxt"},
+  };
+  for (const Case& c : cases) {
+    WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
+    WriteRecord("Li.kxwb", [&](CUserSettings& r) {
+      r.m_nPageType = c.m_nPageType;
+      r.m_nLesson = 12;
+      r.m_nExercise = c.m_nExercise;
+    });
+    // Right up to the first code of two letters or more, then its first letter.
+    const std::vector<std::string> arrCodes = Codes(c.m_pszFile, 10);
+    std::string strKeys;
+    std::size_t n = 0;
+    while (n < arrCodes.size() && arrCodes[n].size() < 2) strKeys += arrCodes[n++];
+    ASSERT_LT(n, arrCodes.size()) << c.m_szName;
+    strKeys += arrCodes[n][0];
+    ASSERT_EQ(Run(ClickItem(5) + "type " + strKeys + "\nshot typed.bmp\nquit\n"), 0) << c.m_szName;
+    const Ink ink = FieldInk(ShotOrFail("typed.bmp"));
+    EXPECT_GT(ink.m_nProgress, 10) << c.m_szName;
+    EXPECT_EQ(ink.m_nWrong, 0) << c.m_szName;
+  }
+}
+
 TEST_F(TypedLettersProgram, TheTestExerciseShowsNone) {
   OpenWubiExercise(12, 5);
   const std::vector<std::string> arrCodes = Codes(".\\wb\\Wb125.kxt", 1);
