@@ -16,9 +16,9 @@ bool CLearnerHistory::Open(const std::string& strPath, const std::string& strUse
 }
 
 IPracticeObserver* CLearnerHistory::BeginExercise(int nCourse, int nLesson, int nExercise, int nArticle,
-                                                  std::int64_t nNowMs) {
+                                                  std::int64_t nNowMs, bool bWeakSpot) {
   if (!IsKept()) return nullptr;
-  m_recorder.Begin(nCourse, nLesson, nExercise, nArticle, false, nNowMs);
+  m_recorder.Begin(nCourse, nLesson, nExercise, nArticle, bWeakSpot, nNowMs);
   return &m_recorder;
 }
 

@@ -10,7 +10,7 @@ constexpr int kSentence = 3;
 constexpr int kSkill = 4;
 }  // namespace
 
-void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle) {
+void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot) {
   session.SetObserver(nullptr);
   if (m_pHistory == nullptr) return;
   const int nType = session.GetBuiltType();
@@ -19,7 +19,7 @@ void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, in
     m_pHistory->CancelExercise();
     return;
   }
-  session.SetObserver(m_pHistory->BeginExercise(nCourse, nLesson, nType, nArticle, CDesktop::Get().NowMs()));
+  session.SetObserver(m_pHistory->BeginExercise(nCourse, nLesson, nType, nArticle, CDesktop::Get().NowMs(), bWeakSpot));
 }
 
 void CExerciseLog::End(CPracticeSession& session) {

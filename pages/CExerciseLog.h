@@ -16,7 +16,8 @@ class CExerciseLog {
 
   // Starts counting the exercise now on the session's screen (nLesson 0 and
   // nArticle the article's index in free practice, nArticle -1 in lessons).
-  void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle);
+  // bWeakSpot: weak-spot practice.
+  void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot = false);
   // Ends it after the session has been stopped and its results collected.
   void End(CPracticeSession& session);
 

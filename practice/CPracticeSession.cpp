@@ -102,6 +102,22 @@ int CPracticeSession::Start(int nType, CWindow* pParent, const std::string& strF
   return nType;
 }
 
+int CPracticeSession::StartWithText(int nType, CWindow* pParent, std::string strText) {
+  m_pParent = pParent;
+  m_nCurrentType = nType;
+  if (nType < 2 || nType > 4) return nType;
+  Close();
+  m_nBuiltType = 0;
+  m_bGivenText = true;
+  m_strGivenText = std::move(strText);
+  Build(nType, std::string());
+  m_bGivenText = false;
+  m_strGivenText.clear();
+  m_nBuiltType = nType;
+  m_nCurrentType = nType;
+  return nType;
+}
+
 void CPracticeSession::Build(int nType, const std::string& strFile) {
   m_nKeysTyped = 0;
   switch (nType) {
@@ -183,7 +199,11 @@ void CPracticeSession::CreateTypingLine(int nType, const std::string& strFile) {
   m_pTypingLine->SetUserFile(m_strUserFile);
   m_pTypingLine->SetObserver(m_pObserver);
   m_pTypingLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
-  m_pTypingLine->Load(strFile);
+  if (m_bGivenText) {
+    m_pTypingLine->SetText(m_strGivenText);
+  } else {
+    m_pTypingLine->Load(strFile);
+  }
 }
 
 void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
@@ -194,7 +214,11 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine->SetObserver(m_pObserver);
   m_pWubiLine->SetCodeTable(m_strWubiTable);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
-  m_pWubiLine->Load(strFile);
+  if (m_bGivenText) {
+    m_pWubiLine->SetText(m_strGivenText);
+  } else {
+    m_pWubiLine->Load(strFile);
+  }
 }
 
 void CPracticeSession::CreateGame(const std::string& strFile) {

@@ -52,6 +52,9 @@ class CPracticeSession {
   // Builds the screen of nType for the content file; returns the built type.
   // A content file that cannot be read raises CFileFault.
   int Start(int nType, CWindow* pParent, const std::string& strFile);
+  // Builds the screen of a typing exercise (types 2-4) on a text made by the
+  // program rather than read from a content file (weak-spot practice).
+  int StartWithText(int nType, CWindow* pParent, std::string strText);
 
   void OnChar(unsigned nChar);
   void OnKeyDown(unsigned nVirtKey);
@@ -137,6 +140,10 @@ class CPracticeSession {
   CFallingWordsGame* m_pGame = nullptr;
   CCountdown* m_pCountdown = nullptr;
   CKeyDrillWnd* m_pKeyDrill = nullptr;
+
+  // The text StartWithText gave, used instead of the content file.
+  bool m_bGivenText = false;
+  std::string m_strGivenText;
 
   int m_nCurrentType = 0;
   int m_nBuiltType = 0;

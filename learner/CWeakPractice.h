@@ -1,0 +1,31 @@
+#pragma once
+// What weak-spot practice gives a learner on a given day: the English text
+// aimed at their weakest keys, or the Wubi review of the characters due from
+// their mistake book, with how many are due and how many are in the book.
+// The analysis page starts it and the command-line report prints it, both
+// from here, so the two always agree.
+#include <cstdint>
+#include <string>
+
+#include "CLearnerStore.h"
+
+struct CWeakPracticePlan {
+  std::string m_strText;  // GBK; empty when there is nothing to practise
+  int m_nDue = 0;         // Wubi: characters due on the day
+  int m_nInBook = 0;      // Wubi: characters in the mistake book
+};
+
+class CWeakPractice {
+ public:
+  // At most this many due characters go into one review, the longest due
+  // first; the rest wait for the next one.
+  static constexpr int kMaxReviewChars = 40;
+
+  // The seed the tutor uses on a day, so that a report for the same day
+  // shows the same text.
+  static std::uint64_t SeedOfDay(std::int64_t nDay) { return static_cast<std::uint64_t>(nDay); }
+
+  // nCourse: 1 English, 0 Wubi; nToday a DayOf day.
+  static CWeakPracticePlan Make(const CLearnerStore& store, const std::string& strUser, int nCourse,
+                                std::int64_t nToday, std::uint64_t nSeed);
+};
