@@ -28,6 +28,9 @@ std::optional<CPixelImage> LoadBmpFileIgnoringOffset(const std::string& path);
 // the palette are matched to the nearest entry).
 std::vector<std::uint8_t> EncodeBmp(const CPixelImage& img, int nBits = 24);
 std::vector<std::uint8_t> EncodePng(const CPixelImage& img);
+// An RGBA PNG: arrAlpha holds one opacity a pixel, top row first (empty
+// gives plain RGB; a size that does not match the picture gives no file).
+std::vector<std::uint8_t> EncodePngWithAlpha(const CPixelImage& img, const std::vector<std::uint8_t>& arrAlpha);
 // Writes BMP or PNG by the file name's ending (.png, otherwise BMP).
 bool SaveImageFile(const CPixelImage& img, const std::string& path);
 

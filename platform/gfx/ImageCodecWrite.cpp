@@ -163,15 +163,22 @@ std::vector<std::uint8_t> EncodeBmp(const CPixelImage& img, int nBits) {
   return v;
 }
 
-std::vector<std::uint8_t> EncodePng(const CPixelImage& img) {
+std::vector<std::uint8_t> EncodePng(const CPixelImage& img) { return EncodePngWithAlpha(img, {}); }
+
+std::vector<std::uint8_t> EncodePngWithAlpha(const CPixelImage& img, const std::vector<std::uint8_t>& arrAlpha) {
+  const std::size_t nPixels = static_cast<std::size_t>(img.Width()) * static_cast<std::size_t>(img.Height());
+  if (!arrAlpha.empty() && arrAlpha.size() != nPixels) return {};
+  const bool bAlpha = !arrAlpha.empty();
+  const std::size_t nChannels = bAlpha ? 4 : 3;
   std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<std::uint8_t> ihdr;
   Put32Be(ihdr, static_cast<std::uint32_t>(img.Width()));
   Put32Be(ihdr, static_cast<std::uint32_t>(img.Height()));
-  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, no interlace
+  // 8 bits a channel, RGB or RGBA, no interlace.
+  ihdr.insert(ihdr.end(), {8, static_cast<std::uint8_t>(bAlpha ? 6 : 2), 0, 0, 0});
   PutChunk(out, "IHDR", ihdr);
   std::vector<std::uint8_t> raw;
-  raw.reserve(static_cast<std::size_t>(img.Height()) * (1 + 3 * static_cast<std::size_t>(img.Width())));
+  raw.reserve(static_cast<std::size_t>(img.Height()) * (1 + nChannels * static_cast<std::size_t>(img.Width())));
   for (int y = 0; y < img.Height(); ++y) {
     raw.push_back(0);  // filter: none
     const Color* src = img.Row(y);
@@ -179,6 +186,7 @@ std::vector<std::uint8_t> EncodePng(const CPixelImage& img) {
       raw.push_back(static_cast<std::uint8_t>(RedOf(src[x])));
       raw.push_back(static_cast<std::uint8_t>(GreenOf(src[x])));
       raw.push_back(static_cast<std::uint8_t>(BlueOf(src[x])));
+      if (bAlpha) raw.push_back(arrAlpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(img.Width()) + static_cast<std::size_t>(x)]);
     }
   }
   PutChunk(out, "IDAT", StoredZlib(raw));

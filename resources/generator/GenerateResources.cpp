@@ -2,13 +2,18 @@
 // embedded resource data, its directory, and the caption icon file.
 //   dactyra_resgen <data file> <directory source>
 //   dactyra_resgen --caption-icon <caption icon file>
+//   dactyra_resgen --desktop-icons <theme folder> <icon name>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
+#include "../../platform/gfx/CImageCodec.h"
 #include "BmpWriter.h"
 #include "CResourcePack.h"
 #include "HandsArt.h"
+#include "IconArt.h"
 #include "KeyCapTable.h"
 #include "KeyboardArt.h"
 #include "PanelArt.h"
@@ -82,6 +87,34 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
   return static_cast<bool>(out);
 }
 
+bool WriteText(const std::filesystem::path& path, const std::string& strText) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << strText;
+  return static_cast<bool>(out);
+}
+
+// The icon theme's layout: <size>x<size>/apps/<name>.png and scalable/apps/<name>.svg.
+bool WriteDesktopIcons(const std::filesystem::path& theme, const std::string& strName) {
+  for (int nSize : {16, 32, 48, 64, 128, 256}) {
+    const std::filesystem::path dir = theme / (std::to_string(nSize) + "x" + std::to_string(nSize)) / "apps";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const iconart::TransparentPicture icon = iconart::DrawDesktopIcon(nSize);
+    if (ec || !WriteFile((dir / (strName + ".png")).string(), imagecodec::EncodePngWithAlpha(icon.m_image, icon.m_arrAlpha))) {
+      std::fprintf(stderr, "cannot write the %d-pixel icon under %s\n", nSize, dir.c_str());
+      return false;
+    }
+  }
+  const std::filesystem::path dir = theme / "scalable" / "apps";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec || !WriteText(dir / (strName + ".svg"), iconart::DesktopIconSvg())) {
+    std::fprintf(stderr, "cannot write the scalable icon under %s\n", dir.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,8 +123,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);
     return 1;
   }
+  if (argc == 4 && std::string(argv[1]) == "--desktop-icons") return WriteDesktopIcons(argv[2], argv[3]) ? 0 : 1;
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <data file> <directory source> | --caption-icon <file>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <data file> <directory source> | --caption-icon <file> | --desktop-icons <folder> <name>\n",
+                 argv[0]);
     return 2;
   }
   CResourcePack pack;

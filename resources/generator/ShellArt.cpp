@@ -5,6 +5,7 @@
 
 #include "ButtonArt.h"
 #include "CArtCanvas.h"
+#include "IconArt.h"
 #include "KeyCapArt.h"
 #include "KeyCapTable.h"
 #include "Palette.h"
@@ -73,25 +74,18 @@ CPixelImage DrawIcon(int nSize) {
   art::CArtCanvas canvas(img);
   const double s = nSize;
   const RectF outer{0.5, 0.5, s - 0.5, s - 0.5};
-  const double r = s * 0.18;
-  canvas.Fill(art::RoundRect(outer, r), art::VerticalGradient(0, Rgb(0x8C, 0x8C, 0xD8), s, Rgb(0x3A, 0x3A, 0x80)));
-  const RectF face{s * 0.13, s * 0.09, s * 0.87, s * 0.78};
-  canvas.Fill(art::RoundRect(face, r * 0.7), art::VerticalGradient(face.top, Rgb(0xFA, 0xFA, 0xFF), face.bottom, Rgb(0xD6, 0xD6, 0xEE)));
+  const double r = s * iconart::kCorner;
+  canvas.Fill(art::RoundRect(outer, r), art::VerticalGradient(0, iconart::kTileTop, s, iconart::kTileBottom));
+  const RectF face{s * iconart::kFace.left, s * iconart::kFace.top, s * iconart::kFace.right, s * iconart::kFace.bottom};
+  canvas.Fill(art::RoundRect(face, r * 0.7),
+              art::VerticalGradient(face.top, iconart::kFaceTop, face.bottom, iconart::kFaceBottom));
   // The character 打 drawn as strokes, so it stays bold and clean at 18 pixels.
-  struct Stroke {
-    PointF a, b;
-  };
-  const Stroke kStrokes[] = {
-      {{0.06, 0.34}, {0.38, 0.30}}, {{0.23, 0.06}, {0.23, 0.90}}, {{0.23, 0.90}, {0.12, 0.82}},
-      {{0.04, 0.70}, {0.40, 0.54}}, {{0.46, 0.16}, {0.96, 0.16}}, {{0.72, 0.16}, {0.72, 0.90}},
-      {{0.72, 0.90}, {0.58, 0.80}},
-  };
-  const RectF glyph = face.Inset(face.Width() * 0.1, face.Height() * 0.08);
+  const RectF glyph = iconart::GlyphBox(s);
   const double width = nSize >= 32 ? 2.6 : 1.7;
-  for (const Stroke& st : kStrokes) {
+  for (const iconart::Stroke& st : iconart::GlyphStrokes()) {
     const PointF a{glyph.left + st.a.x * glyph.Width(), glyph.top + st.a.y * glyph.Height()};
     const PointF b{glyph.left + st.b.x * glyph.Width(), glyph.top + st.b.y * glyph.Height()};
-    canvas.Fill(art::Capsule(a, b, width), art::Solid(Rgb(0x26, 0x26, 0x86)));
+    canvas.Fill(art::Capsule(a, b, width), art::Solid(iconart::kInk));
   }
   // Whatever the shape does not cover stays black for the XOR step.
   const CPixelImage mask = DrawIconMask(nSize);

@@ -11,6 +11,7 @@ packages=(
   rime-data-wubi rime-data-pinyin-simp
   libsqlite3-dev sqlite3
   xvfb xdotool imagemagick x11-utils
+  desktop-file-utils appstream man-db groff-base
 )
 
 missing=()

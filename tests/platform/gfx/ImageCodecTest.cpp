@@ -293,4 +293,39 @@ TEST(ImageWrite, PngHasValidStructure) {
   std::filesystem::remove_all(dir);
 }
 
+// The pixel rows of a PNG written with stored deflate blocks, read back
+// the way a decoder would: the IDAT data past the zlib header, block by block.
+Bytes StoredPngRows(const Bytes& png) {
+  Bytes rows;
+  std::size_t at = 8;
+  while (at + 12 <= png.size()) {
+    const std::size_t n = (std::size_t(png[at]) << 24) | (std::size_t(png[at + 1]) << 16) | (std::size_t(png[at + 2]) << 8) | png[at + 3];
+    if (std::string(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8) == "IDAT") {
+      std::size_t p = at + 8 + 2;
+      for (bool bLast = false; !bLast;) {
+        bLast = png[p] & 1;
+        const std::size_t len = png[p + 1] | (std::size_t(png[p + 2]) << 8);
+        rows.insert(rows.end(), png.begin() + static_cast<long>(p) + 5, png.begin() + static_cast<long>(p + 5 + len));
+        p += 5 + len;
+      }
+    }
+    at += 12 + n;
+  }
+  return rows;
+}
+
+TEST(ImageWrite, PngWithAlphaIsRgbaAndRefusesAnAlphaOfTheWrongSize) {
+  CPixelImage img(2, 2, 0x102030);
+  img.SetPixel(1, 0, 0xA0B0C0);
+  const Bytes png = imagecodec::EncodePngWithAlpha(img, {0, 255, 128, 7});
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(png[24], 8);  // bit depth
+  EXPECT_EQ(png[25], 6);  // colour type: RGBA
+  EXPECT_EQ(StoredPngRows(png), (Bytes{0, 0x10, 0x20, 0x30, 0, 0xA0, 0xB0, 0xC0, 255,  //
+                                       0, 0x10, 0x20, 0x30, 128, 0x10, 0x20, 0x30, 7}));
+  EXPECT_EQ(imagecodec::EncodePngWithAlpha(img, {}), imagecodec::EncodePng(img));
+  EXPECT_EQ(imagecodec::EncodePng(img)[25], 2);
+  EXPECT_TRUE(imagecodec::EncodePngWithAlpha(img, {1, 2, 3}).empty());
+}
+
 }  // namespace
