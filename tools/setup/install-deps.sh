@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need,
 # when they are missing. Runs apt-get as root (or through sudo).
+#   install-deps.sh [--package]   also the tools that build the Debian package
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
   xvfb xdotool imagemagick x11-utils
   desktop-file-utils appstream man-db groff-base
 )
+if [ "${1:-}" = "--package" ]; then
+  packages+=(debhelper dpkg-dev lintian fakeroot rime-data-pinyin-simp)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
