@@ -111,6 +111,18 @@ std::string TypeDrill(const std::string& strText) {
   return strScript;
 }
 
+// The user list and Li's two records (the history database may lie beside them).
+::testing::AssertionResult HoldsLearnerFiles(const std::set<std::string>& arrNames) {
+  for (const char* pszName : {"TypeName.ini", "Li.kxen", "Li.kxwb"}) {
+    if (arrNames.count(pszName) == 0) {
+      ::testing::AssertionResult result = ::testing::AssertionFailure() << "no " << pszName << " among:";
+      for (const std::string& strName : arrNames) result << " " << strName;
+      return result;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Pixels of the two shots that differ below the caption.
 int PageDifferences(const CPixelImage& a, const CPixelImage& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
@@ -131,7 +143,7 @@ TEST_F(InstalledProgram, KeepsTheLearnersFilesInTheDataFolderAndFindsThemAgain) 
   ASSERT_EQ(RunInstalled(strFirst, "first"), 0) << ReadAll(Out() / "first.log");
 
   EXPECT_EQ(Tree(Work()), std::set<std::string>{});
-  EXPECT_EQ(Tree(UserDir()), (std::set<std::string>{"Li.kxen", "Li.kxwb", "TypeName.ini"}));
+  EXPECT_TRUE(HoldsLearnerFiles(Tree(UserDir())));
   struct stat st {};
   ASSERT_EQ(::stat(UserDir().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -146,7 +158,7 @@ TEST_F(InstalledProgram, KeepsTheLearnersFilesInTheDataFolderAndFindsThemAgain) 
   // The same home again: Li is known, and the tutor opens where Li left off.
   ASSERT_EQ(RunInstalled(kLogIn + "wait 600\n" + Shot("second.bmp"), "second"), 0) << ReadAll(Out() / "second.log");
   EXPECT_EQ(Tree(Work()), std::set<std::string>{});
-  EXPECT_EQ(Tree(UserDir()), (std::set<std::string>{"Li.kxen", "Li.kxwb", "TypeName.ini"}));
+  EXPECT_TRUE(HoldsLearnerFiles(Tree(UserDir())));
   EXPECT_EQ(ReadAll(UserDir() / "TypeName.ini"), "\x02Li");
   EXPECT_EQ(ReadAll(UserDir() / "Li.kxen"), strRecord);
   const std::optional<CPixelImage> first = imagecodec::LoadBmpFile((Out() / "first.bmp").string());

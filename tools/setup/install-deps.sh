@@ -15,7 +15,7 @@ packages=(
   desktop-file-utils appstream man-db groff-base
 )
 if [ "${1:-}" = "--package" ]; then
-  packages+=(debhelper dpkg-dev lintian fakeroot rime-data-pinyin-simp)
+  packages+=(debhelper dpkg-dev lintian fakeroot)
 fi
 
 missing=()
