@@ -97,6 +97,30 @@ bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage) {
   return true;
 }
 
+bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstrReason) {
+  Close();
+  sqlite3* pDb = nullptr;
+  const int nOpen = sqlite3_open_v2(strPath.c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr);
+  m_pDb.reset(pDb);
+  std::string strReason;
+  if (nOpen == SQLITE_OK) {
+    sqlite3_busy_timeout(pDb, kBusyTimeoutMs);
+    CSqliteStatement version(pDb, "PRAGMA user_version");
+    const int nStep = version.Step();
+    if (nStep != SQLITE_ROW) {
+      strReason = IsDamage(nStep) ? "the file is damaged" : sqlite3_errstr(nStep);
+    } else if (version.ColumnInt(0) != kSchemaVersion) {
+      strReason = version.ColumnInt(0) > kSchemaVersion ? "the file was written by a newer version" : "the file holds no history";
+    }
+  } else {
+    strReason = sqlite3_errstr(nOpen);
+  }
+  if (strReason.empty()) return true;
+  Close();
+  if (pstrReason) *pstrReason = strReason;
+  return false;
+}
+
 void CLearnerStore::Close() {
   m_stmtInsertUser = {};
   m_stmtInsertHistory = {};

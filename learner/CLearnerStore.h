@@ -33,6 +33,9 @@ class CLearnerStore {
   // read-only, locked or otherwise unusable file likewise returns false with
   // its message, nothing moved.
   bool Open(const std::string& strPath, std::string* pstrMessage);
+  // Opens an existing database for reading only (the command-line report):
+  // nothing is made, moved or migrated. False with an English reason.
+  bool OpenForReading(const std::string& strPath, std::string* pstrReason);
   void Close();
   bool IsOpen() const { return m_pDb != nullptr; }
 

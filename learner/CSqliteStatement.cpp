@@ -4,8 +4,9 @@
 
 CSqliteStatement::CSqliteStatement(sqlite3* pDb, std::string_view strSql) {
   if (pDb == nullptr) return;
-  if (sqlite3_prepare_v3(pDb, strSql.data(), static_cast<int>(strSql.size()), SQLITE_PREPARE_PERSISTENT, &m_pStmt,
-                         nullptr) != SQLITE_OK) {
+  m_nPrepareCode = sqlite3_prepare_v3(pDb, strSql.data(), static_cast<int>(strSql.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &m_pStmt, nullptr);
+  if (m_nPrepareCode != SQLITE_OK) {
     sqlite3_finalize(m_pStmt);
     m_pStmt = nullptr;
   }
@@ -13,12 +14,14 @@ CSqliteStatement::CSqliteStatement(sqlite3* pDb, std::string_view strSql) {
 
 CSqliteStatement::~CSqliteStatement() { sqlite3_finalize(m_pStmt); }
 
-CSqliteStatement::CSqliteStatement(CSqliteStatement&& other) noexcept : m_pStmt(std::exchange(other.m_pStmt, nullptr)) {}
+CSqliteStatement::CSqliteStatement(CSqliteStatement&& other) noexcept
+    : m_pStmt(std::exchange(other.m_pStmt, nullptr)), m_nPrepareCode(other.m_nPrepareCode) {}
 
 CSqliteStatement& CSqliteStatement::operator=(CSqliteStatement&& other) noexcept {
   if (this != &other) {
     sqlite3_finalize(m_pStmt);
     m_pStmt = std::exchange(other.m_pStmt, nullptr);
+    m_nPrepareCode = other.m_nPrepareCode;
   }
   return *this;
 }
@@ -33,7 +36,7 @@ CSqliteStatement& CSqliteStatement::BindBytes(int nIndex, std::string_view str) 
   return *this;
 }
 
-int CSqliteStatement::Step() { return m_pStmt ? sqlite3_step(m_pStmt) : SQLITE_MISUSE; }
+int CSqliteStatement::Step() { return m_pStmt ? sqlite3_step(m_pStmt) : m_nPrepareCode; }
 
 bool CSqliteStatement::Run() {
   int rc = Step();

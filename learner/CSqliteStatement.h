@@ -22,7 +22,8 @@ class CSqliteStatement {
   CSqliteStatement& Bind(int nIndex, std::int64_t n);
   // Bytes as they are (a GBK name stays GBK), stored as a BLOB.
   CSqliteStatement& BindBytes(int nIndex, std::string_view str);
-  // Runs one step: SQLITE_ROW, SQLITE_DONE or the error code.
+  // Runs one step: SQLITE_ROW, SQLITE_DONE or the error code (of the
+  // preparing, for a statement that could not be prepared).
   int Step();
   // Step() to the end; true when it finished without error.
   bool Run();
@@ -33,4 +34,5 @@ class CSqliteStatement {
 
  private:
   sqlite3_stmt* m_pStmt = nullptr;
+  int m_nPrepareCode = SQLITE_MISUSE;
 };

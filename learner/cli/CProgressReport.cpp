@@ -1,0 +1,258 @@
+#include "CProgressReport.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "learner/CLearnerStore.h"
+#include "learner/CWubiDictionary.h"
+#include "platform/gfx/CGbk.h"
+#include "practice/CWubiCodeTable.h"
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+// Columns a UTF-8 text takes in a terminal: East Asian characters two.
+std::size_t DisplayWidth(const std::string& str) {
+  std::size_t nWidth = 0;
+  for (std::size_t i = 0; i < str.size(); ++i) {
+    const auto b = static_cast<unsigned char>(str[i]);
+    if ((b & 0xC0) == 0x80) continue;
+    nWidth += b >= 0xE1 ? 2 : 1;
+  }
+  return nWidth;
+}
+
+std::string Table(const std::vector<Row>& arrRows, bool bCsv) {
+  std::string strOut;
+  if (bCsv) {
+    for (const Row& row : arrRows) {
+      for (std::size_t c = 0; c < row.size(); ++c) strOut += (c ? "," : "") + CProgressReport::CsvField(row[c]);
+      strOut += "\r\n";
+    }
+    return strOut;
+  }
+  std::vector<std::size_t> arrWidths;
+  for (const Row& row : arrRows) {
+    arrWidths.resize(std::max(arrWidths.size(), row.size()), 0);
+    for (std::size_t c = 0; c < row.size(); ++c) arrWidths[c] = std::max(arrWidths[c], DisplayWidth(row[c]));
+  }
+  for (const Row& row : arrRows) {
+    std::string strLine;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      strLine += row[c];
+      if (c + 1 < row.size()) strLine += std::string(arrWidths[c] - DisplayWidth(row[c]) + 2, ' ');
+    }
+    strOut += strLine + "\n";
+  }
+  return strOut;
+}
+
+std::string Fixed(double d, int nDecimals) {
+  char sz[64];
+  std::snprintf(sz, sizeof sz, "%.*f", nDecimals, d);
+  return sz;
+}
+
+std::string Utc(std::int64_t nSeconds) {
+  // Civil date from days (Howard Hinnant's civil_from_days), so the report
+  // counts days in UTC as the program does.
+  const std::int64_t nDays = nSeconds >= 0 ? nSeconds / 86400 : -((-nSeconds + 86399) / 86400);
+  const std::int64_t nRest = nSeconds - nDays * 86400;
+  const std::int64_t z = nDays + 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t doe = z - era * 146097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
+  const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
+  const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+  char sz[160];
+  std::snprintf(sz, sizeof sz, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ", static_cast<long long>(y),
+                static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(nRest / 3600),
+                static_cast<long long>(nRest / 60 % 60), static_cast<long long>(nRest % 60));
+  return sz;
+}
+
+bool ParseCourse(const std::string& str, int& nCourse) {
+  if (str == "english") {
+    nCourse = 1;
+  } else if (str == "wubi") {
+    nCourse = 0;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* CProgressReport::Usage() {
+  return "Usage: dactyra-progress [--data DIR] USER keys|chars|history [--course english|wubi] [--csv]\n"
+         "  keys     key statistics, worst first: key, presses, errors, error rate,\n"
+         "           average time and the key most often typed instead\n"
+         "  chars    the Wubi mistake book: character, pinyin, code, full code, wrong, right\n"
+         "  history  one line per exercise, oldest first\n"
+         "  --data DIR  the folder of the user files (default: where the tutor keeps them)\n"
+         "  --course    english (default for keys and history) or wubi\n"
+         "  --csv       RFC 4180 CSV with a header line instead of aligned text\n"
+         "USER is the name as typed at log-in. Days and times are UTC.\n";
+}
+
+bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COptions& options, std::string& strError) {
+  std::vector<std::string> arrPositional;
+  for (std::size_t i = 0; i < arrArgs.size(); ++i) {
+    const std::string& strArg = arrArgs[i];
+    if (strArg == "--help" || strArg == "-h") {
+      options.m_bHelp = true;
+    } else if (strArg == "--csv") {
+      options.m_bCsv = true;
+    } else if (strArg == "--data" || strArg == "--course") {
+      if (i + 1 >= arrArgs.size()) {
+        strError = strArg + " needs a value";
+        return false;
+      }
+      const std::string& strValue = arrArgs[++i];
+      if (strArg == "--data") {
+        options.m_strData = strValue;
+      } else if (!ParseCourse(strValue, options.m_nCourse)) {
+        strError = "--course takes english or wubi, not '" + strValue + "'";
+        return false;
+      } else {
+        options.m_bCourseGiven = true;
+      }
+    } else if (strArg.size() > 2 && strArg.compare(0, 2, "--") == 0) {
+      strError = "unknown option " + strArg;
+      return false;
+    } else {
+      arrPositional.push_back(strArg);
+    }
+  }
+  if (options.m_bHelp) return true;
+  if (arrPositional.size() != 2) {
+    strError = "give a user and one of keys, chars, history";
+    return false;
+  }
+  options.m_strUser = arrPositional[0];
+  const std::string& strKind = arrPositional[1];
+  if (strKind == "keys") {
+    options.m_kind = Kind::kKeys;
+  } else if (strKind == "chars") {
+    options.m_kind = Kind::kChars;
+    if (options.m_bCourseGiven && options.m_nCourse != 0) {
+      strError = "the mistake book (chars) is kept for the Wubi course only";
+      return false;
+    }
+    options.m_nCourse = 0;
+  } else if (strKind == "history") {
+    options.m_kind = Kind::kHistory;
+  } else {
+    strError = "unknown report '" + strKind + "' (keys, chars or history)";
+    return false;
+  }
+  if (options.m_strUser.empty()) {
+    strError = "the user name is empty";
+    return false;
+  }
+  return true;
+}
+
+std::string CProgressReport::CsvField(const std::string& strField) {
+  if (strField.find_first_of(",\"\r\n") == std::string::npos) return strField;
+  std::string strQuoted = "\"";
+  for (char c : strField) strQuoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return strQuoted + "\"";
+}
+
+std::string CProgressReport::KeyName(char chKey) {
+  if (chKey == 0) return {};
+  if (chKey == ' ') return "Space";
+  if (chKey == '\r') return "Enter";
+  if (chKey >= 'a' && chKey <= 'z') return std::string(1, static_cast<char>(chKey - 'a' + 'A'));
+  return std::string(1, chKey);
+}
+
+bool CProgressReport::Write(const CLearnerStore& store, const COptions& options, std::string& strOut,
+                            std::string& strError) const {
+  std::string strUser;
+  if (!gbk::FromUtf8(options.m_strUser, strUser) || !store.HasUser(strUser)) {
+    strError = "no history of user '" + options.m_strUser + "'";
+    return false;
+  }
+  switch (options.m_kind) {
+    case Kind::kKeys: strOut = Keys(store, strUser, options); break;
+    case Kind::kChars: strOut = Chars(store, strUser, options.m_bCsv); break;
+    case Kind::kHistory: strOut = History(store, strUser, options); break;
+  }
+  return true;
+}
+
+std::string CProgressReport::Keys(const CLearnerStore& store, const std::string& strUser,
+                                  const COptions& options) const {
+  std::vector<Row> arrRows;
+  if (options.m_bCsv) {
+    arrRows.push_back({"key", "presses", "errors", "error_percent", "average_ms", "typed_instead"});
+  } else {
+    arrRows.push_back({"key", "presses", "errors", "error rate", "average ms", "typed instead"});
+  }
+  for (const CKeyStat& stat : store.GetKeyStats(strUser, options.m_nCourse)) {
+    const std::string strRate = Fixed(stat.ErrorRate() * 100.0, 1);
+    arrRows.push_back({KeyName(stat.m_chKey), std::to_string(stat.m_nPresses), std::to_string(stat.m_nErrors),
+                       options.m_bCsv ? strRate : strRate + "%", Fixed(stat.AverageMs(), 0),
+                       options.m_bCsv || stat.m_chTypedInstead != 0 ? KeyName(stat.m_chTypedInstead) : "-"});
+  }
+  return Table(arrRows, options.m_bCsv);
+}
+
+std::string CProgressReport::CodeOf(const std::string& strChar) const {
+  if (m_pTable == nullptr || strChar.size() != 2) return {};
+  const std::optional<std::string_view> code =
+      m_pTable->LookupCode(static_cast<unsigned char>(strChar[0]), static_cast<unsigned char>(strChar[1]));
+  return code ? std::string(*code) : std::string();
+}
+
+std::string CProgressReport::Chars(const CLearnerStore& store, const std::string& strUser, bool bCsv) const {
+  std::vector<Row> arrRows;
+  if (bCsv) {
+    arrRows.push_back({"char", "pinyin", "code", "full_code", "wrong", "right"});
+  } else {
+    arrRows.push_back({"char", "pinyin", "code", "full code", "wrong", "right"});
+  }
+  for (const CCharStat& stat : store.GetCharStats(strUser)) {
+    const std::string strPinyin = m_pDictionary ? m_pDictionary->GetPinyin(stat.m_strChar) : std::string();
+    const std::string strFull = m_pDictionary ? m_pDictionary->GetFullCode(stat.m_strChar) : std::string();
+    arrRows.push_back({gbk::ToUtf8(stat.m_strChar), strPinyin, CodeOf(stat.m_strChar), strFull,
+                       std::to_string(stat.m_nErrors), std::to_string(stat.Rights())});
+  }
+  return Table(arrRows, bCsv);
+}
+
+std::string CProgressReport::History(const CLearnerStore& store, const std::string& strUser,
+                                     const COptions& options) const {
+  std::vector<Row> arrRows;
+  if (options.m_bCsv) {
+    arrRows.push_back({"ended_utc", "course", "lesson", "exercise", "article", "weak_spot", "duration_ms", "chars",
+                       "speed", "accuracy", "backspaces"});
+  } else {
+    arrRows.push_back({"ended (UTC)", "course", "lesson", "exercise", "article", "seconds", "chars", "speed",
+                       "accuracy", "backspaces"});
+  }
+  const char* pszCourse = options.m_nCourse == 1 ? "english" : "wubi";
+  for (const CHistoryRow& row : store.GetHistory(strUser, options.m_nCourse, std::numeric_limits<int>::max())) {
+    const std::string strArticle = row.m_nArticle >= 0 ? std::to_string(row.m_nArticle) : "";
+    if (options.m_bCsv) {
+      arrRows.push_back({Utc(row.m_nWhen), pszCourse, std::to_string(row.m_nLesson), std::to_string(row.m_nExercise),
+                         strArticle, row.m_bWeakSpot ? "1" : "0", std::to_string(row.m_nDurationMs),
+                         std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy),
+                         std::to_string(row.m_nBackspaces)});
+    } else {
+      const std::string strLesson = row.m_bWeakSpot ? "weak" : row.m_nLesson == 0 ? "free" : std::to_string(row.m_nLesson);
+      arrRows.push_back({Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
+                         strArticle.empty() ? "-" : strArticle, Fixed(static_cast<double>(row.m_nDurationMs) / 1000.0, 1),
+                         std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
+                         std::to_string(row.m_nBackspaces)});
+    }
+  }
+  return Table(arrRows, options.m_bCsv);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The command-line report of a learner's progress, for teachers and
+// scripts: key statistics worst first, the Wubi mistake book, or one line
+// per exercise, as aligned text or RFC 4180 CSV, in UTF-8.
+#include <string>
+#include <vector>
+
+class CLearnerStore;
+class CWubiCodeTable;
+class CWubiDictionary;
+
+class CProgressReport {
+ public:
+  enum class Kind { kKeys, kChars, kHistory };
+
+  struct COptions {
+    std::string m_strData;   // --data, empty when not given
+    std::string m_strUser;   // UTF-8, as typed at log-in
+    Kind m_kind = Kind::kKeys;
+    int m_nCourse = 1;       // the course flag: 1 English, 0 Wubi
+    bool m_bCourseGiven = false;
+    bool m_bCsv = false;
+    bool m_bHelp = false;
+  };
+
+  static const char* Usage();
+  // False with the reason for a command line that makes no sense.
+  static bool ParseArgs(const std::vector<std::string>& arrArgs, COptions& options, std::string& strError);
+
+  // What the Wubi report looks characters up in (may be left unset).
+  void SetDictionary(const CWubiDictionary* pDictionary) { m_pDictionary = pDictionary; }
+  void SetCodeTable(const CWubiCodeTable* pTable) { m_pTable = pTable; }
+
+  // Writes the report of an open store into strOut; false with the reason
+  // (an unknown user) in strError.
+  bool Write(const CLearnerStore& store, const COptions& options, std::string& strOut, std::string& strError) const;
+
+  // One field as RFC 4180 writes it: quoted when it holds a comma, a quote
+  // or a line break, with its quotes doubled.
+  static std::string CsvField(const std::string& strField);
+  // The name of a statistics key: "E", "Space", "Enter", ";".
+  static std::string KeyName(char chKey);
+
+ private:
+  std::string Keys(const CLearnerStore& store, const std::string& strUser, const COptions& options) const;
+  std::string Chars(const CLearnerStore& store, const std::string& strUser, bool bCsv) const;
+  std::string History(const CLearnerStore& store, const std::string& strUser, const COptions& options) const;
+  std::string CodeOf(const std::string& strChar) const;
+
+  const CWubiDictionary* m_pDictionary = nullptr;
+  const CWubiCodeTable* m_pTable = nullptr;
+};

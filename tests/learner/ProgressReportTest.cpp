@@ -1,0 +1,139 @@
+// The command-line report: its command line, CSV quoting and the reports
+// over a small store.
+#include <gtest/gtest.h>
+
+#include "learner/CExerciseRecorder.h"
+#include "learner/CLearnerStore.h"
+#include "learner/CWubiDictionary.h"
+#include "learner/cli/CProgressReport.h"
+#include "practice/CWubiCodeTable.h"
+
+namespace {
+
+using Kind = CProgressReport::Kind;
+
+TEST(ProgressReport, CommandLines) {
+  struct Case {
+    std::vector<std::string> m_arrArgs;
+    bool m_bOk;
+    Kind m_kind;
+    int m_nCourse;
+    bool m_bCsv;
+  };
+  const Case arrCases[] = {
+      {{"Li", "keys"}, true, Kind::kKeys, 1, false},
+      {{"--data", "/tmp/x", "Li", "history", "--course", "wubi", "--csv"}, true, Kind::kHistory, 0, true},
+      {{"Li", "chars"}, true, Kind::kChars, 0, false},
+      {{"Li", "chars", "--course", "english"}, false, Kind::kKeys, 1, false},
+      {{"Li", "keys", "--course", "french"}, false, Kind::kKeys, 1, false},
+      {{"Li"}, false, Kind::kKeys, 1, false},
+      {{"Li", "words"}, false, Kind::kKeys, 1, false},
+      {{"Li", "keys", "--colour"}, false, Kind::kKeys, 1, false},
+      {{"Li", "keys", "--data"}, false, Kind::kKeys, 1, false},
+      {{"", "keys"}, false, Kind::kKeys, 1, false},
+  };
+  for (const Case& c : arrCases) {
+    CProgressReport::COptions options;
+    std::string strError;
+    const bool bOk = CProgressReport::ParseArgs(c.m_arrArgs, options, strError);
+    const std::string strLine = ::testing::PrintToString(c.m_arrArgs);
+    EXPECT_EQ(bOk, c.m_bOk) << strLine;
+    if (!bOk) {
+      EXPECT_FALSE(strError.empty()) << strLine;
+      continue;
+    }
+    EXPECT_EQ(options.m_kind, c.m_kind) << strLine;
+    EXPECT_EQ(options.m_nCourse, c.m_nCourse) << strLine;
+    EXPECT_EQ(options.m_bCsv, c.m_bCsv) << strLine;
+  }
+  CProgressReport::COptions options;
+  std::string strError;
+  ASSERT_TRUE(CProgressReport::ParseArgs({"--data", "/d", "O'Brien; --", "keys"}, options, strError));
+  EXPECT_EQ(options.m_strData, "/d");
+  EXPECT_EQ(options.m_strUser, "O'Brien; --");
+}
+
+TEST(ProgressReport, CsvFieldsAreQuotedOnlyWhenTheyMustBe) {
+  EXPECT_EQ(CProgressReport::CsvField("plain"), "plain");
+  EXPECT_EQ(CProgressReport::CsvField(""), "");
+  EXPECT_EQ(CProgressReport::CsvField(","), "\",\"");
+  EXPECT_EQ(CProgressReport::CsvField("say \"hi\""), "\"say \"\"hi\"\"\"");
+  EXPECT_EQ(CProgressReport::CsvField("a\nb"), "\"a\nb\"");
+  EXPECT_EQ(CProgressReport::CsvField("'"), "'");
+  EXPECT_EQ(CProgressReport::KeyName('e'), "E");
+  EXPECT_EQ(CProgressReport::KeyName(' '), "Space");
+  EXPECT_EQ(CProgressReport::KeyName('\r'), "Enter");
+  EXPECT_EQ(CProgressReport::KeyName(';'), ";");
+}
+
+class ProgressReportOnStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_store.Open(":memory:", nullptr));
+    CExerciseRecorder recorder;
+    recorder.Begin(1, 3, 3, -1, false, 0);
+    recorder.OnKeyJudged('e', 'r', false, 100);
+    recorder.OnKeyJudged('e', 'e', true, 300);
+    recorder.OnKeyJudged(',', ',', true, 400);
+    ASSERT_TRUE(m_store.WriteExercise("Li", recorder.Finish(400, 1767603600, 3, 90, 66, 1)));
+    recorder.Begin(0, 7, 3, -1, false, 0);
+    recorder.OnCharJudged("\xBE\xAD", "x", "z", false, 200);
+    ASSERT_TRUE(m_store.WriteExercise("Li", recorder.Finish(200, 1767603700, 1, 0, 0, 0)));
+  }
+  std::string Report(const std::vector<std::string>& arrArgs) {
+    CProgressReport::COptions options;
+    std::string strError;
+    EXPECT_TRUE(CProgressReport::ParseArgs(arrArgs, options, strError)) << strError;
+    std::string strOut;
+    EXPECT_TRUE(m_report.Write(m_store, options, strOut, strError)) << strError;
+    return strOut;
+  }
+  CLearnerStore m_store;
+  CProgressReport m_report;
+};
+
+TEST_F(ProgressReportOnStore, KeysWorstFirstInTextAndCsv) {
+  const std::string strText = Report({"Li", "keys"});
+  EXPECT_EQ(strText.substr(0, 3), "key");
+  const std::size_t nE = strText.find("\nE ");
+  ASSERT_NE(nE, std::string::npos) << strText;
+  const std::string strLineE = strText.substr(nE + 1, strText.find('\n', nE + 1) - nE - 1);
+  EXPECT_NE(strLineE.find("50.0%"), std::string::npos) << strLineE;
+  EXPECT_EQ(strLineE.substr(strLineE.size() - 1), "R") << strLineE;
+  EXPECT_LT(nE, strText.find("\n,")) << strText;
+
+  EXPECT_EQ(Report({"Li", "keys", "--csv"}),
+            "key,presses,errors,error_percent,average_ms,typed_instead\r\n"
+            "E,2,1,50.0,150,R\r\n"
+            "\",\",1,0,0.0,100,\r\n");
+}
+
+TEST_F(ProgressReportOnStore, MistakeBookWithPinyinAndCodes) {
+  CWubiDictionary dictionary;
+  dictionary.LoadText("\xBE\xAD\tjing\txcag\n");
+  const CWubiCodeTable table("\xBE\xADx\r\n");
+  m_report.SetDictionary(&dictionary);
+  m_report.SetCodeTable(&table);
+  EXPECT_EQ(Report({"Li", "chars", "--csv"}), "char,pinyin,code,full_code,wrong,right\r\n\xE7\xBB\x8F,jing,x,xcag,1,0\r\n");
+  const std::string strText = Report({"Li", "chars"});
+  EXPECT_NE(strText.find("\n\xE7\xBB\x8F    jing    x     xcag       1      0\n"), std::string::npos) << strText;
+}
+
+TEST_F(ProgressReportOnStore, HistoryOneLinePerExercise) {
+  EXPECT_EQ(Report({"Li", "history", "--csv"}),
+            "ended_utc,course,lesson,exercise,article,weak_spot,duration_ms,chars,speed,accuracy,backspaces\r\n"
+            "2026-01-05T09:00:00Z,english,3,3,,0,300,3,90,66,1\r\n");
+  const std::string strWubi = Report({"Li", "history", "--course", "wubi"});
+  EXPECT_NE(strWubi.find("2026-01-05T09:01:40Z"), std::string::npos) << strWubi;
+}
+
+TEST_F(ProgressReportOnStore, AnUnknownUserIsAnError) {
+  CProgressReport::COptions options;
+  std::string strError;
+  ASSERT_TRUE(CProgressReport::ParseArgs({"li", "keys"}, options, strError));
+  std::string strOut;
+  EXPECT_FALSE(m_report.Write(m_store, options, strOut, strError));
+  EXPECT_NE(strError.find("'li'"), std::string::npos);
+}
+
+}  // namespace
