@@ -12,7 +12,11 @@
 #include <vector>
 
 #include "CProgramRun.h"
+#include "content/ContentKey.h"
 #include "learner/CLearnerStore.h"
+#include "platform/core/CFileSystem.h"
+#include "practice/CWubiCodeTable.h"
+#include "practice/CWubiTypingEngine.h"
 
 namespace {
 
@@ -117,6 +121,143 @@ TEST_F(LearnerProgram, TwoExercisesGiveTwoRowsAndTheWallClockDatesThem) {
   EXPECT_EQ(arrRows[1].m_nBackspaces, 1);
   EXPECT_GT(arrRows[0].m_nWhen, 1772359200);  // after 2026-03-01T10:00:00
   EXPECT_LT(arrRows[0].m_nWhen, arrRows[1].m_nWhen);
+}
+
+// A progress.db the tutor cannot use: one message at log-in (closed with
+// Enter), the exercise is typed and recorded in the user record as ever.
+class UnusableProgressFile : public LearnerProgram {
+ protected:
+  void SetUp() override {
+    LearnerProgram::SetUp();
+    StartEnglishLessonThree(3);
+  }
+  static std::string Exercise() { return "key RETURN\nwait 100\n" + std::string(kFirstLineWithR) + "wait 61000\n"; }
+  void ExpectOneMessageAndTheRecord(const char* pszWord) const {
+    const std::vector<std::string> arrBoxes = Trace("msgbox");
+    ASSERT_EQ(arrBoxes.size(), 1u);
+    EXPECT_NE(arrBoxes[0].find("progress.db"), std::string::npos) << arrBoxes[0];
+    EXPECT_NE(arrBoxes[0].find(pszWord), std::string::npos) << arrBoxes[0];
+    const CUserSettings record = ReadRecord("Li.kxen");
+    EXPECT_GT(record.m_nResult[20 + 2], 0);
+    EXPECT_EQ(record.m_nResult[20 + 3], 88);
+    EXPECT_EQ(record.m_nExercise, 4);
+  }
+  void MakeHistory() const {
+    CLearnerStore store;
+    ASSERT_TRUE(store.Open((m_dir / "progress.db").string(), nullptr));
+  }
+};
+
+TEST_F(UnusableProgressFile, GarbageIsKeptAsideAndTheTutorGoesOn) {
+  const std::string strGarbage(3000, '\x01');
+  WriteFile("progress.db", strGarbage);
+  ASSERT_EQ(Run(Exercise()), 0);
+  ExpectOneMessageAndTheRecord("\xE6\x8D\x9F\xE5\x9D\x8F");  // 损坏
+  EXPECT_TRUE(ReadFile("progress.db.damaged") == strGarbage);
+  EXPECT_FALSE(Exists("progress.db"));
+}
+
+TEST_F(UnusableProgressFile, ALockedFileIsReportedAndKeepsItsRows) {
+  MakeHistory();
+  sqlite3* pOther = nullptr;
+  ASSERT_EQ(sqlite3_open((m_dir / "progress.db").c_str(), &pOther), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(pOther, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const int nExit = Run(Exercise());
+  sqlite3_exec(pOther, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(pOther);
+  ASSERT_EQ(nExit, 0);
+  ExpectOneMessageAndTheRecord("\xE5\x8D\xA0\xE7\x94\xA8");  // 占用
+  EXPECT_TRUE(History().empty());
+  EXPECT_FALSE(Exists("progress.db.damaged"));
+}
+
+TEST_F(UnusableProgressFile, AReadOnlyFileIsReportedAndLeftAsItWas) {
+  MakeHistory();
+  const std::string strBefore = ReadFile("progress.db");
+  ASSERT_EQ(::chmod((m_dir / "progress.db").c_str(), 0444), 0);
+  // The super-user writes read-only files, so the program runs as nobody there.
+  std::string strAs;
+  if (::geteuid() == 0) {
+    ::chmod(m_dir.c_str(), 0777);
+    for (const char* pszFile : {"Li.kxen", "TypeName.ini"}) ::chmod((m_dir / pszFile).c_str(), 0666);
+    strAs = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  WriteFile("script.txt", "key RETURN\ntype Li\nkey RETURN\nwait 100\n" + Exercise());
+  const std::string strCommand = "cd '" + m_dir.string() + "' && " + strAs + "'" + DACTYRA_PROGRAM +
+                                 "' --script script.txt --trace trace.txt --content '" + m_content.string() +
+                                 "' >output.txt 2>&1";
+  const int nStatus = std::system(strCommand.c_str());
+  ASSERT_TRUE(WIFEXITED(nStatus));
+  ASSERT_EQ(WEXITSTATUS(nStatus), 0) << ReadFile("output.txt");
+  ExpectOneMessageAndTheRecord("\xE5\x8F\xAA\xE8\xAF\xBB");  // 只读
+  EXPECT_TRUE(ReadFile("progress.db") == strBefore);
+  EXPECT_FALSE(Exists("progress.db.damaged"));
+  ::chmod((m_dir / "progress.db").c_str(), 0644);
+}
+
+TEST_F(LearnerProgram, AMistypedWubiCharacterGoesIntoTheMistakeBook) {
+  const std::string strJing = "\xBE\xAD";  // 经, the 17th character of lesson 7's skill practice
+  WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
+  WriteRecord("Li.kxwb", [](CUserSettings& r) {
+    r.m_nPageType = 2;
+    r.m_nLesson = 7;
+    r.m_nExercise = 4;
+    r.m_nPracticeMinutes = 1;
+  });
+  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
+  const CWubiCodeTable table(content::ReadContentText(".\\wb\\wb.kxt"));
+  const std::string strText = content::ReadContentText(".\\wb\\Wb74.kxt");
+  std::vector<std::string> arrCodes;
+  std::string strKeys;
+  for (std::size_t nFrom = 0, nAt = 0; CWubiTypingEngine::NextCodedChar(strText, nFrom, table, arrCodes, nAt);
+       nFrom = nAt + 2) {
+    if (strText.compare(nAt, 2, strJing) == 0) break;
+    strKeys += arrCodes.back();
+  }
+  ASSERT_EQ(arrCodes.size(), 17u);
+  const std::string strCode = arrCodes.back();
+  strKeys += std::string(strCode.size(), strCode[0] == 'z' ? 'y' : 'z');
+  ASSERT_EQ(Run("click 675 45\nwait 600\ntype " + strKeys + "\nwait 61000\n"), 0);
+  EXPECT_TRUE(Trace("msgbox").empty());
+
+  CLearnerStore store;
+  ASSERT_TRUE(store.OpenForReading((m_dir / "progress.db").string(), nullptr));
+  const std::vector<CCharStat> arrChars = store.GetCharStats("Li");
+  ASSERT_FALSE(arrChars.empty());
+  EXPECT_EQ(arrChars[0].m_strChar, strJing);
+  EXPECT_EQ(arrChars[0].m_nErrors, 1);
+  EXPECT_EQ(arrChars.size(), 17u);
+  const std::vector<CHistoryRow> arrRows = store.GetHistory("Li", 0, 10);
+  ASSERT_EQ(arrRows.size(), 1u);
+  const CUserSettings record = ReadRecord("Li.kxwb");
+  EXPECT_EQ(arrRows[0].m_nAccuracy, record.m_nResult[60 + 6]);
+  EXPECT_EQ(arrRows[0].m_nSpeed, record.m_nResult[60 + 5]);
+
+  std::string strOut;
+  ASSERT_EQ(Progress("Li chars --csv", strOut), 0);
+  // 经 in UTF-8, its pinyin, the code the tutor expects, its full code.
+  EXPECT_NE(strOut.find("\r\n\xE7\xBB\x8F,jing," + strCode + ",xcag,1,0\r\n"), std::string::npos) << strOut;
+}
+
+// Names as typed at log-in, quotes, semicolons and dashes in them.
+TEST_F(LearnerProgram, AUserNameWithAQuoteASemicolonAndDashesIsKeptAsTyped) {
+  const std::string strName = "O'Neil; --x";
+  ASSERT_EQ(RunScript("key RETURN\ntype " + strName + "\nkey RETURN\nwait 100\nclick 315 45\nwait 600\n"
+                      "type asdf\nwait 61000\n"),
+            0);
+  std::string strOut;
+  ASSERT_EQ(Progress("\"" + strName + "\" history --csv", strOut), 0) << ReadFile("progress-error.txt");
+  EXPECT_NE(strOut.find("\r\n2026-01-05T09:0"), std::string::npos) << strOut;
+  EXPECT_EQ(Progress("\"O'Neil\" history", strOut), 1);
+  EXPECT_NE(ReadFile("progress-error.txt").find("no history of user 'O'Neil'"), std::string::npos);
+}
+
+TEST_F(LearnerProgram, TheReportNeedsADatabaseAndAKnownUser) {
+  std::string strOut;
+  EXPECT_EQ(Progress("Li keys", strOut), 1);
+  EXPECT_NE(ReadFile("progress-error.txt").find("no progress database at"), std::string::npos);
+  EXPECT_TRUE(strOut.empty());
+  EXPECT_EQ(Progress("Li", strOut), 2);
 }
 
 TEST_F(LearnerProgram, NothingTypedWritesNoRowAndNoFile) {
