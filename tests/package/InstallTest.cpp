@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -154,6 +155,16 @@ TEST_F(InstalledProgram, KeepsTheLearnersFilesInTheDataFolderAndFindsThemAgain) 
   EXPECT_EQ(RecordValue(strRecord, kExercise), 2);
   EXPECT_EQ(RecordValue(strRecord, kPageType), 2);
   EXPECT_EQ(ReadAll(Out() / "first.trace").find("msgbox"), std::string::npos);
+  // The installed report finds the same folder: one exercise in the history.
+  if (DACTYRA_HAS_PROGRESS_REPORT) {
+    const std::string strCommand = "cd '" + Work().string() + "' && env -u XDG_DATA_HOME HOME='" + Home().string() +
+                                   "' '" + (kPrefix / "bin" / "dactyra-progress").string() + "' Li history --csv >'" +
+                                   (Out() / "history.csv").string() + "'";
+    EXPECT_EQ(std::system(strCommand.c_str()), 0);
+    const std::string strHistory = ReadAll(Out() / "history.csv");
+    EXPECT_EQ(std::count(strHistory.begin(), strHistory.end(), '\n'), 2) << strHistory;  // header and one row
+    EXPECT_EQ(Tree(Work()), std::set<std::string>{});
+  }
 
   // The same home again: Li is known, and the tutor opens where Li left off.
   ASSERT_EQ(RunInstalled(kLogIn + "wait 600\n" + Shot("second.bmp"), "second"), 0) << ReadAll(Out() / "second.log");
