@@ -1,24 +1,32 @@
 #!/usr/bin/env python3
 """Writes the Wubi lesson sources Wb11.txt ... Wb195.txt and Wb201.txt.
 
-Run it by hand after changing the rules below and commit what it writes:
-the generated files are the editable courseware, and a teacher may polish
-them afterwards. Lesson 20's exercises 2-5 (Wb202.txt ... Wb205.txt) are
-written by hand; this script only derives their key drill Wb201.txt.
+The build runs this from the Debian dictionaries; the output is the same on
+every run (fixed seeds, ties broken by GB2312 order). Lesson 20's exercises
+2-5 (Wb202.txt ... Wb205.txt) are written by hand and kept with the
+courseware sources; this script only derives their key drill Wb201.txt.
+
+Every practised character is one of the common characters (commonchars.py):
+a common character is repeated rather than a rare one brought in.
 
 Lessons and the characters each practises:
-  1-5    key-name characters and 成字字根 of zone 1 ... 5
-  6      those of every zone
+  1-5    the key-name characters and 成字字根 of zone 1 ... 5 that are common
+         characters, typed with their table code: the full code the rule
+         gives, or the shorter simple code the lesson description names
+  6      those of every zone whose table code is the full code the rule
+         gives (the ones with simple codes come back in lessons 7-15)
   7      the 25 一级简码
   8-11   characters whose table code has 2 letters, first letter in zones
          1-2, 3-4, 5, any
   12-15  the same with 3 letters
-  16-19  the same with 4 letters, the most frequent characters first
+  16-19  the same with 4 letters
   20     sentences (hand-written)
-Exercise 1 is a key drill over the keys the lesson's codes use; exercises
-2 and 3 are shorter texts, 4 and 5 longer ones.
+Lessons 8-19 put the most used characters first. Exercise 1 is a key drill
+over the keys the lesson's codes use; exercises 2 and 3 are shorter texts,
+4 and 5 longer ones. A lesson whose class has fewer common characters than
+one exercise holds is half as long.
 
-usage: make_lessons.py DICTIONARY LESSON_DIR
+usage: make_lessons.py WUBI_DICT PINYIN_DICT ST_TABLE TS_TABLE HAND_DIR OUT_DIR
 """
 
 import os
@@ -26,6 +34,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import commonchars  # noqa: E402
 import wubidict  # noqa: E402
 
 ZONES = wubidict.ZONES
@@ -93,20 +102,36 @@ def zone_key_drill(keys, rng):
     return "\n".join(lines) + "\n"
 
 
-def radical_lesson(keys, codes, rng):
-    pool = [ch for k in keys for ch in RADICAL_CHARS[k] if ch in codes]
-    names = [RADICAL_CHARS[k][0] for k in keys]
-    texts = []
-    # Exercise 2 goes key by key, so the hint shows each key's characters together.
-    per_key = [" ".join(ch * 2 for ch in RADICAL_CHARS[k] if ch in codes) for k in keys]
+def radical_texts(per_key, pool, names, rng):
+    """Exercise 2 goes key by key, so the hint shows each key's characters
+    together; exercise 3 starts on the key names; 4 and 5 mix the pool."""
     ex2 = []
     while sum(len(line.replace(" ", "")) for line in ex2) < TEXT_LENGTHS[0]:
-        ex2.extend(per_key)
-    texts.append("\n".join(ex2) + "\n")
-    texts.append(lay_out(names * 2 + shuffled(pool, TEXT_LENGTHS[1], rng), GROUP_SIZES[1]))
-    texts.append(lay_out(shuffled(pool, TEXT_LENGTHS[2], rng), GROUP_SIZES[2]))
-    texts.append(lay_out(shuffled(pool, TEXT_LENGTHS[3], rng), GROUP_SIZES[3]))
-    return zone_key_drill(list(keys), rng), texts
+        ex2.extend(" ".join(ch * 2 for ch in chars) for chars in per_key if chars)
+    return ["\n".join(ex2) + "\n",
+            lay_out(names * 2 + shuffled(pool, TEXT_LENGTHS[1], rng), GROUP_SIZES[1]),
+            lay_out(shuffled(pool, TEXT_LENGTHS[2], rng), GROUP_SIZES[2]),
+            lay_out(shuffled(pool, TEXT_LENGTHS[3], rng), GROUP_SIZES[3])]
+
+
+def radical_lesson(keys, common, rng):
+    """A zone's key names and 成字字根, each typed with its table code."""
+    per_key = [[ch for ch in RADICAL_CHARS[k] if ch in common] for k in keys]
+    pool = [ch for chars in per_key for ch in chars]
+    names = [RADICAL_CHARS[k][0] for k in keys if RADICAL_CHARS[k][0] in common]
+    return zone_key_drill(list(keys), rng), radical_texts(per_key, pool, names, rng)
+
+
+def rule_review_lesson(codes, full, common, rng):
+    """Every zone's key names and 成字字根 whose table code is the full
+    code the rule gives."""
+    def by_rule(ch):
+        return ch in common and codes[ch].code == full[ch].code
+    keys = "".join(ZONES)
+    per_key = [[ch for ch in RADICAL_CHARS[k] if by_rule(ch)] for k in keys]
+    pool = [ch for chars in per_key for ch in chars]
+    names = [RADICAL_CHARS[k][0] for k in keys if by_rule(RADICAL_CHARS[k][0])]
+    return zone_key_drill(list(keys), rng), radical_texts(per_key, pool, names, rng)
 
 
 def first_level_lesson(codes, rng):
@@ -125,18 +150,21 @@ def key_position(code):
     return [order.index(letter) for letter in code]
 
 
-def coded_lesson(code_length, first_letters, codes, freq, rng):
-    pool = [ch for ch, entry in codes.items()
-            if len(entry.code) == code_length and entry.code[0] in first_letters]
-    pool.sort(key=lambda ch: (-freq.get(ch, 0.0), wubidict.gb2312_order(ch)))
-    ex2 = cycle(pool, 0, TEXT_LENGTHS[0])
-    ex3 = cycle(pool, TEXT_LENGTHS[0], TEXT_LENGTHS[1])
-    # Skill practice mixes the characters met so far with the next most
-    # frequent ones; the test keeps to those of exercises 2 and 3, so that
-    # rare characters never decide a lesson's score.
-    first = TEXT_LENGTHS[0] + TEXT_LENGTHS[1]
-    ex4 = shuffled(pool[:first + first // 2], TEXT_LENGTHS[2], rng)
-    ex5 = shuffled(pool[:first], TEXT_LENGTHS[3], rng)
+def coded_lesson(code_length, first_letters, codes, ranked, rng):
+    """The common characters of one code length and zone group, most used
+    first. Exercises 2 and 3 walk the pool in that order; skill practice
+    mixes the characters met so far with the next ones; the test keeps to
+    the most used ones."""
+    pool = [ch for ch in ranked
+            if len(codes[ch].code) == code_length and codes[ch].code[0] in first_letters]
+    lengths = TEXT_LENGTHS
+    if len(pool) < TEXT_LENGTHS[0]:
+        lengths = tuple(n // 2 for n in TEXT_LENGTHS)
+    ex2 = cycle(pool, 0, lengths[0])
+    ex3 = cycle(pool, lengths[0], lengths[1])
+    first = lengths[0] + lengths[1]
+    ex4 = shuffled(pool[:first + first // 2], lengths[2], rng)
+    ex5 = shuffled(pool[:first], lengths[3], rng)
     texts = [lay_out(ex, size) for ex, size in zip((ex2, ex3, ex4, ex5), GROUP_SIZES)]
     drill = drill_from_codes([codes[ch].code for ch in ex2[:DRILL_CODES]])
     return drill, texts
@@ -148,33 +176,41 @@ def sentence_drill(texts, codes):
 
 
 def write(path, text):
-    with open(path, "w", encoding="utf-8", newline="\n") as out:
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8", newline="\n") as out:
         out.write(text)
+    os.replace(tmp, path)
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) != 7:
         sys.stderr.write(__doc__)
         return 2
-    codes = wubidict.shortest_codes(argv[1])
-    freq = wubidict.frequencies(argv[1])
-    out_dir = argv[2]
+    wubi_dict, pinyin_dict, st_table, ts_table, hand_dir, out_dir = argv[1:]
+    codes = wubidict.shortest_codes(wubi_dict)
+    full = wubidict.full_codes(wubi_dict)
+    ranked = [ch for ch in commonchars.common_chars(pinyin_dict, st_table, ts_table) if ch in codes]
+    if len(ranked) < commonchars.COMMON_COUNT:
+        sys.stderr.write("only %d common characters have a Wubi code\n" % len(ranked))
+        return 1
+    common = set(ranked)
     lessons = {}
     for n in range(1, 6):
-        lessons[n] = radical_lesson(ZONES[n - 1], codes, random.Random(n))
-    lessons[6] = radical_lesson("".join(ZONES), codes, random.Random(6))
+        lessons[n] = radical_lesson(ZONES[n - 1], common, random.Random(n))
+    lessons[6] = rule_review_lesson(codes, full, common, random.Random(6))
     lessons[7] = first_level_lesson(codes, random.Random(7))
     for length, first in ((2, 8), (3, 12), (4, 16)):
         for offset, group in enumerate(ZONE_GROUPS):
             n = first + offset
-            lessons[n] = coded_lesson(length, group, codes, freq, random.Random(n))
+            lessons[n] = coded_lesson(length, group, codes, ranked, random.Random(n))
+    os.makedirs(out_dir, exist_ok=True)
     for n, (drill, texts) in lessons.items():
         write(os.path.join(out_dir, "Wb%d1.txt" % n), drill)
         for m, text in enumerate(texts, start=2):
             write(os.path.join(out_dir, "Wb%d%d.txt" % (n, m)), text)
     sentences = []
     for m in range(2, 6):
-        with open(os.path.join(out_dir, "Wb20%d.txt" % m), encoding="utf-8") as handle:
+        with open(os.path.join(hand_dir, "Wb20%d.txt" % m), encoding="utf-8") as handle:
             sentences.append(handle.read())
     write(os.path.join(out_dir, "Wb201.txt"), sentence_drill(sentences, codes))
     return 0

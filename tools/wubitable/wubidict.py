@@ -64,13 +64,21 @@ def shortest_codes(path):
     return best
 
 
-def frequencies(path):
-    """Maps every single character to its heaviest weight in the dictionary."""
-    freq = {}
+def full_codes(path):
+    """Maps every GB2312 character the dictionary codes to its full code:
+    its longest code, the heavier one between codes of the same length."""
+    best = {}
     for text, code, weight in read_entries(path):
-        if len(text) == 1 and not code.startswith("z"):
-            freq[text] = max(freq.get(text, 0.0), weight)
-    return freq
+        if len(text) != 1 or not code or code.startswith("z"):
+            continue
+        if not code.isascii() or not code.isalpha() or not code.islower():
+            continue
+        if not is_gb2312_hanzi_or_symbol(text):
+            continue
+        current = best.get(text)
+        if current is None or (-len(code), -weight) < (-len(current.code), -current.weight):
+            best[text] = Entry(code, weight)
+    return best
 
 
 def gb2312_order(ch):

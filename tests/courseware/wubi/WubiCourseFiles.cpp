@@ -1,5 +1,7 @@
 #include "WubiCourseFiles.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -106,6 +108,83 @@ bool IsIdeograph(const std::string& strChar) {
   if (strChar.size() != 2) return false;
   char32_t cp = gbk::DecodeChar(static_cast<unsigned char>(strChar[0]), static_cast<unsigned char>(strChar[1]));
   return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF);
+}
+
+namespace {
+
+// OpenCC text table: a character, a tab, its candidates parted by spaces.
+std::vector<std::pair<std::string, std::vector<std::string>>> OpenccTable(const std::string& strPath) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> arr;
+  std::istringstream lines(ReadBytes(strPath));
+  std::string line;
+  while (std::getline(lines, line)) {
+    auto tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    std::string key;
+    if (!gbk::FromUtf8(line.substr(0, tab), key)) continue;  // not in GBK: never practised
+    std::vector<std::string> arrForms;
+    std::istringstream forms(line.substr(tab + 1));
+    for (std::string form; std::getline(forms, form, ' ');) {
+      std::string gbkForm;
+      arrForms.push_back(gbk::FromUtf8(form, gbkForm) ? gbkForm : std::string());
+    }
+    arr.emplace_back(key, arrForms);
+  }
+  return arr;
+}
+
+}  // namespace
+
+const std::set<std::string>& VariantForms() {
+  static const std::set<std::string> set = [] {
+    std::set<std::string> s;
+    for (const auto& [simple, forms] : OpenccTable(WUBI_ST_TABLE))
+      for (const std::string& form : forms)
+        if (!form.empty() && form != simple) s.insert(form);
+    for (const auto& [form, simples] : OpenccTable(WUBI_TS_TABLE))
+      if (!simples.empty() && simples[0] != form) s.insert(form);
+    return s;
+  }();
+  return set;
+}
+
+bool IsGb2312Hanzi(const std::string& strChar) {
+  if (strChar.size() != 2) return false;
+  auto lead = static_cast<unsigned char>(strChar[0]);
+  auto trail = static_cast<unsigned char>(strChar[1]);
+  return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
+}
+
+const std::set<std::string>& CommonChars() {
+  static const std::set<std::string> set = [] {
+    std::map<std::string, double> mapWeight;
+    std::istringstream lines(ReadBytes(PINYIN_DICT));
+    std::string line;
+    bool bBody = false;
+    while (std::getline(lines, line)) {
+      if (!bBody) {
+        bBody = line == "...";
+        continue;
+      }
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      std::string text, pinyin, weight;
+      std::getline(fields, text, '\t');
+      std::getline(fields, pinyin, '\t');
+      std::getline(fields, weight, '\t');
+      std::string ch;
+      if (weight.empty() || !gbk::FromUtf8(text, ch) || !IsGb2312Hanzi(ch)) continue;
+      mapWeight[ch] += std::strtod(weight.c_str(), nullptr);
+    }
+    std::vector<std::pair<double, std::string>> arr;
+    for (const auto& [ch, weight] : mapWeight)
+      if (!VariantForms().count(ch)) arr.emplace_back(-weight, ch);
+    std::sort(arr.begin(), arr.end());  // GBK order is GB2312 order between equal weights
+    std::set<std::string> s;
+    for (std::size_t i = 0; i < arr.size() && i < 3500; ++i) s.insert(arr[i].second);
+    return s;
+  }();
+  return set;
 }
 
 std::string Gbk(const char* szUtf8) {

@@ -2,6 +2,7 @@
 // Access to the built Wubi course for the checks: the manifest of source and
 // content files, deciphering, and the code table as the typing line sees it.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,20 @@ std::vector<std::string> PractisableChars(const std::string& strGbk);
 
 // True when the GBK character is a CJK ideograph (not punctuation or a symbol).
 bool IsIdeograph(const std::string& strChar);
+
+// The 3,500 most used simplified GB2312 hanzi (GBK), ranked by the summed
+// weights of the Rime simplified pinyin dictionary, traditional and variant
+// forms left out.
+const std::set<std::string>& CommonChars();
+
+// Every GBK character OpenCC's character tables mark as a traditional or
+// variant form of another character: a form the simplified-to-traditional
+// table gives for another character, or one the traditional-to-simplified
+// table turns into another character first.
+const std::set<std::string>& VariantForms();
+
+// True for a character of GB2312's two hanzi levels (rows 16-87).
+bool IsGb2312Hanzi(const std::string& strChar);
 
 // One GBK character from UTF-8 (for tables of expected facts).
 std::string Gbk(const char* szUtf8);

@@ -86,22 +86,24 @@ TEST(WubiLessons, TextsPractiseOnlyTheLessonsCharacters) {
       arrCount[m] = chars.size();
       for (const auto& [ch, code] : chars)
         EXPECT_TRUE(BelongsToLesson(n, ch, code)) << where << ": " << gbk::ToUtf8(ch) << " " << code;
-      EXPECT_GE(chars.size(), 150u) << where;
+      // Half length where the class has few common characters.
+      EXPECT_GE(chars.size(), 75u) << where;
     }
     // Guided practice and sentences are the short ones; skill practice and the test the long ones.
     EXPECT_LE(std::max(arrCount[2], arrCount[3]), std::min(arrCount[4], arrCount[5])) << "lesson " << n;
   }
 }
 
-TEST(WubiLessons, LessonsOneToSixCoverTheirZonesRadicals) {
+TEST(WubiLessons, LessonsOneToFiveCoverTheirZonesCommonRadicals) {
   for (int z = 0; z < 5; ++z) {
     std::set<std::string> seen;
     for (int m = 2; m <= 5; ++m)
       for (const auto& [ch, code] : CodedChars(Lesson(z + 1, m), "zone")) seen.insert(ch);
     std::string radicals = Gbk(kZoneRadicals[z]);
-    for (std::size_t i = 0; i < radicals.size(); i += 2)
-      EXPECT_TRUE(seen.count(radicals.substr(i, 2))) << "lesson " << z + 1 << " misses "
-                                                     << gbk::ToUtf8(radicals.substr(i, 2));
+    for (std::size_t i = 0; i < radicals.size(); i += 2) {
+      const std::string ch = radicals.substr(i, 2);
+      EXPECT_EQ(seen.count(ch), CommonChars().count(ch)) << "lesson " << z + 1 << ": " << gbk::ToUtf8(ch);
+    }
   }
 }
 
