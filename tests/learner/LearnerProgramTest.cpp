@@ -260,6 +260,32 @@ TEST_F(LearnerProgram, TheReportNeedsADatabaseAndAKnownUser) {
   EXPECT_EQ(Progress("Li", strOut), 2);
 }
 
+// The key drill and guided practice give no figures to the results record:
+// the history works them out from the keys, and leaving the page ends the
+// exercise. The drill of lesson 3 starts "ded", guided practice "life".
+TEST_F(LearnerProgram, DrillAndGuidedPracticeLeftHalfwayAreCountedFromTheirKeys) {
+  StartEnglishLessonThree(1);
+  ASSERT_EQ(Run("type fde\nwait 1000\nclick 919 640\nwait 600\ntype qli\nwait 500\nclick 435 45\nwait 600\n"), 0);
+  const std::vector<CHistoryRow> arrRows = History();
+  ASSERT_EQ(arrRows.size(), 2u);
+  EXPECT_EQ(arrRows[0].m_nExercise, 1);
+  EXPECT_EQ(arrRows[0].m_nChars, 3);
+  EXPECT_EQ(arrRows[0].m_nAccuracy, 66);
+  EXPECT_EQ(arrRows[1].m_nExercise, 2);
+  EXPECT_EQ(arrRows[1].m_nChars, 3);
+  EXPECT_EQ(arrRows[1].m_nAccuracy, 66);
+  // D typed as F in the drill and L as Q in guided practice (where the
+  // wrong key never reaches the line), each once in two presses.
+  const std::vector<CKeyStat> arrKeys = Keys();
+  ASSERT_EQ(arrKeys.size(), 4u);
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_EQ(arrKeys[n].m_nPresses, 2) << n;
+    EXPECT_EQ(arrKeys[n].m_nErrors, 1) << n;
+    EXPECT_EQ(arrKeys[n].m_chTypedInstead, arrKeys[n].m_chKey == 'd' ? 'f' : 'q') << n;
+  }
+  EXPECT_EQ(arrKeys[2].m_nErrors + arrKeys[3].m_nErrors, 0);
+}
+
 TEST_F(LearnerProgram, NothingTypedWritesNoRowAndNoFile) {
   StartEnglishLessonThree(3);
   ASSERT_EQ(Run("wait 61000\n"), 0);
