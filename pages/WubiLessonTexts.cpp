@@ -41,13 +41,12 @@ const char* const kTitles[kLessonCount] = {
 // the code table's shortest code, so each lesson goes on to name, with their
 // codes, the characters it practises that have a shorter simple code.
 #define WUBI_ZONE_RULE \
-    "键名字本键连按四下；成字字根先按所在的键，再按首笔、次笔、末笔（横G竖H撇T捺Y折N），只有两笔" \
-    "的取两笔。练习只打字码字母，打到最后一个字母字就完成了，不按空格键。本软件要最短的码，就是左上" \
-    "角提示的码："
+    "键名字连按四下，成字字根按所在的键加首笔、次笔、末笔（横G竖H撇T捺Y折N），两笔的只取两笔。" \
+    "练习只打字母，打完最后一个字母字就完成了，不按空格键；要的是最短的码，即左上角提示的码："
 
 // The closing paragraphs of the lessons on one zone's radicals.
 #define WUBI_ZONE_CLOSING \
-    "第一个练习逐个按本区的键，上方显示字根和口诀，键之间的空格也要按。\n" \
+    "第一个练习逐个按键，键间的空格也要按。\n" \
     "\n" \
     "##  双击本栏，或点击右下脚的按钮即可进行练习"
 
@@ -110,8 +109,7 @@ const char* const kDescriptions[kLessonCount] = {
     "土、大、木、工。一区的字根多以横起笔；“青头”指青字的上部，“草头”是艹，“右框”是匚。\n"
     "\n"
     WUBI_ZONE_RULE
-    "王GGG、五GG、一G、二FG、大DD、三DG、古DGH、工A、七AG、廿AGH打简码，第7至15课还会再练。\n"
-    "\n"
+    "王GGG、五GG、一G、二FG、大DD、三DG、古DGH、工A、七AG、廿AGH打简码，第7至15课再练。"
     WUBI_ZONE_CLOSING,
     // Lesson 2
     "本颗主要是为练习五笔做准备的.\n"
@@ -127,8 +125,7 @@ const char* const kDescriptions[kLessonCount] = {
     "独的竖丨在H键上；K键只有口和川；“方框”是囗，“下框”是冂。\n"
     "\n"
     WUBI_ZONE_RULE
-    "上H、止HH、丨HHL、早JH、田LLL、四LH、车LG、力LT、山MMM、由MH、几MT打简码，第7至15课还会再练。\n"
-    "\n"
+    "上H、止HH、丨HHL、早JH、田LLL、四LH、车LG、力LT、山MMM、由MH、几MT打简码，第7至15课再练。"
     WUBI_ZONE_CLOSING,
     // Lesson 3
     "本颗主要是为练习五笔做准备的.\n"
@@ -145,8 +142,7 @@ const char* const kDescriptions[kLessonCount] = {
     "头\uE17C；Q键有钅、勹、鱼字头\uE17D、犭、乂、儿、夕和氏无七\uE17E。\n"
     "\n"
     WUBI_ZONE_RULE
-    "禾TTT、竹TTG、丿TTL、白RRR、手RT、斤RTT、月EEE、用ET、人W、儿QT打简码，第7至15课还会再练。\n"
-    "\n"
+    "禾TTT、竹TTG、丿TTL、白RRR、手RT、斤RTT、月EEE、用ET、人W、儿QT打简码，第7至15课再练。"
     WUBI_ZONE_CLOSING,
     // Lesson 4
     "本颗主要是为练习五笔做准备的.\n"
@@ -164,8 +160,7 @@ const char* const kDescriptions[kLessonCount] = {
     "\n"
     WUBI_ZONE_RULE
     "言YYY、方YY、丶YYL、立UU、六UY、门UYH、水II、小IH、火OOO、米OY、灬OYY、之PP打简码，第7至15"
-    "课还会再练。\n"
-    "\n"
+    "课再练。"
     WUBI_ZONE_CLOSING,
     // Lesson 5
     "本颗主要是为练习五笔做准备的.\n"
@@ -183,8 +178,7 @@ const char* const kDescriptions[kLessonCount] = {
     "\n"
     WUBI_ZONE_RULE
     "己NNG、乙NNL、心NY、羽NNY、子BB、耳BGH、了B、也BN、女VVV、刀VN、九VT、又CCC、巴CNH、马CN、"
-    "弓XNG打简码，第7至15课还会再练。\n"
-    "\n"
+    "弓XNG打简码，第7至15课再练。"
     WUBI_ZONE_CLOSING,
     // Lesson 6
     "本颗主要是为练习五笔做准备的.\n"
