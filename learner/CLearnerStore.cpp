@@ -156,10 +156,9 @@ bool CLearnerStore::Fail(int nCode, const std::string& strPath, std::string* pst
   return false;
 }
 
-bool CLearnerStore::Exec(const char* pszSql) const {
-  const int nCode = sqlite3_exec(m_pDb.get(), pszSql, nullptr, nullptr, nullptr);
-  const_cast<CLearnerStore*>(this)->m_nLastCode = nCode;
-  return nCode == SQLITE_OK;
+bool CLearnerStore::Exec(const char* pszSql) {
+  m_nLastCode = sqlite3_exec(m_pDb.get(), pszSql, nullptr, nullptr, nullptr);
+  return m_nLastCode == SQLITE_OK;
 }
 
 bool CLearnerStore::Configure() {

@@ -72,7 +72,7 @@ class CLearnerStore {
   bool Fail(int nCode, const std::string& strPath, std::string* pstrMessage);
   bool Configure();
   bool Migrate();
-  bool Exec(const char* pszSql) const;
+  bool Exec(const char* pszSql);
   bool PrepareWrites();
   std::int64_t UserId(const std::string& strUser) const;
   std::int64_t InsertUser(const std::string& strUser);

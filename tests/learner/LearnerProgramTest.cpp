@@ -45,6 +45,16 @@ class LearnerProgram : public CProgramRun {
     EXPECT_TRUE(store.OpenForReading((m_dir / "progress.db").string(), &strReason)) << strReason;
     return store.GetKeyStats(strUser, nCourse);
   }
+  // Runs the program as RunScript does, with more options and a command
+  // prefix; its exit status.
+  int RunWith(const std::string& strScript, const std::string& strOptions, const std::string& strPrefix = {}) const {
+    WriteFile("script.txt", strScript);
+    const std::string strCommand = "cd '" + m_dir.string() + "' && " + strPrefix + "'" + DACTYRA_PROGRAM +
+                                   "' --script script.txt --trace trace.txt --content '" + m_content.string() + "' " +
+                                   strOptions + " >output.txt 2>&1";
+    const int nStatus = std::system(strCommand.c_str());
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+  }
   // Runs dactyra-progress on the scratch folder; its exit status, and its
   // standard output in strOut.
   int Progress(const std::string& strArgs, std::string& strOut) const {
@@ -182,13 +192,7 @@ TEST_F(UnusableProgressFile, AReadOnlyFileIsReportedAndLeftAsItWas) {
     for (const char* pszFile : {"Li.kxen", "TypeName.ini"}) ::chmod((m_dir / pszFile).c_str(), 0666);
     strAs = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
   }
-  WriteFile("script.txt", "key RETURN\ntype Li\nkey RETURN\nwait 100\n" + Exercise());
-  const std::string strCommand = "cd '" + m_dir.string() + "' && " + strAs + "'" + DACTYRA_PROGRAM +
-                                 "' --script script.txt --trace trace.txt --content '" + m_content.string() +
-                                 "' >output.txt 2>&1";
-  const int nStatus = std::system(strCommand.c_str());
-  ASSERT_TRUE(WIFEXITED(nStatus));
-  ASSERT_EQ(WEXITSTATUS(nStatus), 0) << ReadFile("output.txt");
+  ASSERT_EQ(RunWith("key RETURN\ntype Li\nkey RETURN\nwait 100\n" + Exercise(), "", strAs), 0) << ReadFile("output.txt");
   ExpectOneMessageAndTheRecord("\xE5\x8F\xAA\xE8\xAF\xBB");  // 只读
   EXPECT_TRUE(ReadFile("progress.db") == strBefore);
   EXPECT_FALSE(Exists("progress.db.damaged"));
@@ -250,6 +254,19 @@ TEST_F(LearnerProgram, AUserNameWithAQuoteASemicolonAndDashesIsKeptAsTyped) {
   EXPECT_NE(strOut.find("\r\n2026-01-05T09:0"), std::string::npos) << strOut;
   EXPECT_EQ(Progress("\"O'Neil\" history", strOut), 1);
   EXPECT_NE(ReadFile("progress-error.txt").find("no history of user 'O'Neil'"), std::string::npos);
+}
+
+// The calendar clock from the command line; the report run in the user
+// folder finds the database there without --data, as the program does.
+TEST_F(LearnerProgram, TheWallClockOptionDatesTheRowsAndTheReportFindsTheFolderByItself) {
+  StartEnglishLessonThree(3);
+  ASSERT_EQ(RunWith("key RETURN\ntype Li\nkey RETURN\nwait 100\n" + std::string(kFirstLineWithR) + "wait 61000\n",
+                    "--wall-clock 2026-02-01T08:00:00"),
+            0);
+  const std::string strCommand = "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRESS + "' Li history --csv >report.csv";
+  ASSERT_EQ(std::system(strCommand.c_str()), 0);
+  EXPECT_NE(ReadFile("report.csv").find("\r\n2026-02-01T08:01:00Z,english,3,3,"), std::string::npos)
+      << ReadFile("report.csv");
 }
 
 TEST_F(LearnerProgram, TheReportNeedsADatabaseAndAKnownUser) {

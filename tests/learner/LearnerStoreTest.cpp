@@ -228,6 +228,27 @@ TEST_F(LearnerStore, ASecondOpenFindsTheSchemaAndTheRows) {
   EXPECT_EQ(reader.GetHistory("Li", kEnglish, 30).size(), 1u);
 }
 
+TEST_F(LearnerStore, AnEmptyFileIsGivenTheSchemaAndANewerOneIsLeftAlone) {
+  WriteBytes(m_strPath, "");
+  CLearnerStore store;
+  std::string strMessage;
+  ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;
+  EXPECT_TRUE(store.WriteExercise("Li", EnglishExercise({{'a', 'a'}}, kMonday)));
+  store.Close();
+
+  sqlite3* pDb = nullptr;
+  ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
+  const std::string strNewer = "PRAGMA user_version=" + std::to_string(CLearnerStore::kSchemaVersion + 1);
+  ASSERT_EQ(sqlite3_exec(pDb, strNewer.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(pDb);
+  EXPECT_FALSE(store.Open(m_strPath, &strMessage));
+  EXPECT_NE(strMessage.find("progress.db"), std::string::npos);
+  EXPECT_FALSE(store.OpenForReading(m_strPath, &strMessage));
+  EXPECT_NE(strMessage.find("newer"), std::string::npos);
+  EXPECT_TRUE(fs::exists(m_strPath));
+  EXPECT_FALSE(fs::exists(m_strPath + ".damaged"));
+}
+
 TEST_F(LearnerStore, AStoreThatIsNotOpenAnswersWithNothing) {
   CLearnerStore store;
   EXPECT_FALSE(store.IsOpen());
