@@ -63,7 +63,8 @@ changes=("$output"/dactyra_*.changes)
 # Everything lintian says, its information and pedantic notes included;
 # only errors fail the build.
 echo "lintian ${changes[0]}:"
-lintian --display-info --pedantic "${changes[0]}" 2>&1 | grep -v '^running with root privileges' | tee "$output/lintian.txt"
+lintian --display-info --pedantic "${changes[0]}" 2>&1 | { grep -v '^running with root privileges' || true; } |
+  tee "$output/lintian.txt"
 if grep -q '^E: ' "$output/lintian.txt"; then
   echo "lintian reports errors" >&2
   exit 1
