@@ -83,6 +83,19 @@ void CDesktop::ShowMessageBox(const std::string& gbkText, const std::string& gbk
   std::fprintf(stderr, "%s\n", utf8.c_str());
 }
 
+void CDesktop::SetQuestionBoxHandler(QuestionBoxHandler handler) { m_pImpl->m_questionBox = std::move(handler); }
+
+int CDesktop::AskOkCancel(const std::string& gbkText, const std::string& gbkCaption) {
+  std::string utf8 = gbk::ToUtf8(gbkText);
+  Trace("msgbox", utf8);
+  if (m_pImpl->m_questionBox) {
+    QuestionBoxHandler handler = m_pImpl->m_questionBox;
+    return handler(gbkText, gbkCaption.empty() ? m_pImpl->m_strTitle : gbkCaption) == kIdOk ? kIdOk : kIdCancel;
+  }
+  std::fprintf(stderr, "%s\n", utf8.c_str());
+  return kIdCancel;
+}
+
 void CDesktop::SetApplicationTitle(const std::string& title) { m_pImpl->m_strTitle = title; }
 const std::string& CDesktop::GetApplicationTitle() const { return m_pImpl->m_strTitle; }
 

@@ -51,6 +51,12 @@ class CDesktop {
   using MessageBoxHandler = std::function<void(const std::string& gbkText, const std::string& gbkCaption)>;
   void SetMessageBoxHandler(MessageBoxHandler handler);
   void ShowMessageBox(const std::string& gbkText, const std::string& gbkCaption = {});
+  // A question with OK and Cancel, traced like a message box; kIdOk or
+  // kIdCancel. Without a handler the question goes to standard error and
+  // the answer is Cancel.
+  using QuestionBoxHandler = std::function<int(const std::string& gbkText, const std::string& gbkCaption)>;
+  void SetQuestionBoxHandler(QuestionBoxHandler handler);
+  int AskOkCancel(const std::string& gbkText, const std::string& gbkCaption = {});
   // The base name of the executable.
   void SetApplicationTitle(const std::string& title);
   const std::string& GetApplicationTitle() const;

@@ -167,6 +167,7 @@ struct CDesktop::Impl : public IDamageSink {
   Point m_ptLastDown;
 
   MessageBoxHandler m_msgBox;
+  QuestionBoxHandler m_questionBox;
   std::string m_strTitle;
   std::FILE* m_pTrace = nullptr;
 };

@@ -14,6 +14,7 @@ constexpr int kMargin = 12;
 constexpr int kGap = 14;  // between the text and the button
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
+constexpr int kButtonGap = 8;  // between OK and Cancel
 constexpr int kMinTextWidth = 120;
 constexpr int kCaptionSpace = 40;  // the close box and some air beside the title
 
@@ -79,14 +80,26 @@ std::string CaptionOrTitle(const std::string& gbkCaption) {
 int UnitsX(int nPixels, const Size& base) { return (nPixels * 4 + base.cx - 1) / std::max(1, base.cx); }
 int UnitsY(int nPixels, const Size& base) { return (nPixels * 8 + base.cy - 1) / std::max(1, base.cy); }
 
-DialogTemplate BoxTemplate(const std::string& gbkText, const std::string& gbkCaption) {
+int ButtonsWidth(bool bOkCancel) { return bOkCancel ? 2 * kButtonWidth + kButtonGap : kButtonWidth; }
+
+DialogControlTemplate BoxButton(DialogControlKind kind, int nId, const char* pszText, const Size& base) {
+  DialogControlTemplate button;
+  button.m_kind = kind;
+  button.m_nId = nId;
+  button.m_strText = pszText;
+  // Placed in pixels by OnInitDialog; the units only have to be close.
+  button.m_rcUnits = {0, 0, UnitsX(kButtonWidth, base), UnitsY(kButtonHeight, base)};
+  return button;
+}
+
+DialogTemplate BoxTemplate(const std::string& gbkText, const std::string& gbkCaption, bool bOkCancel) {
   const Size base = dialogunits::BaseUnits(BoxFont());
   const std::vector<std::string> arrLines = BreakLines(gbkText, MaxTextWidth());
   int nTextWidth = 0;
   for (const std::string& line : arrLines) nTextWidth = std::max(nTextWidth, TextWidth(line));
   const int nLineHeight = CFontEngine::Instance().LineHeight(BoxFont());
   const int nCaptionWidth = CFontEngine::Instance().TextWidth(SongFont(12, 700), gbkCaption) + kCaptionSpace;
-  const int nWidth = std::max({nTextWidth + 2 * kMargin, kButtonWidth + 2 * kMargin, nCaptionWidth});
+  const int nWidth = std::max({nTextWidth + 2 * kMargin, ButtonsWidth(bOkCancel) + 2 * kMargin, nCaptionWidth});
   const int nHeight = kMargin + static_cast<int>(arrLines.size()) * nLineHeight + kGap + kButtonHeight + kMargin;
 
   DialogTemplate t;
@@ -98,25 +111,28 @@ DialogTemplate BoxTemplate(const std::string& gbkText, const std::string& gbkCap
   t.m_rcUnits = {0, 0, UnitsX(nWidth, base), UnitsY(nHeight, base)};
   t.m_fontFace = FontFace::kSong;
   t.m_nFontPoints = kFontPoints;
-  DialogControlTemplate ok;
-  ok.m_kind = DialogControlKind::kDefPushButton;
-  ok.m_nId = kIdOk;
-  ok.m_strText = "OK";
-  // Placed in pixels by OnInitDialog; the units only have to be close.
-  ok.m_rcUnits = {0, 0, UnitsX(kButtonWidth, base), UnitsY(kButtonHeight, base)};
-  t.m_arrControls.push_back(ok);
+  t.m_arrControls.push_back(BoxButton(DialogControlKind::kDefPushButton, kIdOk, "OK", base));
+  if (bOkCancel) t.m_arrControls.push_back(BoxButton(DialogControlKind::kPushButton, kIdCancel, "Cancel", base));
   return t;
 }
 
 }  // namespace
 
-CMessageBox::CMessageBox(const std::string& gbkText, const std::string& gbkCaption)
-    : CDialogWindow(BoxTemplate(gbkText, CaptionOrTitle(gbkCaption))), m_strText(gbkText) {}
+CMessageBox::CMessageBox(const std::string& gbkText, const std::string& gbkCaption, bool bOkCancel)
+    : CDialogWindow(BoxTemplate(gbkText, CaptionOrTitle(gbkCaption), bOkCancel)), m_strText(gbkText),
+      m_bOkCancel(bOkCancel) {}
 
 int CMessageBox::Show(const std::string& gbkText, const std::string& gbkCaption) {
   CMessageBox box(gbkText, gbkCaption);
   box.DoModal();
   return kIdOk;
+}
+
+int CMessageBox::Ask(const std::string& gbkText, const std::string& gbkCaption) {
+  CMessageBox box(gbkText, gbkCaption, true);
+  // A box that could not be shown (no desktop) answers Cancel: nothing is
+  // done that was not agreed to.
+  return box.DoModal() == kIdOk ? kIdOk : kIdCancel;
 }
 
 bool CMessageBox::OnInitDialog() {
@@ -127,14 +143,17 @@ bool CMessageBox::OnInitDialog() {
   const int nTextHeight = static_cast<int>(m_arrLines.size()) * nLineHeight;
   m_rcText = {kMargin, kMargin, rcClient.right - kMargin, kMargin + nTextHeight};
   const int nButtonTop = rcClient.bottom - kMargin - kButtonHeight;
-  const int nButtonLeft = (rcClient.Width() - kButtonWidth) / 2;
-  if (CWindow* pOk = GetDlgItem(kIdOk)) {
-    pOk->CWindow::SetWindowPos({nButtonLeft, nButtonTop, nButtonLeft + kButtonWidth, nButtonTop + kButtonHeight});
+  int nButtonLeft = (rcClient.Width() - ButtonsWidth(m_bOkCancel)) / 2;
+  for (int nId : {kIdOk, kIdCancel}) {
+    CWindow* pButton = GetDlgItem(nId);
+    if (pButton == nullptr) continue;
+    pButton->CWindow::SetWindowPos({nButtonLeft, nButtonTop, nButtonLeft + kButtonWidth, nButtonTop + kButtonHeight});
+    nButtonLeft += kButtonWidth + kButtonGap;
   }
   return true;
 }
 
-void CMessageBox::OnCancel() { EndDialog(kIdOk); }
+void CMessageBox::OnCancel() { EndDialog(m_bOkCancel ? kIdCancel : kIdOk); }
 
 void CMessageBox::OnPaint(CPainter& dc) {
   CDialogWindow::OnPaint(dc);
@@ -149,4 +168,6 @@ void CMessageBox::OnPaint(CPainter& dc) {
 void InstallMessageBoxes(CDesktop& desktop) {
   desktop.SetMessageBoxHandler(
       [](const std::string& gbkText, const std::string& gbkCaption) { CMessageBox::Show(gbkText, gbkCaption); });
+  desktop.SetQuestionBoxHandler(
+      [](const std::string& gbkText, const std::string& gbkCaption) { return CMessageBox::Ask(gbkText, gbkCaption); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The message box: a modal dialog with the application's title (or the given
 // caption) in its caption bar, the text in as many lines as it has (and
-// wrapped when a line is too wide), and an OK button. Enter, Esc, the OK
-// button and the close box dismiss it. It is centred on the screen.
+// wrapped when a line is too wide), and an OK button, or OK and Cancel for a
+// question. Enter and the OK button answer OK; Esc and the close box answer
+// OK too when there is no Cancel button, else Cancel. It is centred on the
+// screen.
 #include <string>
 #include <vector>
 
@@ -12,11 +14,15 @@
 class CMessageBox : public CDialogWindow {
  public:
   // Both texts GBK; an empty caption shows the application's title.
-  CMessageBox(const std::string& gbkText, const std::string& gbkCaption);
+  // bOkCancel adds the Cancel button.
+  CMessageBox(const std::string& gbkText, const std::string& gbkCaption, bool bOkCancel = false);
 
   // Runs a box modally; returns kIdOk. Program code goes through
   // CDesktop::ShowMessageBox, which also writes the box to the trace.
   static int Show(const std::string& gbkText, const std::string& gbkCaption = {});
+  // The OK and Cancel box; kIdOk or kIdCancel. Program code goes through
+  // CDesktop::AskOkCancel.
+  static int Ask(const std::string& gbkText, const std::string& gbkCaption = {});
 
   const std::string& GetText() const { return m_strText; }
   // The text as shown, one entry per line (wrapped lines included).
@@ -25,7 +31,7 @@ class CMessageBox : public CDialogWindow {
 
  protected:
   bool OnInitDialog() override;
-  // Esc and the close box answer OK: the box has no Cancel button.
+  // Esc and the close box answer OK unless the box has a Cancel button.
   void OnCancel() override;
   void OnPaint(CPainter& dc) override;
 
@@ -33,6 +39,7 @@ class CMessageBox : public CDialogWindow {
   std::string m_strText;
   std::vector<std::string> m_arrLines;
   Rect m_rcText;  // client coordinates
+  bool m_bOkCancel;
 };
 
 // Makes CDesktop::ShowMessageBox open a CMessageBox. The runner calls it once

@@ -59,6 +59,77 @@ INSTANTIATE_TEST_SUITE_P(Ways, Dismiss,
                                            DismissCase{"CloseBox", "click @close"}),
                          [](const auto& info) { return std::string(info.param.m_pszName); });
 
+// The question box: where its two buttons are, measured before a script clicks them.
+class CMeasuredQuestion : public CMessageBox {
+ public:
+  explicit CMeasuredQuestion(const std::string& gbkText) : CMessageBox(gbkText, "dactyra", true) {}
+  Layout m_layout;
+
+ protected:
+  bool OnInitDialog() override {
+    CMessageBox::OnInitDialog();
+    m_layout.m_rcWindow = GetWindowRect();
+    m_layout.m_rcClient = GetScreenRect();
+    m_layout.m_rcCloseBox = GetCloseBoxRect();
+    for (int nId : {kIdOk, kIdCancel}) m_layout.m_mapControls[nId] = GetDlgItem(nId)->GetScreenRect();
+    EndDialog(kIdOk);
+    return true;
+  }
+};
+
+const char kQuestion[] = "清除全部记录吗？";
+
+Layout MeasureQuestion() {
+  CSession s;
+  CMeasuredQuestion box(gbk::Text(kQuestion));
+  box.DoModal();
+  return box.m_layout;
+}
+
+struct AnswerCase {
+  const char* m_pszName;
+  const char* m_pszScript;
+  int m_nAnswer;
+};
+
+class Answer : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(Answer, EndsTheQuestionWithItsButton) {
+  const Layout layout = MeasureQuestion();
+  CSession s(Fill(std::string(GetParam().m_pszScript) + "\nwait 1000",
+                  {{"ok", Centre(layout.m_mapControls.at(kIdOk))},
+                   {"cancel", Centre(layout.m_mapControls.at(kIdCancel))},
+                   {"close", Centre(layout.m_rcCloseBox)}}));
+  InstallMessageBoxes(s.Desk());
+  EXPECT_EQ(s.Desk().AskOkCancel(gbk::Text(kQuestion)), GetParam().m_nAnswer);
+  EXPECT_EQ(s.Now(), 0) << "the box should have gone before the script's wait";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Answer,
+                         ::testing::Values(AnswerCase{"Enter", "key RETURN", kIdOk},
+                                           AnswerCase{"ClickOk", "click @ok", kIdOk},
+                                           AnswerCase{"Escape", "key ESCAPE", kIdCancel},
+                                           AnswerCase{"ClickCancel", "click @cancel", kIdCancel},
+                                           AnswerCase{"TabToCancelThenEnter", "key TAB\nkey RETURN", kIdCancel},
+                                           AnswerCase{"CloseBox", "click @close", kIdCancel}),
+                         [](const auto& info) { return std::string(info.param.m_pszName); });
+
+TEST(MessageBox, QuestionButtonsStandSideBySideUnderTheText) {
+  const Layout l = MeasureQuestion();
+  const Rect rcOk = l.m_mapControls.at(kIdOk);
+  const Rect rcCancel = l.m_mapControls.at(kIdCancel);
+  EXPECT_EQ(rcOk.top, rcCancel.top);
+  EXPECT_GT(rcCancel.left, rcOk.right);
+  EXPECT_LE(std::abs((rcOk.left + rcCancel.right) - (l.m_rcClient.left + l.m_rcClient.right)), 1);
+  EXPECT_GE(rcOk.left, l.m_rcClient.left);
+  EXPECT_LE(rcCancel.right, l.m_rcClient.right);
+}
+
+TEST(MessageBox, AQuestionWithoutABoxAnswersCancel) {
+  CSession s;
+  EXPECT_EQ(s.Desk().AskOkCancel(gbk::Text(kQuestion)), kIdCancel);
+}
+
 TEST(MessageBox, OtherKeysLeaveItOpen) {
   CSession s("type abc\nkey TAB\nkey LEFT\nwait 100\nkey RETURN\nwait 1000");
   EXPECT_EQ(CMessageBox::Show(gbk::Text("打开文件错误")), kIdOk);
