@@ -1,5 +1,6 @@
 #include "CResultsView.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/gfx/CGbk.h"
@@ -30,6 +31,11 @@ const std::string& UnitsLine() {
   return str;
 }
 
+const std::string& AnalysisLabel() {
+  static const std::string str = gbk::Text(u8"学习分析");
+  return str;
+}
+
 std::string RowLabel(int nLesson) {
   static const std::string strLesson = gbk::Text(u8"课程");
   return strLesson + std::to_string(nLesson) + ":";
@@ -51,11 +57,31 @@ void CResultsView::SetUserFile(const std::string& strUserFile) {
 bool CResultsView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
   if (!CreateChild(pParent, rc, nId)) return false;
   SetCursor(CursorShape::kArrow);
+  m_btnAnalysis.Create(this, AnalysisButtonRect(rc.Width(), rc.Height()), kAnalysisButtonId, AnalysisLabel(),
+                       SongFont(12));
   return true;
 }
 
 Point CResultsView::TableOrigin(int nWidth, int nHeight) {
   return {(nWidth - kTableWidth) / 2, (nHeight - kTableHeight) / 2};
+}
+
+Rect CResultsView::AnalysisButtonRect(int nWidth, int nHeight) {
+  constexpr int kButtonWidth = 90;
+  constexpr int kButtonHeight = 22;
+  const Point o = TableOrigin(nWidth, nHeight);
+  // Below the units line; on 800 x 600 that leaves it just inside the edge.
+  const int nTop = std::min(o.y + 503, nHeight - 7 - kButtonHeight);
+  const int nLeft = o.x + 590;
+  return {nLeft, nTop, nLeft + kButtonWidth, nTop + kButtonHeight};
+}
+
+void CResultsView::OnCommand(int nCommand) {
+  if (nCommand == kAnalysisButtonId) {
+    AskPane(kShowAnalysis);
+    return;
+  }
+  CContentPage::OnCommand(nCommand);
 }
 
 void CResultsView::OnPaint(CPainter& dc) {

@@ -11,6 +11,12 @@
 
 class CContentPage : public CWindow {
  public:
+  // Posted by a page to its pane: show the results table's analysis page,
+  // or the results table again. Posted, because the pane destroys the page
+  // that asks.
+  static constexpr int kShowAnalysis = 170;
+  static constexpr int kShowResults = 171;
+
   // nCourse: 1 English, 0 Wubi.
   explicit CContentPage(int nCourse) : m_nCourse(nCourse) {}
 
@@ -21,6 +27,10 @@ class CContentPage : public CWindow {
   virtual bool CreatePage(CWindow* pParent, int nId, const Rect& rc) { return CreateChild(pParent, rc, nId); }
 
   int GetCourse() const { return m_nCourse; }
+  // Posts one of the commands above to the pane.
+  void AskPane(int nCommand) {
+    if (GetParent() != nullptr) GetParent()->PostCommand(nCommand);
+  }
   const std::string& GetUserFile() const { return m_strUserFile; }
 
  protected:

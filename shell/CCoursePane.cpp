@@ -59,7 +59,7 @@ bool CCoursePane::Create(CWindow* pParent, const std::string& strUserFile, int n
   int nPageType = record.m_nPageType;
   m_wndMenuBar.SetSelected(ItemForPageType(nPageType));
   m_wndMenuBar.Create(this, kMenuBarId, {10, 0, m_cxScreen - 5, 40});
-  m_switcher.ShowPage(this, nPageType);
+  if (CPageSwitcher::IsStoredPageType(nPageType)) m_switcher.ShowPage(this, nPageType);
   m_nCurrent = m_wndMenuBar.GetSelected() + 1;
   return true;
 }
@@ -72,6 +72,10 @@ void CCoursePane::OnCommand(int nCommand) {
     case kOpenLessonMenu: m_switcher.ShowPage(this, CPageSwitcher::kLessonMenu); break;
     case kOpenLessonSelection: m_switcher.ShowPage(this, CPageSwitcher::kLessonSelection); break;
     case kOpenKnowledge: ChooseItem(ItemForPageType(CPageSwitcher::kKnowledge)); break;
+    // The analysis is part of the results item: neither command changes the
+    // menu bar or the stored page type.
+    case CContentPage::kShowAnalysis: m_switcher.ShowPage(this, CPageSwitcher::kAnalysis); break;
+    case CContentPage::kShowResults: m_switcher.ShowPage(this, CPageSwitcher::kResults); break;
     default: CWindow::OnCommand(nCommand); break;
   }
 }
@@ -87,7 +91,9 @@ void CCoursePane::OnMenuChoice() {
     return;
   }
   int nPageType = PageTypeForItem(nItem);
-  if (nPageType == 0 || m_nCurrent == nItem + 1) return;
+  // The results item brings the table back from its analysis page.
+  const bool bSamePage = m_nCurrent == nItem + 1 && m_switcher.GetPageType() != CPageSwitcher::kAnalysis;
+  if (nPageType == 0 || bSamePage) return;
   if (m_bMenuSound == 1) PlayClick();
   m_nCurrent = nItem + 1;
   record.m_nPageType = nPageType;

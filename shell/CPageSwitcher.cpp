@@ -21,6 +21,7 @@ bool CPageSwitcher::IsPageType(int nPageType) {
     case kResults:
     case kFreePractice:
     case kSettings:
+    case kAnalysis:
       return true;
     default:
       return false;

@@ -19,6 +19,10 @@ class CPageSwitcher {
   static constexpr int kResults = 4;
   static constexpr int kFreePractice = 6;
   static constexpr int kSettings = 7;
+  // The learning analysis belongs to the results menu item and is reached
+  // from the table only: the record never stores it, so a restart shows the
+  // table, and the record keeps the page types every version reads.
+  static constexpr int kAnalysis = 8;
   static constexpr int kPageId = 134;
 
   CPageSwitcher() = default;
@@ -44,6 +48,8 @@ class CPageSwitcher {
   Rect GetPageRect() const { return {10, 40, m_cxPage, m_cyPage}; }
 
   static bool IsPageType(int nPageType);
+  // The page types a user record may hold and reopen at start-up.
+  static bool IsStoredPageType(int nPageType) { return nPageType != kAnalysis && IsPageType(nPageType); }
   static bool TakesFocus(int nPageType);
 
  private:
