@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "CTutorApp.h"
+#include "learner/CWubiDictionary.h"
 #include "pages/CFreePracticeMenu.h"
+#include "platform/core/CFileLocations.h"
 #include "pages/CHelpViewer.h"
 #include "pages/CLessonMenu.h"
 #include "pages/CLessonPane.h"
+#include "results/CAnalysisView.h"
 #include "results/CResultsView.h"
 #include "results/CSettingsPage.h"
 #include "shell/CPageCatalog.h"
@@ -38,6 +41,16 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
     return pPage;
   });
   catalog.Register(7, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
+  // The learning analysis, reached from the results table only.
+  catalog.Register(8, [&app](int nCourse) {
+    auto pPage = std::make_unique<CAnalysisView>(nCourse);
+    pPage->SetLearnerHistory(&app.GetLearnerHistory());
+    if (nCourse != 1) {
+      const std::string strWubiDir = CFileLocations::Join(app.GetFileLocations().GetContentDir(), "wb");
+      pPage->SetWubiTables(app.GetWubiCodeTable(), CFileLocations::Join(strWubiDir, CWubiDictionary::kFileName));
+    }
+    return pPage;
+  });
 }
 
 }  // namespace pages_setup

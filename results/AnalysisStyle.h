@@ -1,0 +1,25 @@
+#pragma once
+// The colours and fonts of the analysis page, in the look of the other
+// content pages: light violet text on the page's blue, warm headings.
+#include "platform/gfx/CTextFont.h"
+#include "platform/gfx/Geometry.h"
+
+namespace analysisstyle {
+
+constexpr Color kBackground = Rgb(0x53, 0x53, 0x96);
+constexpr Color kText = Rgb(0xE6, 0xC8, 0xFE);
+constexpr Color kHeading = Rgb(0xEB, 0xD7, 0x9B);
+constexpr Color kAxis = Rgb(0xC8, 0xC8, 0xE8);
+constexpr Color kGrid = Rgb(0x66, 0x66, 0xA8);
+constexpr Color kSpeed = Rgb(0x50, 0xE8, 0x68);
+constexpr Color kAccuracy = Rgb(0xFF, 0xC0, 0x30);
+constexpr Color kMinutes = Rgb(0x8C, 0xB4, 0xFF);
+// Side of the square dot on each exercise of the progress chart.
+constexpr int kDot = 5;
+
+inline CTextFont TitleFont() { return SongFont(16, 700); }
+inline CTextFont HeadingFont() { return SongFont(14, 700); }
+inline CTextFont TextFont() { return SongFont(14); }
+inline CTextFont SmallFont() { return SongFont(12); }
+
+}  // namespace analysisstyle

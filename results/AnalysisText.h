@@ -1,0 +1,23 @@
+#pragma once
+// The texts of the analysis page, GBK, made from the learner's figures so
+// that their wording can be checked without drawing them.
+#include <cstdint>
+#include <string>
+
+#include "learner/LearnerTypes.h"
+
+namespace analysistext {
+
+// The key as its cap reads: "E", "5", ";", "空格" for Space.
+std::string KeyName(char chKey);
+// A rate of 0..1 as a whole percent: "12%".
+std::string Percent(double dRate);
+// "E 12% · 320毫秒 · 常打成 R"; without the last part when the key was never typed wrongly.
+std::string WorstKeyLine(const CKeyStat& stat);
+// The code column of the mistake book: "x · 全码 xcag" where the tutor expects
+// a simple code, the code alone where it is the full one (or the full one is unknown).
+std::string CodeCell(const std::string& strCode, const std::string& strFullCode);
+// "3/18" for a day counted from 1970-01-01 (UTC).
+std::string MonthDay(std::int64_t nDay);
+
+}  // namespace analysistext

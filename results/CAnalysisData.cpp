@@ -1,0 +1,46 @@
+#include "CAnalysisData.h"
+
+#include <algorithm>
+
+#include "aids/CHandsView.h"
+#include "learner/CLearnerHistory.h"
+
+void CAnalysisData::Load(const CLearnerHistory& history, int nCourse, std::int64_t nToday) {
+  const CLearnerStore& store = history.GetStore();
+  const std::string& strUser = history.GetUser();
+  // Characters are counted in the Wubi course only.
+  Set(store.GetKeyStats(strUser, nCourse), nCourse == 0 ? store.GetCharStats(strUser) : std::vector<CCharStat>(),
+      store.GetHistory(strUser, nCourse, kHistoryShown), store.GetDailyMinutes(strUser, nCourse, nToday, kDaysShown));
+  m_bKept = history.IsKept();
+}
+
+void CAnalysisData::Set(std::vector<CKeyStat> arrKeys, std::vector<CCharStat> arrChars,
+                        std::vector<CHistoryRow> arrHistory, std::vector<CDayMinutes> arrDays) {
+  m_arrKeys = std::move(arrKeys);
+  m_arrMistakes.clear();
+  for (CCharStat& stat : arrChars) {
+    if (stat.m_nErrors > 0) m_arrMistakes.push_back(std::move(stat));
+  }
+  m_arrHistory = std::move(arrHistory);
+  m_arrDays = std::move(arrDays);
+  SumFingers();
+}
+
+std::vector<CKeyStat> CAnalysisData::WorstKeys(std::size_t nCount) const {
+  std::vector<CKeyStat> arr;
+  for (const CKeyStat& stat : m_arrKeys) {
+    if (arr.size() == nCount) break;
+    if (stat.m_nErrors > 0) arr.push_back(stat);
+  }
+  return arr;
+}
+
+void CAnalysisData::SumFingers() {
+  m_arrFingers = {};
+  for (const CKeyStat& stat : m_arrKeys) {
+    const int nFinger = CHandsView::FingerOf(static_cast<unsigned char>(stat.m_chKey));
+    if (nFinger < 0 || nFinger >= kFingers) continue;
+    m_arrFingers[static_cast<std::size_t>(nFinger)].m_nPresses += stat.m_nPresses;
+    m_arrFingers[static_cast<std::size_t>(nFinger)].m_nErrors += stat.m_nErrors;
+  }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// What the analysis page shows of one learner and course, read from the
+// store once when the page opens (and again after clearing): the key
+// statistics, the Wubi characters, the last exercises, the practice minutes
+// of the last days, and the error rate of each finger summed from the keys.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "learner/LearnerTypes.h"
+
+class CLearnerHistory;
+
+class CAnalysisData {
+ public:
+  static constexpr int kHistoryShown = 30;
+  static constexpr int kDaysShown = 14;
+  static constexpr int kFingers = 10;
+
+  struct FingerStat {
+    std::int64_t m_nPresses = 0;
+    std::int64_t m_nErrors = 0;
+    double ErrorRate() const { return m_nPresses > 0 ? static_cast<double>(m_nErrors) / m_nPresses : 0.0; }
+  };
+
+  // The figures of the history's user; nToday: the day (LearnerDays' DayOf)
+  // the minutes chart ends on.
+  void Load(const CLearnerHistory& history, int nCourse, std::int64_t nToday);
+  // Figures given directly (tests, benchmarks).
+  void Set(std::vector<CKeyStat> arrKeys, std::vector<CCharStat> arrChars, std::vector<CHistoryRow> arrHistory,
+           std::vector<CDayMinutes> arrDays);
+
+  bool HasHistory() const { return !m_arrHistory.empty(); }
+  // False when no history is kept this run (the store could not be opened).
+  bool IsKept() const { return m_bKept; }
+  const std::vector<CKeyStat>& Keys() const { return m_arrKeys; }
+  // The keys typed wrongly at least once, worst first, at most nCount.
+  std::vector<CKeyStat> WorstKeys(std::size_t nCount) const;
+  // The characters typed wrongly at least once, most errors first.
+  const std::vector<CCharStat>& Mistakes() const { return m_arrMistakes; }
+  const std::vector<CHistoryRow>& History() const { return m_arrHistory; }
+  const std::vector<CDayMinutes>& Days() const { return m_arrDays; }
+  const std::array<FingerStat, kFingers>& Fingers() const { return m_arrFingers; }
+
+ private:
+  void SumFingers();
+
+  bool m_bKept = true;
+  std::vector<CKeyStat> m_arrKeys;
+  std::vector<CCharStat> m_arrMistakes;
+  std::vector<CHistoryRow> m_arrHistory;
+  std::vector<CDayMinutes> m_arrDays;
+  std::array<FingerStat, kFingers> m_arrFingers{};
+};

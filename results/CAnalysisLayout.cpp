@@ -1,0 +1,46 @@
+#include "CAnalysisLayout.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMargin = 15;      // from the client's edge, inside the 5-pixel frame
+constexpr int kTopRow = 10;
+constexpr int kPictureWidth = 499;   // the keyboard picture
+constexpr int kPictureHeight = 162;
+constexpr int kGap = 12;
+constexpr int kMinutesHeight = 150;
+constexpr int kReviewHeight = 20;
+
+}  // namespace
+
+CAnalysisLayout::CAnalysisLayout(int nWidth, int nHeight, bool bEnglish) {
+  m_ptTitle = {kMargin, kTopRow + 3};
+  int nRight = nWidth - kMargin;
+  for (Rect& rc : m_arrButtons) {
+    rc = {nRight - kButtonWidth, kTopRow, nRight, kTopRow + kButtonHeight};
+    nRight -= kButtonWidth + 6;
+  }
+  const int nTop = kTopRow + kButtonHeight + 8;
+  m_ptHeatMap = {kMargin, nTop};
+  const int nLeftRight = kMargin + kPictureWidth;
+  const int nColumn = nLeftRight + kGap + 4;
+  const int nBottom = nHeight - kMargin;
+  const int nBelowMap = nTop + kPictureHeight + kGap;
+  m_rcMessage = {kMargin, nTop + 40, nWidth - kMargin, nTop + 120};
+
+  if (bEnglish) {
+    m_rcKeyList = {nColumn, nTop, nWidth - kMargin, nTop + kPictureHeight};
+    // The finger bars take two fifths of what is left under the map, the
+    // progress chart the rest.
+    const int nFingers = std::max(100, (nBottom - nBelowMap) * 2 / 5);
+    m_rcFingers = {kMargin, nBelowMap, nLeftRight, nBelowMap + nFingers};
+    m_rcProgress = {kMargin, m_rcFingers.bottom + kGap, nLeftRight, nBottom};
+    m_rcMinutes = {nColumn, nBelowMap, nWidth - kMargin, std::min(nBottom, nBelowMap + kMinutesHeight)};
+  } else {
+    m_rcProgress = {kMargin, nBelowMap, nLeftRight, nBottom};
+    m_rcMinutes = {nColumn, nBottom - kMinutesHeight, nWidth - kMargin, nBottom};
+    m_rcReviewLine = {nColumn, m_rcMinutes.top - kGap - kReviewHeight, nWidth - kMargin, m_rcMinutes.top - kGap};
+    m_rcMistakes = {nColumn, nTop, nWidth - kMargin, m_rcReviewLine.top - 4};
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Where the parts of the analysis page go in a client of a given size, for
+// both courses, from 800 x 600 screens (a 785 x 530 page) up: a top row with
+// the title and the buttons, the keyboard heat map at the left under it,
+// the key list (English) or the mistake book (Wubi) to its right, and the
+// charts below.
+//
+//   English                                  Wubi
+//   title                       [ ][清除][返回]  title                       [ ][清除][返回]
+//   heat map          worst keys              heat map          mistake book
+//   finger bars       minutes per day         progress chart    review line
+//   progress chart                                              minutes per day
+#include "platform/gfx/Geometry.h"
+
+class CAnalysisLayout {
+ public:
+  static constexpr int kButtons = 3;  // the last one is free for another page button
+  static constexpr int kButtonWidth = 84;
+  static constexpr int kButtonHeight = 22;
+
+  CAnalysisLayout(int nWidth, int nHeight, bool bEnglish);
+
+  Point m_ptTitle;
+  Rect m_arrButtons[kButtons];  // right to left: back, clear, free
+  Point m_ptHeatMap;            // the picture's top-left
+  Rect m_rcKeyList;             // English: the worst keys
+  Rect m_rcMistakes;            // Wubi: the mistake book
+  Rect m_rcReviewLine;          // Wubi: one line free for what is due for review
+  Rect m_rcFingers;             // English: the error rate per finger
+  Rect m_rcProgress;
+  Rect m_rcMinutes;
+  Rect m_rcMessage;             // the sentence shown instead when there is no history
+};

@@ -1,0 +1,176 @@
+#include "CAnalysisScene.h"
+
+#include <algorithm>
+
+#include "AnalysisStyle.h"
+#include "AnalysisText.h"
+#include "CAnalysisLayout.h"
+#include "CBarPanel.h"
+#include "CProgressChart.h"
+#include "learner/CWubiDictionary.h"
+#include "platform/gfx/CFontEngine.h"
+#include "platform/gfx/CGbk.h"
+#include "practice/CWubiCodeTable.h"
+
+namespace {
+
+using namespace analysisstyle;
+
+constexpr int kHeadingHeight = 24;
+constexpr int kListLine = 24;
+constexpr int kBookLine = 20;
+constexpr std::size_t kWorstKeys = 5;
+constexpr int kSwatch = 12;
+
+// Finger names in the order of the finger classes, left little to right little.
+const char8_t* const kFingerNames[CAnalysisData::kFingers] = {u8"左小", u8"左无", u8"左中", u8"左食", u8"左拇",
+                                                           u8"右拇", u8"右食", u8"右中", u8"右无", u8"右小"};
+
+int TextWidth(const CTextFont& font, const std::string& str) { return CFontEngine::Instance().TextWidth(font, str); }
+
+}  // namespace
+
+CAnalysisScene::CAnalysisScene(int nCourse, const CWubiCodeTable* pCodes, const CWubiDictionary* pDictionary)
+    : m_nCourse(nCourse), m_pCodes(pCodes), m_pDictionary(pDictionary) {}
+
+void CAnalysisScene::SetData(const CAnalysisData& data) {
+  m_data = data;
+  m_heatMap.Build(m_data.Keys());
+}
+
+std::string CAnalysisScene::ExpectedCode(const std::string& strChar) const {
+  if (m_pCodes == nullptr || strChar.size() != 2) return {};
+  const auto code = m_pCodes->LookupCode(static_cast<unsigned char>(strChar[0]), static_cast<unsigned char>(strChar[1]));
+  return code ? std::string(*code) : std::string();
+}
+
+Point CAnalysisScene::WorstKeyAt(const Rect& rcList, int n) {
+  return {rcList.left + kSwatch + 6, rcList.top + kHeadingHeight + 4 + n * kListLine};
+}
+
+Point CAnalysisScene::MistakeAt(const Rect& rcBook, int nRow, BookColumn column) {
+  const int y = rcBook.top + kHeadingHeight + (nRow + 1) * kBookLine;
+  switch (column) {
+    case BookColumn::kChar: return {rcBook.left, nRow < 0 ? y : y - 2};
+    case BookColumn::kPinyin: return {rcBook.left + 26, y};
+    case BookColumn::kCode: return {rcBook.left + 78, y};
+    case BookColumn::kWrong: return {rcBook.right - 56, y};
+    case BookColumn::kRight: return {rcBook.right - 24, y};
+  }
+  return {rcBook.left, y};
+}
+
+void CAnalysisScene::Paint(CPainter& dc, const Rect& rcClient) const {
+  dc.FillRect(rcClient, kBackground);
+  dc.DrawEdge(rcClient, kEdgeRaisedOuter);
+  dc.DrawEdge(rcClient.Deflate(5), kEdgeSunkenInner);
+  const CAnalysisLayout layout(rcClient.Width(), rcClient.Height(), IsEnglish());
+  PaintTitle(dc, layout.m_ptTitle);
+  if (!m_data.HasHistory()) {
+    PaintMessage(dc, layout.m_rcMessage);
+    return;
+  }
+  m_heatMap.Paint(dc, layout.m_ptHeatMap);
+  const std::string strUnit = gbk::Text(IsEnglish() ? u8"个/分" : u8"字/分");
+  CProgressChart(strUnit).Paint(dc, layout.m_rcProgress, m_data.History());
+  PaintMinutes(dc, layout.m_rcMinutes);
+  if (IsEnglish()) {
+    PaintWorstKeys(dc, layout.m_rcKeyList);
+    PaintFingers(dc, layout.m_rcFingers);
+  } else {
+    PaintMistakes(dc, layout.m_rcMistakes);
+  }
+}
+
+void CAnalysisScene::PaintTitle(CPainter& dc, Point pt) const {
+  const std::string strTitle = gbk::Text(IsEnglish() ? u8"英文指法 学习分析" : u8"五笔字型 学习分析");
+  dc.TextOut(pt.x, pt.y, strTitle, TitleFont(), kHeading);
+  if (!m_data.HasHistory()) return;
+  const std::string strCount =
+      gbk::Text(u8"最近 ") + std::to_string(m_data.History().size()) + gbk::Text(u8" 次练习");
+  dc.TextOut(pt.x + TextWidth(TitleFont(), strTitle) + 20, pt.y + 2, strCount, TextFont(), kText);
+}
+
+void CAnalysisScene::PaintMessage(CPainter& dc, const Rect& rc) const {
+  std::string str;
+  if (!m_data.IsKept()) {
+    str = gbk::Text(u8"学习记录现在无法读取，练习照常进行，只是不记下按键统计和练习历史。");
+  } else if (IsEnglish()) {
+    str = gbk::Text(u8"这里还没有练习记录。完成一次练习以后，这里会显示键盘上每个键的错误率、"
+                    u8"最常打错的键和每个手指的错误率，以及速度和准确率的变化。");
+  } else {
+    str = gbk::Text(u8"这里还没有练习记录。完成一次五笔练习以后，这里会显示各字母键的错误率、"
+                    u8"常打错的字（错字本，附拼音和编码），以及速度和准确率的变化。");
+  }
+  dc.DrawText(rc, str, TextFont(), kDtWordBreak | kDtNoPrefix, kText);
+}
+
+void CAnalysisScene::PaintWorstKeys(CPainter& dc, const Rect& rc) const {
+  dc.TextOut(rc.left, rc.top, gbk::Text(u8"最常打错的键"), HeadingFont(), kHeading);
+  const std::vector<CKeyStat> arrWorst = m_data.WorstKeys(kWorstKeys);
+  if (arrWorst.empty()) {
+    const Point pt = WorstKeyAt(rc, 0);
+    dc.TextOut(rc.left, pt.y, gbk::Text(u8"还没有打错过键。"), TextFont(), kText);
+    return;
+  }
+  for (std::size_t n = 0; n < arrWorst.size(); ++n) {
+    const CKeyStat& stat = arrWorst[n];
+    const Point pt = WorstKeyAt(rc, static_cast<int>(n));
+    dc.FillRect({rc.left, pt.y + 1, rc.left + kSwatch, pt.y + 1 + kSwatch}, CKeyHeatMap::HeatColour(stat.ErrorRate()));
+    dc.TextOut(pt.x, pt.y, analysistext::WorstKeyLine(stat), TextFont(), kText);
+  }
+}
+
+void CAnalysisScene::PaintMistakes(CPainter& dc, const Rect& rc) const {
+  using Column = BookColumn;
+  dc.TextOut(rc.left, rc.top, gbk::Text(u8"错字本"), HeadingFont(), kHeading);
+  const CTextFont font = SmallFont();
+  auto Cell = [&](int nRow, Column column, const std::string& str, const CTextFont& f, Color c) {
+    const Point pt = MistakeAt(rc, nRow, column);
+    dc.TextOut(pt.x, pt.y, str, f, c);
+  };
+  Cell(-1, Column::kChar, gbk::Text(u8"字"), font, kHeading);
+  Cell(-1, Column::kPinyin, gbk::Text(u8"拼音"), font, kHeading);
+  Cell(-1, Column::kCode, gbk::Text(u8"编码"), font, kHeading);
+  Cell(-1, Column::kWrong, gbk::Text(u8"错"), font, kHeading);
+  Cell(-1, Column::kRight, gbk::Text(u8"对"), font, kHeading);
+  if (m_data.Mistakes().empty()) {
+    dc.TextOut(rc.left, MistakeAt(rc, 0, Column::kPinyin).y, gbk::Text(u8"还没有打错过字。"), TextFont(), kText);
+    return;
+  }
+  int nRow = 0;
+  for (const CCharStat& stat : m_data.Mistakes()) {
+    if (MistakeAt(rc, nRow, Column::kPinyin).y + kBookLine > rc.bottom) break;
+    const std::string strPinyin = m_pDictionary ? m_pDictionary->GetPinyin(stat.m_strChar) : std::string();
+    const std::string strFull = m_pDictionary ? m_pDictionary->GetFullCode(stat.m_strChar) : std::string();
+    Cell(nRow, Column::kChar, stat.m_strChar, TextFont(), kText);
+    Cell(nRow, Column::kPinyin, strPinyin, font, kText);
+    Cell(nRow, Column::kCode, analysistext::CodeCell(ExpectedCode(stat.m_strChar), strFull), font, kText);
+    Cell(nRow, Column::kWrong, std::to_string(stat.m_nErrors), font, kText);
+    Cell(nRow, Column::kRight, std::to_string(stat.Rights()), font, kText);
+    ++nRow;
+  }
+}
+
+void CAnalysisScene::PaintFingers(CPainter& dc, const Rect& rc) const {
+  std::vector<CBarPanel::Bar> arrBars;
+  for (int n = 0; n < CAnalysisData::kFingers; ++n) {
+    const CAnalysisData::FingerStat& stat = m_data.Fingers()[static_cast<std::size_t>(n)];
+    const double dRate = stat.ErrorRate();
+    const std::string strValue = stat.m_nPresses > 0 ? analysistext::Percent(dRate) : std::string();
+    arrBars.push_back({gbk::Text(kFingerNames[n]), dRate * 100, strValue, CKeyHeatMap::HeatColour(dRate)});
+  }
+  CBarPanel(gbk::Text(u8"各手指的错误率"), "%", 10).Paint(dc, rc, arrBars);
+}
+
+void CAnalysisScene::PaintMinutes(CPainter& dc, const Rect& rc) const {
+  std::vector<CBarPanel::Bar> arrBars;
+  const std::vector<CDayMinutes>& arrDays = m_data.Days();
+  for (std::size_t i = 0; i < arrDays.size(); ++i) {
+    // Dates under every fourth day, counted back from today so today is named.
+    const bool bLabel = (arrDays.size() - 1 - i) % 4 == 0;
+    arrBars.push_back({bLabel ? analysistext::MonthDay(arrDays[i].m_nDay) : std::string(), double(arrDays[i].m_nMinutes),
+                       std::string(), kMinutes});
+  }
+  CBarPanel(gbk::Text(u8"每天练习的分钟数"), "", 5).Paint(dc, rc, arrBars);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Everything the analysis page draws, apart from its buttons: the frame and
+// title, the heat map, the worst keys or the mistake book, the finger bars,
+// the progress chart and the minutes per day, or the sentence that stands
+// in for them while there is no history. Paints into any painter, so it is
+// measured and checked without a window.
+#include <string>
+
+#include "CAnalysisData.h"
+#include "CKeyHeatMap.h"
+#include "platform/gfx/CPainter.h"
+
+class CWubiCodeTable;
+class CWubiDictionary;
+
+class CAnalysisScene {
+ public:
+  // nCourse: 1 English, 0 Wubi. The code table and the dictionary serve the
+  // mistake book; either may be null (its columns then stay empty).
+  CAnalysisScene(int nCourse, const CWubiCodeTable* pCodes, const CWubiDictionary* pDictionary);
+
+  // Takes the figures to show and tints the heat map after them.
+  void SetData(const CAnalysisData& data);
+  const CAnalysisData& GetData() const { return m_data; }
+  void Paint(CPainter& dc, const Rect& rcClient) const;
+
+  // The mistake book's expected code of a character ("" if unknown).
+  std::string ExpectedCode(const std::string& strChar) const;
+
+  // Where the text of the nth worst key starts in the key list rcList.
+  static Point WorstKeyAt(const Rect& rcList, int n);
+  // Where a cell of the mistake book starts: nRow -1 is the column
+  // headings; columns: character, pinyin, code, wrong, right. The character
+  // is drawn in the larger font, two pixels higher.
+  enum class BookColumn { kChar, kPinyin, kCode, kWrong, kRight };
+  static Point MistakeAt(const Rect& rcBook, int nRow, BookColumn column);
+
+ private:
+  bool IsEnglish() const { return m_nCourse == 1; }
+  void PaintTitle(CPainter& dc, Point pt) const;
+  void PaintMessage(CPainter& dc, const Rect& rc) const;
+  void PaintWorstKeys(CPainter& dc, const Rect& rc) const;
+  void PaintMistakes(CPainter& dc, const Rect& rc) const;
+  void PaintFingers(CPainter& dc, const Rect& rc) const;
+  void PaintMinutes(CPainter& dc, const Rect& rc) const;
+
+  int m_nCourse;
+  const CWubiCodeTable* m_pCodes;
+  const CWubiDictionary* m_pDictionary;
+  CAnalysisData m_data;
+  CKeyHeatMap m_heatMap;
+};

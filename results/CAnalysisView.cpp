@@ -1,0 +1,72 @@
+#include "CAnalysisView.h"
+
+#include "AnalysisStyle.h"
+#include "CAnalysisLayout.h"
+#include "learner/CLearnerHistory.h"
+#include "learner/LearnerDays.h"
+#include "platform/core/CDesktop.h"
+#include "platform/core/Keys.h"
+#include "platform/gfx/CGbk.h"
+
+CAnalysisView::CAnalysisView(int nCourse) : CContentPage(nCourse), m_scene(nCourse, &m_codes, &m_dictionary) {}
+
+CAnalysisView::~CAnalysisView() {
+  if (IsWindow()) DestroyWindow();
+}
+
+void CAnalysisView::SetWubiTables(const std::string& strCodeTable, std::string strDictionaryPath) {
+  m_codes.SetTable(strCodeTable);
+  m_strDictionaryPath = std::move(strDictionaryPath);
+}
+
+bool CAnalysisView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
+  // The figures first: the window paints as soon as it exists.
+  // A missing table leaves the pinyin and full codes out, nothing more.
+  if (!m_strDictionaryPath.empty()) m_dictionary.Load(m_strDictionaryPath);
+  Reload();
+  if (!CreateChild(pParent, rc, nId)) return false;
+  SetCursor(CursorShape::kArrow);
+  const CAnalysisLayout layout(rc.Width(), rc.Height(), m_nCourse == 1);
+  const CTextFont font = analysisstyle::SmallFont();
+  m_btnBack.Create(this, layout.m_arrButtons[0], kBackId, gbk::Text(u8"返回成绩表"), font);
+  // Nothing to clear without history.
+  if (GetScene().GetData().HasHistory()) {
+    m_btnClear.Create(this, layout.m_arrButtons[1], kClearId, gbk::Text(u8"清除记录"), font);
+  }
+  return true;
+}
+
+void CAnalysisView::Reload() {
+  CAnalysisData data;
+  if (m_pHistory != nullptr) {
+    const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
+    data.Load(*m_pHistory, m_nCourse, nToday);
+  } else {
+    data.Set({}, {}, {}, {});
+  }
+  m_scene.SetData(data);
+}
+
+void CAnalysisView::OnPaint(CPainter& dc) { m_scene.Paint(dc, GetClientRect()); }
+
+void CAnalysisView::OnCommand(int nCommand) {
+  switch (nCommand) {
+    case kBackId: AskPane(kShowResults); break;
+    case kClearId: OnClear(); break;
+    default: CContentPage::OnCommand(nCommand); break;
+  }
+}
+
+void CAnalysisView::OnClear() {
+  const std::string strCourse = gbk::Text(m_nCourse == 1 ? u8"英文指法" : u8"五笔字型");
+  const std::string strQuestion = gbk::Text(u8"要清除") + strCourse +
+                                  gbk::Text(u8"课程的全部按键统计和练习历史吗？\n练习成绩表里的成绩不受影响。");
+  if (CDesktop::Get().AskOkCancel(strQuestion) != kIdOk) return;
+  if (m_pHistory == nullptr || !m_pHistory->GetStore().ClearUser(m_pHistory->GetUser(), m_nCourse)) {
+    CDesktop::Get().ShowMessageBox(gbk::Text(u8"学习记录没能清除，请稍后再试。"));
+    return;
+  }
+  Reload();
+  if (m_btnClear.IsWindow()) m_btnClear.DestroyWindow();
+  Invalidate();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The learning analysis of a course, opened from the results table: what
+// the learner store knows of this user's keys, characters and exercises,
+// drawn by CAnalysisScene, with a button back to the table and one that
+// clears the course's statistics and history after asking. The user
+// records (the results table) are never touched.
+#include <string>
+
+#include "CAnalysisScene.h"
+#include "learner/CWubiDictionary.h"
+#include "platform/dialogs/CPushButton.h"
+#include "practice/CWubiCodeTable.h"
+#include "shell/CContentPage.h"
+
+class CLearnerHistory;
+
+class CAnalysisView : public CContentPage {
+ public:
+  static constexpr int kBackId = 173;
+  static constexpr int kClearId = 174;
+
+  // nCourse: 1 English, 0 Wubi.
+  explicit CAnalysisView(int nCourse);
+  ~CAnalysisView() override;
+
+  // The history of the user logged in; without one the page says that no
+  // history is kept.
+  void SetLearnerHistory(CLearnerHistory* pHistory) { m_pHistory = pHistory; }
+  // For the mistake book: the program's code table, and the file of the
+  // pinyin and full-code table (read when the page opens).
+  void SetWubiTables(const std::string& strCodeTable, std::string strDictionaryPath);
+  bool CreatePage(CWindow* pParent, int nId, const Rect& rc) override;
+
+  const CAnalysisScene& GetScene() const { return m_scene; }
+  const CPushButton& GetClearButton() const { return m_btnClear; }
+
+ protected:
+  void OnPaint(CPainter& dc) override;
+  void OnCommand(int nCommand) override;
+
+ private:
+  void Reload();
+  void OnClear();
+
+  CLearnerHistory* m_pHistory = nullptr;
+  CWubiCodeTable m_codes;
+  std::string m_strDictionaryPath;
+  CWubiDictionary m_dictionary;
+  CAnalysisScene m_scene;
+  CPushButton m_btnBack;
+  CPushButton m_btnClear;
+};

@@ -1,0 +1,107 @@
+#include "CProgressChart.h"
+
+#include <algorithm>
+
+#include "AnalysisStyle.h"
+#include "platform/gfx/CChart.h"
+#include "platform/gfx/CFontEngine.h"
+#include "platform/gfx/CGbk.h"
+
+namespace {
+
+constexpr int kHeadingHeight = 22;
+constexpr int kLeftLabels = 40;
+constexpr int kRightLabels = 40;
+constexpr int kBottomLabels = 20;
+
+// Half an exercise of air at both ends keeps the first and last dots off the axes.
+constexpr double kXMin = 0.5;
+double XMax(const std::vector<CHistoryRow>& arr) { return static_cast<double>(arr.size()) + 0.5; }
+
+double SpeedMax(const std::vector<CHistoryRow>& arr) {
+  int nMax = 10;
+  for (const CHistoryRow& row : arr) nMax = std::max(nMax, row.m_nSpeed);
+  return CChart::NiceTicks(0, nMax, 4).back();
+}
+
+CChart SpeedChart(const Rect& rc, const std::vector<CHistoryRow>& arr) {
+  return CChart(CProgressChart::PlotRect(rc), kXMin, XMax(arr), 0, SpeedMax(arr));
+}
+
+CChart AccuracyChart(const Rect& rc, const std::vector<CHistoryRow>& arr) {
+  return CChart(CProgressChart::PlotRect(rc), kXMin, XMax(arr), 0, 100);
+}
+
+std::vector<CChart::Tick> Ticks(const std::vector<double>& arrValues, const std::string& strSuffix) {
+  std::vector<CChart::Tick> arr;
+  for (double d : arrValues) arr.push_back({d, std::to_string(static_cast<long long>(d)) + strSuffix});
+  return arr;
+}
+
+// Every exercise when few, else every fifth, always the newest.
+std::vector<CChart::Tick> ExerciseTicks(std::size_t nCount) {
+  std::vector<CChart::Tick> arr;
+  const std::size_t nStep = nCount <= 10 ? 1 : 5;
+  for (std::size_t n = 1; n <= nCount; ++n) {
+    if (n == 1 || n % nStep == 0 || n == nCount) arr.push_back({static_cast<double>(n), std::to_string(n)});
+  }
+  if (nCount >= 10 && arr.size() >= 2 && arr[arr.size() - 1].m_dValue - arr[arr.size() - 2].m_dValue < 3) {
+    arr.erase(arr.end() - 2);
+  }
+  return arr;
+}
+
+}  // namespace
+
+Rect CProgressChart::PlotRect(const Rect& rc) {
+  return {rc.left + kLeftLabels, rc.top + kHeadingHeight + 8, rc.right - kRightLabels, rc.bottom - kBottomLabels};
+}
+
+Point CProgressChart::SpeedPoint(const Rect& rc, const std::vector<CHistoryRow>& arr, std::size_t i) {
+  return SpeedChart(rc, arr).ToPixel(static_cast<double>(i + 1), arr[i].m_nSpeed);
+}
+
+Point CProgressChart::AccuracyPoint(const Rect& rc, const std::vector<CHistoryRow>& arr, std::size_t i) {
+  return AccuracyChart(rc, arr).ToPixel(static_cast<double>(i + 1), arr[i].m_nAccuracy);
+}
+
+void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHistoryRow>& arrHistory) const {
+  using namespace analysisstyle;
+  DrawLegend(dc, rc);
+  if (PlotRect(rc).IsEmpty() || arrHistory.empty()) return;
+  const CChart speed = SpeedChart(rc, arrHistory);
+  const CChart accuracy = AccuracyChart(rc, arrHistory);
+  speed.DrawYTicks(dc, Ticks(CChart::NiceTicks(0, SpeedMax(arrHistory), 4), ""), CChart::Side::kLeft, SmallFont(),
+                   kAxis, kSpeed, &kGrid);
+  accuracy.DrawYTicks(dc, Ticks({0, 25, 50, 75, 100}, "%"), CChart::Side::kRight, SmallFont(), kAxis, kAccuracy);
+  speed.DrawAxes(dc, kAxis, true);
+  speed.DrawXTicks(dc, ExerciseTicks(arrHistory.size()), SmallFont(), kAxis, kText);
+
+  std::vector<CChart::Value> arrSpeed;
+  std::vector<CChart::Value> arrAccuracy;
+  for (std::size_t i = 0; i < arrHistory.size(); ++i) {
+    arrSpeed.push_back({static_cast<double>(i + 1), static_cast<double>(arrHistory[i].m_nSpeed)});
+    arrAccuracy.push_back({static_cast<double>(i + 1), static_cast<double>(arrHistory[i].m_nAccuracy)});
+  }
+  accuracy.DrawPolyline(dc, arrAccuracy, {2, kAccuracy}, kDot);
+  speed.DrawPolyline(dc, arrSpeed, {2, kSpeed}, kDot);
+}
+
+void CProgressChart::DrawLegend(CPainter& dc, const Rect& rc) const {
+  using namespace analysisstyle;
+  static const std::string strHeading = gbk::Text(u8"最近的练习");
+  static const std::string strSpeed = gbk::Text(u8"速度");
+  static const std::string strAccuracy = gbk::Text(u8"准确率(%)");
+  CFontEngine& fonts = CFontEngine::Instance();
+  dc.TextOut(rc.left, rc.top, strHeading, HeadingFont(), kHeading);
+  int x = rc.left + fonts.TextWidth(HeadingFont(), strHeading) + 16;
+  const int y = rc.top + 2;
+  const std::string strSpeedLabel = strSpeed + "(" + m_strSpeedUnit + ")";
+  for (const auto& [pstrLabel, colour] : {std::pair{&strSpeedLabel, kSpeed}, std::pair{&strAccuracy, kAccuracy}}) {
+    dc.FillRect({x, y + 6, x + 16, y + 8}, colour);
+    dc.FillRect({x + 6, y + 5, x + 11, y + 10}, colour);
+    x += 20;
+    dc.TextOut(x, y, *pstrLabel, SmallFont(), colour);
+    x += fonts.TextWidth(SmallFont(), *pstrLabel) + 14;
+  }
+}

@@ -1,0 +1,292 @@
+// The learning analysis in the whole program, run headless through its
+// script driver: English exercises typed with R in place of every E show E
+// as the worst key typed as R, its key tinted red and a dot per exercise;
+// a Wubi exercise with 经 mistyped puts 经 in the mistake book with its
+// pinyin and codes; the buttons lead back to the table and clear the
+// history after asking, leaving the user records as they were; and a
+// restart after leaving on the analysis page shows the table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CProgramRun.h"
+#include "aids/CKeyboardView.h"
+#include "content/ContentKey.h"
+#include "learner/CLearnerStore.h"
+#include "learner/CWubiDictionary.h"
+#include "platform/core/CFileSystem.h"
+#include "platform/gfx/CFontEngine.h"
+#include "platform/gfx/CGbk.h"
+#include "practice/CWubiCodeTable.h"
+#include "practice/CWubiTypingEngine.h"
+#include "results/AnalysisStyle.h"
+#include "results/AnalysisText.h"
+#include "results/CAnalysisLayout.h"
+#include "results/CAnalysisScene.h"
+#include "results/CKeyHeatMap.h"
+#include "results/CProgressChart.h"
+#include "results/CResultsView.h"
+#include "shell/CDibImage.h"
+
+namespace {
+
+constexpr int kResultsItem = 3;
+constexpr int kWubiItem = 5;
+constexpr Point kPageOrigin{10, 65};  // of every content page on the screen
+
+Size PageSize(Size screen) { return {screen.cx - 15, screen.cy - 70}; }
+std::string ScreenText(Size screen) { return std::to_string(screen.cx) + "x" + std::to_string(screen.cy); }
+
+std::string Click(const Rect& rcInPage) {
+  const int x = kPageOrigin.x + (rcInPage.left + rcInPage.right) / 2;
+  const int y = kPageOrigin.y + (rcInPage.top + rcInPage.bottom) / 2;
+  return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 600\n";
+}
+
+CAnalysisLayout Layout(Size screen, bool bEnglish) {
+  const Size page = PageSize(screen);
+  return CAnalysisLayout(page.cx, page.cy, bEnglish);
+}
+
+Rect OnScreen(const Rect& rc) { return rc.Offset(kPageOrigin.x, kPageOrigin.y); }
+
+// The text as the page draws it, on the page's background.
+CPixelImage TextImage(const std::string& gbk, const CTextFont& font, Color c) {
+  CFontEngine& fonts = CFontEngine::Instance();
+  CPixelImage img(fonts.TextWidth(font, gbk), fonts.LineHeight(font), analysisstyle::kBackground);
+  CPainter dc(img);
+  dc.TextOut(0, 0, gbk, font, c);
+  return img;
+}
+
+// True when the shot holds exactly that image at pt (page coordinates).
+bool ShowsAt(const CPixelImage& shot, const CPixelImage& img, Point pt) {
+  for (int y = 0; y < img.Height(); ++y) {
+    for (int x = 0; x < img.Width(); ++x) {
+      if (shot.GetPixel(kPageOrigin.x + pt.x + x, kPageOrigin.y + pt.y + y) != img.GetPixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+struct Average {
+  double m_dRed = 0, m_dGreen = 0;
+};
+
+Average AverageIn(const CPixelImage& img, const Rect& rc) {
+  Average a;
+  const double n = static_cast<double>(rc.Width()) * rc.Height();
+  for (int y = rc.top; y < rc.bottom; ++y) {
+    for (int x = rc.left; x < rc.right; ++x) {
+      a.m_dRed += RedOf(img.GetPixel(x, y)) / n;
+      a.m_dGreen += GreenOf(img.GetPixel(x, y)) / n;
+    }
+  }
+  return a;
+}
+
+// The dots of a line: the centres of solid squares of the dot's side in its colour.
+std::vector<Point> Dots(const CPixelImage& img, const Rect& rc, Color c) {
+  std::vector<Point> arr;
+  const int n = analysisstyle::kDot;
+  for (int y = rc.top; y + n <= rc.bottom; ++y) {
+    for (int x = rc.left; x + n <= rc.right; ++x) {
+      bool bSolid = true;
+      for (int dy = 0; dy < n && bSolid; ++dy)
+        for (int dx = 0; dx < n && bSolid; ++dx) bSolid = img.GetPixel(x + dx, y + dy) == c;
+      if (bSolid) arr.push_back({x + n / 2 - kPageOrigin.x, y + n / 2 - kPageOrigin.y});
+    }
+  }
+  return arr;
+}
+
+class AnalysisProgram : public CProgramRun {
+ protected:
+  // The results item, then the table's analysis button.
+  static std::string OpenAnalysis(Size screen) {
+    const Size page = PageSize(screen);
+    return ClickItem(kResultsItem) + Click(CResultsView::AnalysisButtonRect(page.cx, page.cy));
+  }
+
+  std::unique_ptr<CLearnerStore> OpenStore() const {
+    auto pStore = std::make_unique<CLearnerStore>();
+    std::string strMessage;
+    EXPECT_TRUE(pStore->Open((m_dir / "progress.db").string(), &strMessage)) << strMessage;
+    return pStore;
+  }
+
+  // English lesson 3, sentences then skill practice, each with R typed for
+  // every E and ended by its one-minute clock; the box after each closed.
+  void WriteEnglishLessonThree() const {
+    WriteRecord("Li.kxen", [](CUserSettings& r) {
+      r.m_nPageType = 2;
+      r.m_nLesson = 3;
+      r.m_nExercise = 3;
+      r.m_nPracticeMinutes = 1;
+    });
+  }
+  static std::string TwoEnglishExercises() {
+    return "type a kid likrs a lakr\nwait 61000\nkey RETURN\nwait 100\n"
+           "type all kids likr a lakr\nwait 61000\nkey RETURN\nwait 100\n";
+  }
+
+  void CheckEnglishAnalysis(Size screen);
+};
+
+void AnalysisProgram::CheckEnglishAnalysis(Size screen) {
+  WriteEnglishLessonThree();
+  ASSERT_EQ(Run(TwoEnglishExercises() + OpenAnalysis(screen) + "shot analysis.bmp\n", ScreenText(screen)), 0);
+  const CPixelImage shot = ShotOrFail("analysis.bmp");
+  const CAnalysisLayout layout = Layout(screen, true);
+
+  const std::unique_ptr<CLearnerStore> pStore = OpenStore();
+  const std::vector<CKeyStat> arrKeys = pStore->GetKeyStats(gbk::Text("Li"), 1);
+  ASSERT_FALSE(arrKeys.empty());
+  EXPECT_EQ(arrKeys[0].m_chKey, 'e');
+  EXPECT_EQ(arrKeys[0].m_chTypedInstead, 'r');
+  // The first line of the list: "E 100% · ...毫秒 · 常打成 R", as the page draws it.
+  const std::string strLine = analysistext::WorstKeyLine(arrKeys[0]);
+  EXPECT_NE(gbk::ToUtf8(strLine).find("常打成 R"), std::string::npos);
+  EXPECT_TRUE(ShowsAt(shot, TextImage(strLine, analysisstyle::TextFont(), analysisstyle::kText),
+                      CAnalysisScene::WorstKeyAt(layout.m_rcKeyList, 0)));
+
+  // E tinted red; R, typed but never expected, and Q, never typed, keep the picture.
+  CPixelImage picture;
+  ASSERT_TRUE(CDibImage().LoadResourceBitmap(CKeyboardView::kBackground, picture));
+  const Point ptMap = layout.m_ptHeatMap;
+  const Average e = AverageIn(shot, OnScreen(CKeyHeatMap::KeyRect('e').Offset(ptMap.x, ptMap.y)));
+  EXPECT_GT(e.m_dRed, e.m_dGreen + 80);
+  for (char ch : {'r', 'q'}) {
+    const Rect rcKey = CKeyHeatMap::KeyRect(ch);
+    int nDifferent = 0;
+    for (int y = rcKey.top; y < rcKey.bottom; ++y)
+      for (int x = rcKey.left; x < rcKey.right; ++x)
+        nDifferent += shot.GetPixel(kPageOrigin.x + ptMap.x + x, kPageOrigin.y + ptMap.y + y) != picture.GetPixel(x, y);
+    EXPECT_EQ(nDifferent, 0) << ch;
+  }
+  const Average a = AverageIn(shot, OnScreen(CKeyHeatMap::KeyRect('a').Offset(ptMap.x, ptMap.y)));
+  EXPECT_GT(a.m_dGreen, a.m_dRed + 30) << "A was typed right every time";
+
+  // Two exercises, two dots on the speed line where their figures put them.
+  const std::vector<CHistoryRow> arrHistory = pStore->GetHistory(gbk::Text("Li"), 1, 30);
+  ASSERT_EQ(arrHistory.size(), 2u);
+  const Rect rcPlot = OnScreen(CProgressChart::PlotRect(layout.m_rcProgress).Deflate(-4));
+  std::vector<Point> arrDots = Dots(shot, rcPlot, analysisstyle::kSpeed);
+  std::vector<Point> arrExpected = {CProgressChart::SpeedPoint(layout.m_rcProgress, arrHistory, 0),
+                                    CProgressChart::SpeedPoint(layout.m_rcProgress, arrHistory, 1)};
+  auto byX = [](const Point& p, const Point& q) { return p.x < q.x; };
+  std::sort(arrDots.begin(), arrDots.end(), byX);
+  EXPECT_EQ(arrDots, arrExpected);
+  EXPECT_EQ(Dots(shot, rcPlot, analysisstyle::kAccuracy).size(), 2u);
+  EXPECT_TRUE(Trace("msgbox").empty());
+}
+
+TEST_F(AnalysisProgram, EIsTheWorstKeyTypedAsRTintedRedWithADotPerExerciseOn800x600) {
+  CheckEnglishAnalysis({800, 600});
+}
+
+TEST_F(AnalysisProgram, EIsTheWorstKeyTypedAsRTintedRedWithADotPerExerciseOn1024x768) {
+  CheckEnglishAnalysis({1024, 768});
+}
+
+TEST_F(AnalysisProgram, AMistypedCharacterGoesIntoTheMistakeBookWithItsPinyinAndCodes) {
+  WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
+  WriteRecord("Li.kxwb", [](CUserSettings& r) {
+    r.m_nPageType = 2;
+    r.m_nLesson = 7;
+    r.m_nExercise = 3;
+    r.m_nPracticeMinutes = 1;
+  });
+  // Lesson 7's sentences begin 的经: 的 right, 经 with a wrong letter, then 是 right.
+  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
+  const CWubiCodeTable table(content::ReadContentText(".\\wb\\wb.kxt"));
+  const std::string strJing = gbk::Text("经");
+  const std::string strCode(*table.LookupCode(0xBE, 0xAD));
+  ASSERT_EQ(gbk::Text("经"), "\xBE\xAD");
+  const std::string strDe(*table.LookupCode(0xB5, 0xC4));
+  const std::string strShi(*table.LookupCode(0xCA, 0xC7));
+  const std::string strWrong(strCode.size(), strCode[0] == 'y' ? 'z' : 'y');
+  const std::string strScript = ClickItem(kWubiItem) + "type " + strDe + strWrong + strShi +
+                                "\nwait 61000\nkey RETURN\nwait 100\n" + OpenAnalysis({1024, 768}) +
+                                "shot analysis.bmp\n";
+  ASSERT_EQ(Run(strScript), 0);
+  const CPixelImage shot = ShotOrFail("analysis.bmp");
+  const CAnalysisLayout layout = Layout({1024, 768}, false);
+
+  CWubiDictionary dictionary;
+  ASSERT_TRUE(dictionary.Load(std::string(DACTYRA_RUN_DIR) + "/wb/" + CWubiDictionary::kFileName));
+  const std::string strPinyin = dictionary.GetPinyin(strJing);
+  const std::string strFull = dictionary.GetFullCode(strJing);
+  EXPECT_EQ(strPinyin, "jing");
+  EXPECT_EQ(strFull, "xcag");
+  using Column = CAnalysisScene::BookColumn;
+  const Rect& rcBook = layout.m_rcMistakes;
+  const CTextFont small = analysisstyle::SmallFont();
+  const Color c = analysisstyle::kText;
+  EXPECT_TRUE(ShowsAt(shot, TextImage(strJing, analysisstyle::TextFont(), c),
+                      CAnalysisScene::MistakeAt(rcBook, 0, Column::kChar)));
+  EXPECT_TRUE(ShowsAt(shot, TextImage(strPinyin, small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kPinyin)));
+  const std::string strCell = analysistext::CodeCell(strCode, strFull);
+  EXPECT_EQ(gbk::ToUtf8(strCell), strCode == strFull ? strCode : strCode + " · 全码 " + strFull);
+  EXPECT_TRUE(ShowsAt(shot, TextImage(strCell, small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kCode)));
+  EXPECT_TRUE(ShowsAt(shot, TextImage("1", small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kWrong)));
+  EXPECT_TRUE(ShowsAt(shot, TextImage("0", small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kRight)));
+  // Only 经 was wrong: no second row.
+  const Point ptSecond = CAnalysisScene::MistakeAt(rcBook, 1, Column::kChar);
+  EXPECT_EQ(CountNot(shot, OnScreen({rcBook.left, ptSecond.y, rcBook.right, ptSecond.y + 18})), 0);
+}
+
+TEST_F(AnalysisProgram, ClearingAsksFirstThenForgetsTheHistoryButNotTheRecords) {
+  WriteEnglishLessonThree();
+  const Size screen{1024, 768};
+  const CAnalysisLayout layout = Layout(screen, true);
+  // Escape answers the question with Cancel; the shot shows the page unchanged.
+  ASSERT_EQ(Run(TwoEnglishExercises() + OpenAnalysis(screen) + "shot before.bmp\n" + Click(layout.m_arrButtons[1]) +
+                "key ESCAPE\nwait 100\nshot kept.bmp\n"),
+            0);
+  EXPECT_EQ(Trace("msgbox").size(), 1u);
+  EXPECT_EQ(OpenStore()->GetHistory(gbk::Text("Li"), 1, 30).size(), 2u);
+  EXPECT_EQ(CountDifferences(ShotOrFail("before.bmp"), ShotOrFail("kept.bmp"), {0, 65, 1024, 768}), 0);
+
+  const std::string strRecordBefore = ReadFile("Li.kxen");
+  ASSERT_EQ(Run(OpenAnalysis(screen) + Click(layout.m_arrButtons[1]) + "key RETURN\nwait 100\nshot cleared.bmp\n"), 0);
+  ASSERT_EQ(Trace("msgbox").size(), 1u);
+  EXPECT_NE(Trace("msgbox")[0].find("清除"), std::string::npos);
+  EXPECT_TRUE(OpenStore()->GetHistory(gbk::Text("Li"), 1, 30).empty());
+  EXPECT_TRUE(OpenStore()->GetKeyStats(gbk::Text("Li"), 1).empty());
+  EXPECT_EQ(ReadFile("Li.kxen"), strRecordBefore);
+  // The page now says there is nothing yet: no heat map, no charts.
+  const CPixelImage cleared = ShotOrFail("cleared.bmp");
+  EXPECT_GT(CountNot(cleared, OnScreen(layout.m_rcMessage)), 200);
+  EXPECT_EQ(CountNot(cleared, OnScreen({layout.m_rcMessage.left, layout.m_rcMessage.bottom, 990, 680})), 0);
+}
+
+TEST_F(AnalysisProgram, TheBackButtonAndTheResultsItemReturnToTheTableWhichARestartShowsToo) {
+  const Size screen{1024, 768};
+  const CAnalysisLayout layout = Layout(screen, true);
+  ASSERT_EQ(Run(ClickItem(kResultsItem) + "shot table.bmp\n" + OpenAnalysis(screen) + "shot empty.bmp\n" +
+                Click(layout.m_arrButtons[0]) + "shot back.bmp\n" +
+                Click(CResultsView::AnalysisButtonRect(PageSize(screen).cx, PageSize(screen).cy)) +
+                ClickItem(kResultsItem) + "shot item.bmp\n" +
+                Click(CResultsView::AnalysisButtonRect(PageSize(screen).cx, PageSize(screen).cy))),
+            0);
+  const CPixelImage table = ShotOrFail("table.bmp");
+  const Rect rcPage{10, 65, 1019, 763};
+  EXPECT_GT(CountDifferences(table, ShotOrFail("empty.bmp"), rcPage), 1000);
+  EXPECT_EQ(CountDifferences(table, ShotOrFail("back.bmp"), rcPage), 0);
+  EXPECT_EQ(CountDifferences(table, ShotOrFail("item.bmp"), rcPage), 0);
+  // Without history the page says so: the sentence and no keyboard.
+  const CPixelImage empty = ShotOrFail("empty.bmp");
+  EXPECT_GT(CountNot(empty, OnScreen(layout.m_rcMessage)), 200);
+  EXPECT_EQ(CountNot(empty, OnScreen({layout.m_rcMessage.left, layout.m_rcMessage.bottom, 990, 680})), 0);
+  EXPECT_FALSE(Exists("progress.db")) << "looking makes no history file";
+  // The record still names the table, which the next start opens.
+  EXPECT_EQ(ReadRecord().m_nPageType, 4);
+  ASSERT_EQ(Run("shot restart.bmp\n"), 0);
+  EXPECT_EQ(CountDifferences(table, ShotOrFail("restart.bmp"), rcPage), 0);
+}
+
+}  // namespace

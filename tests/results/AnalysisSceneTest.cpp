@@ -1,0 +1,265 @@
+// The analysis page's drawing on its own, from figures given directly: the
+// heat map's tints (red for many errors, green for none, untouched for keys
+// never typed), the texts of the key list and the mistake book, the finger
+// sums, the progress chart's dots, the sentence without history, and both
+// courses fitting the pages of 800 x 600 and 1024 x 768 screens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "aids/CKeyboardView.h"
+#include "learner/CWubiDictionary.h"
+#include "platform/gfx/CGbk.h"
+#include "platform/gfx/CImageCodec.h"
+#include "practice/CWubiCodeTable.h"
+#include "results/AnalysisStyle.h"
+#include "results/AnalysisText.h"
+#include "results/CAnalysisLayout.h"
+#include "results/CAnalysisScene.h"
+#include "results/CKeyHeatMap.h"
+#include "results/CProgressChart.h"
+#include "shell/CDibImage.h"
+
+namespace {
+
+constexpr Size kSmallPage{785, 530};   // an 800 x 600 screen
+constexpr Size kLargePage{1009, 698};  // 1024 x 768
+
+CKeyStat Key(char ch, std::int64_t nPresses, std::int64_t nErrors, std::int64_t nMs, char chInstead = 0) {
+  CKeyStat stat;
+  stat.m_chKey = ch;
+  stat.m_nPresses = nPresses;
+  stat.m_nErrors = nErrors;
+  stat.m_nTotalMs = nMs;
+  stat.m_chTypedInstead = chInstead;
+  return stat;
+}
+
+CHistoryRow Exercise(int nSpeed, int nAccuracy) {
+  CHistoryRow row;
+  row.m_nSpeed = nSpeed;
+  row.m_nAccuracy = nAccuracy;
+  return row;
+}
+
+CCharStat Char(const char* pszUtf8, std::int64_t nAttempts, std::int64_t nErrors) {
+  CCharStat stat;
+  stat.m_strChar = gbk::Text(pszUtf8);
+  stat.m_nAttempts = nAttempts;
+  stat.m_nErrors = nErrors;
+  return stat;
+}
+
+std::vector<CDayMinutes> Days(int nCount) {
+  std::vector<CDayMinutes> arr;
+  for (int i = 0; i < nCount; ++i) arr.push_back({20000 + i, i % 3 * 7});
+  return arr;
+}
+
+// An English learner who types E badly (R in its place) and A well.
+CAnalysisData EnglishData() {
+  CAnalysisData data;
+  data.Set({Key('e', 10, 6, 4000, 'r'), Key('s', 20, 2, 5000, 'd'), Key('a', 30, 0, 6000), Key(' ', 40, 0, 4000)}, {},
+           {Exercise(40, 96), Exercise(55, 75)}, Days(14));
+  return data;
+}
+
+CPixelImage Render(const CAnalysisScene& scene, Size page, const std::string& strShot) {
+  CPixelImage img(page.cx, page.cy, 0);
+  CPainter dc(img);
+  scene.Paint(dc, {0, 0, page.cx, page.cy});
+  if (std::getenv("DACTYRA_KEEP_SHOTS") != nullptr) imagecodec::SaveImageFile(img, "/tmp/" + strShot + ".png");
+  return img;
+}
+
+struct Average {
+  double m_dRed = 0, m_dGreen = 0, m_dBlue = 0;
+};
+
+Average AverageIn(const CPixelImage& img, const Rect& rc) {
+  Average a;
+  const double n = static_cast<double>(rc.Width()) * rc.Height();
+  for (int y = rc.top; y < rc.bottom; ++y) {
+    for (int x = rc.left; x < rc.right; ++x) {
+      const Color c = img.GetPixel(x, y);
+      a.m_dRed += RedOf(c) / n;
+      a.m_dGreen += GreenOf(c) / n;
+      a.m_dBlue += BlueOf(c) / n;
+    }
+  }
+  return a;
+}
+
+int CountNot(const CPixelImage& img, const Rect& rc, Color c) {
+  int n = 0;
+  for (int y = rc.top; y < rc.bottom; ++y)
+    for (int x = rc.left; x < rc.right; ++x) n += img.GetPixel(x, y) != c;
+  return n;
+}
+
+TEST(AnalysisText, KeyListAndMistakeBookLines) {
+  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('e', 25, 3, 8000, 'r'))), "E 12% · 320毫秒 · 常打成 R");
+  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key(' ', 4, 1, 1000, ';'))), "空格 25% · 250毫秒 · 常打成 ;");
+  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key(',', 3, 0, 900))), ", 0% · 300毫秒");
+  EXPECT_EQ(gbk::ToUtf8(analysistext::CodeCell("x", "xcag")), "x · 全码 xcag");
+  EXPECT_EQ(analysistext::CodeCell("xcag", "xcag"), "xcag");
+  EXPECT_EQ(analysistext::CodeCell("xca", ""), "xca");
+  // 2026-01-05 is day 20458; the turn of a year and a leap day.
+  EXPECT_EQ(analysistext::MonthDay(20458), "1/5");
+  EXPECT_EQ(analysistext::MonthDay(20453), "12/31");
+  EXPECT_EQ(analysistext::MonthDay(19782), "2/29");
+}
+
+TEST(AnalysisData, FingersSumTheirKeysAndWorstKeysSkipFlawlessOnes) {
+  const CAnalysisData data = EnglishData();
+  // E is the left middle finger, S the left ring, A the left little, Space the right thumb.
+  EXPECT_EQ(data.Fingers()[2].m_nPresses, 10);
+  EXPECT_DOUBLE_EQ(data.Fingers()[2].ErrorRate(), 0.6);
+  EXPECT_DOUBLE_EQ(data.Fingers()[1].ErrorRate(), 0.1);
+  EXPECT_EQ(data.Fingers()[0].m_nPresses, 30);
+  EXPECT_EQ(data.Fingers()[5].m_nPresses, 40);
+  EXPECT_EQ(data.Fingers()[4].m_nPresses, 0) << "no key belongs to the left thumb";
+  const std::vector<CKeyStat> arrWorst = data.WorstKeys(5);
+  ASSERT_EQ(arrWorst.size(), 2u);
+  EXPECT_EQ(arrWorst[0].m_chKey, 'e');
+  EXPECT_EQ(data.WorstKeys(1).size(), 1u);
+  // Only mistyped characters go into the mistake book.
+  CAnalysisData wubi;
+  wubi.Set({}, {Char("经", 5, 2), Char("的", 9, 0)}, {Exercise(10, 80)}, {});
+  ASSERT_EQ(wubi.Mistakes().size(), 1u);
+  EXPECT_EQ(gbk::ToUtf8(wubi.Mistakes()[0].m_strChar), "经");
+}
+
+TEST(KeyHeatMap, ColoursRunFromGreenThroughYellowToRed) {
+  const Color none = CKeyHeatMap::HeatColour(0);
+  const Color half = CKeyHeatMap::HeatColour(CKeyHeatMap::kRedRate / 2);
+  const Color full = CKeyHeatMap::HeatColour(CKeyHeatMap::kRedRate);
+  EXPECT_GT(GreenOf(none), RedOf(none) + 100);
+  EXPECT_GT(RedOf(half), 200);
+  EXPECT_GT(GreenOf(half), 180);
+  EXPECT_GT(RedOf(full), GreenOf(full) + 150);
+  EXPECT_EQ(CKeyHeatMap::HeatColour(0.9), full) << "worse than the red rate stays red";
+  EXPECT_EQ(CKeyHeatMap::KeyRect('e'), CKeyHeatMap::KeyRect('E'));
+  EXPECT_EQ(CKeyHeatMap::KeyRect('!'), CKeyHeatMap::KeyRect('1'));
+  EXPECT_EQ(CKeyHeatMap::KeyRect(' ').Width(), 194);
+  EXPECT_TRUE(CKeyHeatMap::KeyRect('\x01').IsEmpty());
+}
+
+TEST(KeyHeatMap, TypedKeysAreTintedAndTheOthersKeepThePicture) {
+  CPixelImage picture;
+  ASSERT_TRUE(CDibImage().LoadResourceBitmap(CKeyboardView::kBackground, picture));
+  CKeyHeatMap map;
+  // '!' and '1' share one key: 1 error in 10 presses overall.
+  ASSERT_TRUE(map.Build({Key('e', 10, 6, 0), Key('a', 10, 0, 0), Key('!', 5, 1, 0), Key('1', 5, 0, 0)}));
+  CPixelImage img(picture.Width(), picture.Height(), 0);
+  CPainter dc(img);
+  map.Paint(dc, {0, 0});
+  const Average e = AverageIn(img, CKeyHeatMap::KeyRect('e'));
+  const Average a = AverageIn(img, CKeyHeatMap::KeyRect('a'));
+  EXPECT_GT(e.m_dRed, e.m_dGreen + 60) << "E: many errors";
+  EXPECT_GT(a.m_dGreen, a.m_dRed + 40) << "A: none";
+  CKeyHeatMap single;
+  ASSERT_TRUE(single.Build({Key('1', 10, 1, 0)}));
+  CPixelImage imgSingle(picture.Width(), picture.Height(), 0);
+  CPainter dcSingle(imgSingle);
+  single.Paint(dcSingle, {0, 0});
+  const Rect rcOne = CKeyHeatMap::KeyRect('1');
+  for (int y = rcOne.top; y < rcOne.bottom; ++y)
+    for (int x = rcOne.left; x < rcOne.right; ++x)
+      ASSERT_EQ(img.GetPixel(x, y), imgSingle.GetPixel(x, y)) << "the rate of both characters together";
+  for (char ch : {'w', 'r', ' ', ';'}) {
+    const Rect rc = CKeyHeatMap::KeyRect(ch);
+    for (int y = rc.top; y < rc.bottom; ++y)
+      for (int x = rc.left; x < rc.right; ++x) ASSERT_EQ(img.GetPixel(x, y), picture.GetPixel(x, y)) << ch;
+  }
+}
+
+TEST(AnalysisScene, WithoutHistoryOnlyASentenceShows) {
+  for (int nCourse : {0, 1}) {
+    CAnalysisScene scene(nCourse, nullptr, nullptr);
+    CAnalysisData data;
+    data.Set({}, {}, {}, {});
+    scene.SetData(data);
+    const CPixelImage img = Render(scene, kSmallPage, "analysis-empty-" + std::to_string(nCourse));
+    const CAnalysisLayout layout(kSmallPage.cx, kSmallPage.cy, nCourse == 1);
+    EXPECT_GT(CountNot(img, layout.m_rcMessage, analysisstyle::kBackground), 200) << "the sentence";
+    // Nothing where the heat map and the charts would be.
+    const Rect rcBelow{6, layout.m_rcMessage.bottom, kSmallPage.cx - 6, kSmallPage.cy - 6};
+    EXPECT_EQ(CountNot(img, rcBelow, analysisstyle::kBackground), 0) << nCourse;
+    EXPECT_EQ(CountNot(img, {6, layout.m_ptHeatMap.y, kSmallPage.cx - 6, layout.m_rcMessage.top},
+                       analysisstyle::kBackground),
+              0);
+  }
+}
+
+// The dots of a line: solid squares of the dot's side in its colour.
+std::vector<Point> Dots(const CPixelImage& img, const Rect& rc, Color c) {
+  std::vector<Point> arr;
+  const int n = analysisstyle::kDot;
+  for (int y = rc.top; y + n <= rc.bottom; ++y) {
+    for (int x = rc.left; x + n <= rc.right; ++x) {
+      bool bSolid = true;
+      for (int dy = 0; dy < n && bSolid; ++dy)
+        for (int dx = 0; dx < n && bSolid; ++dx) bSolid = img.GetPixel(x + dx, y + dy) == c;
+      if (bSolid) arr.push_back({x + n / 2, y + n / 2});
+    }
+  }
+  return arr;
+}
+
+TEST(AnalysisScene, TheProgressChartHasADotPerExerciseWhereItsFiguresAre) {
+  CAnalysisScene scene(1, nullptr, nullptr);
+  scene.SetData(EnglishData());
+  for (Size page : {kSmallPage, kLargePage}) {
+    const CPixelImage img = Render(scene, page, "analysis-english-" + std::to_string(page.cx));
+    const CAnalysisLayout layout(page.cx, page.cy, true);
+    const Rect rcPlot = CProgressChart::PlotRect(layout.m_rcProgress).Deflate(-4);
+    const std::vector<CHistoryRow>& arr = scene.GetData().History();
+    // Found top down: the faster second exercise first.
+    EXPECT_EQ(Dots(img, rcPlot, analysisstyle::kSpeed),
+              (std::vector<Point>{CProgressChart::SpeedPoint(layout.m_rcProgress, arr, 1),
+                                  CProgressChart::SpeedPoint(layout.m_rcProgress, arr, 0)}));
+    EXPECT_EQ(Dots(img, rcPlot, analysisstyle::kAccuracy).size(), 2u);
+    // The faster second exercise stands higher, at the right end.
+    EXPECT_LT(CProgressChart::SpeedPoint(layout.m_rcProgress, arr, 1).y,
+              CProgressChart::SpeedPoint(layout.m_rcProgress, arr, 0).y);
+    // Every part lies inside the page's inner edge.
+    for (const Rect& rc : {layout.m_rcKeyList, layout.m_rcFingers, layout.m_rcProgress, layout.m_rcMinutes}) {
+      EXPECT_GE(rc.left, 6);
+      EXPECT_GE(rc.top, 6);
+      EXPECT_LE(rc.right, page.cx - 6);
+      EXPECT_LE(rc.bottom, page.cy - 6);
+      EXPECT_GT(CountNot(img, rc, analysisstyle::kBackground), 100);
+    }
+    EXPECT_LE(layout.m_rcFingers.bottom, layout.m_rcProgress.top);
+    EXPECT_LE(layout.m_ptHeatMap.y + 162, layout.m_rcFingers.top);
+    EXPECT_GE(layout.m_rcKeyList.left, layout.m_ptHeatMap.x + 499);
+  }
+}
+
+TEST(AnalysisScene, TheMistakeBookNamesTheCharacterItsPinyinAndCodes) {
+  CWubiCodeTable codes(gbk::Text("经x\r\n的r\r\n"));
+  CWubiDictionary dictionary;
+  dictionary.LoadText(gbk::Text("经\tjing\txcag\n的\tde\trqyy\n"));
+  CAnalysisScene scene(0, &codes, &dictionary);
+  CAnalysisData data;
+  data.Set({Key('x', 8, 3, 2000, 'c')}, {Char("经", 8, 3)}, {Exercise(20, 70)}, Days(14));
+  scene.SetData(data);
+  EXPECT_EQ(scene.ExpectedCode(gbk::Text("经")), "x");
+  EXPECT_EQ(scene.ExpectedCode(gbk::Text("甲")), "");
+  for (Size page : {kSmallPage, kLargePage}) {
+    const CPixelImage img = Render(scene, page, "analysis-wubi-" + std::to_string(page.cx));
+    const CAnalysisLayout layout(page.cx, page.cy, false);
+    EXPECT_GT(CountNot(img, layout.m_rcMistakes, analysisstyle::kBackground), 300);
+    EXPECT_EQ(CountNot(img, layout.m_rcReviewLine, analysisstyle::kBackground), 0) << "kept free";
+    EXPECT_LE(layout.m_rcMistakes.bottom, layout.m_rcReviewLine.top);
+    EXPECT_LE(layout.m_rcReviewLine.bottom, layout.m_rcMinutes.top);
+    EXPECT_LE(layout.m_rcMinutes.bottom, page.cy - 6);
+    const Average x = AverageIn(img, CKeyHeatMap::KeyRect('x').Offset(layout.m_ptHeatMap.x, layout.m_ptHeatMap.y));
+    EXPECT_GT(x.m_dRed, x.m_dGreen + 40) << "a code letter typed badly";
+  }
+}
+
+}  // namespace
