@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,7 +181,15 @@ void AnalysisProgram::CheckEnglishAnalysis(Size screen) {
   auto byX = [](const Point& p, const Point& q) { return p.x < q.x; };
   std::sort(arrDots.begin(), arrDots.end(), byX);
   EXPECT_EQ(arrDots, arrExpected);
-  EXPECT_EQ(Dots(shot, rcPlot, analysisstyle::kAccuracy).size(), 2u);
+  // The accuracy dots, unless a speed dot lies over one (the figures may meet).
+  const std::vector<Point> arrAccuracy = Dots(shot, rcPlot, analysisstyle::kAccuracy);
+  for (std::size_t i = 0; i < arrHistory.size(); ++i) {
+    const Point p = CProgressChart::AccuracyPoint(layout.m_rcProgress, arrHistory, i);
+    const bool bShown = std::find(arrAccuracy.begin(), arrAccuracy.end(), p) != arrAccuracy.end();
+    const bool bCovered = std::abs(p.x - arrDots[i].x) < analysisstyle::kDot &&
+                          std::abs(p.y - arrDots[i].y) < analysisstyle::kDot;
+    EXPECT_TRUE(bShown || bCovered) << i;
+  }
   EXPECT_TRUE(Trace("msgbox").empty());
 }
 
@@ -200,18 +209,31 @@ TEST_F(AnalysisProgram, AMistypedCharacterGoesIntoTheMistakeBookWithItsPinyinAnd
     r.m_nExercise = 3;
     r.m_nPracticeMinutes = 1;
   });
-  // Lesson 7's sentences begin 的经: 的 right, 经 with a wrong letter, then 是 right.
+  // Lesson 7's sentences typed right up to the first 经, which gets wrong
+  // letters, and the character after it right again.
   filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
   const CWubiCodeTable table(content::ReadContentText(".\\wb\\wb.kxt"));
+  const std::string strText = content::ReadContentText(".\\wb\\Wb73.kxt");
   const std::string strJing = gbk::Text("经");
-  const std::string strCode(*table.LookupCode(0xBE, 0xAD));
-  ASSERT_EQ(gbk::Text("经"), "\xBE\xAD");
-  const std::string strDe(*table.LookupCode(0xB5, 0xC4));
-  const std::string strShi(*table.LookupCode(0xCA, 0xC7));
-  const std::string strWrong(strCode.size(), strCode[0] == 'y' ? 'z' : 'y');
-  const std::string strScript = ClickItem(kWubiItem) + "type " + strDe + strWrong + strShi +
-                                "\nwait 61000\nkey RETURN\nwait 100\n" + OpenAnalysis({1024, 768}) +
-                                "shot analysis.bmp\n";
+  std::string strKeys;
+  std::string strCode;
+  std::vector<std::string> arrCodes;
+  std::size_t nFrom = 0;
+  std::size_t nAt = 0;
+  while (strCode.empty() && CWubiTypingEngine::NextCodedChar(strText, nFrom, table, arrCodes, nAt)) {
+    nFrom = nAt + 2;
+    if (strText.compare(nAt, 2, strJing) != 0) {
+      strKeys += arrCodes.back();
+      continue;
+    }
+    strCode = arrCodes.back();
+    strKeys += std::string(strCode.size(), strCode[0] == 'y' ? 'z' : 'y');
+  }
+  ASSERT_FALSE(strCode.empty());
+  ASSERT_TRUE(CWubiTypingEngine::NextCodedChar(strText, nFrom, table, arrCodes, nAt));
+  strKeys += arrCodes.back();
+  const std::string strScript = ClickItem(kWubiItem) + "type " + strKeys + "\nwait 61000\nkey RETURN\nwait 100\n" +
+                                OpenAnalysis({1024, 768}) + "shot analysis.bmp\n";
   ASSERT_EQ(Run(strScript), 0);
   const CPixelImage shot = ShotOrFail("analysis.bmp");
   const CAnalysisLayout layout = Layout({1024, 768}, false);
@@ -249,7 +271,9 @@ TEST_F(AnalysisProgram, ClearingAsksFirstThenForgetsTheHistoryButNotTheRecords) 
             0);
   EXPECT_EQ(Trace("msgbox").size(), 1u);
   EXPECT_EQ(OpenStore()->GetHistory(gbk::Text("Li"), 1, 30).size(), 2u);
-  EXPECT_EQ(CountDifferences(ShotOrFail("before.bmp"), ShotOrFail("kept.bmp"), {0, 65, 1024, 768}), 0);
+  // Below the buttons (the clicked one shows the focus).
+  const int nBelowButtons = kPageOrigin.y + layout.m_ptHeatMap.y;
+  EXPECT_EQ(CountDifferences(ShotOrFail("before.bmp"), ShotOrFail("kept.bmp"), {0, nBelowButtons, 1024, 768}), 0);
 
   const std::string strRecordBefore = ReadFile("Li.kxen");
   ASSERT_EQ(Run(OpenAnalysis(screen) + Click(layout.m_arrButtons[1]) + "key RETURN\nwait 100\nshot cleared.bmp\n"), 0);

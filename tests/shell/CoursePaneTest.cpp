@@ -53,7 +53,7 @@ class CHost : public CWindow {
 class CoursePane : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int nType : {1, 2, 3, 4, 6, 7}) {
+    for (int nType : {1, 2, 3, 4, 6, 7, 8}) {
       m_catalog.Register(nType, [this, nType](int nCourse) {
         return std::make_unique<CStandInPage>(nType, nCourse, m_arrLog);
       });
@@ -125,7 +125,7 @@ TEST_F(CoursePane, TheSavedPageTypeIsReopenedWithItsMenuItem) {
   const Case arrCases[] = {
       {1, 1, "open 1 course 1"}, {2, 1, "open 2 course 1"}, {3, 0, "open 3 course 1"}, {4, 3, "open 4 course 1"},
       {6, 2, "open 6 course 1"}, {7, 4, "open 7 course 1"}, {5, 0, nullptr},           {0, 0, nullptr},
-      {-7, 0, nullptr},
+      {-7, 0, nullptr},        {8, 0, nullptr},  // the analysis opens only from the results table
   };
   for (const Case& c : arrCases) {
     WriteRecord("Li.kxen", c.m_nSaved);
@@ -193,6 +193,23 @@ TEST_F(CoursePane, PageCommandsOpenPagesWithoutChangingTheCurrentItemOrTheRecord
   EXPECT_EQ(run.m_nCurrent, 4);
   EXPECT_EQ(SavedPageType("Li.kxen"), 4);
   EXPECT_EQ(run.m_nSounds, 0);
+}
+
+TEST_F(CoursePane, TheAnalysisOpensAndClosesUnderTheResultsItemWithoutTouchingTheRecord) {
+  WriteRecord("Li.kxen", 4);
+  Run run = RunPane(true, "", {CContentPage::kShowAnalysis, CContentPage::kShowResults, CContentPage::kShowAnalysis});
+  EXPECT_EQ(m_arrLog, (std::vector<std::string>{"open 4 course 1", "close 4", "open 8 course 1", "close 8",
+                                                "open 4 course 1", "close 4", "open 8 course 1", "close 8"}));
+  EXPECT_EQ(run.m_nCurrent, 4);
+  EXPECT_EQ(run.m_nSelected, 3);
+  EXPECT_EQ(SavedPageType("Li.kxen"), 4);
+  EXPECT_EQ(run.m_nSounds, 0);
+  // The results item, current all along, brings the table back from the analysis.
+  m_arrLog.clear();
+  run = RunPane(true, ClickItem(3) + ClickItem(3), {CContentPage::kShowAnalysis});
+  EXPECT_EQ(m_arrLog, (std::vector<std::string>{"open 4 course 1", "close 4", "open 8 course 1", "close 8",
+                                                "open 4 course 1", "close 4"}));
+  EXPECT_EQ(SavedPageType("Li.kxen"), 4);
 }
 
 TEST_F(CoursePane, TheWubiPaneMakesEveryPageInWubiModeAndKeepsItsOwnRecord) {

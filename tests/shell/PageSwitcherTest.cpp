@@ -99,7 +99,7 @@ TEST_F(PageSwitcher, TypesWithoutAPageLeaveTheOpenPageAlone) {
   m_switcher.ShowPage(nullptr, 4);
   CContentPage* pOpen = m_switcher.GetPage();
   TakeEvents();
-  for (int nType : {0, 5, 8, -1, 99}) {
+  for (int nType : {0, 5, 9, -1, 99}) {
     m_switcher.ShowPage(nullptr, nType);
     EXPECT_EQ(m_switcher.GetPage(), pOpen) << nType;
     EXPECT_EQ(m_switcher.GetPageType(), 4) << nType;
@@ -161,3 +161,13 @@ TEST(PageSwitcherRules, TheUserFileIsKeptToFiftyNineBytes) {
 }
 
 }  // namespace
+
+TEST(PageSwitcherRules, TheAnalysisIsShownButNeverReopenedFromARecord) {
+  for (int nType : {1, 2, 3, 4, 6, 7}) {
+    EXPECT_TRUE(CPageSwitcher::IsPageType(nType)) << nType;
+    EXPECT_TRUE(CPageSwitcher::IsStoredPageType(nType)) << nType;
+  }
+  EXPECT_TRUE(CPageSwitcher::IsPageType(CPageSwitcher::kAnalysis));
+  EXPECT_FALSE(CPageSwitcher::IsStoredPageType(CPageSwitcher::kAnalysis));
+  EXPECT_FALSE(CPageSwitcher::IsStoredPageType(5));
+}
