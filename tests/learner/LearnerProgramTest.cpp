@@ -252,6 +252,12 @@ TEST_F(LearnerProgram, AUserNameWithAQuoteASemicolonAndDashesIsKeptAsTyped) {
   std::string strOut;
   ASSERT_EQ(Progress("\"" + strName + "\" history --csv", strOut), 0) << ReadFile("progress-error.txt");
   EXPECT_NE(strOut.find("\r\n2026-01-05T09:0"), std::string::npos) << strOut;
+  // Skill practice on free practice's first article.
+  const std::vector<CHistoryRow> arrRows = History(strName);
+  ASSERT_EQ(arrRows.size(), 1u);
+  EXPECT_EQ(arrRows[0].m_nLesson, 0);
+  EXPECT_EQ(arrRows[0].m_nExercise, 4);
+  EXPECT_EQ(arrRows[0].m_nArticle, 0);
   EXPECT_EQ(Progress("\"O'Neil\" history", strOut), 1);
   EXPECT_NE(ReadFile("progress-error.txt").find("no history of user 'O'Neil'"), std::string::npos);
 }
@@ -301,6 +307,12 @@ TEST_F(LearnerProgram, DrillAndGuidedPracticeLeftHalfwayAreCountedFromTheirKeys)
     EXPECT_EQ(arrKeys[n].m_chTypedInstead, arrKeys[n].m_chKey == 'd' ? 'f' : 'q') << n;
   }
   EXPECT_EQ(arrKeys[2].m_nErrors + arrKeys[3].m_nErrors, 0);
+}
+
+TEST_F(LearnerProgram, TheGameIsNotCounted) {
+  StartEnglishLessonThree(5);
+  ASSERT_EQ(Run("type asdfjkl\nwait 2000\nclick 435 45\nwait 600\n"), 0);
+  EXPECT_FALSE(Exists("progress.db"));
 }
 
 TEST_F(LearnerProgram, NothingTypedWritesNoRowAndNoFile) {
