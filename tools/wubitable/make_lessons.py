@@ -152,11 +152,15 @@ def key_position(code):
 
 def coded_lesson(code_length, first_letters, codes, ranked, rng):
     """The common characters of one code length and zone group, most used
-    first. Exercises 2 and 3 walk the pool in that order; skill practice
+    first after the radical characters. Exercises 2 and 3 walk the pool in that order; skill practice
     mixes the characters met so far with the next ones; the test keeps to
     the most used ones."""
     pool = [ch for ch in ranked
             if len(codes[ch].code) == code_length and codes[ch].code[0] in first_letters]
+    # The key names and 成字字根 that lessons 1-5 type by a simple code come
+    # back here first, as those lessons promise.
+    radicals = set("".join(RADICAL_CHARS.values()))
+    pool.sort(key=lambda ch: ch not in radicals)
     lengths = TEXT_LENGTHS
     if len(pool) < TEXT_LENGTHS[0]:
         lengths = tuple(n // 2 for n in TEXT_LENGTHS)

@@ -117,6 +117,24 @@ TEST(WubiLessonRules, RadicalLessonsTypeTheRuleCodeOrTheSimpleCodeTheyName) {
   }
 }
 
+TEST(WubiLessonRules, SimpleCodedRadicalsComeBackInTheCodeLessons) {
+  // The radical lessons say those typed by a simple code are practised again
+  // in lessons 7-15.
+  std::set<std::string> later;
+  for (int n = 7; n <= 15; ++n)
+    for (int m = 2; m <= 5; ++m)
+      for (const std::string& ch : PractisableChars(Lesson(n, m))) later.insert(ch);
+  const std::map<std::string, std::string> rule = RuleCodes();
+  for (int n = 1; n <= 5; ++n) {
+    for (const std::string& ch : PractisableChars(Lesson(n, 3))) {
+      auto it = rule.find(ch);
+      if (it != rule.end() && Table().m_mapCodes.at(ch) != it->second) {
+        EXPECT_TRUE(later.count(ch)) << gbk::ToUtf8(ch) << " of lesson " << n;
+      }
+    }
+  }
+}
+
 TEST(WubiLessonRules, RuleCodesAgreeWithTheDictionarysFullCodes) {
   // The facts above against the dictionary: the full code of each character
   // is the one the rule gives (犭 the dictionary codes only by a simple code).
