@@ -1,0 +1,82 @@
+// Recording a keystroke allocates nothing: the same keystrokes through the
+// typing engines allocate exactly as often with the recorder listening as
+// without it. Its own executable, as it counts every allocation.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "learner/CExerciseRecorder.h"
+#include "practice/CTypingEngine.h"
+#include "practice/CWubiTypingEngine.h"
+
+namespace {
+std::atomic<long> g_nAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  ++g_nAllocations;
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// A right key four times in five, else a wrong one.
+unsigned KeyFor(int nExpected, int n) {
+  if (nExpected <= 0) return 'a';
+  return n % 5 == 4 ? (nExpected == 'x' ? 'y' : 'x') : static_cast<unsigned>(nExpected);
+}
+
+template <class Engine>
+long AllocationsWhileTyping(Engine& engine, int nKeys) {
+  const long nBefore = g_nAllocations.load();
+  for (int n = 0; n < nKeys; ++n) {
+    const auto fx = engine.TypeKey(n % 37 == 36 ? 8 : KeyFor(engine.GetExpectedKey(), n), 100 * n);
+    if (fx.m_bPost148) break;
+  }
+  return g_nAllocations.load() - nBefore;
+}
+
+TEST(RecordingAllocation, EnglishKeystrokesAllocateNothingMoreWhenRecorded) {
+  std::string strText;
+  while (strText.size() < 3000) strText += "jack fled; a quiet zebra moves by. ";
+  long arrCounts[2] = {0, 0};
+  CExerciseRecorder recorder;
+  for (int nOn = 0; nOn < 2; ++nOn) {
+    CTypingEngine engine;
+    engine.SetLayout({0, 0, 800, 600}, 30, [](unsigned char) { return 10; });
+    engine.SetText(strText);
+    recorder.Begin(1, 1, 4, -1, false, 0);
+    if (nOn) engine.SetObserver(&recorder);
+    arrCounts[nOn] = AllocationsWhileTyping(engine, 2000);
+  }
+  EXPECT_EQ(arrCounts[1], arrCounts[0]);
+  EXPECT_FALSE(recorder.IsEmpty());
+}
+
+TEST(RecordingAllocation, WubiKeystrokesAllocateNothingMoreWhenRecorded) {
+  // Three characters with their codes, in GBK, and a text of them.
+  const std::string strTable = "\xBE\xADx\r\n\xB9\xA4" "aaaa\r\n\xD0\xD0tfhh\r\n";
+  std::string strText;
+  for (int n = 0; n < 300; ++n) strText += n % 3 == 0 ? "\xBE\xAD" : n % 3 == 1 ? "\xB9\xA4" : "\xD0\xD0";
+  long arrCounts[2] = {0, 0};
+  CExerciseRecorder recorder;
+  for (int nOn = 0; nOn < 2; ++nOn) {
+    CWubiTypingEngine engine;
+    engine.SetLayout({0, 0, 800, 600}, 20);
+    engine.SetCodeTable(strTable);
+    engine.SetText(strText);
+    recorder.Begin(0, 1, 4, -1, false, 0);
+    if (nOn) engine.SetObserver(&recorder);
+    arrCounts[nOn] = AllocationsWhileTyping(engine, 2000);
+  }
+  EXPECT_EQ(arrCounts[1], arrCounts[0]);
+  EXPECT_GT(recorder.GetJudged(), 100);
+}
+
+}  // namespace
