@@ -44,6 +44,16 @@ bool Exists(const std::string& strPath) {
   return ::lstat(strPath.c_str(), &st) == 0 || errno != ENOENT;
 }
 
+// The replaced file's data on the disk. An fsync may wait for everything the
+// file system has to write, seconds on a busy disk, so while the program runs
+// it waits until the screen shows what the save belonged to.
+void FlushToDisk(const std::string& strPath) {
+  const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 namespace user_file_io {
@@ -81,12 +91,14 @@ bool ReplaceFile(const std::string& strName, const std::string& bytes) {
   std::string strTemp = strPath + ".XXXXXX";
   const int fd = ::mkstemp(strTemp.data());
   if (fd < 0) return false;
-  const bool bWritten = ::fchmod(fd, ModeFor(strPath)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool bLater = CDesktop::Exists();
+  const bool bWritten = ::fchmod(fd, ModeFor(strPath)) == 0 && WriteAll(fd, bytes) && (bLater || ::fsync(fd) == 0);
   const bool bClosed = ::close(fd) == 0;
   if (!bWritten || !bClosed || ::rename(strTemp.c_str(), strPath.c_str()) != 0) {
     ::unlink(strTemp.c_str());
     return false;
   }
+  if (bLater) CDesktop::Get().RunAfterPresent([strPath] { FlushToDisk(strPath); });
   return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Reading the program's timing log (DACTYRA_TIMING_LOG): "first-wait NS"
 // with the monotonic clock when the first screen was up and the program
-// began to wait for input, and "key NS" for each key typed, from taking its
-// event to presenting what it changed.
+// began to wait for input, "key NS" for each key typed, from taking its
+// event to presenting what it changed, and "click NS" the same for each
+// release of the left button.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

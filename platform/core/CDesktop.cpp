@@ -22,6 +22,7 @@ CDesktop::~CDesktop() {
   // no loop may start again meanwhile.
   m_pImpl->m_bQuitting = true;
   m_pImpl->DestroyAll();
+  m_pImpl->RunAfterPresentTasks();
   if (m_pImpl->m_pTrace) std::fclose(m_pImpl->m_pTrace);
   delete m_pImpl;
   g_pDesktop = nullptr;
@@ -38,6 +39,17 @@ void CDesktop::SetMainWindow(CWindow* pWnd) { m_pImpl->m_pMain = pWnd; }
 CWindow* CDesktop::GetMainWindow() const { return m_pImpl->m_pMain; }
 
 int CDesktop::RunMessageLoop() { return m_pImpl->RunLoop(nullptr); }
+
+void CDesktop::RunAfterPresent(std::function<void()> task) { m_pImpl->m_arrAfterPresent.push_back(std::move(task)); }
+
+bool CDesktop::Impl::RunAfterPresentTasks() {
+  if (m_arrAfterPresent.empty()) return false;
+  // A task may queue more; those wait for the next present.
+  std::vector<std::function<void()>> arrTasks;
+  arrTasks.swap(m_arrAfterPresent);
+  for (const std::function<void()>& task : arrTasks) task();
+  return true;
+}
 
 int CDesktop::RunModalLoop(CWindow* pModal) {
   Impl& d = *m_pImpl;
@@ -135,6 +147,7 @@ void CDesktop::Trace(const std::string& kind, const std::string& textUtf8) {
 void CDesktop::PresentNow() {
   if (m_pImpl->HasInvalid()) m_pImpl->PaintAll();
   m_pImpl->Present();
+  m_pImpl->RunAfterPresentTasks();
 }
 
 void CDesktop::SetTimersFailForTest(bool bFail) { m_pImpl->m_bTimersFail = bFail; }

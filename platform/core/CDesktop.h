@@ -70,6 +70,12 @@ class CDesktop {
   void SetTraceFile(const std::string& path);
   void Trace(const std::string& kind, const std::string& textUtf8);
 
+  // Work that may take long without changing the screen (flushing a saved
+  // file to the disk) runs right after the loop next presents, so it never
+  // holds up what the learner is to see; what is left when the desktop goes
+  // runs then.
+  void RunAfterPresent(std::function<void()> task);
+
   // Paints whatever is invalid and presents the screen with the caret as it
   // is now (the loop does both by itself before it waits; tests that call
   // windows directly, without a loop, use this).

@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <functional>
 #include <vector>
 
 #include "CDesktop.h"
@@ -139,6 +140,9 @@ struct CDesktop::Impl : public IDamageSink {
   int m_nFocusDepth = 0;
   bool m_bTextInputOn = false;
   CursorShape m_cursor = CursorShape::kArrow;  // the shape last set, for the trace
+  std::vector<std::function<void()>> m_arrAfterPresent;
+  // Runs the work waiting for a present; true when there was any.
+  bool RunAfterPresentTasks();
 
   struct Posted {
     WindowHandle m_hWnd;

@@ -34,6 +34,7 @@ int CDesktop::Impl::RunLoop(ModalFrame* pFrame) {
     }
     MarkDueTimers();
     Present();
+    if (RunAfterPresentTasks()) continue;
     InputEvent ev;
     std::int64_t nDeadline = HasPendingTimer() ? m_backend.NowMs() : NextDeadline();
     if (m_backend.WaitEvent(ev, nDeadline)) {

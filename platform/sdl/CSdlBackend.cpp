@@ -366,6 +366,8 @@ void CSdlBackend::TranslateButton(const SDL_MouseButtonEvent& button) {
   InputEvent& ev = Push(bDown ? InputKind::kMouseDown : InputKind::kMouseUp, button.timestamp);
   ev.m_pt = pt;
   ev.m_nFlags = m_nLastMoveFlags;
+  // A click acts on its release (a menu item, a list entry).
+  if (m_pTiming && !bDown) m_nClickTakenNs = SteadyNs();
 }
 
 void CSdlBackend::TranslateWheel(const SDL_MouseWheelEvent& wheel) {
@@ -444,13 +446,22 @@ void CSdlBackend::NoteWaitBegins() {
     // are ready without slowing the start.
     m_pSound->Init();
   }
-  // A key whose character changed nothing on the screen is not measured.
-  if (m_pending.empty()) m_nKeyTakenNs = -1;
+  // A key or click that changed nothing on the screen is not measured.
+  if (m_pending.empty()) {
+    m_nKeyTakenNs = -1;
+    m_nClickTakenNs = -1;
+  }
 }
 
 void CSdlBackend::NoteKeyPresented() {
-  if (m_nKeyTakenNs < 0 || !m_pending.empty() || !m_pTiming) return;
-  std::fprintf(m_pTiming, "key %lld\n", static_cast<long long>(SteadyNs() - m_nKeyTakenNs));
+  if (!m_pending.empty() || !m_pTiming) return;
+  if (m_nKeyTakenNs >= 0) {
+    std::fprintf(m_pTiming, "key %lld\n", static_cast<long long>(SteadyNs() - m_nKeyTakenNs));
+    m_nKeyTakenNs = -1;
+  }
+  if (m_nClickTakenNs >= 0) {
+    std::fprintf(m_pTiming, "click %lld\n", static_cast<long long>(SteadyNs() - m_nClickTakenNs));
+    m_nClickTakenNs = -1;
+  }
   std::fflush(m_pTiming);
-  m_nKeyTakenNs = -1;
 }

@@ -82,4 +82,5 @@ class CSdlBackend : public CBackend {
   std::FILE* m_pTiming = nullptr;
   bool m_bWaited = false;
   std::int64_t m_nKeyTakenNs = -1;
+  std::int64_t m_nClickTakenNs = -1;  // a left-button release, in the same way
 };

@@ -124,3 +124,24 @@ TEST(Screen, CaretGoesWithItsOwner) {
   s.Run();
   EXPECT_EQ(s.Pixel(0, 0), 0x000000u);
 }
+
+TEST(Screen, WorkQueuedForAfterThePresentFindsTheScreenShowingWhatCameBefore) {
+  CHeadlessSession s("wait 100");
+  Log log;
+  CProbe main("main", log, 0x111111);
+  main.CreatePopup({0, 0, 300, 300}, nullptr);
+  std::vector<Color> arrSeen;
+  main.m_onCommand = [&](int) {
+    main.DestroyWindow();
+    s.Desk().RunAfterPresent([&] { arrSeen.push_back(s.Pixel(150, 150)); });
+  };
+  main.PostCommand(1);
+  s.Run();
+  EXPECT_EQ(arrSeen, (std::vector<Color>{kDesktop}));
+
+  // What is left when the desktop goes still runs.
+  bool bRan = false;
+  s.Desk().RunAfterPresent([&] { bRan = true; });
+  s.End();
+  EXPECT_TRUE(bRan);
+}
