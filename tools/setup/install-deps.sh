@@ -13,6 +13,7 @@ packages=(
   libsqlite3-dev sqlite3
   xvfb xdotool imagemagick x11-utils
   desktop-file-utils appstream man-db groff-base
+  clang libclang-rt-dev
 )
 if [ "${1:-}" = "--package" ]; then
   packages+=(debhelper dpkg-dev lintian fakeroot)
