@@ -18,3 +18,9 @@ run_suite "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$here/tools/setup/lsan-suppressions.txt" \
   run_suite "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DDACTYRA_SANITIZE=ON
+
+# A long random session on the sanitizer build: 20,000 script lines over
+# four seeds at once (tests/soak/soak.py --help).
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$here/tools/setup/lsan-suppressions.txt" \
+  python3 "$here/tests/soak/soak.py" --program "$here/build-sanitize/run/dactyra" --lines 20000 --seeds 4
