@@ -60,7 +60,7 @@ TEST_F(LearnerHistory, TheFileIsMadeWithTheFirstExerciseInWhichSomethingWasTyped
 TEST_F(LearnerHistory, TheFiguresOfTheResultsRecordAreTakenAsTheyAre) {
   CLearnerHistory history;
   ASSERT_TRUE(history.Open(":memory:", "Li", nullptr));
-  IPracticeObserver* pObserver = history.BeginExercise(1, 2, 4, -1, 0);
+  IPracticeObserver* pObserver = history.BeginExercise(1, 0, 4, -1, 0, /*bWeakSpot=*/true);
   ASSERT_NE(pObserver, nullptr);
   pObserver->OnKeyJudged('a', 's', false, 100);
   CExerciseFigures figures;
@@ -74,6 +74,7 @@ TEST_F(LearnerHistory, TheFiguresOfTheResultsRecordAreTakenAsTheyAre) {
   EXPECT_EQ(arrRows[0].m_nSpeed, 77);
   EXPECT_EQ(arrRows[0].m_nAccuracy, 55);
   EXPECT_EQ(arrRows[0].m_nBackspaces, 4);
+  EXPECT_TRUE(arrRows[0].m_bWeakSpot);
 }
 
 TEST_F(LearnerHistory, AFailedWriteIsReportedOnceAndHistoryStops) {
