@@ -11,6 +11,7 @@ constexpr int kPictureHeight = 162;
 constexpr int kGap = 12;
 constexpr int kMinutesHeight = 150;
 constexpr int kReviewHeight = 20;
+constexpr int kLegendWidth = 180;
 
 }  // namespace
 
@@ -21,6 +22,7 @@ CAnalysisLayout::CAnalysisLayout(int nWidth, int nHeight, bool bEnglish) {
     rc = {nRight - kButtonWidth, kTopRow, nRight, kTopRow + kButtonHeight};
     nRight -= kButtonWidth + 6;
   }
+  m_ptLegend = {m_arrButtons[kButtons - 1].left - kLegendWidth, kTopRow + 5};
   const int nTop = kTopRow + kButtonHeight + 8;
   m_ptHeatMap = {kMargin, nTop};
   const int nLeftRight = kMargin + kPictureWidth;

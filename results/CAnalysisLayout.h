@@ -21,6 +21,7 @@ class CAnalysisLayout {
   CAnalysisLayout(int nWidth, int nHeight, bool bEnglish);
 
   Point m_ptTitle;
+  Point m_ptLegend;             // the heat map's colours, left of the buttons
   Rect m_arrButtons[kButtons];  // right to left: back, clear, free
   Point m_ptHeatMap;            // the picture's top-left
   Rect m_rcKeyList;             // English: the worst keys

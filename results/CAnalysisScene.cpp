@@ -71,6 +71,7 @@ void CAnalysisScene::Paint(CPainter& dc, const Rect& rcClient) const {
     return;
   }
   m_heatMap.Paint(dc, layout.m_ptHeatMap);
+  PaintLegend(dc, layout.m_ptLegend);
   const std::string strUnit = gbk::Text(IsEnglish() ? u8"个/分" : u8"字/分");
   CProgressChart(strUnit).Paint(dc, layout.m_rcProgress, m_data.History());
   PaintMinutes(dc, layout.m_rcMinutes);
@@ -89,6 +90,19 @@ void CAnalysisScene::PaintTitle(CPainter& dc, Point pt) const {
   const std::string strCount =
       gbk::Text(u8"最近 ") + std::to_string(m_data.History().size()) + gbk::Text(u8" 次练习");
   dc.TextOut(pt.x + TextWidth(TitleFont(), strTitle) + 20, pt.y + 2, strCount, TextFont(), kText);
+}
+
+void CAnalysisScene::PaintLegend(CPainter& dc, Point pt) const {
+  // Five steps from no errors to the rate at which a key is fully red.
+  const std::string strFew = gbk::Text(u8"错得少");
+  const std::string strMany = gbk::Text(u8"多");
+  dc.TextOut(pt.x, pt.y, strFew, SmallFont(), kText);
+  int x = pt.x + TextWidth(SmallFont(), strFew) + 4;
+  for (int n = 0; n < 5; ++n) {
+    dc.FillRect({x, pt.y, x + kSwatch, pt.y + kSwatch}, CKeyHeatMap::HeatColour(CKeyHeatMap::kRedRate * n / 4));
+    x += kSwatch + 2;
+  }
+  dc.TextOut(x + 2, pt.y, strMany, SmallFont(), kText);
 }
 
 void CAnalysisScene::PaintMessage(CPainter& dc, const Rect& rc) const {

@@ -38,6 +38,7 @@ class CAnalysisScene {
  private:
   bool IsEnglish() const { return m_nCourse == 1; }
   void PaintTitle(CPainter& dc, Point pt) const;
+  void PaintLegend(CPainter& dc, Point pt) const;
   void PaintMessage(CPainter& dc, const Rect& rc) const;
   void PaintWorstKeys(CPainter& dc, const Rect& rc) const;
   void PaintMistakes(CPainter& dc, const Rect& rc) const;
