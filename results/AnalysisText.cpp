@@ -9,6 +9,7 @@ namespace analysistext {
 
 std::string KeyName(char chKey) {
   if (chKey == ' ') return gbk::Text(u8"空格");
+  if (chKey == '\r') return gbk::Text(u8"回车");
   if (chKey >= 'a' && chKey <= 'z') return std::string(1, static_cast<char>(chKey - 'a' + 'A'));
   return std::string(1, chKey);
 }

@@ -8,7 +8,8 @@
 
 namespace analysistext {
 
-// The key as its cap reads: "E", "5", ";", "空格" for Space.
+// The key as its cap reads: "E", "5", ";", "空格" for Space, "回车" for the
+// Enter that ends a line.
 std::string KeyName(char chKey);
 // A rate of 0..1 as a whole percent: "12%".
 std::string Percent(double dRate);

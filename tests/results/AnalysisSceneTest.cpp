@@ -103,6 +103,7 @@ TEST(AnalysisText, KeyListAndMistakeBookLines) {
   EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('e', 25, 3, 8000, 'r'))), "E 12% · 320毫秒 · 常打成 R");
   EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key(' ', 4, 1, 1000, ';'))), "空格 25% · 250毫秒 · 常打成 ;");
   EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key(',', 3, 0, 900))), ", 0% · 300毫秒");
+  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('\r', 3, 3, 0, ' '))), "回车 100% · 0毫秒 · 常打成 空格");
   EXPECT_EQ(gbk::ToUtf8(analysistext::CodeCell("x", "xcag")), "x · 全码 xcag");
   EXPECT_EQ(analysistext::CodeCell("xcag", "xcag"), "xcag");
   EXPECT_EQ(analysistext::CodeCell("xca", ""), "xca");
