@@ -1,12 +1,7 @@
 #include "UserList.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
 #include "platform/core/CFileSystem.h"
+#include "platform/core/CUserFolder.h"
 #include "platform/gfx/CGbk.h"
 
 namespace userlist {
@@ -26,59 +21,37 @@ std::vector<std::string> ParseNames(const std::string& strBytes) {
 std::string FormatNames(const std::vector<std::string>& arrNames) {
   std::string strBytes;
   for (const std::string& strName : arrNames) {
-    // Every name the program keeps is far below the one-byte limit.
-    std::string strRecord = strName.substr(0, 254);
-    strBytes.push_back(static_cast<char>(strRecord.size()));
+    // WriteNames refuses a name the length byte cannot hold; none is ever cut.
+    const std::string strRecord = strName.substr(0, kMaxStoredBytes);
+    strBytes.push_back(static_cast<char>(static_cast<unsigned char>(strRecord.size())));
     strBytes += strRecord;
   }
   return strBytes;
 }
 
-bool ReadNames(const std::string& strName, std::vector<std::string>& arrNames) {
+bool ReadNames(const std::string& strFile, std::vector<std::string>& arrNames) {
   arrNames.clear();
-  const std::string strPath = filesystem_paths::UserFilePath(strName);
-  int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) {
-    // A first run: the list starts empty.
-    fd = ::open(strPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  }
-  if (fd < 0) return false;
+  std::string strDir, strName;
+  if (!filesystem_paths::LocateUserFile(strFile, strDir, strName)) return false;
+  CUserFolder folder(strDir);
   std::string strBytes;
-  char buffer[4096];
-  bool bOk = true;
-  for (;;) {
-    ssize_t nRead = ::read(fd, buffer, sizeof buffer);
-    if (nRead < 0 && errno == EINTR) continue;
-    if (nRead < 0) bOk = false;
-    if (nRead <= 0) break;
-    strBytes.append(buffer, static_cast<std::size_t>(nRead));
+  CUserFolder::ReadResult result = folder.Read(strName, kMaxListBytes, strBytes);
+  if (result == CUserFolder::ReadResult::kMissing) {
+    // A first run: the list starts empty.
+    return folder.CreateEmpty(strName);
   }
-  ::close(fd);
-  if (!bOk) return false;
+  if (result != CUserFolder::ReadResult::kRead) return false;
   arrNames = ParseNames(strBytes);
   return true;
 }
 
-bool WriteNames(const std::string& strName, const std::vector<std::string>& arrNames) {
-  const std::string strPath = filesystem_paths::UserFilePath(strName);
-  const std::string strTemp = strPath + ".tmp";
-  const std::string strBytes = FormatNames(arrNames);
-  int fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool bOk = true;
-  std::size_t nDone = 0;
-  while (bOk && nDone < strBytes.size()) {
-    ssize_t nWritten = ::write(fd, strBytes.data() + nDone, strBytes.size() - nDone);
-    if (nWritten < 0 && errno == EINTR) continue;
-    if (nWritten <= 0) bOk = false;
-    else nDone += static_cast<std::size_t>(nWritten);
+bool WriteNames(const std::string& strFile, const std::vector<std::string>& arrNames) {
+  for (const std::string& strName : arrNames) {
+    if (strName.size() > kMaxStoredBytes) return false;
   }
-  // On disk before the rename, so a crash leaves either list whole.
-  if (bOk && ::fsync(fd) != 0) bOk = false;
-  if (::close(fd) != 0) bOk = false;
-  if (bOk && std::rename(strTemp.c_str(), strPath.c_str()) != 0) bOk = false;
-  if (!bOk) std::remove(strTemp.c_str());
-  return bOk;
+  std::string strDir, strName;
+  if (!filesystem_paths::LocateUserFile(strFile, strDir, strName)) return false;
+  return CUserFolder(strDir).Replace(strName, FormatNames(arrNames));
 }
 
 std::string MakeUserKey(const std::string& strName) {

@@ -9,6 +9,10 @@ namespace userlist {
 
 constexpr const char* kListFile = "TypeName.ini";
 constexpr std::size_t kMaxNameBytes = 20;
+// What one length byte can say; a hand-edited list may hold names that long.
+constexpr std::size_t kMaxStoredBytes = 255;
+// More than any list of names can need; a larger file is read up to here.
+constexpr std::size_t kMaxListBytes = 16u << 20;
 
 // Parses list bytes. A record whose length runs past the end ends the list
 // there: the names before it are kept.
@@ -21,7 +25,8 @@ std::string FormatNames(const std::vector<std::string>& arrNames);
 bool ReadNames(const std::string& strName, std::vector<std::string>& arrNames);
 // Replaces the list file as a whole: the names go to a temporary file beside
 // it, which is then renamed over it, so a failure leaves the old list as it
-// was. False on any failure.
+// was. False on any failure, and for a name longer than kMaxStoredBytes,
+// which the file cannot hold.
 bool WriteNames(const std::string& strName, const std::vector<std::string>& arrNames);
 
 // The name with every / \ : * ? " < > | turned into "~", so it can stem a

@@ -1,13 +1,17 @@
 #include "CFileSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <vector>
 
 #include "CFileFault.h"
+#include "CGbk.h"
 
 namespace filesystem_paths {
 
@@ -85,13 +89,40 @@ const std::string& GetContentDir() { return ContentDir(); }
 
 void SetUserDir(const std::string& dir) { Locations().SetUserDir(dir); }
 
-std::string UserFilePath(const std::string& strName) {
-  if (strName.find('/') != std::string::npos) return strName;
-  return CFileLocations::Join(Locations().GetUserDir(), strName);
+std::string SystemName(const std::string& gbkName) {
+  std::string strOut;
+  strOut.reserve(gbkName.size() * 3 / 2);
+  for (std::size_t i = 0; i < gbkName.size();) {
+    const auto b = static_cast<unsigned char>(gbkName[i]);
+    const bool bPair = gbk::IsLeadByte(b) && i + 1 < gbkName.size();
+    const char32_t cp = bPair ? gbk::DecodeChar(b, static_cast<unsigned char>(gbkName[i + 1])) : gbk::DecodeChar(b, 0);
+    if (cp == 0xFFFD) {
+      strOut += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    const std::size_t nLength = bPair ? 2 : 1;
+    strOut += gbk::ToUtf8(std::string_view(gbkName).substr(i, nLength));
+    i += nLength;
+  }
+  return strOut;
+}
+
+bool LocateUserFile(const std::string& strFile, std::string& strDir, std::string& strName) {
+  const std::size_t nSlash = strFile.find_last_of('/');
+  if (nSlash == std::string::npos) {
+    strDir = Locations().GetUserDir();
+    strName = strFile;
+    return true;
+  }
+  if (strFile[0] != '/') return false;
+  strDir = nSlash == 0 ? std::string("/") : strFile.substr(0, nSlash);
+  strName = strFile.substr(nSlash + 1);
+  return true;
 }
 
 std::string RuntimeFilePath(const std::string& strName) {
-  return CFileLocations::Join(Locations().GetRuntimeDir(), strName);
+  return CFileLocations::Join(Locations().GetRuntimeDir(), SystemName(strName));
 }
 
 std::string ResolveContentPath(const std::string& winPath) {
@@ -99,7 +130,7 @@ std::string ResolveContentPath(const std::string& winPath) {
   bool bAbsolute = path.empty() && !winPath.empty() && winPath[0] == '/';
   if (bAbsolute) path = "/";
   for (const std::string& part : SplitComponents(winPath)) {
-    std::string real = MatchInDir(path, part);
+    std::string real = MatchInDir(path, SystemName(part));
     if (!path.empty() && path.back() != '/') path += '/';
     path += real;
   }
@@ -108,21 +139,28 @@ std::string ResolveContentPath(const std::string& winPath) {
 
 std::string ReadContentFile(const std::string& winPath) {
   std::string path = ResolveContentPath(winPath);
-  errno = 0;
-  std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-  if (!f) throw CFileFault(path.empty() ? CFileFault::Cause::kBadPath : CauseOf(errno), winPath);
+  if (path.empty()) throw CFileFault(CFileFault::Cause::kBadPath, winPath);
+  // Non-blocking, so that a pipe in the file's place cannot stop the program.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw CFileFault(CauseOf(errno), winPath);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    // The platform calls opening a folder as a file access denied.
+    throw CFileFault(CFileFault::Cause::kAccessDenied, winPath);
+  }
   std::string data;
   char buf[65536];
+  int nErr = 0;
   for (;;) {
-    std::size_t n = std::fread(buf, 1, sizeof buf, f);
-    data.append(buf, n);
-    if (n < sizeof buf) break;
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) nErr = errno;
+    if (n <= 0) break;
+    data.append(buf, static_cast<std::size_t>(n));
   }
-  bool bFailed = std::ferror(f) != 0;
-  int nErr = errno;
-  std::fclose(f);
-  // Reading a directory fails here on Linux; the platform calls that access denied.
-  if (bFailed) throw CFileFault(nErr == EISDIR ? CFileFault::Cause::kAccessDenied : CauseOf(nErr), winPath);
+  ::close(fd);
+  if (nErr != 0) throw CFileFault(nErr == EISDIR ? CFileFault::Cause::kAccessDenied : CauseOf(nErr), winPath);
   return data;
 }
 

@@ -20,9 +20,16 @@ void SetContentDir(const std::string& dir);
 const std::string& GetContentDir();
 void SetUserDir(const std::string& dir);
 
-// The system path of a user file given by its plain name (a name with a
-// folder in it is taken as a path of its own), and of a run-time data file.
-std::string UserFilePath(const std::string& strName);
+// The system's name for a name of the program's: its GBK characters as
+// UTF-8. Bytes that are no GBK character are kept as they are.
+std::string SystemName(const std::string& gbkName);
+
+// The folder and the plain name of a user file: a plain name is in the user
+// folder, an absolute path names a folder of its own (tools and tests use
+// that). False for a name with a folder in it that is not absolute: the
+// program's own names are plain.
+bool LocateUserFile(const std::string& strFile, std::string& strDir, std::string& strName);
+// The system path of a run-time data file given by its plain name.
 std::string RuntimeFilePath(const std::string& strName);
 
 // Maps a Windows-style relative content path to a real path: backslashes
@@ -31,7 +38,8 @@ std::string RuntimeFilePath(const std::string& strName);
 std::string ResolveContentPath(const std::string& winPath);
 
 // Reads a whole content file; throws CFileFault (kNotFound, kAccessDenied,
-// ...) naming the file as the program wrote it.
+// ...) naming the file as the program wrote it. A folder, a pipe or anything
+// else that is not a regular file is kAccessDenied.
 std::string ReadContentFile(const std::string& winPath);
 
 }  // namespace filesystem_paths

@@ -2,9 +2,12 @@
 // against the bytes actually there before it is used, in 64-bit arithmetic,
 // so hostile headers fail instead of reading out of bounds or allocating
 // without limit.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
 #include "CImageCodec.h"
 
@@ -16,6 +19,8 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::int64_t kMaxSide = 32768;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+// The largest file worth reading: the most pixels at 32 bits, and the headers.
+constexpr std::size_t kMaxFileBytes = (std::size_t{1} << 28) + 4096;
 constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;
 
@@ -178,11 +183,30 @@ std::optional<CPixelImage> DecodeWith(const std::uint8_t* p, std::size_t n, Bits
   return img;
 }
 
+// The bytes of a regular file. A folder, a pipe, a file that cannot be read
+// or one larger than any picture is no picture (and a pipe must not stop the
+// program, hence non-blocking).
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return std::nullopt;
-  std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> data;
+  data.reserve(static_cast<std::size_t>(st.st_size));
+  std::uint8_t buffer[65536];
+  bool bOk = true;
+  while (data.size() <= kMaxFileBytes) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) bOk = false;
+    if (n <= 0) break;
+    data.insert(data.end(), buffer, buffer + n);
+  }
+  ::close(fd);
+  if (!bOk || data.size() > kMaxFileBytes) return std::nullopt;
   return data;
 }
 

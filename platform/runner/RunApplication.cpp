@@ -13,6 +13,7 @@
 #include "../core/CDesktop.h"
 #include "../core/CFileSystem.h"
 #include "../core/CHeadlessBackend.h"
+#include "../core/CUserFolder.h"
 #include "../core/WallClockText.h"
 #include "../gfx/CFontEngine.h"
 #include "RealBackend.h"
@@ -191,6 +192,8 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     std::fprintf(stderr, "%s: %s\n", BaseName(argc > 0 ? argv[0] : "").c_str(), strProblem.c_str());
     return 1;
   }
+  // Saves that a crash cut short left their temporary files behind.
+  CUserFolder(locations.GetUserDir()).RemoveStaleTemporaries();
   filesystem_paths::SetLocations(locations);
   app.SetFileLocations(locations);
 

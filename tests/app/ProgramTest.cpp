@@ -330,7 +330,7 @@ TEST_F(Program, InvertingAnItemTwiceRestoresIt) {
 TEST_F(Program, AListThatCannotBeRewrittenIsKeptAndTheUserStillStarts) {
   WriteFile("TypeName.ini", Bytes({2, 'L', 'i'}));
   // The temporary file cannot be made where a directory stands in its way.
-  fs::create_directories(m_dir / "TypeName.ini.tmp");
+  fs::create_directories(m_dir / "TypeName.ini.dactyra-tmp");
   ASSERT_EQ(RunScript(LogIn("Ann") + "key RETURN\nwait 100\nshot main.bmp\n"), 0);
   EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{"打开文件错误"}));
   EXPECT_EQ(ReadFile("TypeName.ini"), Bytes({2, 'L', 'i'}));

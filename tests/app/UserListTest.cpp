@@ -139,7 +139,7 @@ TEST_F(UserListFiles, WriteReplacesTheWholeListAndLeavesNoTemporaryFile) {
   WriteAll(m_strList, Bytes({5, 'o', 'l', 'd', 'e', 'r'}));
   ASSERT_TRUE(userlist::WriteNames(m_strList, {"Li", "Bob"}));
   EXPECT_EQ(ReadAll(m_strList), Bytes({2, 'L', 'i', 3, 'B', 'o', 'b'}));
-  EXPECT_FALSE(fs::exists(m_strList + ".tmp"));
+  EXPECT_FALSE(fs::exists(m_strList + ".dactyra-tmp"));
   std::vector<std::string> arrNames;
   ASSERT_TRUE(userlist::ReadNames(m_strList, arrNames));
   EXPECT_EQ(arrNames, (std::vector<std::string>{"Li", "Bob"}));
@@ -149,7 +149,7 @@ TEST_F(UserListFiles, AFailedWriteKeepsTheOldList) {
   const std::string strOld = Bytes({2, 'L', 'i'});
   WriteAll(m_strList, strOld);
   // The temporary file cannot be made where a directory stands in its way.
-  fs::create_directories(m_strList + ".tmp");
+  fs::create_directories(m_strList + ".dactyra-tmp");
   EXPECT_FALSE(userlist::WriteNames(m_strList, {"Li", "Bob"}));
   EXPECT_EQ(ReadAll(m_strList), strOld);
 }

@@ -127,7 +127,9 @@ TEST_F(RealWindow, FullScreenFromWelcomeToTheMainWindowAndClosedByItsCloseBox) {
   LogIn("Li\u674E\u660E");
   ExpectEnglishMenuBar();
   EXPECT_EQ(ReadFile(m_dir / "TypeName.ini"), "\x06Li\xC0\xEE\xC3\xF7");
-  EXPECT_TRUE(fs::exists(m_dir / "Li\xC0\xEE\xC3\xF7.kxen"));
+  // On disk the names are the system's UTF-8.
+  EXPECT_TRUE(fs::exists(m_dir / "Li\u674E\u660E.kxen"));
+  EXPECT_FALSE(fs::exists(m_dir / "Li\xC0\xEE\xC3\xF7.kxen"));
   Click(View{}.CloseBox());
   EXPECT_EQ(WaitForExit(), 0);
 }

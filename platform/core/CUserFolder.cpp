@@ -1,0 +1,180 @@
+#include "CUserFolder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "CFileSystem.h"
+
+namespace {
+
+bool WriteAll(int fd, const std::string& strBytes) {
+  std::size_t nDone = 0;
+  while (nDone < strBytes.size()) {
+    const ssize_t n = ::write(fd, strBytes.data() + nDone, strBytes.size() - nDone);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    nDone += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+CUserFolder::CUserFolder(const std::string& strDir) {
+  m_fdDir = ::open(strDir.empty() ? "." : strDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+CUserFolder::~CUserFolder() {
+  if (m_fdDir >= 0) ::close(m_fdDir);
+}
+
+std::string CUserFolder::DiskName(const std::string& gbkName) {
+  if (gbkName.empty() || gbkName == "." || gbkName == "..") return {};
+  if (gbkName.find('/') != std::string::npos || gbkName.find('\0') != std::string::npos) return {};
+  std::string strName = filesystem_paths::SystemName(gbkName);
+  if (strName.find('/') != std::string::npos) return {};
+  return strName;
+}
+
+std::string CUserFolder::Prepare(const std::string& gbkName) {
+  const std::string strName = DiskName(gbkName);
+  if (strName.empty() || m_fdDir < 0 || strName == gbkName) return strName;
+  // Files saved before names were converted carry the GBK bytes themselves.
+  struct stat st {};
+  if (::fstatat(m_fdDir, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT &&
+      ::fstatat(m_fdDir, gbkName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+    ::renameat(m_fdDir, gbkName.c_str(), m_fdDir, strName.c_str());
+  }
+  return strName;
+}
+
+CUserFolder::ReadResult CUserFolder::Read(const std::string& gbkName, std::size_t nMax, std::string& out) {
+  out.clear();
+  const std::string strName = Prepare(gbkName);
+  if (strName.empty() || m_fdDir < 0) return ReadResult::kFailed;
+  // Non-blocking, so that a pipe in the file's place cannot stop the program.
+  const int fd = ::openat(m_fdDir, strName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kFailed;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return ReadResult::kFailed;
+  }
+  char buffer[16384];
+  bool bOk = true;
+  while (out.size() < nMax) {
+    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, nMax - out.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) bOk = false;
+    if (n <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!bOk) {
+    out.clear();
+    return ReadResult::kFailed;
+  }
+  return ReadResult::kRead;
+}
+
+bool CUserFolder::CreateEmpty(const std::string& gbkName) {
+  const std::string strName = Prepare(gbkName);
+  if (strName.empty() || m_fdDir < 0) return false;
+  const int fd = ::openat(m_fdDir, strName.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool bRegular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  return bRegular;
+}
+
+bool CUserFolder::Replace(const std::string& gbkName, const std::string& strBytes, Sync sync) {
+  const std::string strName = Prepare(gbkName);
+  if (strName.empty() || m_fdDir < 0) return false;
+  // What opening the old file for writing would refuse is not replaced either.
+  struct stat st {};
+  mode_t nMode = 0644;
+  if (::fstatat(m_fdDir, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!S_ISREG(st.st_mode) || ::faccessat(m_fdDir, strName.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    nMode = st.st_mode & 0777;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+  const std::string strTemp = strName + kTemporarySuffix;
+  const int fd = ::openat(m_fdDir, strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, nMode);
+  if (fd < 0) return false;
+  // On disk before the rename, so that a crash leaves either file whole.
+  const bool bWritten =
+      ::fchmod(fd, nMode) == 0 && WriteAll(fd, strBytes) && (sync == Sync::kLater || ::fsync(fd) == 0);
+  const bool bClosed = ::close(fd) == 0;
+  if (!bWritten || !bClosed || ::renameat(m_fdDir, strTemp.c_str(), m_fdDir, strName.c_str()) != 0) {
+    ::unlinkat(m_fdDir, strTemp.c_str(), 0);
+    return false;
+  }
+  // The rename itself lives in the folder; without this a power cut may undo it.
+  if (sync == Sync::kNow) ::fsync(m_fdDir);
+  return true;
+}
+
+void CUserFolder::SyncFile(const std::string& gbkName) {
+  const std::string strName = DiskName(gbkName);
+  if (strName.empty() || m_fdDir < 0) return;
+  const int fd = ::openat(m_fdDir, strName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+  ::fsync(m_fdDir);
+}
+
+bool CUserFolder::MoveAside(const std::string& gbkName, const std::string& gbkNewName) {
+  const std::string strName = Prepare(gbkName);
+  const std::string strNew = DiskName(gbkNewName);
+  if (strName.empty() || strNew.empty() || m_fdDir < 0 || Exists(gbkNewName)) return false;
+  if (::renameat(m_fdDir, strName.c_str(), m_fdDir, strNew.c_str()) != 0) return false;
+  ::fsync(m_fdDir);
+  return true;
+}
+
+bool CUserFolder::Exists(const std::string& gbkName) {
+  const std::string strName = DiskName(gbkName);
+  if (strName.empty() || m_fdDir < 0) return false;
+  struct stat st {};
+  return ::fstatat(m_fdDir, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+bool CUserFolder::IsTemporaryName(const std::string& strName) {
+  const std::string strSuffix = kTemporarySuffix;
+  return strName.size() > strSuffix.size() &&
+         strName.compare(strName.size() - strSuffix.size(), strSuffix.size(), strSuffix) == 0;
+}
+
+int CUserFolder::RemoveStaleTemporaries() {
+  if (m_fdDir < 0) return 0;
+  const int fdList = ::dup(m_fdDir);
+  if (fdList < 0) return 0;
+  DIR* pDir = ::fdopendir(fdList);
+  if (!pDir) {
+    ::close(fdList);
+    return 0;
+  }
+  ::rewinddir(pDir);
+  std::vector<std::string> arrStale;
+  while (const dirent* pEntry = ::readdir(pDir)) {
+    if (IsTemporaryName(pEntry->d_name)) arrStale.push_back(pEntry->d_name);
+  }
+  ::closedir(pDir);
+  int nRemoved = 0;
+  for (const std::string& strName : arrStale) {
+    struct stat st {};
+    if (::fstatat(m_fdDir, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) continue;
+    if (::unlinkat(m_fdDir, strName.c_str(), 0) == 0) ++nRemoved;
+  }
+  return nRemoved;
+}

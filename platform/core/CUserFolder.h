@@ -1,0 +1,63 @@
+#pragma once
+// The user folder, opened once per operation: every file in it is reached by
+// its plain name relative to the folder's descriptor, never through a path, and
+// never through a symbolic link, so nothing planted in the folder can send a
+// read or a save elsewhere. Names are the program's GBK names; the folder
+// turns them into the system's UTF-8 names (a file still under its old GBK
+// bytes is renamed to its UTF-8 name the first time it is asked for).
+//
+// Saves go through a temporary file "<name>.dactyra-tmp" renamed over the old
+// file, and the folder is synced after the rename. One left by a crash is
+// removed at start-up; until then it makes saves of that file fail rather
+// than be mixed with another writer's.
+#include <string>
+
+class CUserFolder {
+ public:
+  enum class ReadResult { kRead, kMissing, kFailed };
+
+  static constexpr const char* kTemporarySuffix = ".dactyra-tmp";
+
+  // strDir: a system path; "" is the working folder.
+  explicit CUserFolder(const std::string& strDir);
+  ~CUserFolder();
+  CUserFolder(const CUserFolder&) = delete;
+  CUserFolder& operator=(const CUserFolder&) = delete;
+
+  bool IsOpen() const { return m_fdDir >= 0; }
+
+  // Up to nMax bytes of a regular file. A name that is not a plain name, a
+  // symbolic link, a folder or anything but a regular file is kFailed.
+  ReadResult Read(const std::string& gbkName, std::size_t nMax, std::string& out);
+  // Makes an empty file when there is none; true when a regular file is there.
+  bool CreateEmpty(const std::string& gbkName);
+  // Replaces the file as a whole (or makes it). The old file keeps its mode;
+  // one that is not a regular file we may write is not replaced. False (with
+  // the old file untouched) on any failure. kNow syncs the new file before
+  // the rename and the folder after it; kLater leaves both to SyncFile.
+  enum class Sync { kNow, kLater };
+  bool Replace(const std::string& gbkName, const std::string& strBytes, Sync sync = Sync::kNow);
+  // Puts the file's data and the folder's entries on the disk.
+  void SyncFile(const std::string& gbkName);
+  // Renames the file to gbkNewName, which must not exist yet.
+  bool MoveAside(const std::string& gbkName, const std::string& gbkNewName);
+  // True when anything at all has the name.
+  bool Exists(const std::string& gbkName);
+
+  // Removes the temporary files left by saves that never finished (files,
+  // never folders); the number removed. Called once at start-up, before
+  // anything is saved.
+  int RemoveStaleTemporaries();
+
+  // True for a name of the temporary pattern.
+  static bool IsTemporaryName(const std::string& strName);
+  // The file's name on disk: GBK converted to UTF-8, empty when the name is
+  // not a plain name (empty, ".", "..", or with a "/" or a zero byte).
+  static std::string DiskName(const std::string& gbkName);
+
+ private:
+  // The disk name, after moving a file still under its GBK bytes to it.
+  std::string Prepare(const std::string& gbkName);
+
+  int m_fdDir = -1;
+};
