@@ -14,6 +14,8 @@ namespace imagecodec {
 // and 32-bit, BI_RGB and BI_BITFIELDS, bottom-up and top-down. Malformed input
 // gives nullopt, never a crash.
 std::optional<CPixelImage> DecodeBmp(const std::uint8_t* pData, std::size_t nSize);
+// A file that is missing, unreadable, a folder, a pipe or no whole picture
+// gives nullopt as well.
 std::optional<CPixelImage> LoadBmpFile(const std::string& path);
 
 // The caption icon's own layout rule: the pixel bits follow the 40-byte
