@@ -84,8 +84,9 @@ class SaveCrash : public CProgramRun, public ::testing::WithParamInterface<int> 
 
   // A record is whole and each value is the old one or the program's: only
   // the page last shown changes on the way through the menu bar.
+  // strFile: the program's (GBK) name; on disk it is UTF-8.
   void ExpectRecordIsOldOrNew(const std::string& strFile, const CUserSettings& base) const {
-    const std::string strBytes = ReadFile(strFile);
+    const std::string strBytes = ReadFile(gbk::ToUtf8(strFile));
     ASSERT_EQ(strBytes.size(), 876u) << strFile;
     const CUserSettings record = ReadRecord(strFile);
     for (int n = 0; n < CUserSettings::kResultCount; ++n) {
@@ -138,7 +139,7 @@ TEST_P(SaveCrash, AKillAtAnyStepOfASaveLosesNoUserAndNoRecord) {
         const std::string strFile = strName + pszCourse;
         // A new user may be listed before a kill let the records be
         // written; each is created on its course's first use.
-        if (!Exists(strFile)) {
+        if (!Exists(gbk::ToUtf8(strFile))) {
           ASSERT_FALSE(bOld) << strWhere << ": " << strFile;
           continue;
         }
