@@ -9,6 +9,7 @@
 #include "pages/CHelpViewer.h"
 #include "pages/CLessonMenu.h"
 #include "pages/CLessonPane.h"
+#include "pages/CWeakPracticePage.h"
 #include "results/CAnalysisView.h"
 #include "results/CResultsView.h"
 #include "results/CSettingsPage.h"
@@ -42,6 +43,13 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
   });
   catalog.Register(7, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
   // The learning analysis, reached from the results table only.
+  // Weak-spot practice, started from the analysis page.
+  catalog.Register(9, [&app](int nCourse) {
+    auto pPage = std::make_unique<CWeakPracticePage>(nCourse);
+    if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
+    pPage->SetLearnerHistory(&app.GetLearnerHistory());
+    return pPage;
+  });
   catalog.Register(8, [&app](int nCourse) {
     auto pPage = std::make_unique<CAnalysisView>(nCourse);
     pPage->SetLearnerHistory(&app.GetLearnerHistory());

@@ -174,6 +174,11 @@ std::string CWeakTextMaker::MakeWubiReview(const std::vector<std::string>& arrDu
     for (int i = 0; i < kReviewRepeats; ++i) strText += strChar;
     ++nInLine;
   }
-  if (!strText.empty()) strText += "\r\n";
+  if (strText.empty()) return strText;
+  // The Wubi line never shows a text's last coded character: it is the cell
+  // the caret reaches when the text is done. One more of the last character
+  // stands there, so every repeat is shown.
+  strText += arrDueChars.back();
+  strText += "\r\n";
   return strText;
 }

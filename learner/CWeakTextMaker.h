@@ -37,7 +37,8 @@ class CWeakTextMaker {
   std::string MakeEnglish(const std::vector<CKeyStat>& arrStats, std::uint64_t nSeed) const;
 
   // The Wubi review text: each character three times ("经经经"), groups
-  // separated by spaces, a few groups a line. Empty when nothing is due.
+  // separated by spaces, a few groups a line, and the last character once
+  // more for the cell that ends the text. Empty when nothing is due.
   static std::string MakeWubiReview(const std::vector<std::string>& arrDueChars);
 
  private:

@@ -80,7 +80,19 @@ void CAnalysisScene::Paint(CPainter& dc, const Rect& rcClient) const {
     PaintFingers(dc, layout.m_rcFingers);
   } else {
     PaintMistakes(dc, layout.m_rcMistakes);
+    PaintReview(dc, layout.m_rcReviewLine);
   }
+}
+
+void CAnalysisScene::PaintReview(CPainter& dc, const Rect& rc) const {
+  std::string str;
+  if (m_nReviewInBook == 0) {
+    str = gbk::Text(u8"错字本里还没有要复习的字。");
+  } else {
+    str = gbk::Text(u8"今天要复习 ") + std::to_string(m_nReviewDue) + gbk::Text(u8" 个字，错字本里共 ") +
+          std::to_string(m_nReviewInBook) + gbk::Text(u8" 个字。");
+  }
+  dc.TextOut(rc.left, rc.top, str, TextFont(), kHeading);
 }
 
 void CAnalysisScene::PaintTitle(CPainter& dc, Point pt) const {

@@ -22,6 +22,13 @@ class CAnalysisScene {
   // Takes the figures to show and tints the heat map after them.
   void SetData(const CAnalysisData& data);
   const CAnalysisData& GetData() const { return m_data; }
+  // Wubi: how many characters of the mistake book are due today, and how
+  // many it holds, for the line under the book.
+  void SetReview(int nDue, int nInBook) {
+    m_nReviewDue = nDue;
+    m_nReviewInBook = nInBook;
+  }
+  int GetReviewDue() const { return m_nReviewDue; }
   void Paint(CPainter& dc, const Rect& rcClient) const;
 
   // The mistake book's expected code of a character ("" if unknown).
@@ -44,10 +51,13 @@ class CAnalysisScene {
   void PaintMistakes(CPainter& dc, const Rect& rc) const;
   void PaintFingers(CPainter& dc, const Rect& rc) const;
   void PaintMinutes(CPainter& dc, const Rect& rc) const;
+  void PaintReview(CPainter& dc, const Rect& rc) const;
 
   int m_nCourse;
   const CWubiCodeTable* m_pCodes;
   const CWubiDictionary* m_pDictionary;
   CAnalysisData m_data;
   CKeyHeatMap m_heatMap;
+  int m_nReviewDue = 0;
+  int m_nReviewInBook = 0;
 };

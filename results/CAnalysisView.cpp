@@ -3,6 +3,7 @@
 #include "AnalysisStyle.h"
 #include "CAnalysisLayout.h"
 #include "learner/CLearnerHistory.h"
+#include "learner/CWeakPractice.h"
 #include "learner/LearnerDays.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/Keys.h"
@@ -29,6 +30,11 @@ bool CAnalysisView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
   const CAnalysisLayout layout(rc.Width(), rc.Height(), m_nCourse == 1);
   const CTextFont font = analysisstyle::SmallFont();
   m_btnBack.Create(this, layout.m_arrButtons[0], kBackId, gbk::Text(u8"返回成绩表"), font);
+  // Weak-spot practice needs a history to be written to; a new learner
+  // gets the home-row words.
+  if (GetScene().GetData().IsKept() && m_pHistory != nullptr) {
+    m_btnWeak.Create(this, layout.m_arrButtons[2], kWeakPracticeId, gbk::Text(u8"弱项练习"), font);
+  }
   // Nothing to clear without history.
   if (GetScene().GetData().HasHistory()) {
     m_btnClear.Create(this, layout.m_arrButtons[1], kClearId, gbk::Text(u8"清除记录"), font);
@@ -45,6 +51,10 @@ void CAnalysisView::Reload() {
     data.Set({}, {}, {}, {});
   }
   m_scene.SetData(data);
+  if (m_pHistory != nullptr && m_nCourse != 1) {
+    const CWeakPracticePlan plan = PlanToday();
+    m_scene.SetReview(plan.m_nDue, plan.m_nInBook);
+  }
 }
 
 void CAnalysisView::OnPaint(CPainter& dc) { m_scene.Paint(dc, GetClientRect()); }
@@ -53,6 +63,7 @@ void CAnalysisView::OnCommand(int nCommand) {
   switch (nCommand) {
     case kBackId: AskPane(kShowResults); break;
     case kClearId: OnClear(); break;
+    case kWeakPracticeId: OnWeakPractice(); break;
     default: CContentPage::OnCommand(nCommand); break;
   }
 }
@@ -69,4 +80,20 @@ void CAnalysisView::OnClear() {
   Reload();
   if (m_btnClear.IsWindow()) m_btnClear.DestroyWindow();
   Invalidate();
+}
+
+CWeakPracticePlan CAnalysisView::PlanToday() const {
+  const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
+  return CWeakPractice::Make(m_pHistory->GetStore(), m_pHistory->GetUser(), m_nCourse, nToday,
+                             CWeakPractice::SeedOfDay(nToday));
+}
+
+void CAnalysisView::OnWeakPractice() {
+  if (m_pHistory == nullptr) return;
+  // Asked again now: the day may have turned since the page opened.
+  if (m_nCourse != 1 && PlanToday().m_nDue == 0) {
+    CDesktop::Get().ShowMessageBox(gbk::Text(u8"今天没有需要复习的字"));
+    return;
+  }
+  AskPane(kShowWeakPractice);
 }

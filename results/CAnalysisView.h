@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CAnalysisScene.h"
+#include "learner/CWeakPractice.h"
 #include "learner/CWubiDictionary.h"
 #include "platform/dialogs/CPushButton.h"
 #include "practice/CWubiCodeTable.h"
@@ -18,6 +19,7 @@ class CAnalysisView : public CContentPage {
  public:
   static constexpr int kBackId = 173;
   static constexpr int kClearId = 174;
+  static constexpr int kWeakPracticeId = 175;
 
   // nCourse: 1 English, 0 Wubi.
   explicit CAnalysisView(int nCourse);
@@ -33,6 +35,7 @@ class CAnalysisView : public CContentPage {
 
   const CAnalysisScene& GetScene() const { return m_scene; }
   const CPushButton& GetClearButton() const { return m_btnClear; }
+  const CPushButton& GetWeakPracticeButton() const { return m_btnWeak; }
 
  protected:
   void OnPaint(CPainter& dc) override;
@@ -41,6 +44,8 @@ class CAnalysisView : public CContentPage {
  private:
   void Reload();
   void OnClear();
+  void OnWeakPractice();
+  CWeakPracticePlan PlanToday() const;
 
   CLearnerHistory* m_pHistory = nullptr;
   CWubiCodeTable m_codes;
@@ -49,4 +54,5 @@ class CAnalysisView : public CContentPage {
   CAnalysisScene m_scene;
   CPushButton m_btnBack;
   CPushButton m_btnClear;
+  CPushButton m_btnWeak;
 };

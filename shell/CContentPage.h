@@ -16,6 +16,8 @@ class CContentPage : public CWindow {
   // that asks.
   static constexpr int kShowAnalysis = 170;
   static constexpr int kShowResults = 171;
+  // Posted by the analysis page: start weak-spot practice.
+  static constexpr int kShowWeakPractice = 172;
 
   // nCourse: 1 English, 0 Wubi.
   explicit CContentPage(int nCourse) : m_nCourse(nCourse) {}

@@ -76,6 +76,7 @@ void CCoursePane::OnCommand(int nCommand) {
     // menu bar or the stored page type.
     case CContentPage::kShowAnalysis: m_switcher.ShowPage(this, CPageSwitcher::kAnalysis); break;
     case CContentPage::kShowResults: m_switcher.ShowPage(this, CPageSwitcher::kResults); break;
+    case CContentPage::kShowWeakPractice: m_switcher.ShowPage(this, CPageSwitcher::kWeakPractice); break;
     default: CWindow::OnCommand(nCommand); break;
   }
 }
@@ -92,7 +93,9 @@ void CCoursePane::OnMenuChoice() {
   }
   int nPageType = PageTypeForItem(nItem);
   // The results item brings the table back from its analysis page.
-  const bool bSamePage = m_nCurrent == nItem + 1 && m_switcher.GetPageType() != CPageSwitcher::kAnalysis;
+  const int nShown = m_switcher.GetPageType();
+  const bool bSamePage = m_nCurrent == nItem + 1 && nShown != CPageSwitcher::kAnalysis &&
+                         nShown != CPageSwitcher::kWeakPractice;
   if (nPageType == 0 || bSamePage) return;
   if (m_bMenuSound == 1) PlayClick();
   m_nCurrent = nItem + 1;

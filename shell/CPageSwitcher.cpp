@@ -22,6 +22,7 @@ bool CPageSwitcher::IsPageType(int nPageType) {
     case kFreePractice:
     case kSettings:
     case kAnalysis:
+    case kWeakPractice:
       return true;
     default:
       return false;
@@ -30,7 +31,7 @@ bool CPageSwitcher::IsPageType(int nPageType) {
 
 bool CPageSwitcher::TakesFocus(int nPageType) {
   return nPageType == kLessonSelection || nPageType == kLessonMenu || nPageType == kFreePractice ||
-         nPageType == kKnowledge;
+         nPageType == kKnowledge || nPageType == kWeakPractice;
 }
 
 void CPageSwitcher::ShowPage(CWindow* pParent, int nPageType) {

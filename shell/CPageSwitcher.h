@@ -23,6 +23,9 @@ class CPageSwitcher {
   // from the table only: the record never stores it, so a restart shows the
   // table, and the record keeps the page types every version reads.
   static constexpr int kAnalysis = 8;
+  // Weak-spot practice, started from the analysis page and never stored
+  // either: it ends back on the analysis page.
+  static constexpr int kWeakPractice = 9;
   static constexpr int kPageId = 134;
 
   CPageSwitcher() = default;
@@ -49,7 +52,9 @@ class CPageSwitcher {
 
   static bool IsPageType(int nPageType);
   // The page types a user record may hold and reopen at start-up.
-  static bool IsStoredPageType(int nPageType) { return nPageType != kAnalysis && IsPageType(nPageType); }
+  static bool IsStoredPageType(int nPageType) {
+    return nPageType != kAnalysis && nPageType != kWeakPractice && IsPageType(nPageType);
+  }
   static bool TakesFocus(int nPageType);
 
  private:

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "learner/CLearnerStore.h"
+#include "learner/CWeakPractice.h"
 #include "learner/CWubiDictionary.h"
 #include "platform/gfx/CGbk.h"
 #include "practice/CWubiCodeTable.h"
@@ -90,13 +91,18 @@ bool ParseCourse(const std::string& str, int& nCourse) {
 
 const char* CProgressReport::Usage() {
   return "Usage: dactyra-progress [--data DIR] USER keys|chars|history [--course english|wubi] [--csv]\n"
+         "       dactyra-progress [--data DIR] USER practice english|wubi [--date YYYY-MM-DD] [--seed N]\n"
          "  keys     key statistics, worst first: key, presses, errors, error rate,\n"
          "           average time and the key most often typed instead\n"
          "  chars    the Wubi mistake book: character, pinyin, code, full code, wrong, right\n"
          "  history  one line per exercise, oldest first\n"
+         "  practice the text the analysis page's weak-spot practice starts on that day\n"
+         "           (default today); for Wubi first the characters due and in the book\n"
          "  --data DIR  the folder of the user files (default: where the tutor keeps them)\n"
          "  --course    english (default for keys and history) or wubi\n"
          "  --csv       RFC 4180 CSV with a header line instead of aligned text\n"
+         "  --date      practice: the day, in UTC\n"
+         "  --seed      practice: the seed of the English text (default: the tutor's for the day)\n"
          "USER is the name as typed at log-in. Days and times are UTC.\n";
 }
 
@@ -108,6 +114,26 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
       options.m_bHelp = true;
     } else if (strArg == "--csv") {
       options.m_bCsv = true;
+    } else if (strArg == "--date" || strArg == "--seed") {
+      if (i + 1 >= arrArgs.size()) {
+        strError = strArg + " needs a value";
+        return false;
+      }
+      const std::string& strValue = arrArgs[++i];
+      if (strArg == "--date") {
+        if (!ParseDate(strValue, options.m_nDay)) {
+          strError = "--date takes a date as YYYY-MM-DD, not '" + strValue + "'";
+          return false;
+        }
+        options.m_bDateGiven = true;
+      } else {
+        if (strValue.empty() || strValue.size() > 19 || strValue.find_first_not_of("0123456789") != std::string::npos) {
+          strError = "--seed takes a number, not '" + strValue + "'";
+          return false;
+        }
+        options.m_nSeed = std::stoull(strValue);
+        options.m_bSeedGiven = true;
+      }
     } else if (strArg == "--data" || strArg == "--course") {
       if (i + 1 >= arrArgs.size()) {
         strError = strArg + " needs a value";
@@ -130,8 +156,21 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
     }
   }
   if (options.m_bHelp) return true;
+  if (arrPositional.size() == 3 && arrPositional[1] == "practice") {
+    options.m_strUser = arrPositional[0];
+    options.m_kind = Kind::kPractice;
+    if (!ParseCourse(arrPositional[2], options.m_nCourse)) {
+      strError = "practice takes english or wubi, not '" + arrPositional[2] + "'";
+      return false;
+    }
+    if (options.m_strUser.empty()) {
+      strError = "the user name is empty";
+      return false;
+    }
+    return true;
+  }
   if (arrPositional.size() != 2) {
-    strError = "give a user and one of keys, chars, history";
+    strError = "give a user and one of keys, chars, history, or practice english|wubi";
     return false;
   }
   options.m_strUser = arrPositional[0];
@@ -184,6 +223,7 @@ bool CProgressReport::Write(const CLearnerStore& store, const COptions& options,
     case Kind::kKeys: strOut = Keys(store, strUser, options); break;
     case Kind::kChars: strOut = Chars(store, strUser, options.m_bCsv); break;
     case Kind::kHistory: strOut = History(store, strUser, options); break;
+    case Kind::kPractice: strOut = Practice(store, strUser, options); break;
   }
   return true;
 }
@@ -255,4 +295,39 @@ std::string CProgressReport::History(const CLearnerStore& store, const std::stri
     }
   }
   return Table(arrRows, options.m_bCsv);
+}
+
+bool CProgressReport::ParseDate(const std::string& str, std::int64_t& nDay) {
+  int y = 0, m = 0, d = 0;
+  char chTail = 0;
+  if (str.size() != 10 || std::sscanf(str.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &chTail) != 3) return false;
+  if (m < 1 || m > 12 || d < 1) return false;
+  const bool bLeap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (d > kDays[m - 1] + (m == 2 && bLeap ? 1 : 0)) return false;
+  // Days from civil (Howard Hinnant's days_from_civil), UTC as DayOf counts.
+  const int yy = y - (m <= 2 ? 1 : 0);
+  const int era = (yy >= 0 ? yy : yy - 399) / 400;
+  const int yoe = yy - era * 400;
+  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  nDay = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+  return true;
+}
+
+std::string CProgressReport::Practice(const CLearnerStore& store, const std::string& strUser,
+                                      const COptions& options) {
+  const std::uint64_t nSeed = options.m_bSeedGiven ? options.m_nSeed : CWeakPractice::SeedOfDay(options.m_nDay);
+  const CWeakPracticePlan plan = CWeakPractice::Make(store, strUser, options.m_nCourse, options.m_nDay, nSeed);
+  std::string strOut;
+  if (options.m_nCourse != 1) {
+    strOut = "due: " + std::to_string(plan.m_nDue) + "\nin book: " + std::to_string(plan.m_nInBook) + "\n\n";
+  }
+  // The tutor's line ends are CR LF; a terminal's are LF.
+  const std::string strText = gbk::ToUtf8(plan.m_strText);
+  for (std::size_t i = 0; i < strText.size(); ++i) {
+    if (strText[i] == '\r' && i + 1 < strText.size() && strText[i + 1] == '\n') continue;
+    strOut += strText[i];
+  }
+  return strOut;
 }

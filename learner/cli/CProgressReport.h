@@ -2,6 +2,7 @@
 // The command-line report of a learner's progress, for teachers and
 // scripts: key statistics worst first, the Wubi mistake book, or one line
 // per exercise, as aligned text or RFC 4180 CSV, in UTF-8.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ class CWubiDictionary;
 
 class CProgressReport {
  public:
-  enum class Kind { kKeys, kChars, kHistory };
+  enum class Kind { kKeys, kChars, kHistory, kPractice };
 
   struct COptions {
     std::string m_strData;   // --data, empty when not given
@@ -21,7 +22,16 @@ class CProgressReport {
     bool m_bCourseGiven = false;
     bool m_bCsv = false;
     bool m_bHelp = false;
+    // practice: the day (a DayOf day) and the seed; without --date the
+    // caller sets today, and without --seed the tutor's seed of that day.
+    bool m_bDateGiven = false;
+    std::int64_t m_nDay = 0;
+    bool m_bSeedGiven = false;
+    std::uint64_t m_nSeed = 0;
   };
+
+  // "YYYY-MM-DD" as a DayOf day; false when it is no such date.
+  static bool ParseDate(const std::string& str, std::int64_t& nDay);
 
   static const char* Usage();
   // False with the reason for a command line that makes no sense.
@@ -46,6 +56,7 @@ class CProgressReport {
   std::string Chars(const CLearnerStore& store, const std::string& strUser, bool bCsv) const;
   std::string History(const CLearnerStore& store, const std::string& strUser, const COptions& options) const;
   std::string CodeOf(const std::string& strChar) const;
+  static std::string Practice(const CLearnerStore& store, const std::string& strUser, const COptions& options);
 
   const CWubiDictionary* m_pDictionary = nullptr;
   const CWubiCodeTable* m_pTable = nullptr;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "learner/CLearnerHistory.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CWubiDictionary.h"
+#include "learner/LearnerDays.h"
 #include "platform/core/CFileFault.h"
 #include "platform/core/CFileLocations.h"
 #include "platform/core/CFileSystem.h"
@@ -69,6 +71,9 @@ int main(int argc, char** argv) {
   if (options.m_bHelp) {
     std::fputs(CProgressReport::Usage(), stdout);
     return 0;
+  }
+  if (options.m_kind == CProgressReport::Kind::kPractice && !options.m_bDateGiven) {
+    options.m_nDay = DayOf(static_cast<std::int64_t>(std::time(nullptr)));
   }
   const CFileLocations locations = Locations(options);
   filesystem_paths::SetLocations(locations);

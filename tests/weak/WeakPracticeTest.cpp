@@ -106,9 +106,11 @@ TEST(WeakTextMaker, TheTextIsLaidOutLikeTheCourseAndRepeatsForTheSameSeed) {
 
 TEST(WeakTextMaker, TheWubiReviewRepeatsEachDueCharacterThreeTimes) {
   EXPECT_EQ(CWeakTextMaker::MakeWubiReview({}), "");
-  EXPECT_EQ(CWeakTextMaker::MakeWubiReview({"\xBE\xAD"}), "\xBE\xAD\xBE\xAD\xBE\xAD\r\n");
+  // The last character once more: the Wubi line ends a text on the cell of
+  // its last coded character without showing it.
+  EXPECT_EQ(CWeakTextMaker::MakeWubiReview({"\xBE\xAD"}), "\xBE\xAD\xBE\xAD\xBE\xAD\xBE\xAD\r\n");
   EXPECT_EQ(CWeakTextMaker::MakeWubiReview({"\xBE\xAD", "\xBA\xEC"}),
-            "\xBE\xAD\xBE\xAD\xBE\xAD \xBA\xEC\xBA\xEC\xBA\xEC\r\n");
+            "\xBE\xAD\xBE\xAD\xBE\xAD \xBA\xEC\xBA\xEC\xBA\xEC\xBA\xEC\r\n");
 }
 
 TEST(ReviewQueue, ACharacterClimbsTheBoxesOnCleanReviewsAndFallsBackOnAnError) {

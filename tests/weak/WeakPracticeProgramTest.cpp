@@ -1,0 +1,219 @@
+// Weak-spot practice in the whole program, run headless: a character
+// mistyped in a Wubi exercise is not due the same day (the button says so
+// and starts nothing), is due the next day, when the button starts the
+// skill-practice screen on it three times over; typing it right moves it a
+// box up. The English button starts the text the report prints for the day.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CProgramRun.h"
+#include "content/ContentKey.h"
+#include "learner/CLearnerStore.h"
+#include "learner/LearnerDays.h"
+#include "platform/core/CFileSystem.h"
+#include "platform/gfx/CFontEngine.h"
+#include "platform/gfx/CGbk.h"
+#include "practice/CPracticeSession.h"
+#include "practice/CWubiCodeTable.h"
+#include "practice/CWubiTypingEngine.h"
+#include "practice/PracticeColors.h"
+#include "results/CAnalysisLayout.h"
+#include "results/CResultsView.h"
+
+namespace {
+
+constexpr int kResultsItem = 3;
+constexpr int kWubiItem = 5;
+constexpr Point kPageOrigin{10, 65};
+constexpr Size kScreen{1024, 768};
+// The headless calendar starts on 2026-01-05 09:00 UTC.
+constexpr std::int64_t kFirstDay = 20458;
+
+Size PageSize() { return {kScreen.cx - 15, kScreen.cy - 70}; }
+
+std::string Click(const Rect& rcInPage) {
+  const int x = kPageOrigin.x + (rcInPage.left + rcInPage.right) / 2;
+  const int y = kPageOrigin.y + (rcInPage.top + rcInPage.bottom) / 2;
+  return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 600\n";
+}
+
+Rect WeakButton(bool bEnglish) { return CAnalysisLayout(PageSize().cx, PageSize().cy, bEnglish).m_arrButtons[2]; }
+
+class WeakPracticeProgram : public CProgramRun {
+ protected:
+  static std::string OpenAnalysis() {
+    return ClickItem(kResultsItem) + Click(CResultsView::AnalysisButtonRect(PageSize().cx, PageSize().cy));
+  }
+
+  std::unique_ptr<CLearnerStore> OpenStore() const {
+    auto pStore = std::make_unique<CLearnerStore>();
+    std::string strMessage;
+    EXPECT_TRUE(pStore->Open((m_dir / "progress.db").string(), &strMessage)) << strMessage;
+    return pStore;
+  }
+
+  // Runs dactyra-progress on the scratch folder; its exit status and output.
+  int Report(const std::string& strArgs, std::string& strOut) const {
+    const std::string strCommand = "'" + std::string(DACTYRA_PROGRESS) + "' --data '" + m_dir.string() + "' " +
+                                   strArgs + " >'" + (m_dir / "report.txt").string() + "' 2>&1";
+    const int nStatus = std::system(strCommand.c_str());
+    strOut = ReadFile("report.txt");
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+  }
+};
+
+// The keys of Wubi lesson 7's sentences up to and with its first 经, typed
+// with wrong letters, then the next character right; the code of 经.
+std::string MistypeJing(std::string& strCode) {
+  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
+  const CWubiCodeTable table(content::ReadContentText(".\\wb\\wb.kxt"));
+  const std::string strText = content::ReadContentText(".\\wb\\Wb73.kxt");
+  const std::string strJing = gbk::Text("经");
+  std::string strKeys;
+  std::vector<std::string> arrCodes;
+  std::size_t nFrom = 0, nAt = 0;
+  while (strCode.empty() && CWubiTypingEngine::NextCodedChar(strText, nFrom, table, arrCodes, nAt)) {
+    nFrom = nAt + 2;
+    if (strText.compare(nAt, 2, strJing) != 0) {
+      strKeys += arrCodes.back();
+      continue;
+    }
+    strCode = arrCodes.back();
+    strKeys += std::string(strCode.size(), strCode[0] == 'y' ? 'z' : 'y');
+  }
+  if (CWubiTypingEngine::NextCodedChar(strText, nFrom, table, arrCodes, nAt)) strKeys += arrCodes.back();
+  return strKeys;
+}
+
+// The image of one character cell of the Wubi line, untyped.
+CPixelImage UntypedCell(const std::string& strChar, int nSize) {
+  CPixelImage img(nSize, nSize, practice_colors::kPanel);
+  CPainter dc(img);
+  dc.TextOut(0, 0, strChar, SongFont(nSize, 0), practice_colors::kUntyped);
+  return img;
+}
+
+bool CellShows(const CPixelImage& shot, const CPixelImage& cell, Point ptScreen) {
+  for (int y = 0; y < cell.Height(); ++y) {
+    for (int x = 0; x < cell.Width(); ++x) {
+      if (shot.GetPixel(ptScreen.x + x, ptScreen.y + y) != cell.GetPixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST_F(WeakPracticeProgram, AMistypedCharacterIsReviewedTheNextDayThreeTimesOverAndMovesUpABox) {
+  WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
+  WriteRecord("Li.kxwb", [](CUserSettings& r) {
+    r.m_nPageType = 2;
+    r.m_nLesson = 7;
+    r.m_nExercise = 3;
+    r.m_nPracticeMinutes = 1;
+  });
+  std::string strCode;
+  const std::string strKeys = MistypeJing(strCode);
+  ASSERT_FALSE(strCode.empty());
+  const std::string strScript =
+      ClickItem(kWubiItem) + "type " + strKeys + "\nwait 61000\nkey RETURN\nwait 100\n" + OpenAnalysis() +
+      // Mistyped today: nothing is due yet.
+      Click(WeakButton(false)) + "key RETURN\nwait 100\nshot today.bmp\n" +
+      // The next day the button starts the review.
+      "wallclock 2026-01-06T09:30:00\n" + Click(WeakButton(false)) + "shot review.bmp\n" + "type " + strCode +
+      strCode + strCode +
+      // The key after the last character ends the text.
+      strCode.substr(0, 1) + "\nwait 100\nkey RETURN\nwait 100\nshot back.bmp\n";
+  ASSERT_EQ(Run(strScript), 0) << ReadFile("output.txt");
+
+  const std::vector<std::string> arrBoxes = Trace("msgbox");
+  ASSERT_EQ(arrBoxes.size(), 1u);
+  EXPECT_NE(arrBoxes[0].find(gbk::ToUtf8(gbk::Text("今天没有需要复习的字"))), std::string::npos) << arrBoxes[0];
+
+  // The review screen: 经 in the first three cells of the line and nothing after.
+  const CPixelImage review = ShotOrFail("review.bmp");
+  const int h = CUserSettings().m_nTypingFontSize;
+  const Rect rcLine = CPracticeSession::ChildRect(CPracticeSession::Child::kTypingLine, 4, kScreen.cx, kScreen.cy);
+  const Point ptFirst{kPageOrigin.x + rcLine.left + CWubiTypingEngine::kLeftMargin,
+                      kPageOrigin.y + rcLine.top + CWubiTypingEngine::kTopMargin};
+  const CPixelImage jing = UntypedCell(gbk::Text("经"), h);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(CellShows(review, jing, {ptFirst.x + i * h, ptFirst.y})) << "cell " << i;
+  EXPECT_EQ(CountNot(review, {ptFirst.x + 3 * h, ptFirst.y, ptFirst.x + 8 * h, ptFirst.y + h}), 0);
+  // Back on the analysis page after the box.
+  EXPECT_EQ(CountDifferences(ShotOrFail("today.bmp"), ShotOrFail("back.bmp"), {0, 0, 10, 10}), 0);
+
+  std::unique_ptr<CLearnerStore> pStore = OpenStore();
+  const std::vector<CHistoryRow> arrRows = pStore->GetHistory("Li", 0, 10);
+  ASSERT_EQ(arrRows.size(), 2u);
+  EXPECT_FALSE(arrRows[0].m_bWeakSpot);
+  EXPECT_TRUE(arrRows[1].m_bWeakSpot);
+  EXPECT_EQ(arrRows[1].m_nLesson, 0);
+  EXPECT_EQ(arrRows[1].m_nAccuracy, 100);
+  const std::vector<CReviewCard> arrCards = pStore->GetReviewCards("Li");
+  ASSERT_EQ(arrCards.size(), 1u);
+  EXPECT_EQ(arrCards[0].m_strChar, gbk::Text("经"));
+  EXPECT_EQ(arrCards[0].m_nBox, 2);
+  EXPECT_EQ(arrCards[0].m_nDueDay, kFirstDay + 1 + 2);
+  // The lesson table never counts weak-spot practice.
+  EXPECT_EQ(ReadRecord("Li.kxwb").m_nExercise, 4);
+
+  std::string strOut;
+  ASSERT_EQ(Report("Li practice wubi --date 2026-01-08", strOut), 0) << strOut;
+  EXPECT_EQ(strOut, "due: 1\nin book: 1\n\n经经经经\n");
+  ASSERT_EQ(Report("Li practice wubi --date 2026-01-07", strOut), 0) << strOut;
+  EXPECT_EQ(strOut, "due: 0\nin book: 1\n\n");
+}
+
+TEST_F(WeakPracticeProgram, TheEnglishButtonStartsTheTextTheReportPrintsForTheDay) {
+  WriteRecord("Li.kxen", [](CUserSettings& r) {
+    r.m_nPageType = 2;
+    r.m_nLesson = 1;
+    r.m_nExercise = 3;
+    r.m_nPracticeMinutes = 1;
+  });
+  const int nExerciseBefore = 4;
+  // Some keys of lesson 1's sentences, right and wrong, for statistics.
+  ASSERT_EQ(Run("type asdfjkl;lkj\nwait 61000\nkey RETURN\nwait 100\n"), 0) << ReadFile("output.txt");
+  std::string strText;
+  ASSERT_EQ(Report("Li practice english --date 2026-01-05", strText), 0) << strText;
+  // The space before a line break is the line end, typed as Enter.
+  const std::string strLine = strText.substr(0, strText.find(" \n"));
+  ASSERT_GT(strLine.size(), 20u) << strText;
+  std::string strAgain;
+  ASSERT_EQ(Report("Li practice english --date 2026-01-05 --seed " + std::to_string(kFirstDay), strAgain), 0);
+  EXPECT_EQ(strAgain, strText);
+
+  // The first line typed as the report gave it, Enter at its end: all right.
+  ASSERT_EQ(Run(OpenAnalysis() + Click(WeakButton(true)) + "type " + strLine + "\nkey RETURN\nwait 61000\n" +
+                "key RETURN\nwait 100\n"),
+            0)
+      << ReadFile("output.txt");
+  std::unique_ptr<CLearnerStore> pStore = OpenStore();
+  const std::vector<CHistoryRow> arrRows = pStore->GetHistory("Li", 1, 10);
+  ASSERT_EQ(arrRows.size(), 2u);
+  EXPECT_TRUE(arrRows[1].m_bWeakSpot);
+  EXPECT_EQ(arrRows[1].m_nAccuracy, 100);
+  EXPECT_GE(arrRows[1].m_nChars, static_cast<int>(strLine.size()));
+  EXPECT_EQ(ReadRecord("Li.kxen").m_nExercise, nExerciseBefore);
+}
+
+TEST_F(WeakPracticeProgram, TheReportRefusesWhatItCannotAnswer) {
+  std::string strOut;
+  EXPECT_EQ(Report("Li practice english", strOut), 1) << strOut;  // no database yet
+  struct Case { const char* pszArgs; const char* pszSays; };
+  const Case cases[] = {
+      {"Li practice german", "english or wubi"},
+      {"Li practice english --date 2026-02-30", "YYYY-MM-DD"},
+      {"Li practice english --date 26-1-5", "YYYY-MM-DD"},
+      {"Li practice english --seed x1", "number"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Report(c.pszArgs, strOut), 2) << c.pszArgs;
+    EXPECT_NE(strOut.find(c.pszSays), std::string::npos) << c.pszArgs << ": " << strOut;
+  }
+}
