@@ -254,7 +254,7 @@ TEST(AnalysisScene, TheMistakeBookNamesTheCharacterItsPinyinAndCodes) {
     const CPixelImage img = Render(scene, page, "analysis-wubi-" + std::to_string(page.cx));
     const CAnalysisLayout layout(page.cx, page.cy, false);
     EXPECT_GT(CountNot(img, layout.m_rcMistakes, analysisstyle::kBackground), 300);
-    EXPECT_EQ(CountNot(img, layout.m_rcReviewLine, analysisstyle::kBackground), 0) << "kept free";
+    EXPECT_GT(CountNot(img, layout.m_rcReviewLine, analysisstyle::kBackground), 0) << "the review line";
     EXPECT_LE(layout.m_rcMistakes.bottom, layout.m_rcReviewLine.top);
     EXPECT_LE(layout.m_rcReviewLine.bottom, layout.m_rcMinutes.top);
     EXPECT_LE(layout.m_rcMinutes.bottom, page.cy - 6);

@@ -99,7 +99,7 @@ TEST_F(PageSwitcher, TypesWithoutAPageLeaveTheOpenPageAlone) {
   m_switcher.ShowPage(nullptr, 4);
   CContentPage* pOpen = m_switcher.GetPage();
   TakeEvents();
-  for (int nType : {0, 5, 9, -1, 99}) {
+  for (int nType : {0, 5, 10, -1, 99}) {
     m_switcher.ShowPage(nullptr, nType);
     EXPECT_EQ(m_switcher.GetPage(), pOpen) << nType;
     EXPECT_EQ(m_switcher.GetPageType(), 4) << nType;
@@ -147,9 +147,9 @@ TEST_F(PageSwitcher, FreeingTheSwitcherClosesItsPage) {
   EXPECT_EQ(TakeEvents(), (Events{"1: destroy", "1: free"}));
 }
 
-TEST(PageSwitcherRules, OnlyLessonPagesFreePracticeAndKnowledgeTakeTheFocus) {
-  for (int nType = -1; nType <= 9; ++nType) {
-    bool bExpected = nType == 1 || nType == 2 || nType == 3 || nType == 6;
+TEST(PageSwitcherRules, OnlyLessonPagesPracticePagesAndKnowledgeTakeTheFocus) {
+  for (int nType = -1; nType <= 10; ++nType) {
+    bool bExpected = nType == 1 || nType == 2 || nType == 3 || nType == 6 || nType == 9;
     EXPECT_EQ(CPageSwitcher::TakesFocus(nType), bExpected) << nType;
   }
 }
