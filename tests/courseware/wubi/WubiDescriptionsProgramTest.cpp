@@ -31,14 +31,11 @@ int LowestInkRow(const CPixelImage& shot, const Screen& screen) {
   return -1;
 }
 
-class WubiDescriptions : public CProgramRun {};
-
-}  // namespace
-
-TEST_F(WubiDescriptions, FitTheirBoxOnSmallAndCommonScreens) {
-  for (const Screen& screen : {Screen{800, 600, 18}, Screen{1024, 768, 24}}) {
+class WubiDescriptions : public CProgramRun {
+ protected:
+  // Shows the twenty lessons one after another and measures each shot.
+  void ExpectAllFit(const Screen& screen) {
     const std::string strSize = std::to_string(screen.m_nWidth) + "x" + std::to_string(screen.m_nHeight);
-    SCOPED_TRACE(strSize);
     WriteRecord("Li.kxwb", [](CUserSettings& r) { r.m_nPageType = 1; });
     WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
     // The other course's item, then each lesson of the list.
@@ -57,4 +54,10 @@ TEST_F(WubiDescriptions, FitTheirBoxOnSmallAndCommonScreens) {
                                                           << nLowest << " of " << nBottom;
     }
   }
-}
+};
+
+}  // namespace
+
+TEST_F(WubiDescriptions, FitTheirBoxOnTheSmallestScreen) { ExpectAllFit(Screen{800, 600, 18}); }
+
+TEST_F(WubiDescriptions, FitTheirBoxOnACommonScreen) { ExpectAllFit(Screen{1024, 768, 24}); }
