@@ -7,3 +7,34 @@
 inline std::int64_t DayOf(std::int64_t nUnixSeconds) {
   return nUnixSeconds >= 0 ? nUnixSeconds / 86400 : -((-nUnixSeconds + 86399) / 86400);
 }
+
+// A day as a calendar date, and back (Howard Hinnant's civil_from_days and
+// days_from_civil, for the proleptic Gregorian calendar).
+struct CCivilDate {
+  std::int64_t m_nYear = 1970;
+  int m_nMonth = 1;  // 1-12
+  int m_nDay = 1;    // 1-31
+};
+
+inline CCivilDate CivilOfDay(std::int64_t nDay) {
+  const std::int64_t z = nDay + 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t doe = z - era * 146097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  CCivilDate date;
+  date.m_nDay = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  date.m_nMonth = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  date.m_nYear = yoe + era * 400 + (date.m_nMonth <= 2 ? 1 : 0);
+  return date;
+}
+
+inline std::int64_t DayOfCivil(std::int64_t nYear, int nMonth, int nDay) {
+  const std::int64_t y = nYear - (nMonth <= 2 ? 1 : 0);
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t yoe = y - era * 400;
+  const std::int64_t doy = (153 * (nMonth + (nMonth > 2 ? -3 : 9)) + 2) / 5 + nDay - 1;
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}

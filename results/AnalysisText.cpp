@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "learner/LearnerDays.h"
 #include "platform/gfx/CGbk.h"
 
 namespace analysistext {
@@ -37,16 +38,8 @@ std::string CodeCell(const std::string& strCode, const std::string& strFullCode)
 }
 
 std::string MonthDay(std::int64_t nDay) {
-  // Civil date from a day number (Howard Hinnant's days_from_civil, inverted).
-  const std::int64_t z = nDay + 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  return std::to_string(m) + "/" + std::to_string(d);
+  const CCivilDate date = CivilOfDay(nDay);
+  return std::to_string(date.m_nMonth) + "/" + std::to_string(date.m_nDay);
 }
 
 }  // namespace analysistext

@@ -6,6 +6,7 @@
 #include "learner/CLearnerStore.h"
 #include "learner/CWeakPractice.h"
 #include "learner/CWubiDictionary.h"
+#include "learner/LearnerDays.h"
 #include "platform/gfx/CGbk.h"
 #include "practice/CWubiCodeTable.h"
 
@@ -56,22 +57,13 @@ std::string Fixed(double d, int nDecimals) {
 }
 
 std::string Utc(std::int64_t nSeconds) {
-  // Civil date from days (Howard Hinnant's civil_from_days), so the report
-  // counts days in UTC as the program does.
-  const std::int64_t nDays = nSeconds >= 0 ? nSeconds / 86400 : -((-nSeconds + 86399) / 86400);
+  // Days counted in UTC, as the program counts them.
+  const std::int64_t nDays = DayOf(nSeconds);
   const std::int64_t nRest = nSeconds - nDays * 86400;
-  const std::int64_t z = nDays + 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+  const CCivilDate date = CivilOfDay(nDays);
   char sz[160];
-  std::snprintf(sz, sizeof sz, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ", static_cast<long long>(y),
-                static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(nRest / 3600),
+  std::snprintf(sz, sizeof sz, "%04lld-%02d-%02dT%02lld:%02lld:%02lldZ", static_cast<long long>(date.m_nYear),
+                date.m_nMonth, date.m_nDay, static_cast<long long>(nRest / 3600),
                 static_cast<long long>(nRest / 60 % 60), static_cast<long long>(nRest % 60));
   return sz;
 }
@@ -305,13 +297,7 @@ bool CProgressReport::ParseDate(const std::string& str, std::int64_t& nDay) {
   const bool bLeap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (d > kDays[m - 1] + (m == 2 && bLeap ? 1 : 0)) return false;
-  // Days from civil (Howard Hinnant's days_from_civil), UTC as DayOf counts.
-  const int yy = y - (m <= 2 ? 1 : 0);
-  const int era = (yy >= 0 ? yy : yy - 399) / 400;
-  const int yoe = yy - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  nDay = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+  nDay = DayOfCivil(y, m, d);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "learner/CReviewQueue.h"
 #include "learner/CWeakTextMaker.h"
 #include "learner/EnglishVocabulary.h"
+#include "learner/LearnerDays.h"
 
 namespace {
 
@@ -214,4 +215,19 @@ TEST(ReviewBook, TheStoreKeepsEachMistypedCharacterInItsBoxUntilItLeavesTheBook)
   EXPECT_EQ(store.GetReviewCards("other").size(), 1u);
   ASSERT_TRUE(store.ClearUser("other", 0));
   EXPECT_TRUE(store.GetReviewCards("other").empty());
+}
+
+TEST(LearnerDays, CalendarDatesAndDayNumbersAgree) {
+  struct Case { std::int64_t nYear; int nMonth; int nDay; std::int64_t nNumber; };
+  const Case cases[] = {{1970, 1, 1, 0}, {1969, 12, 31, -1}, {2000, 2, 29, 11016}, {2026, 1, 5, 20458},
+                        {2100, 3, 1, 47541}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(DayOfCivil(c.nYear, c.nMonth, c.nDay), c.nNumber) << c.nYear << "-" << c.nMonth << "-" << c.nDay;
+    const CCivilDate date = CivilOfDay(c.nNumber);
+    EXPECT_EQ(date.m_nYear, c.nYear);
+    EXPECT_EQ(date.m_nMonth, c.nMonth);
+    EXPECT_EQ(date.m_nDay, c.nDay);
+  }
+  EXPECT_EQ(DayOf(20458 * 86400 + 86399), 20458);
+  EXPECT_EQ(DayOf(-1), -1);
 }
