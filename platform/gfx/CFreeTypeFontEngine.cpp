@@ -1,5 +1,6 @@
 #include "CFreeTypeFontEngine.h"
 
+#include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -108,7 +109,9 @@ int& CFreeTypeFontEngine::LiveEngines() {
   return nLive;
 }
 
-CFreeTypeFontEngine::CFreeTypeFontEngine() {
+CFreeTypeFontEngine::CFreeTypeFontEngine() : CFreeTypeFontEngine(SmallTextStyle{}) {}
+
+CFreeTypeFontEngine::CFreeTypeFontEngine(SmallTextStyle style) : m_style(style) {
   if (FT_Init_FreeType(&m_pLibrary) != 0) m_pLibrary = nullptr;
   FcInit();
   ++LiveEngines();
@@ -165,6 +168,53 @@ CFreeTypeFontEngine::LoadedFace* CFreeTypeFontEngine::LoadFace(const std::string
   FcPatternDestroy(pat);
   m_mapFaceByName[key] = pResult;
   return pResult;
+}
+
+CFreeTypeFontEngine::LoadedFace* CFreeTypeFontEngine::LoadBitmapSong(int nPpem) {
+  static constexpr const char* kFamily = "WenQuanYi Bitmap Song";
+  const std::string key = std::string(kFamily) + "|" + std::to_string(nPpem);
+  auto it = m_mapFaceByName.find(key);
+  if (it != m_mapFaceByName.end()) return it->second;
+  LoadedFace* pResult = nullptr;
+  FcPattern* pat = FcPatternCreate();
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
+  FcPatternAddDouble(pat, FC_PIXEL_SIZE, nPpem);
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult res = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pat, &res);
+  FcChar8* pFamily = nullptr;
+  FcChar8* pFile = nullptr;
+  double dSize = 0;
+  // Only the family and the very size will do: fontconfig answers with the nearest.
+  if (match != nullptr && m_pLibrary != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &pFamily) == FcResultMatch &&
+      strcasecmp(reinterpret_cast<const char*>(pFamily), kFamily) == 0 &&
+      FcPatternGetDouble(match, FC_PIXEL_SIZE, 0, &dSize) == FcResultMatch && std::lround(dSize) == nPpem &&
+      FcPatternGetString(match, FC_FILE, 0, &pFile) == FcResultMatch) {
+    auto loaded = std::make_unique<LoadedFace>();
+    if (OpenFace(reinterpret_cast<const char*>(pFile), 0, *loaded) && !FT_IS_SCALABLE(loaded->m_pFace)) {
+      loaded->m_strFamily = kFamily;
+      loaded->m_bSizedAsSong = true;
+      loaded->m_bFixedSize = true;
+      pResult = loaded.get();
+      m_arrFaces.push_back(std::move(loaded));
+    } else if (loaded->m_pFace != nullptr) {
+      FT_Done_Face(loaded->m_pFace);
+    }
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  FcPatternDestroy(pat);
+  m_mapFaceByName[key] = pResult;
+  return pResult;
+}
+
+bool CFreeTypeFontEngine::HasStrike(const LoadedFace& face, int nPpem) const {
+  const FT_Face ft = face.m_pFace;
+  if (!FT_HAS_FIXED_SIZES(ft)) return false;
+  for (int i = 0; i < ft->num_fixed_sizes; ++i) {
+    if (((ft->available_sizes[i].y_ppem + 32) >> 6) == nPpem) return true;
+  }
+  return false;
 }
 
 bool CFreeTypeFontEngine::OpenFace(const char* pszFile, int nIndex, LoadedFace& face) {
@@ -254,6 +304,11 @@ CFreeTypeFontEngine::SizedFont& CFreeTypeFontEngine::GetSized(const CTextFont& f
       FaceMetrics(*p, c, a, u);
       slot->m_arrFaces.push_back({p, std::max(1, static_cast<int>(std::lround(nCellPx * static_cast<double>(u) / c)))});
     }
+    // The bitmap face draws first where it has the size, in the cell the
+    // outline face has measured.
+    if (m_style.m_bBitmapSong && font.m_face == FontFace::kSong && !WantsBold(font)) {
+      if (LoadedFace* pBitmap = LoadBitmapSong(nCellPx)) slot->m_arrFaces.insert(slot->m_arrFaces.begin(), {pBitmap, nCellPx});
+    }
     slot->m_nChineseWidth = slot->m_arrFaces.empty() ? nCellPx : slot->m_arrFaces.front().m_nPpem;
     for (const SizedFace& f : slot->m_arrFaces) {
       if (FT_Get_Char_Index(f.m_pFace->m_pFace, U'一') != 0) {
@@ -272,10 +327,18 @@ std::unique_ptr<CGlyph> CFreeTypeFontEngine::RenderFromFace(const SizedFont& siz
                                                             unsigned nIndex) {
   FT_Face ft = face.m_pFace->m_pFace;
   if (face.m_pFace->m_nCurrentPpem != face.m_nPpem) {
-    if (FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(face.m_nPpem)) != 0) return nullptr;
+    const FT_Error nError = face.m_pFace->m_bFixedSize ? FT_Select_Size(ft, 0)
+                                                       : FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(face.m_nPpem));
+    if (nError != 0) return nullptr;
     face.m_pFace->m_nCurrentPpem = face.m_nPpem;
   }
-  if (FT_Load_Glyph(ft, nIndex, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return nullptr;
+  // A face's own bitmaps are drawn for its size (never for a simulated bold,
+  // which widens outlines); everything else is an outline.
+  const bool bBitmap = face.m_pFace->m_bFixedSize ||
+                       (m_style.m_bEmbeddedBitmaps && !face.m_pFace->m_bSynthBold && HasStrike(*face.m_pFace, face.m_nPpem));
+  FT_Int32 nLoad = bBitmap ? FT_LOAD_DEFAULT : FT_LOAD_NO_BITMAP;
+  nLoad |= m_style.m_bHinting && face.m_nPpem <= kHintedPpem ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING;
+  if (FT_Load_Glyph(ft, nIndex, nLoad) != 0) return nullptr;
   FT_GlyphSlot slot = ft->glyph;
   auto g = std::make_unique<CGlyph>();
   long nAdvance = slot->advance.x;
@@ -285,10 +348,18 @@ std::unique_ptr<CGlyph> CFreeTypeFontEngine::RenderFromFace(const SizedFont& siz
     FT_Outline_EmboldenXY(&slot->outline, strength, 0);
     nAdvance += strength;
   }
+  // A bitmap keeps the outline's advance: the layout's cells stay as they are
+  // (at 13 pixels the bitmaps' Latin letters are a pixel narrower).
+  FT_Fixed nOutlineAdvance = 0;
+  if (slot->format == FT_GLYPH_FORMAT_BITMAP && !face.m_pFace->m_bFixedSize &&
+      FT_Get_Advance(ft, nIndex, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING, &nOutlineAdvance) == 0) {
+    nAdvance = static_cast<long>(nOutlineAdvance >> 10);  // 16.16 to 26.6
+  }
   g->m_nAdvance = static_cast<int>((nAdvance + 32) >> 6);
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+  if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
   const FT_Bitmap& bm = slot->bitmap;
-  if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.width == 0 || bm.rows == 0) return g;
+  const bool bMono = bm.pixel_mode == FT_PIXEL_MODE_MONO;
+  if ((bm.pixel_mode != FT_PIXEL_MODE_GRAY && !bMono) || bm.width == 0 || bm.rows == 0) return g;
   g->m_nWidth = static_cast<int>(bm.width);
   g->m_nHeight = static_cast<int>(bm.rows);
   g->m_nLeft = slot->bitmap_left;
@@ -297,7 +368,12 @@ std::unique_ptr<CGlyph> CFreeTypeFontEngine::RenderFromFace(const SizedFont& siz
   for (int y = 0; y < g->m_nHeight; ++y) {
     const unsigned char* src = bm.pitch >= 0 ? bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch
                                              : bm.buffer + static_cast<std::ptrdiff_t>(g->m_nHeight - 1 - y) * -bm.pitch;
-    std::copy(src, src + g->m_nWidth, g->m_arrCoverage.begin() + static_cast<std::ptrdiff_t>(y) * g->m_nWidth);
+    auto dst = g->m_arrCoverage.begin() + static_cast<std::ptrdiff_t>(y) * g->m_nWidth;
+    if (bMono) {
+      for (int x = 0; x < g->m_nWidth; ++x) dst[x] = (src[x >> 3] & (0x80 >> (x & 7))) != 0 ? 255 : 0;
+    } else {
+      std::copy(src, src + g->m_nWidth, dst);
+    }
   }
   return g;
 }

@@ -15,7 +15,18 @@
 
 class CFreeTypeFontEngine : public CFontEngine {
  public:
+  // How text at the small sizes of dialogs, lists and tables is drawn. The
+  // default is what measured crispest on the program's dark pages; the others
+  // stay for measuring again.
+  struct SmallTextStyle {
+    bool m_bEmbeddedBitmaps = true;  // a face's own full-colour bitmaps at the sizes it has them
+    bool m_bBitmapSong = false;      // 宋体 from WenQuanYi Bitmap Song at its pixel sizes
+    bool m_bHinting = false;         // outlines up to kHintedPpem hinted (light), not only smoothed
+  };
+  static constexpr int kHintedPpem = 16;
+
   CFreeTypeFontEngine();
+  explicit CFreeTypeFontEngine(SmallTextStyle style);
   ~CFreeTypeFontEngine() override;
   CFreeTypeFontEngine(const CFreeTypeFontEngine&) = delete;
   CFreeTypeFontEngine& operator=(const CFreeTypeFontEngine&) = delete;
@@ -40,6 +51,7 @@ class CFreeTypeFontEngine : public CFontEngine {
     bool m_bSynthBold = false;    // the face is regular but bold was asked for
     bool m_bSizedAsSong = false;  // a Chinese face standing in for 宋体
     int m_nCurrentPpem = 0;       // the size last set on m_pFace
+    bool m_bFixedSize = false;    // a bitmap face of one pixel size
   };
   // A face chain at one size.
   struct SizedFace {
@@ -62,11 +74,15 @@ class CFreeTypeFontEngine : public CFontEngine {
   SizedFont& GetSized(const CTextFont& font);
   const std::vector<LoadedFace*>& GetChain(FontFace face, bool bBold);
   LoadedFace* LoadFace(const std::string& family, bool bBold);
+  // WenQuanYi Bitmap Song at exactly nPpem pixels, or null.
+  LoadedFace* LoadBitmapSong(int nPpem);
+  bool HasStrike(const LoadedFace& face, int nPpem) const;
   bool OpenFace(const char* pszFile, int nIndex, LoadedFace& face);
   std::unique_ptr<CGlyph> Render(const CTextFont& font, SizedFont& sized, char32_t code);
   std::unique_ptr<CGlyph> RenderFromFace(const SizedFont& sized, const SizedFace& face, unsigned nIndex);
   std::unique_ptr<CGlyph> RenderPicture(const SizedFont& sized, char32_t code);
 
+  SmallTextStyle m_style;
   FT_Library m_pLibrary = nullptr;
   std::vector<std::unique_ptr<LoadedFace>> m_arrFaces;
   std::unordered_map<std::string, LoadedFace*> m_mapFaceByName;  // family + style; null when missing

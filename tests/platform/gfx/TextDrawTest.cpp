@@ -198,3 +198,49 @@ TEST(TextDraw, InvalidBytesDrawAReplacementAndDoNotStop) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every character of a GBK text through both engines: the same advance, and
+// the glyph of the first fully opaque or partly covered.
+struct GlyphShares {
+  int m_nFull = 0;
+  int m_nPartial = 0;
+};
+GlyphShares Coverage(CFontEngine& e, const CTextFont& f, const std::string& gbk) {
+  GlyphShares s;
+  for (std::size_t i = 0; i < gbk.size();) {
+    for (std::uint8_t a : e.GetGlyph(f, gbk::NextChar(gbk, i)).m_arrCoverage) {
+      s.m_nFull += a == 255;
+      s.m_nPartial += a != 0 && a != 255;
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+TEST(FontEngine, SmallSongTextIsDrawnFromTheFacesBitmapsInTheSameCells) {
+  CFreeTypeFontEngine::SmallTextStyle outlines;
+  outlines.m_bEmbeddedBitmaps = false;
+  CFreeTypeFontEngine smooth(outlines);
+  CFreeTypeFontEngine crisp;
+  if (crisp.PrimaryFamily(SongFont(12)) != "AR PL UMing CN") GTEST_SKIP() << "AR PL UMing is not installed";
+  const std::string strText = gbk::Text(u8"指法练习 五笔字型 Score: 100% 1:短句");
+  for (int h = 11; h <= 16; ++h) {
+    for (const CTextFont& f : {SongFont(h), SongFont(h, 300), TimesFont(h)}) {
+      EXPECT_EQ(crisp.TextWidth(f, strText), smooth.TextWidth(f, strText)) << h;
+      EXPECT_EQ(crisp.LineHeight(f), smooth.LineHeight(f)) << h;
+      EXPECT_EQ(crisp.Ascent(f), smooth.Ascent(f)) << h;
+    }
+    // The Chinese of 宋体 comes in whole pixels of the text colour.
+    const GlyphShares s = Coverage(crisp, SongFont(h), gbk::Text(u8"指法练习五笔字型"));
+    EXPECT_GT(s.m_nFull, 8 * h) << h;
+    EXPECT_EQ(s.m_nPartial, 0) << h;
+  }
+  // Sizes without bitmaps, and the simulated bold, stay smoothed outlines.
+  for (const CTextFont& f : {SongFont(21), SongFont(12, 700)}) {
+    EXPECT_GT(Coverage(crisp, f, gbk::Text(u8"指法练习")).m_nPartial, 0) << f.m_nHeight;
+    EXPECT_EQ(crisp.TextWidth(f, strText), smooth.TextWidth(f, strText)) << f.m_nHeight;
+  }
+}
