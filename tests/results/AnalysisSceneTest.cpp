@@ -5,11 +5,16 @@
 // courses fitting the pages of 800 x 600 and 1024 x 768 screens.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "aids/CKeyboardView.h"
+#include "learner/CLearnerHistory.h"
 #include "learner/CWubiDictionary.h"
 #include "platform/gfx/CGbk.h"
 #include "platform/gfx/CImageCodec.h"
@@ -193,6 +198,37 @@ TEST(AnalysisScene, WithoutHistoryOnlyASentenceShows) {
                        analysisstyle::kBackground),
               0);
   }
+}
+
+TEST(AnalysisScene, AHistoryThatCannotBeKeptIsSaidSoInsteadOfEmptyCharts) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("dactyra-analysis-unkept-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "progress.db", std::ios::binary) << std::string(4096, '\x5A');
+  CLearnerHistory history;
+  std::string strMessage;
+  EXPECT_FALSE(history.Open((dir / "progress.db").string(), "Li", &strMessage));
+  CAnalysisData unkept;
+  unkept.Load(history, 1, 20458);
+  EXPECT_FALSE(unkept.IsKept());
+  EXPECT_FALSE(unkept.HasHistory());
+  CAnalysisData empty;
+  empty.Set({}, {}, {}, {});
+  EXPECT_TRUE(empty.IsKept());
+  CAnalysisScene sceneUnkept(1, nullptr, nullptr);
+  sceneUnkept.SetData(unkept);
+  CAnalysisScene sceneEmpty(1, nullptr, nullptr);
+  sceneEmpty.SetData(empty);
+  const CPixelImage imgUnkept = Render(sceneUnkept, kSmallPage, "analysis-unkept");
+  const CPixelImage imgEmpty = Render(sceneEmpty, kSmallPage, "analysis-empty");
+  const CAnalysisLayout layout(kSmallPage.cx, kSmallPage.cy, true);
+  EXPECT_GT(CountNot(imgUnkept, layout.m_rcMessage, analysisstyle::kBackground), 200);
+  int nDifferent = 0;
+  for (int y = layout.m_rcMessage.top; y < layout.m_rcMessage.bottom; ++y)
+    for (int x = layout.m_rcMessage.left; x < layout.m_rcMessage.right; ++x)
+      nDifferent += imgUnkept.GetPixel(x, y) != imgEmpty.GetPixel(x, y);
+  EXPECT_GT(nDifferent, 200) << "its own sentence";
+  std::filesystem::remove_all(dir);
 }
 
 // The dots of a line: solid squares of the dot's side in its colour.
