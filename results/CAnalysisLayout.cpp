@@ -9,7 +9,7 @@ constexpr int kTopRow = 10;
 constexpr int kPictureWidth = 499;   // the keyboard picture
 constexpr int kPictureHeight = 162;
 constexpr int kGap = 12;
-constexpr int kMinutesHeight = 150;
+constexpr int kMinutesHeight = 150;  // Wubi: under the mistake book
 constexpr int kReviewHeight = 20;
 constexpr int kLegendWidth = 180;
 
@@ -33,12 +33,12 @@ CAnalysisLayout::CAnalysisLayout(int nWidth, int nHeight, bool bEnglish) {
 
   if (bEnglish) {
     m_rcKeyList = {nColumn, nTop, nWidth - kMargin, nTop + kPictureHeight};
-    // The finger bars take two fifths of what is left under the map, the
-    // progress chart the rest.
+    // The finger bars and the minutes share two fifths of what is left under
+    // the map; the progress chart takes the rest, across the whole page.
     const int nFingers = std::max(100, (nBottom - nBelowMap) * 2 / 5);
     m_rcFingers = {kMargin, nBelowMap, nLeftRight, nBelowMap + nFingers};
-    m_rcProgress = {kMargin, m_rcFingers.bottom + kGap, nLeftRight, nBottom};
-    m_rcMinutes = {nColumn, nBelowMap, nWidth - kMargin, std::min(nBottom, nBelowMap + kMinutesHeight)};
+    m_rcMinutes = {nColumn, nBelowMap, nWidth - kMargin, m_rcFingers.bottom};
+    m_rcProgress = {kMargin, m_rcFingers.bottom + kGap, nWidth - kMargin, nBottom};
   } else {
     m_rcProgress = {kMargin, nBelowMap, nLeftRight, nBottom};
     m_rcMinutes = {nColumn, nBottom - kMinutesHeight, nWidth - kMargin, nBottom};

@@ -9,7 +9,7 @@
 //   title                       [ ][清除][返回]  title                       [ ][清除][返回]
 //   heat map          worst keys              heat map          mistake book
 //   finger bars       minutes per day         progress chart    review line
-//   progress chart                                              minutes per day
+//   progress chart (the whole width)                            minutes per day
 #include "platform/gfx/Geometry.h"
 
 class CAnalysisLayout {
