@@ -154,4 +154,16 @@ TEST_F(UserListFiles, AFailedWriteKeepsTheOldList) {
   EXPECT_EQ(ReadAll(m_strList), strOld);
 }
 
+TEST_F(UserListFiles, NamesAreKeptToTheFull255BytesAndALongerOneIsNeverCut) {
+  const std::string strFull(255, 'n');
+  ASSERT_TRUE(userlist::WriteNames(m_strList, {strFull, "Li"}));
+  std::vector<std::string> arrNames;
+  ASSERT_TRUE(userlist::ReadNames(m_strList, arrNames));
+  EXPECT_EQ(arrNames, (std::vector<std::string>{strFull, "Li"}));
+
+  const std::string strOld = ReadAll(m_strList);
+  EXPECT_FALSE(userlist::WriteNames(m_strList, {std::string(256, 'n'), "Li"}));
+  EXPECT_EQ(ReadAll(m_strList), strOld);
+}
+
 }  // namespace
