@@ -245,7 +245,10 @@ void CWindow::OnMouseMove(unsigned, Point) {}
 void CWindow::OnMouseWheel(unsigned nFlags, int nDelta, Point ptScreen) {
   if (m_pParent != nullptr) m_pParent->OnMouseWheel(nFlags, nDelta, ptScreen);
 }
-void CWindow::OnSetCursor() {}
+void CWindow::OnSetCursor() {
+  // A window with no cursor of its own shows its parent's.
+  if (m_pParent != nullptr) m_pParent->OnSetCursor();
+}
 void CWindow::OnKeyDown(unsigned, unsigned) {}
 void CWindow::OnKeyUp(unsigned) {}
 void CWindow::OnChar(unsigned) {}

@@ -126,7 +126,8 @@ class CWindow {
   // from the user; ptScreen in screen pixels). The default hands it to the
   // parent, so a window that does not scroll lets its container do it.
   virtual void OnMouseWheel(unsigned nFlags, int nDelta, Point ptScreen);
-  // Called when the mouse moves over the window (before OnMouseMove).
+  // Called when the mouse moves over the window (before OnMouseMove). The
+  // default asks the parent, so a child shows its container's cursor.
   virtual void OnSetCursor();
   virtual void OnKeyDown(unsigned nVirtKey, unsigned nRepeat);
   virtual void OnKeyUp(unsigned nVirtKey);

@@ -1,7 +1,8 @@
 // The screens before the main window in the whole program, run headless
 // through its script driver: a message box stands above the splash picture
-// with the keyboard, the cursor is the splash's wait only while it loads,
-// and a small screen is refused with its size on standard error.
+// with the keyboard, the cursor is the splash's wait only while it loads and
+// then each window's own, and a small screen is refused with its size on
+// standard error.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +32,17 @@ TEST_F(StartScreens, TheWaitCursorLastsOnlyWhileTheSplashIsUp) {
                       "type Li\nkey RETURN\nwait 100\nmove 500 400\n"),
             0);
   EXPECT_EQ(Trace("cursor"), (std::vector<std::string>{"wait", "arrow", "ibeam", "arrow"}));
+}
+
+TEST_F(StartScreens, AWindowWithoutACursorOfItsOwnShowsItsContainersOnce) {
+  WriteRecord("Li.kxen", [](CUserSettings& r) {
+    r.m_nPageType = 2;
+    r.m_nExercise = 3;
+  });
+  // Sentence practice: the echo pad's I-beam, then the typing line above it
+  // and the statistics at the right, which show the page's arrow.
+  ASSERT_EQ(Run("move 300 650\nmove 300 300\nmove 900 300\nmove 300 640\n"), 0);
+  EXPECT_EQ(Trace("cursor"), (std::vector<std::string>{"wait", "arrow", "ibeam", "arrow", "ibeam"}));
 }
 
 TEST_F(StartScreens, AScreenBelow800By600SaysItsSizeAndTheWindowOptionOnStandardError) {
