@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <vector>
 
@@ -149,10 +150,28 @@ bool CUserFolder::Exists(const std::string& gbkName) {
   return ::fstatat(m_fdDir, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
+namespace {
+
+bool EndsWith(const std::string& str, const std::string& strTail) {
+  return str.size() > strTail.size() && str.compare(str.size() - strTail.size(), strTail.size(), strTail) == 0;
+}
+
+// Earlier versions saved through "<file>.XXXXXX" (mkstemp's six letters and
+// digits) beside the records and the user list; a kill could leave one.
+bool IsEarlierTemporaryName(const std::string& strName) {
+  constexpr std::size_t kRandom = 6;
+  if (strName.size() <= kRandom + 1 || strName[strName.size() - kRandom - 1] != '.') return false;
+  const std::string strFile = strName.substr(0, strName.size() - kRandom - 1);
+  for (std::size_t i = strName.size() - kRandom; i < strName.size(); ++i) {
+    if (std::isalnum(static_cast<unsigned char>(strName[i])) == 0) return false;
+  }
+  return strFile == "TypeName.ini" || EndsWith(strFile, ".kxen") || EndsWith(strFile, ".kxwb");
+}
+
+}  // namespace
+
 bool CUserFolder::IsTemporaryName(const std::string& strName) {
-  const std::string strSuffix = kTemporarySuffix;
-  return strName.size() > strSuffix.size() &&
-         strName.compare(strName.size() - strSuffix.size(), strSuffix.size(), strSuffix) == 0;
+  return EndsWith(strName, kTemporarySuffix) || IsEarlierTemporaryName(strName);
 }
 
 int CUserFolder::RemoveStaleTemporaries() {

@@ -139,15 +139,20 @@ TEST(UserFolder, ASaveKeepsTheModeAndLeavesNoTemporaryFile) {
 
 TEST(UserFolder, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
   CTempDir dir;
+  // Also those of earlier versions, "<file>.XXXXXX" as mkstemp made them.
   for (const char* pszName : {"Li.kxen.dactyra-tmp", "TypeName.ini.dactyra-tmp", "Li.kxen", "TypeName.ini",
-                              "Li.kxen.damaged", "dactyra-tmp", "Li.kxen.dactyra-tmp.old"}) {
+                              "Li.kxen.damaged", "dactyra-tmp", "Li.kxen.dactyra-tmp.old", "Li.kxen.a1B2c3",
+                              "Li.kxwb.ZZZZZZ", "TypeName.ini.x9y8z7", "Li.kxen.a1B2c", "Li.kxen.a1-2c3",
+                              "notes.txt.a1B2c3"}) {
     std::ofstream(dir.File(pszName)) << "x";
   }
   fs::create_directory(dir.Path() / "kept.dactyra-tmp");
   fs::create_symlink(dir.File("Li.kxen"), dir.Path() / "link.dactyra-tmp");
-  EXPECT_EQ(CUserFolder(dir.Path().string()).RemoveStaleTemporaries(), 3);
-  EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"Li.kxen", "TypeName.ini", "Li.kxen.damaged", "dactyra-tmp",
-                                                      "Li.kxen.dactyra-tmp.old", "kept.dactyra-tmp"}));
+  EXPECT_EQ(CUserFolder(dir.Path().string()).RemoveStaleTemporaries(), 6);
+  EXPECT_EQ(Names(dir.Path()),
+            (std::set<std::string>{"Li.kxen", "TypeName.ini", "Li.kxen.damaged", "dactyra-tmp",
+                                   "Li.kxen.dactyra-tmp.old", "kept.dactyra-tmp", "Li.kxen.a1B2c", "Li.kxen.a1-2c3",
+                                   "notes.txt.a1B2c3"}));
 }
 
 TEST(UserFolder, MovingAsideNeverOverwrites) {
