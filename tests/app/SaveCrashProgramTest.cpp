@@ -82,25 +82,40 @@ class SaveCrash : public CProgramRun, public ::testing::WithParamInterface<int> 
                                m_dir.string(), (m_dir / "output.txt").string(), nKillAt);
   }
 
+  // The file a record is in: the user key as it is, or the key in UTF-8 where
+  // the file layer keeps names that way.
+  std::string RecordFile(const std::string& strKey, const char* pszCourse) const {
+    const std::string strUtf8 = gbk::ToUtf8(strKey) + pszCourse;
+    return Exists(strUtf8) ? strUtf8 : strKey + pszCourse;
+  }
+
   // A record is whole and each value is the old one or the program's: only
-  // the page last shown changes on the way through the menu bar.
-  // strFile: the program's (GBK) name; on disk it is UTF-8.
+  // the page last shown changes on the way through the menu bar. Read from
+  // its bytes, so that no rule of the record class hides a torn file.
   void ExpectRecordIsOldOrNew(const std::string& strFile, const CUserSettings& base) const {
-    const std::string strBytes = ReadFile(gbk::ToUtf8(strFile));
+    const std::string strBytes = ReadFile(strFile);
     ASSERT_EQ(strBytes.size(), 876u) << strFile;
-    const CUserSettings record = ReadRecord(strFile);
-    for (int n = 0; n < CUserSettings::kResultCount; ++n) {
-      ASSERT_EQ(record.m_nResult[n], base.m_nResult[n]) << strFile << " result " << n;
+    std::int32_t arrValues[CUserSettings::kValueCount];
+    for (int n = 0; n < CUserSettings::kValueCount; ++n) {
+      std::uint32_t u = 0;
+      for (int i = 3; i >= 0; --i) u = u << 8 | static_cast<unsigned char>(strBytes[std::size_t(4 * n + i)]);
+      arrValues[n] = static_cast<std::int32_t>(u);
     }
-    EXPECT_EQ(record.m_nPracticeMinutes, base.m_nPracticeMinutes) << strFile;
-    EXPECT_EQ(record.m_nLesson, base.m_nLesson) << strFile;
-    EXPECT_EQ(record.m_nExercise, base.m_nExercise) << strFile;
-    EXPECT_EQ(record.m_bMenuSound, base.m_bMenuSound) << strFile;
-    EXPECT_EQ(record.m_bPracticeSound, base.m_bPracticeSound) << strFile;
-    EXPECT_EQ(record.m_bGameSound, base.m_bGameSound) << strFile;
-    EXPECT_EQ(record.m_nTypingFontSize, base.m_nTypingFontSize) << strFile;
-    EXPECT_EQ(record.m_nGameFontSize, base.m_nGameFontSize) << strFile;
-    EXPECT_TRUE((std::set<int>{1, 3, 4, 6, 7}).count(record.m_nPageType)) << strFile << " " << record.m_nPageType;
+    for (int n = 0; n < CUserSettings::kResultCount; ++n) {
+      ASSERT_EQ(arrValues[n], base.m_nResult[n]) << strFile << " result " << n;
+    }
+    const std::int32_t arrSettings[] = {base.m_nPracticeMinutes, base.m_nLesson,       base.m_nExercise,
+                                        base.m_nPageType,        base.m_bMenuSound,    base.m_bPracticeSound,
+                                        base.m_bGameSound,       base.m_nTypingFontSize, base.m_nGameFontSize};
+    constexpr int kPageTypeAt = 3;
+    for (int n = 0; n < 9; ++n) {
+      const std::int32_t nValue = arrValues[CUserSettings::kResultCount + n];
+      if (n == kPageTypeAt) {
+        EXPECT_TRUE((std::set<int>{1, 3, 4, 6, 7}).count(nValue)) << strFile << " page type " << nValue;
+      } else {
+        EXPECT_EQ(nValue, arrSettings[n]) << strFile << " setting " << n;
+      }
+    }
   }
 
   static constexpr const char* kChinese = "\xCD\xF5";  // 王
@@ -136,10 +151,10 @@ TEST_P(SaveCrash, AKillAtAnyStepOfASaveLosesNoUserAndNoRecord) {
     for (const std::string& strName : arrAfter) {
       const bool bOld = !setNew.count(strName);
       for (const char* pszCourse : {".kxen", ".kxwb"}) {
-        const std::string strFile = strName + pszCourse;
+        const std::string strFile = RecordFile(strName, pszCourse);
         // A new user may be listed before a kill let the records be
         // written; each is created on its course's first use.
-        if (!Exists(gbk::ToUtf8(strFile))) {
+        if (!Exists(strFile)) {
           ASSERT_FALSE(bOld) << strWhere << ": " << strFile;
           continue;
         }
