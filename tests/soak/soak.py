@@ -34,8 +34,9 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
                    "SUMMARY: UndefinedBehaviorSanitizer", "SUMMARY: AddressSanitizer")
 RECORD_SIZE = 876
 # Resident memory may differ this much between the two tenths without a
-# leak: allocator caches and the sanitizer's quarantine settle in steps.
-RSS_SLACK_KB = 24 * 1024
+# leak: allocator caches, the glyph cache (every size the settings page
+# offers) and the sanitizer's quarantine fill in steps.
+RSS_SLACK_KB = 32 * 1024
 RSS_SLACK_RATIO = 1.10
 
 
