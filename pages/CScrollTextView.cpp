@@ -9,10 +9,6 @@ namespace {
 
 CTextFont LineFont() { return SongFont(25, 300); }
 
-constexpr unsigned kVkPrior = 33;
-constexpr unsigned kVkNext = 34;
-constexpr unsigned kVkEnd = 35;
-constexpr unsigned kVkHome = 36;
 // Lines a notch of the wheel scrolls, as the desktop's default has it.
 constexpr int kWheelLines = 3;
 constexpr int kWheelDelta = 120;

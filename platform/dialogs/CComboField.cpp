@@ -12,9 +12,7 @@
 
 namespace {
 
-// Keys the shared table does not name (the platform's virtual-key numbers).
-constexpr unsigned kVkEnd = 35;
-constexpr unsigned kVkHome = 36;
+// A key the shared table does not name (the platform's virtual-key number).
 constexpr unsigned kVkF4 = 115;
 
 constexpr int kBorder = 2;         // the sunken edge

@@ -6,10 +6,6 @@ namespace sdlkeys {
 
 namespace {
 
-constexpr unsigned kVkPrior = 33;
-constexpr unsigned kVkNext = 34;
-constexpr unsigned kVkEnd = 35;
-constexpr unsigned kVkHome = 36;
 constexpr unsigned kVkInsert = 45;
 constexpr unsigned kVkNumpad0 = 96;
 constexpr unsigned kVkMultiply = 106;

@@ -10,11 +10,10 @@
 
 namespace {
 
-// Virtual keys the script names by number.
-const std::string kPageUp = "33";
-const std::string kPageDown = "34";
-const std::string kEnd = "35";
-const std::string kHome = "36";
+const std::string kPageUp = "PAGEUP";
+const std::string kPageDown = "PAGEDOWN";
+const std::string kEnd = "END";
+const std::string kHome = "HOME";
 
 // Lesson n of the lesson list on 1024 x 768.
 std::string ClickLesson(int n) { return "click 60 " + std::to_string(148 + 20 * n) + "\nwait 600\n"; }
