@@ -126,6 +126,7 @@ TEST_P(SaveCrash, AKillAtAnyStepOfASaveLosesNoUserAndNoRecord) {
   if (!CTracedProgram::Supported()) GTEST_SKIP() << "system calls are traced on x86-64 only";
   // A run to the end counts the steps a kill can interrupt.
   const CTracedProgram::Outcome whole = RunKilledAt("Counted", CTracedProgram::kNever);
+  if (!whole.m_bTraced) GTEST_SKIP() << "this system does not let a test trace the program";
   ASSERT_EQ(whole.m_nStatus, 0) << ReadFile("output.txt");
   ASSERT_GT(whole.m_nCalls, 10);
   std::set<std::string> setNew = {"Counted"};

@@ -28,6 +28,7 @@ class CTracedProgram {
   static constexpr long kNever = -1;
 
   struct Outcome {
+    bool m_bTraced = false;  // the system let the program be traced
     bool m_bKilled = false;  // stopped at the chosen call
     long m_nCalls = 0;       // file-changing calls entered before the end
     int m_nStatus = -1;      // exit status when it ran to its end
@@ -43,9 +44,15 @@ class CTracedProgram {
     if (pid == 0) RunChild(arrArgs, strDir, strOutput);
     int nWait = 0;
     ::waitpid(pid, &nWait, 0);
-    ::ptrace(PTRACE_SETOPTIONS, pid, nullptr,
-             reinterpret_cast<void*>(PTRACE_O_TRACESECCOMP | PTRACE_O_EXITKILL | PTRACE_O_TRACECLONE |
-                                     PTRACE_O_TRACEFORK | PTRACE_O_TRACEVFORK));
+    if (::ptrace(PTRACE_SETOPTIONS, pid, nullptr,
+                 reinterpret_cast<void*>(PTRACE_O_TRACESECCOMP | PTRACE_O_EXITKILL | PTRACE_O_TRACECLONE |
+                                         PTRACE_O_TRACEFORK | PTRACE_O_TRACEVFORK)) != 0) {
+      // Not traced (a container may forbid it): the child would wait stopped forever.
+      ::kill(pid, SIGKILL);
+      if (!WIFEXITED(nWait)) ::waitpid(pid, &nWait, 0);
+      return outcome;
+    }
+    outcome.m_bTraced = true;
     ::ptrace(PTRACE_CONT, pid, nullptr, nullptr);
     for (;;) {
       const pid_t who = ::waitpid(-1, &nWait, __WALL);
@@ -114,7 +121,7 @@ class CTracedProgram {
     std::vector<char*> argv;
     for (const std::string& s : arrArgs) argv.push_back(const_cast<char*>(s.c_str()));
     argv.push_back(nullptr);
-    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(125);
     ::raise(SIGSTOP);
     std::vector<sock_filter> arrFilter = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
