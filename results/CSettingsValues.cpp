@@ -1,6 +1,7 @@
 #include "CSettingsValues.h"
 
 #include "content/CUserSettings.h"
+#include "content/RecordBounds.h"
 
 namespace {
 
@@ -19,9 +20,11 @@ void CSettingsValues::TakeFrom(const CUserSettings& record) {
   m_nMenuSound = record.m_bMenuSound;
   m_nPracticeSound = record.m_bPracticeSound;
   m_nGameSound = record.m_bGameSound;
-  m_nTypingSize = record.m_nTypingFontSize;
-  m_nGameSize = record.m_nGameFontSize;
-  m_nMinutes = record.m_nPracticeMinutes;
+  // A value the page could never have stored shows as the default the
+  // exercises use in its place, so the page says what is in force.
+  m_nTypingSize = recordbounds::TypingFontSize(record);
+  m_nGameSize = recordbounds::GameFontSize(record);
+  m_nMinutes = recordbounds::PracticeMinutes(record);
 }
 
 void CSettingsValues::PutInto(CUserSettings& record, bool bMenuSound, bool bPracticeSound, bool bGameSound) const {

@@ -77,6 +77,28 @@ TEST(SettingsValues, RestoreSetsThePresetsWithThePracticeSoundOff) {
   EXPECT_EQ(values.m_nMinutes, 5);
 }
 
+TEST(SettingsValues, ValuesTheDamagedRecordHoldsOutOfRangeShowAsTheDefaultsInForce) {
+  struct Case { std::int32_t nMinutes, nTyping, nGame; int nShownMinutes, nShownTyping, nShownGame; };
+  const Case cases[] = {
+      {2147483647, 0, 99, 5, 30, 30},
+      {-1, 18, 34, 5, 30, 30},
+      {31, 42, -2147483647 - 1, 5, 30, 30},
+      {1, 19, 19, 1, 19, 19},
+      {30, 41, 33, 30, 41, 33},
+  };
+  for (const Case& c : cases) {
+    CUserSettings record;
+    record.m_nPracticeMinutes = c.nMinutes;
+    record.m_nTypingFontSize = c.nTyping;
+    record.m_nGameFontSize = c.nGame;
+    CSettingsValues values;
+    values.TakeFrom(record);
+    EXPECT_EQ(values.m_nMinutes, c.nShownMinutes) << c.nMinutes;
+    EXPECT_EQ(values.m_nTypingSize, c.nShownTyping) << c.nTyping;
+    EXPECT_EQ(values.m_nGameSize, c.nShownGame) << c.nGame;
+  }
+}
+
 TEST(SettingsValues, TheSixSettingsGoBackAndTheRestOfTheRecordIsLeftAlone) {
   CUserSettings record;
   record.m_bMenuSound = 2;  // only exactly 1 counts as on
