@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CProgramRun.h"
+#include "WubiKeys.h"
 #include "content/ContentKey.h"
 #include "learner/CLearnerStore.h"
 #include "platform/core/CFileSystem.h"
@@ -208,19 +209,10 @@ TEST_F(LearnerProgram, AMistypedWubiCharacterGoesIntoTheMistakeBook) {
     r.m_nExercise = 4;
     r.m_nPracticeMinutes = 1;
   });
-  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
-  const CWubiCodeTable table(content::ReadContentText(".\\wb\\wb.kxt"));
-  const std::string strText = content::ReadContentText(".\\wb\\Wb74.kxt");
-  std::vector<std::string> arrCodes;
-  std::string strKeys;
-  for (std::size_t nFrom = 0, nAt = 0; CWubiTypingEngine::NextCodedChar(strText, nFrom, table, arrCodes, nAt);
-       nFrom = nAt + 2) {
-    if (strText.compare(nAt, 2, strJing) == 0) break;
-    strKeys += arrCodes.back();
-  }
-  ASSERT_EQ(arrCodes.size(), 17u);
-  const std::string strCode = arrCodes.back();
-  strKeys += std::string(strCode.size(), strCode[0] == 'z' ? 'y' : 'z');
+  const CWubiKeys keys = WubiKeysMistyping(DACTYRA_RUN_DIR, ".\\wb\\Wb74.kxt", strJing, false);
+  ASSERT_EQ(keys.m_nBefore, 16);
+  const std::string& strKeys = keys.m_strKeys;
+  const std::string& strCode = keys.m_strCode;
   ASSERT_EQ(Run("click 675 45\nwait 600\ntype " + strKeys + "\nwait 61000\n"), 0);
   EXPECT_TRUE(Trace("msgbox").empty());
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CProgramRun.h"
+#include "WubiKeys.h"
 #include "aids/CKeyboardView.h"
 #include "content/ContentKey.h"
 #include "learner/CLearnerStore.h"
@@ -211,27 +212,11 @@ TEST_F(AnalysisProgram, AMistypedCharacterGoesIntoTheMistakeBookWithItsPinyinAnd
   });
   // Lesson 7's sentences typed right up to the first 经, which gets wrong
   // letters, and the character after it right again.
-  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
-  const CWubiCodeTable table(content::ReadContentText(".\\wb\\wb.kxt"));
-  const std::string strText = content::ReadContentText(".\\wb\\Wb73.kxt");
   const std::string strJing = gbk::Text("经");
-  std::string strKeys;
-  std::string strCode;
-  std::vector<std::string> arrCodes;
-  std::size_t nFrom = 0;
-  std::size_t nAt = 0;
-  while (strCode.empty() && CWubiTypingEngine::NextCodedChar(strText, nFrom, table, arrCodes, nAt)) {
-    nFrom = nAt + 2;
-    if (strText.compare(nAt, 2, strJing) != 0) {
-      strKeys += arrCodes.back();
-      continue;
-    }
-    strCode = arrCodes.back();
-    strKeys += std::string(strCode.size(), strCode[0] == 'y' ? 'z' : 'y');
-  }
+  const CWubiKeys keys = WubiKeysMistyping(DACTYRA_RUN_DIR, ".\\wb\\Wb73.kxt", strJing, true);
+  const std::string& strKeys = keys.m_strKeys;
+  const std::string& strCode = keys.m_strCode;
   ASSERT_FALSE(strCode.empty());
-  ASSERT_TRUE(CWubiTypingEngine::NextCodedChar(strText, nFrom, table, arrCodes, nAt));
-  strKeys += arrCodes.back();
   const std::string strScript = ClickItem(kWubiItem) + "type " + strKeys + "\nwait 61000\nkey RETURN\nwait 100\n" +
                                 OpenAnalysis({1024, 768}) + "shot analysis.bmp\n";
   ASSERT_EQ(Run(strScript), 0);

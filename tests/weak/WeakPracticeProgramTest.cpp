@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CProgramRun.h"
+#include "WubiKeys.h"
 #include "content/ContentKey.h"
 #include "learner/CLearnerStore.h"
 #include "learner/LearnerDays.h"
@@ -67,29 +68,6 @@ class WeakPracticeProgram : public CProgramRun {
   }
 };
 
-// The keys of Wubi lesson 7's sentences up to and with its first 经, typed
-// with wrong letters, then the next character right; the code of 经.
-std::string MistypeJing(std::string& strCode) {
-  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
-  const CWubiCodeTable table(content::ReadContentText(".\\wb\\wb.kxt"));
-  const std::string strText = content::ReadContentText(".\\wb\\Wb73.kxt");
-  const std::string strJing = gbk::Text("经");
-  std::string strKeys;
-  std::vector<std::string> arrCodes;
-  std::size_t nFrom = 0, nAt = 0;
-  while (strCode.empty() && CWubiTypingEngine::NextCodedChar(strText, nFrom, table, arrCodes, nAt)) {
-    nFrom = nAt + 2;
-    if (strText.compare(nAt, 2, strJing) != 0) {
-      strKeys += arrCodes.back();
-      continue;
-    }
-    strCode = arrCodes.back();
-    strKeys += std::string(strCode.size(), strCode[0] == 'y' ? 'z' : 'y');
-  }
-  if (CWubiTypingEngine::NextCodedChar(strText, nFrom, table, arrCodes, nAt)) strKeys += arrCodes.back();
-  return strKeys;
-}
-
 // The image of one character cell of the Wubi line, untyped.
 CPixelImage UntypedCell(const std::string& strChar, int nSize) {
   CPixelImage img(nSize, nSize, practice_colors::kPanel);
@@ -117,8 +95,10 @@ TEST_F(WeakPracticeProgram, AMistypedCharacterIsReviewedTheNextDayThreeTimesOver
     r.m_nExercise = 3;
     r.m_nPracticeMinutes = 1;
   });
-  std::string strCode;
-  const std::string strKeys = MistypeJing(strCode);
+  // Lesson 7's sentences up to its first 经, typed wrong, and the next character.
+  const CWubiKeys keys = WubiKeysMistyping(DACTYRA_RUN_DIR, ".\\wb\\Wb73.kxt", gbk::Text("经"), true);
+  const std::string& strKeys = keys.m_strKeys;
+  const std::string& strCode = keys.m_strCode;
   ASSERT_FALSE(strCode.empty());
   const std::string strScript =
       ClickItem(kWubiItem) + "type " + strKeys + "\nwait 61000\nkey RETURN\nwait 100\n" + OpenAnalysis() +
