@@ -16,6 +16,11 @@ table turns it into another character first (麽 -> 么).
 """
 
 import collections
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import wubidict  # noqa: E402
 
 COMMON_COUNT = 3500
 
@@ -24,22 +29,9 @@ def read_weights(path):
     """Maps every single character of a Rime pinyin dictionary to the sum of
     its weights over all its readings."""
     weights = collections.Counter()
-    with open(path, encoding="utf-8") as handle:
-        in_body = False
-        for line in handle:
-            line = line.rstrip("\n")
-            if not in_body:
-                in_body = line == "..."
-                continue
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if len(fields) < 3 or len(fields[0]) != 1:
-                continue
-            try:
-                weights[fields[0]] += float(fields[2])
-            except ValueError:
-                continue
+    for text, _reading, weight in wubidict.read_entries(path):
+        if len(text) == 1:
+            weights[text] += weight
     return weights
 
 
