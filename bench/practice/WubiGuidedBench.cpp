@@ -21,39 +21,15 @@
 #include "content/ContentKey.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileSystem.h"
+#include "CTimingBackend.h"
 #include "platform/core/CHeadlessBackend.h"
 #include "practice/CPracticeSession.h"
 #include "practice/CWubiTypingEngine.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kFontSize = 30;
 constexpr const char* kLesson = "Wb122.kxt";
-
-// Times every keystroke: a key-down handed out starts it, the next wait for
-// input after its key-up ends it.
-class CTimingBackend : public CHeadlessBackend {
- public:
-  CTimingBackend(Size screen, std::unique_ptr<CScriptDriver> pDriver)
-      : CHeadlessBackend(screen, std::move(pDriver)) {}
-
-  bool WaitEvent(InputEvent& ev, std::int64_t nDeadlineMs) override {
-    if (m_bKeyUpGiven) {
-      m_arrMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - m_start).count());
-      m_bKeyUpGiven = false;
-    }
-    const bool bGot = CHeadlessBackend::WaitEvent(ev, nDeadlineMs);
-    if (bGot && ev.m_kind == InputKind::kKeyDown) m_start = Clock::now();
-    if (bGot && ev.m_kind == InputKind::kKeyUp) m_bKeyUpGiven = true;
-    return bGot;
-  }
-  std::vector<double> m_arrMs;
-
- private:
-  Clock::time_point m_start;
-  bool m_bKeyUpGiven = false;
-};
 
 class CBenchPage : public CWindow {
  public:
