@@ -51,7 +51,11 @@ std::string CRealSession::Output() const {
 int CRealSession::Xdotool(const std::vector<std::string>& arrArgs, std::string& strOut) {
   std::vector<std::string> args{"xdotool"};
   args.insert(args.end(), arrArgs.begin(), arrArgs.end());
-  return CChildProcess::Run(args, DisplayEnv(), strOut);
+  // xdotool reads the text it types in the locale's encoding; the tests
+  // write UTF-8, whatever locale the machine runs them in.
+  std::map<std::string, std::string> mapEnv = DisplayEnv();
+  mapEnv["LC_ALL"] = "C.UTF-8";
+  return CChildProcess::Run(args, mapEnv, strOut);
 }
 
 std::string CRealSession::FindWindow(int nMs) {

@@ -48,9 +48,11 @@ class LearnerProgram : public CProgramRun {
   }
   // Runs the program as RunScript does, with more options and a command
   // prefix; its exit status.
+  // The program RunWith starts; a test may run a copy of it.
+  std::string m_strProgram = DACTYRA_PROGRAM;
   int RunWith(const std::string& strScript, const std::string& strOptions, const std::string& strPrefix = {}) const {
     WriteFile("script.txt", strScript);
-    const std::string strCommand = "cd '" + m_dir.string() + "' && " + strPrefix + "'" + DACTYRA_PROGRAM +
+    const std::string strCommand = "cd '" + m_dir.string() + "' && " + strPrefix + "'" + m_strProgram +
                                    "' --script script.txt --trace trace.txt --content '" + m_content.string() + "' " +
                                    strOptions + " >output.txt 2>&1";
     const int nStatus = std::system(strCommand.c_str());
@@ -192,6 +194,16 @@ TEST_F(UnusableProgressFile, AReadOnlyFileIsReportedAndLeftAsItWas) {
     ::chmod(m_dir.c_str(), 0777);
     for (const char* pszFile : {"Li.kxen", "TypeName.ini"}) ::chmod((m_dir / pszFile).c_str(), 0666);
     strAs = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    // The build may lie where nobody may go (a clone under /root): nobody
+    // runs a copy of the program and its content in the scratch folder.
+    const fs::path copy = m_dir / "program";
+    fs::create_directories(copy);
+    fs::copy_file(m_strProgram, copy / "dactyra");
+    for (const char* pszDir : {"Class", "wb"}) fs::copy(m_content / pszDir, copy / pszDir, fs::copy_options::recursive);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    m_strProgram = (copy / "dactyra").string();
+    m_content = copy;
   }
   ASSERT_EQ(RunWith("key RETURN\ntype Li\nkey RETURN\nwait 100\n" + Exercise(), "", strAs), 0) << ReadFile("output.txt");
   ExpectOneMessageAndTheRecord("\xE5\x8F\xAA\xE8\xAF\xBB");  // 只读
