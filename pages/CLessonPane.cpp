@@ -150,9 +150,22 @@ void CLessonPane::OnKeyDown(unsigned nVirtKey, unsigned /*nRepeat*/) {
   switch (nVirtKey) {
     case kVkUp: MoveSelection(-1); break;
     case kVkDown: MoveSelection(1); break;
-    case kVkReturn: StartLesson(); break;
+    // Started at its character (or its release, when none comes): started
+    // at once, the exercise menu would open before the character arrives
+    // and take it for the first key typed.
+    case kVkReturn: m_bEnterDown = true; break;
     default: break;
   }
+}
+
+void CLessonPane::OnChar(unsigned nChar) {
+  if (nChar == '\r') StartOnEnter();
+}
+
+void CLessonPane::StartOnEnter() {
+  if (!m_bEnterDown) return;
+  m_bEnterDown = false;
+  StartLesson();
 }
 
 void CLessonPane::MoveSelection(int nStep) {
@@ -163,4 +176,6 @@ void CLessonPane::MoveSelection(int nStep) {
   SelectLesson();
 }
 
-void CLessonPane::OnKeyUp(unsigned /*nVirtKey*/) {}
+void CLessonPane::OnKeyUp(unsigned nVirtKey) {
+  if (nVirtKey == kVkReturn) StartOnEnter();
+}

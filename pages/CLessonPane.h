@@ -46,6 +46,7 @@ class CLessonPane : public CContentPage {
   void OnCommand(int nCommand) override;
   void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
   void OnKeyUp(unsigned nVirtKey) override;
+  void OnChar(unsigned nChar) override;
 
  private:
   bool IsEnglish() const { return m_nCourse == 1; }
@@ -55,6 +56,8 @@ class CLessonPane : public CContentPage {
   // Up and Down: the lesson nStep away, as if clicked; none past either end.
   void MoveSelection(int nStep);
   void StartLesson();
+  // Enter went down on this page: its character or release starts the lesson.
+  void StartOnEnter();
   void SaveSelection();
 
   CWindow* m_pParent = nullptr;
@@ -66,4 +69,5 @@ class CLessonPane : public CContentPage {
   CMenuButton m_btnStart;
   Rect m_rcClient;
   int m_nDescriptionHeight = 18;
+  bool m_bEnterDown = false;
 };

@@ -74,6 +74,25 @@ TEST_F(KeyboardUse, UpAndDownChooseALessonAsAClickWouldAndEnterStartsIt) {
   EXPECT_TRUE(Trace("msgbox").empty());
 }
 
+TEST_F(KeyboardUse, TheEnterThatStartsALessonIsNotTypedIntoItsFirstExercise) {
+  // Sentence practice with a stored run, left at once through the list: the
+  // Enter that opened the menu must not count as its first keystroke.
+  WriteRecord("Li.kxen", [](CUserSettings& r) {
+    r.m_nPageType = 1;
+    r.m_nExercise = 3;
+    r.m_nResult[2] = 41;
+    r.m_nResult[3] = 99;
+    r.m_nResult[4] = 3;
+  });
+  ASSERT_EQ(Run("wait 600\nkey RETURN\nwait 600\nclick 919 620\nwait 600\n"), 0);
+  const CUserSettings record = ReadRecord();
+  EXPECT_EQ(record.m_nResult[2], 41);
+  EXPECT_EQ(record.m_nResult[3], 99);
+  EXPECT_EQ(record.m_nResult[4], 3);
+  // The run still counts as left: the menu moves on.
+  EXPECT_NE(record.m_nExercise, 3);
+}
+
 TEST_F(KeyboardUse, KeysAndTheWheelScrollTheKnowledgeText) {
   WritePageRecord(3);
   // The pointer rests on the page's margin, where no line takes the hover colour.
