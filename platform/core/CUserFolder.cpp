@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CFileSystem.h"
+#include "CGbk.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ std::string CUserFolder::DiskName(const std::string& gbkName) {
 std::string CUserFolder::Prepare(const std::string& gbkName) {
   const std::string strName = DiskName(gbkName);
   if (strName.empty() || m_fdDir < 0 || strName == gbkName) return strName;
+  // GBK bytes that read as UTF-8 are the disk name of another name of the
+  // program's: a file under them is that user's, not an old file of this one.
+  std::string strOther;
+  if (gbk::FromUtf8(gbkName, strOther)) return strName;
   // Files saved before names were converted carry the GBK bytes themselves.
   struct stat st {};
   if (::fstatat(m_fdDir, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT &&

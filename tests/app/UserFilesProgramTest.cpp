@@ -52,14 +52,17 @@ TEST_F(UserFiles, RecordsSavedUnderTheirGbkBytesAreRenamedAndKeepTheirValues) {
     r.m_nResult[0] = 77;
   });
   WriteRecord(kGbkName + ".kxwb", [](CUserSettings& r) { r.m_nResult[5] = 55; });
+  // Saved today they are under the UTF-8 name; an earlier version used the GBK bytes.
+  for (const char* pszExt : {".kxen", ".kxwb"}) fs::rename(m_dir / (kDiskName + pszExt), m_dir / (kGbkName + pszExt));
   // The English pane opens the results page of the stored record, then the
   // Wubi pane opens with its own.
   RunChecked("key RETURN\ntext 李明\nkey RETURN\nwait 100\n" + ClickItem(5));
   EXPECT_TRUE(Trace("msgbox").empty());
   EXPECT_EQ(UserFileNames(), (std::set<std::string>{"TypeName.ini", kDiskName + ".kxen", kDiskName + ".kxwb"}));
-  EXPECT_EQ(ReadRecord(kDiskName + ".kxen").m_nPageType, 4);
-  EXPECT_EQ(ReadRecord(kDiskName + ".kxen").m_nResult[0], 77);
-  EXPECT_EQ(ReadRecord(kDiskName + ".kxwb").m_nResult[5], 55);
+  EXPECT_EQ(ReadRecord(kGbkName + ".kxen").m_nPageType, 4);
+  EXPECT_EQ(ReadRecord(kGbkName + ".kxen").m_nResult[0], 77);
+  EXPECT_EQ(ReadRecord(kGbkName + ".kxwb").m_nResult[5], 55);
+  EXPECT_EQ(UserFileNames(), (std::set<std::string>{"TypeName.ini", kDiskName + ".kxen", kDiskName + ".kxwb"}));
   EXPECT_EQ(ReadFile("TypeName.ini"), "\x04" + kGbkName);
 }
 

@@ -75,6 +75,19 @@ TEST(UserFolder, ARecordUnderItsOldGbkNameIsRenamedOnceAndKept) {
   EXPECT_EQ(ReadAll(dir.Path() / (kGbkName + ".kxen")), "older");
 }
 
+TEST(UserFolder, ANameWhoseGbkBytesAreAnotherUsersDiskNameLeavesThatUsersFileAlone) {
+  // 李明's disk name, read as GBK, is three characters a learner can type
+  // (鏉庢槑): its "old GBK name" is 李明's record as saved today.
+  CTempDir dir;
+  std::ofstream(dir.Path() / (kUtf8Name + ".kxen"), std::ios::binary) << "li ming";
+  CUserFolder folder(dir.Path().string());
+  std::string str;
+  EXPECT_EQ(folder.Read(kUtf8Name + ".kxen", 100, str), Result::kMissing);
+  ASSERT_TRUE(folder.Replace(kUtf8Name + ".kxen", "other"));
+  EXPECT_EQ(ReadAll(dir.Path() / (kUtf8Name + ".kxen")), "li ming");
+  EXPECT_EQ(ReadAll(dir.Path() / (CUserFolder::DiskName(kUtf8Name) + ".kxen")), "other");
+}
+
 TEST(UserFolder, APlantedSymlinkRedirectsNeitherAReadNorASave) {
   CTempDir dir;
   CTempDir elsewhere;
