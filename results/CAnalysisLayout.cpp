@@ -10,7 +10,7 @@ constexpr int kPictureWidth = 499;   // the keyboard picture
 constexpr int kPictureHeight = 162;
 constexpr int kGap = 12;
 constexpr int kMinutesHeight = 150;  // Wubi: under the mistake book
-constexpr int kReviewHeight = 20;
+constexpr int kReviewHeight = 38;  // two lines of the text font: the sentence wraps on a small page
 constexpr int kLegendWidth = 180;
 
 }  // namespace

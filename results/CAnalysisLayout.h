@@ -26,7 +26,7 @@ class CAnalysisLayout {
   Point m_ptHeatMap;            // the picture's top-left
   Rect m_rcKeyList;             // English: the worst keys
   Rect m_rcMistakes;            // Wubi: the mistake book
-  Rect m_rcReviewLine;          // Wubi: one line free for what is due for review
+  Rect m_rcReviewLine;          // Wubi: room for two lines of what is due for review
   Rect m_rcFingers;             // English: the error rate per finger
   Rect m_rcProgress;
   Rect m_rcMinutes;

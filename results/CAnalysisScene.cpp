@@ -85,14 +85,19 @@ void CAnalysisScene::Paint(CPainter& dc, const Rect& rcClient) const {
 }
 
 void CAnalysisScene::PaintReview(CPainter& dc, const Rect& rc) const {
-  std::string str;
   if (m_nReviewInBook == 0) {
-    str = gbk::Text(u8"错字本里还没有要复习的字。");
-  } else {
-    str = gbk::Text(u8"今天要复习 ") + std::to_string(m_nReviewDue) + gbk::Text(u8" 个字，错字本里共 ") +
-          std::to_string(m_nReviewInBook) + gbk::Text(u8" 个字。");
+    dc.TextOut(rc.left, rc.top, gbk::Text(u8"错字本里还没有要复习的字。"), TextFont(), kHeading);
+    return;
   }
-  dc.TextOut(rc.left, rc.top, str, TextFont(), kHeading);
+  const std::string strDue = gbk::Text(u8"今天要复习 ") + std::to_string(m_nReviewDue) + gbk::Text(u8" 个字，");
+  const std::string strBook = gbk::Text(u8"错字本里共 ") + std::to_string(m_nReviewInBook) + gbk::Text(u8" 个字。");
+  // The narrow column of a small page takes the sentence in two lines.
+  if (TextWidth(TextFont(), strDue + strBook) <= rc.Width()) {
+    dc.TextOut(rc.left, rc.top, strDue + strBook, TextFont(), kHeading);
+    return;
+  }
+  dc.TextOut(rc.left, rc.top, strDue, TextFont(), kHeading);
+  dc.TextOut(rc.left, rc.top + CFontEngine::Instance().LineHeight(TextFont()), strBook, TextFont(), kHeading);
 }
 
 void CAnalysisScene::PaintTitle(CPainter& dc, Point pt) const {
@@ -143,7 +148,10 @@ void CAnalysisScene::PaintWorstKeys(CPainter& dc, const Rect& rc) const {
     const CKeyStat& stat = arrWorst[n];
     const Point pt = WorstKeyAt(rc, static_cast<int>(n));
     dc.FillRect({rc.left, pt.y + 1, rc.left + kSwatch, pt.y + 1 + kSwatch}, CKeyHeatMap::HeatColour(stat.ErrorRate()));
-    dc.TextOut(pt.x, pt.y, analysistext::WorstKeyLine(stat), TextFont(), kText);
+    // Enter and Space have long names: their lines may need the smaller font.
+    const std::string strLine = analysistext::WorstKeyLine(stat);
+    const bool bFits = TextWidth(TextFont(), strLine) <= rc.right - pt.x;
+    dc.TextOut(pt.x, bFits ? pt.y : pt.y + 1, strLine, bFits ? TextFont() : SmallFont(), kText);
   }
 }
 

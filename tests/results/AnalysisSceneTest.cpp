@@ -300,3 +300,39 @@ TEST(AnalysisScene, TheMistakeBookNamesTheCharacterItsPinyinAndCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the band between a part's right edge and the page's inner edge,
+// over the part's rows: where a text too long for its part would run on.
+int PastTheRightEdge(const CPixelImage& img, const Rect& rc, Size page) {
+  return CountNot(img, {rc.right, rc.top, page.cx - 6, rc.bottom}, analysisstyle::kBackground);
+}
+
+}  // namespace
+
+TEST(AnalysisScene, LongLinesStayInsideTheirPartsOnTheSmallestPage) {
+  // The review line with large counts, and key lines of Enter and Space,
+  // whose names, times and keys typed instead are the longest.
+  CAnalysisScene wubi(0, nullptr, nullptr);
+  CAnalysisData wubiData;
+  wubiData.Set({Key('x', 8, 3, 2000, 'c')}, {Char("经", 8, 3)}, {Exercise(20, 70)}, Days(14));
+  wubi.SetData(wubiData);
+  wubi.SetReview(40, 1234);
+  CAnalysisScene english(1, nullptr, nullptr);
+  CAnalysisData englishData;
+  englishData.Set({Key('\r', 200, 70, 250000, ' '), Key(' ', 400, 48, 340000, '\r'), Key('e', 10, 1, 2000, 'r')}, {},
+                  {Exercise(40, 96)}, Days(14));
+  english.SetData(englishData);
+  for (Size page : {kSmallPage, kLargePage}) {
+    const CAnalysisLayout wubiLayout(page.cx, page.cy, false);
+    const CPixelImage imgWubi = Render(wubi, page, "analysis-review-" + std::to_string(page.cx));
+    EXPECT_GT(CountNot(imgWubi, wubiLayout.m_rcReviewLine, analysisstyle::kBackground), 200);
+    EXPECT_EQ(PastTheRightEdge(imgWubi, wubiLayout.m_rcReviewLine, page), 0) << page.cx;
+    EXPECT_LE(wubiLayout.m_rcMistakes.bottom, wubiLayout.m_rcReviewLine.top);
+    EXPECT_LE(wubiLayout.m_rcReviewLine.bottom, wubiLayout.m_rcMinutes.top);
+    const CAnalysisLayout englishLayout(page.cx, page.cy, true);
+    const CPixelImage imgEnglish = Render(english, page, "analysis-long-keys-" + std::to_string(page.cx));
+    EXPECT_EQ(PastTheRightEdge(imgEnglish, englishLayout.m_rcKeyList, page), 0) << page.cx;
+  }
+}
