@@ -252,6 +252,8 @@ std::string CProgressReport::Chars(const CLearnerStore& store, const std::string
     arrRows.push_back({"char", "pinyin", "code", "full code", "wrong", "right"});
   }
   for (const CCharStat& stat : store.GetCharStats(strUser)) {
+    // The book holds what was typed wrong; the page shows it so too.
+    if (stat.m_nErrors <= 0) continue;
     const std::string strPinyin = m_pDictionary ? m_pDictionary->GetPinyin(stat.m_strChar) : std::string();
     const std::string strFull = m_pDictionary ? m_pDictionary->GetFullCode(stat.m_strChar) : std::string();
     arrRows.push_back({gbk::ToUtf8(stat.m_strChar), strPinyin, CodeOf(stat.m_strChar), strFull,

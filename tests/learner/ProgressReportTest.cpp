@@ -114,6 +114,11 @@ TEST_F(ProgressReportOnStore, MistakeBookWithPinyinAndCodes) {
   const CWubiCodeTable table("\xBE\xADx\r\n");
   m_report.SetDictionary(&dictionary);
   m_report.SetCodeTable(&table);
+  // A character only ever typed right is no mistake.
+  CExerciseRecorder recorder;
+  recorder.Begin(0, 7, 3, -1, false, 0);
+  recorder.OnCharJudged("\xB5\xC4", "r", "r", true, 200);
+  ASSERT_TRUE(m_store.WriteExercise("Li", recorder.Finish(200, 1767603800, 1, 0, 0, 0)));
   EXPECT_EQ(Report({"Li", "chars", "--csv"}), "char,pinyin,code,full_code,wrong,right\r\n\xE7\xBB\x8F,jing,x,xcag,1,0\r\n");
   const std::string strText = Report({"Li", "chars"});
   EXPECT_NE(strText.find("\n\xE7\xBB\x8F    jing    x     xcag       1      0\n"), std::string::npos) << strText;
