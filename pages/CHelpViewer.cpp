@@ -79,8 +79,10 @@ void CHelpViewer::PrepareChart() {
 
 void CHelpViewer::ToggleChart() {
   if (IsEnglish() || !IsWindow()) return;
+  // The chart is drawn before the page switches to it: a key table that
+  // cannot be read is reported from there, and the text stays as it was.
+  if (!m_bChart) PrepareChart();
   m_bChart = !m_bChart;
-  if (m_bChart) PrepareChart();
   m_wndView.ShowWindow(!m_bChart);
   m_wndChartButton.SetWindowText(m_bChart ? kShowText : kShowChart);
   Invalidate();

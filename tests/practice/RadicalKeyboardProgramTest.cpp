@@ -4,9 +4,11 @@
 // chart on the Wubi knowledge page switched with its button and the key T.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CProgramRun.h"
 #include "aids/CKeyboardView.h"
@@ -212,6 +214,20 @@ TEST_F(RadicalChartProgram, TheWubiKnowledgePageSwitchesToTheChartWithItsButtonA
   // While the chart is up (two seconds, and the keys that scroll the text)
   // the text stands still: it comes back as it left.
   EXPECT_EQ(CountDifferences(ShotOrFail("text.bmp"), ShotOrFail("back.bmp"), {50, 105, 979, 700}), 0);
+}
+
+TEST_F(RadicalChartProgram, AKeyTableThatCannotBeReadIsReportedAndLeavesTheTextAsItWas) {
+  // A folder where the key table should be: it exists, but reading it fails.
+  UseContentWithout("wb/wb_e.kxt");
+  std::filesystem::create_directory(m_content / "wb" / "wb_e.kxt");
+  WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
+  WriteRecord("Li.kxwb", [](CUserSettings& r) { r.m_nPageType = 3; });
+  ASSERT_EQ(Run(ClickItem(5) + "move 30 400\nshot text.bmp\ntype t\nkey RETURN\nshot t.bmp\nkey DOWN\nshot down.bmp\nquit\n"), 0);
+  EXPECT_EQ(Trace("msgbox"), std::vector<std::string>{"Access to .\\wb\\wb_e.kxt was denied."});
+  // No chart came up: the text is on screen, and the keys still scroll it.
+  const Rect rcText{50, 105, 979, 700};
+  EXPECT_EQ(CountDifferences(ShotOrFail("text.bmp"), ShotOrFail("t.bmp"), rcText), 0);
+  EXPECT_NE(CountDifferences(ShotOrFail("text.bmp"), ShotOrFail("down.bmp"), rcText), 0);
 }
 
 TEST_F(RadicalChartProgram, TheEnglishKnowledgePageHasNoChart) {
