@@ -14,7 +14,10 @@ ReadResult ReadPrefix(const std::string& strFile, std::size_t nMax, std::string&
   std::string strDir, strName;
   if (!filesystem_paths::LocateUserFile(strFile, strDir, strName)) return ReadResult::kFailed;
   CUserFolder folder(strDir);
-  switch (folder.Read(strName, nMax, out)) {
+  // While the program runs, a save may still wait for the present; what it
+  // wrote is what the file holds for the program.
+  const CUserFolder::Pending pending = CDesktop::Exists() ? CUserFolder::Pending::kRead : CUserFolder::Pending::kIgnore;
+  switch (folder.Read(strName, nMax, out, pending)) {
     case CUserFolder::ReadResult::kRead:
       return ReadResult::kRead;
     case CUserFolder::ReadResult::kMissing:
@@ -29,12 +32,17 @@ bool ReplaceFile(const std::string& strFile, const std::string& bytes) {
   std::string strDir, strName;
   if (!filesystem_paths::LocateUserFile(strFile, strDir, strName)) return false;
   // An fsync may wait for everything the file system has to write, seconds
-  // on a busy disk, so while the program runs the file and the folder are
-  // synced once the screen shows what the save belonged to.
+  // on a busy disk, so while the program runs the new file is synced and
+  // renamed into place once the screen shows what the save belonged to;
+  // until then the program reads it from its temporary file.
   const bool bLater = CDesktop::Exists();
   if (!CUserFolder(strDir).Replace(strName, bytes, bLater ? CUserFolder::Sync::kLater : CUserFolder::Sync::kNow))
     return false;
-  if (bLater) CDesktop::Get().RunAfterPresent([strDir, strName] { CUserFolder(strDir).SyncFile(strName); });
+  if (bLater) {
+    CDesktop::Get().RunAfterPresent([strDir, strName] {
+      if (!CUserFolder(strDir).SyncFile(strName)) ReportOpenError();
+    });
+  }
   return true;
 }
 

@@ -60,12 +60,20 @@ std::string CUserFolder::Prepare(const std::string& gbkName) {
   return strName;
 }
 
-CUserFolder::ReadResult CUserFolder::Read(const std::string& gbkName, std::size_t nMax, std::string& out) {
+CUserFolder::ReadResult CUserFolder::Read(const std::string& gbkName, std::size_t nMax, std::string& out,
+                                          Pending pending) {
   out.clear();
   const std::string strName = Prepare(gbkName);
   if (strName.empty() || m_fdDir < 0) return ReadResult::kFailed;
   // Non-blocking, so that a pipe in the file's place cannot stop the program.
-  const int fd = ::openat(m_fdDir, strName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = -1;
+  if (pending == Pending::kRead) {
+    // A save waiting for its sync holds what the file is about to be.
+    fd = ::openat(m_fdDir, (strName + kTemporarySuffix).c_str(), kReadFlags);
+    if (fd < 0 && errno != ENOENT) return ReadResult::kFailed;
+  }
+  if (fd < 0) fd = ::openat(m_fdDir, strName.c_str(), kReadFlags);
   if (fd < 0) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kFailed;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -113,30 +121,48 @@ bool CUserFolder::Replace(const std::string& gbkName, const std::string& strByte
     return false;
   }
   const std::string strTemp = strName + kTemporarySuffix;
-  const int fd = ::openat(m_fdDir, strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, nMode);
+  // A later save replaces the one still waiting for its sync; otherwise a
+  // temporary file already there is another writer's.
+  const int nHow = sync == Sync::kLater ? O_TRUNC : O_EXCL;
+  const int fd = ::openat(m_fdDir, strTemp.c_str(), O_WRONLY | O_CREAT | nHow | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, nMode);
   if (fd < 0) return false;
-  // On disk before the rename, so that a crash leaves either file whole.
-  const bool bWritten =
-      ::fchmod(fd, nMode) == 0 && WriteAll(fd, strBytes) && (sync == Sync::kLater || ::fsync(fd) == 0);
+  struct stat stTemp {};
+  const bool bWritten = ::fstat(fd, &stTemp) == 0 && S_ISREG(stTemp.st_mode) && ::fchmod(fd, nMode) == 0 &&
+                        WriteAll(fd, strBytes) && (sync == Sync::kLater || ::fsync(fd) == 0);
   const bool bClosed = ::close(fd) == 0;
-  if (!bWritten || !bClosed || ::renameat(m_fdDir, strTemp.c_str(), m_fdDir, strName.c_str()) != 0) {
+  if (!bWritten || !bClosed) {
+    ::unlinkat(m_fdDir, strTemp.c_str(), 0);
+    return false;
+  }
+  return sync == Sync::kLater || Commit(strName);
+}
+
+bool CUserFolder::Commit(const std::string& strName) {
+  const std::string strTemp = strName + kTemporarySuffix;
+  if (::renameat(m_fdDir, strTemp.c_str(), m_fdDir, strName.c_str()) != 0) {
     ::unlinkat(m_fdDir, strTemp.c_str(), 0);
     return false;
   }
   // The rename itself lives in the folder; without this a power cut may undo it.
-  if (sync == Sync::kNow) ::fsync(m_fdDir);
+  ::fsync(m_fdDir);
   return true;
 }
 
-void CUserFolder::SyncFile(const std::string& gbkName) {
+bool CUserFolder::SyncFile(const std::string& gbkName) {
   const std::string strName = DiskName(gbkName);
-  if (strName.empty() || m_fdDir < 0) return;
-  const int fd = ::openat(m_fdDir, strName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
+  if (strName.empty() || m_fdDir < 0) return false;
+  const std::string strTemp = strName + kTemporarySuffix;
+  const int fd = ::openat(m_fdDir, strTemp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  // None: a later save's sync has already put it in place.
+  if (fd < 0) return errno == ENOENT;
+  // The data on disk before the rename, so that a crash leaves either file whole.
+  const bool bSynced = ::fsync(fd) == 0;
+  ::close(fd);
+  if (!bSynced) {
+    ::unlinkat(m_fdDir, strTemp.c_str(), 0);
+    return false;
   }
-  ::fsync(m_fdDir);
+  return Commit(strName);
 }
 
 bool CUserFolder::MoveAside(const std::string& gbkName, const std::string& gbkNewName) {

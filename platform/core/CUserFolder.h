@@ -6,10 +6,10 @@
 // turns them into the system's UTF-8 names (a file still under its old GBK
 // bytes is renamed to its UTF-8 name the first time it is asked for).
 //
-// Saves go through a temporary file "<name>.dactyra-tmp" renamed over the old
-// file, and the folder is synced after the rename. One left by a crash is
-// removed at start-up; until then it makes saves of that file fail rather
-// than be mixed with another writer's.
+// Saves go through a temporary file "<name>.dactyra-tmp", synced and then
+// renamed over the old file, and the folder is synced after the rename. One
+// left by a crash is removed at start-up; until then it makes immediate saves
+// of that file fail rather than be mixed with another writer's.
 #include <string>
 
 class CUserFolder {
@@ -28,17 +28,24 @@ class CUserFolder {
 
   // Up to nMax bytes of a regular file. A name that is not a plain name, a
   // symbolic link, a folder or anything but a regular file is kFailed.
-  ReadResult Read(const std::string& gbkName, std::size_t nMax, std::string& out);
+  // kRead reads a save of the file still waiting for SyncFile when there is
+  // one (only while no temporary file but the program's own can be there).
+  enum class Pending { kIgnore, kRead };
+  ReadResult Read(const std::string& gbkName, std::size_t nMax, std::string& out, Pending pending = Pending::kIgnore);
   // Makes an empty file when there is none; true when a regular file is there.
   bool CreateEmpty(const std::string& gbkName);
   // Replaces the file as a whole (or makes it). The old file keeps its mode;
   // one that is not a regular file we may write is not replaced. False (with
-  // the old file untouched) on any failure. kNow syncs the new file before
-  // the rename and the folder after it; kLater leaves both to SyncFile.
+  // the old file untouched) on any failure. kNow syncs the new file, renames
+  // it over the old one and syncs the folder; kLater only writes the
+  // temporary file (replacing one a kLater save left) and leaves the rest to
+  // SyncFile, so the old file stays whole until the new one is on the disk.
   enum class Sync { kNow, kLater };
   bool Replace(const std::string& gbkName, const std::string& strBytes, Sync sync = Sync::kNow);
-  // Puts the file's data and the folder's entries on the disk.
-  void SyncFile(const std::string& gbkName);
+  // Finishes a kLater save: the new file's data on the disk, the rename, the
+  // folder synced. True when there was none to finish; false (the old file
+  // kept) when it could not be finished.
+  bool SyncFile(const std::string& gbkName);
   // Renames the file to gbkNewName, which must not exist yet.
   bool MoveAside(const std::string& gbkName, const std::string& gbkNewName);
   // True when anything at all has the name.
@@ -58,6 +65,8 @@ class CUserFolder {
  private:
   // The disk name, after moving a file still under its GBK bytes to it.
   std::string Prepare(const std::string& gbkName);
+  // Renames the written temporary file over strName (a disk name) and syncs the folder.
+  bool Commit(const std::string& strName);
 
   int m_fdDir = -1;
 };

@@ -150,6 +150,41 @@ TEST(UserFolder, ASaveKeepsTheModeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(ReadAll(dir.File("Li.kxen.dactyra-tmp")), "half");
 }
 
+TEST(UserFolder, ASaveLeftForLaterKeepsTheOldFileWholeUntilItsSync) {
+  CTempDir dir;
+  CUserFolder folder(dir.Path().string());
+  ASSERT_TRUE(folder.Replace("Li.kxen", "one"));
+  ::chmod(dir.File("Li.kxen").c_str(), 0640);
+  std::string str;
+  // Until the new data is on the disk, the old file is what a power cut leaves.
+  ASSERT_TRUE(folder.Replace("Li.kxen", "two", CUserFolder::Sync::kLater));
+  EXPECT_EQ(ReadAll(dir.File("Li.kxen")), "one");
+  ASSERT_TRUE(folder.Replace("Li.kxen", "three", CUserFolder::Sync::kLater));
+  ASSERT_EQ(folder.Read("Li.kxen", 100, str, CUserFolder::Pending::kRead), Result::kRead);
+  EXPECT_EQ(str, "three");
+  ASSERT_EQ(folder.Read("Li.kxen", 100, str), Result::kRead);
+  EXPECT_EQ(str, "one");
+
+  EXPECT_TRUE(folder.SyncFile("Li.kxen"));
+  EXPECT_EQ(ReadAll(dir.File("Li.kxen")), "three");
+  EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"Li.kxen"});
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.File("Li.kxen").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // A second sync of the same save finds it done.
+  EXPECT_TRUE(folder.SyncFile("Li.kxen"));
+  EXPECT_EQ(ReadAll(dir.File("Li.kxen")), "three");
+
+  // A pipe or a link in the temporary file's place is written through by no save.
+  ASSERT_EQ(::mkfifo(dir.File("Li.kxen.dactyra-tmp").c_str(), 0600), 0);
+  EXPECT_FALSE(folder.Replace("Li.kxen", "four", CUserFolder::Sync::kLater));
+  ::unlink(dir.File("Li.kxen.dactyra-tmp").c_str());
+  ASSERT_EQ(::symlink(dir.File("elsewhere").c_str(), dir.File("Li.kxen.dactyra-tmp").c_str()), 0);
+  EXPECT_FALSE(folder.Replace("Li.kxen", "four", CUserFolder::Sync::kLater));
+  EXPECT_FALSE(fs::exists(dir.File("elsewhere")));
+  EXPECT_EQ(ReadAll(dir.File("Li.kxen")), "three");
+}
+
 TEST(UserFolder, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
   CTempDir dir;
   // Also those of earlier versions, "<file>.XXXXXX" as mkstemp made them.
