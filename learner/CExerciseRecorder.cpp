@@ -10,7 +10,10 @@ void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArti
   m_row.m_nExercise = nExercise;
   m_row.m_nArticle = nArticle;
   m_row.m_bWeakSpot = bWeakSpot;
-  m_nBeginMs = m_nLastKeyMs = m_nLastCharMs = nNowMs;
+  m_nBeginMs = nNowMs;
+  // The wait before the first keystroke is reading, not typing: the first key
+  // and the first character are timed from that keystroke.
+  m_nLastKeyMs = m_nLastCharMs = -1;
   m_nFirstMs = -1;
   m_nKeysJudged = m_nKeysRight = m_nCharsJudged = m_nCharsRight = 0;
   m_nBackspaces = 0;
@@ -39,6 +42,7 @@ void CExerciseRecorder::OnKeyJudged(int nExpected, int nTyped, bool bRight, std:
   if (!m_bRecording) return;
   Touch(nNowMs);
   const char chKey = KeyOf(nExpected);
+  if (m_nLastKeyMs < 0) m_nLastKeyMs = nNowMs;
   const std::int64_t nMs = Interval(nNowMs, m_nLastKeyMs);
   if (chKey == 0) return;
   ++m_nKeysJudged;
@@ -57,6 +61,7 @@ void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view,
                                      std::int64_t nNowMs) {
   if (!m_bRecording) return;
   Touch(nNowMs);
+  if (m_nLastCharMs < 0) m_nLastCharMs = m_nFirstMs;
   const std::int64_t nMs = Interval(nNowMs, m_nLastCharMs);
   if (strChar.size() != 2 || static_cast<unsigned char>(strChar[0]) < 0x81) return;
   ++m_nCharsJudged;

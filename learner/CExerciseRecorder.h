@@ -71,8 +71,8 @@ class CExerciseRecorder : public IPracticeObserver {
   CHistoryRow m_row;
   std::int64_t m_nBeginMs = 0;
   std::int64_t m_nFirstMs = -1;  // the first keystroke; the exercise's time runs from there
-  std::int64_t m_nLastKeyMs = 0;
-  std::int64_t m_nLastCharMs = 0;
+  std::int64_t m_nLastKeyMs = -1;   // -1 until the first key
+  std::int64_t m_nLastCharMs = -1;  // -1 until the first character
   int m_nKeysJudged = 0;
   int m_nKeysRight = 0;
   int m_nCharsJudged = 0;

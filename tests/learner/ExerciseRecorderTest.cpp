@@ -30,7 +30,7 @@ TEST(ExerciseRecorder, KeysAreFoldedAndWrongOnesCountTheKeyTypedInstead) {
   ASSERT_NE(pE, nullptr);
   EXPECT_EQ(pE->m_nPresses, 4);
   EXPECT_EQ(pE->m_nErrors, 3);
-  EXPECT_EQ(pE->m_nTotalMs, 100 + 150 + 50 + 100);
+  EXPECT_EQ(pE->m_nTotalMs, 0 + 150 + 50 + 100);  // the first key has no key before it
   ASSERT_NE(FindKey(rec, ' '), nullptr);
   ASSERT_NE(FindKey(rec, '\r'), nullptr);
   EXPECT_EQ(FindKey(rec, '\r')->m_nErrors, 1);
@@ -66,7 +66,7 @@ TEST(ExerciseRecorder, WubiCharactersAndTheirCodeLettersAreCounted) {
   EXPECT_EQ(rec.m_arrChars[0].m_strChar, strJing);
   EXPECT_EQ(rec.m_arrChars[0].m_nAttempts, 2);
   EXPECT_EQ(rec.m_arrChars[0].m_nErrors, 1);
-  EXPECT_EQ(rec.m_arrChars[0].m_nTotalMs, 500);
+  EXPECT_EQ(rec.m_arrChars[0].m_nTotalMs, 0 + 200);
   ASSERT_EQ(rec.m_arrKeys.size(), 1u);
   EXPECT_EQ(rec.m_arrKeys[0].m_nPresses, 2);
 }
@@ -99,7 +99,31 @@ TEST(ExerciseRecorder, ALongPauseCountsAsTheLongestInterval) {
   recorder.OnKeyJudged('a', 'a', true, 100 + 60000);
   const CExerciseRecord rec = recorder.Finish(60100, 0, 2, 0, 100, 0);
   ASSERT_EQ(rec.m_arrKeys.size(), 1u);
-  EXPECT_EQ(rec.m_arrKeys[0].m_nTotalMs, 100 + CExerciseRecorder::kMaxIntervalMs);
+  EXPECT_EQ(rec.m_arrKeys[0].m_nTotalMs, CExerciseRecorder::kMaxIntervalMs);
+}
+
+TEST(ExerciseRecorder, TheWaitBeforeTheFirstKeystrokeIsNoKeysOrCharactersTime) {
+  // The screen is built at 0; the learner reads for eight seconds.
+  CExerciseRecorder english;
+  english.Begin(1, 3, 3, -1, false, 0);
+  english.OnKeyJudged('a', 'a', true, 8000);
+  english.OnKeyJudged('s', 's', true, 8200);
+  const CExerciseRecord rec = english.Finish(8200, 0, 2, 0, 100, 0);
+  ASSERT_EQ(rec.m_arrKeys.size(), 2u);
+  EXPECT_EQ(FindKey(rec, 'a')->m_nTotalMs, 0);
+  EXPECT_EQ(FindKey(rec, 's')->m_nTotalMs, 200);
+  // A Wubi character is timed from its first code letter, the next from the one before.
+  CExerciseRecorder wubi;
+  wubi.Begin(0, 7, 3, -1, false, 0);
+  wubi.OnKeyJudged('x', 'x', true, 6000);
+  wubi.OnCharJudged("\xBE\xAD", "x", "x", true, 6000);
+  wubi.OnKeyJudged('a', 'a', true, 6300);
+  wubi.OnCharJudged("\xB9\xA4", "a", "a", true, 6300);
+  const CExerciseRecord recWubi = wubi.Finish(6300, 0, 2, 0, 100, 0);
+  ASSERT_EQ(recWubi.m_arrChars.size(), 2u);
+  EXPECT_EQ(recWubi.m_arrChars[0].m_nTotalMs, 0);
+  EXPECT_EQ(recWubi.m_arrChars[1].m_nTotalMs, 300);
+  EXPECT_EQ(FindKey(recWubi, 'x')->m_nTotalMs, 0);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(ProgressReportOnStore, KeysWorstFirstInTextAndCsv) {
 
   EXPECT_EQ(Report({"Li", "keys", "--csv"}),
             "key,presses,errors,error_percent,average_ms,typed_instead\r\n"
-            "E,2,1,50.0,150,R\r\n"
+            "E,2,1,50.0,100,R\r\n"
             "\",\",1,0,0.0,100,\r\n");
 }
 
