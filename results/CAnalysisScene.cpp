@@ -85,12 +85,14 @@ void CAnalysisScene::Paint(CPainter& dc, const Rect& rcClient) const {
 }
 
 void CAnalysisScene::PaintReview(CPainter& dc, const Rect& rc) const {
+  // The list above keeps every character ever mistyped; the review counts
+  // only those still in its boxes, so the line names them apart.
   if (m_nReviewInBook == 0) {
-    dc.TextOut(rc.left, rc.top, gbk::Text(u8"错字本里还没有要复习的字。"), TextFont(), kHeading);
+    dc.TextOut(rc.left, rc.top, gbk::Text(u8"现在没有要复习的字。"), TextFont(), kHeading);
     return;
   }
   const std::string strDue = gbk::Text(u8"今天要复习 ") + std::to_string(m_nReviewDue) + gbk::Text(u8" 个字，");
-  const std::string strBook = gbk::Text(u8"错字本里共 ") + std::to_string(m_nReviewInBook) + gbk::Text(u8" 个字。");
+  const std::string strBook = gbk::Text(u8"还在复习中的字共 ") + std::to_string(m_nReviewInBook) + gbk::Text(u8" 个。");
   // The narrow column of a small page takes the sentence in two lines.
   if (TextWidth(TextFont(), strDue + strBook) <= rc.Width()) {
     dc.TextOut(rc.left, rc.top, strDue + strBook, TextFont(), kHeading);
