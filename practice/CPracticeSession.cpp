@@ -260,7 +260,8 @@ void CPracticeSession::PlayError() const {
 
 void CPracticeSession::OnChar(unsigned nChar) {
   if (!IsTypingChar(nChar)) return;
-  ++m_nKeysTyped;
+  // Backspace alone takes back nothing: a run of it is still an empty run.
+  if (nChar != 8) ++m_nKeysTyped;
   switch (m_nCurrentType) {
     case 1: CharDrill(nChar); break;
     case 2: CharGuided(nChar); break;

@@ -70,7 +70,8 @@ class CPracticeSession {
   std::int32_t GetBackspaceCount() const { return m_nBackspaces; }
   std::int32_t GetGameScore() const { return m_nGameScore; }
   std::int32_t GetGameLevel() const { return m_nGameLevel; }
-  // Characters the exercise on screen has judged since it was built.
+  // Characters the exercise on screen has judged since it was built,
+  // Backspace not counted.
   int GetKeysTyped() const { return m_nKeysTyped; }
   // Below the space only Backspace, Tab and Enter are typing; Escape and
   // the other control characters never reach an exercise.

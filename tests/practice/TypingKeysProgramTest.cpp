@@ -70,6 +70,7 @@ TEST_F(TypingKeys, ARunWithNothingTypedKeepsTheStoredResults) {
       {"sentence practice run out", 3, "key SHIFT\n" + kRunOutTheClock + "key RETURN\nwait 600\n"},
       {"skill practice run out", 4, "key SHIFT\n" + kRunOutTheClock + "key RETURN\nwait 600\n"},
       {"only control characters", 3, "char 27\nchar 1\nchar 10\n" + ClickEntry(1)},
+      {"only Backspace, which has nothing to take back", 4, "key BACK\nkey BACK\n" + ClickEntry(2)},
   };
   for (const Case& c : arrCases) {
     WriteExerciseRecord("Li.kxen", c.m_nExercise);
