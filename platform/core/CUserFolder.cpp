@@ -121,14 +121,14 @@ bool CUserFolder::Replace(const std::string& gbkName, const std::string& strByte
     return false;
   }
   const std::string strTemp = strName + kTemporarySuffix;
-  // A later save replaces the one still waiting for its sync; otherwise a
+  // A later save takes the place of one still waiting for its sync (the
+  // entry itself goes, so nothing it might link to is written); otherwise a
   // temporary file already there is another writer's.
-  const int nHow = sync == Sync::kLater ? O_TRUNC : O_EXCL;
-  const int fd = ::openat(m_fdDir, strTemp.c_str(), O_WRONLY | O_CREAT | nHow | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, nMode);
+  if (sync == Sync::kLater && ::unlinkat(m_fdDir, strTemp.c_str(), 0) != 0 && errno != ENOENT) return false;
+  const int fd = ::openat(m_fdDir, strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, nMode);
   if (fd < 0) return false;
-  struct stat stTemp {};
-  const bool bWritten = ::fstat(fd, &stTemp) == 0 && S_ISREG(stTemp.st_mode) && ::fchmod(fd, nMode) == 0 &&
-                        WriteAll(fd, strBytes) && (sync == Sync::kLater || ::fsync(fd) == 0);
+  const bool bWritten =
+      ::fchmod(fd, nMode) == 0 && WriteAll(fd, strBytes) && (sync == Sync::kLater || ::fsync(fd) == 0);
   const bool bClosed = ::close(fd) == 0;
   if (!bWritten || !bClosed) {
     ::unlinkat(m_fdDir, strTemp.c_str(), 0);

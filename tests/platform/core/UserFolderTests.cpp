@@ -175,14 +175,17 @@ TEST(UserFolder, ASaveLeftForLaterKeepsTheOldFileWholeUntilItsSync) {
   EXPECT_TRUE(folder.SyncFile("Li.kxen"));
   EXPECT_EQ(ReadAll(dir.File("Li.kxen")), "three");
 
-  // A pipe or a link in the temporary file's place is written through by no save.
-  ASSERT_EQ(::mkfifo(dir.File("Li.kxen.dactyra-tmp").c_str(), 0600), 0);
-  EXPECT_FALSE(folder.Replace("Li.kxen", "four", CUserFolder::Sync::kLater));
-  ::unlink(dir.File("Li.kxen.dactyra-tmp").c_str());
+  // A link in the temporary file's place is replaced, never written through.
+  std::ofstream(dir.File("other")) << "other";
+  ASSERT_EQ(::link(dir.File("other").c_str(), dir.File("Li.kxen.dactyra-tmp").c_str()), 0);
+  ASSERT_TRUE(folder.Replace("Li.kxen", "four", CUserFolder::Sync::kLater));
+  ASSERT_TRUE(folder.SyncFile("Li.kxen"));
   ASSERT_EQ(::symlink(dir.File("elsewhere").c_str(), dir.File("Li.kxen.dactyra-tmp").c_str()), 0);
-  EXPECT_FALSE(folder.Replace("Li.kxen", "four", CUserFolder::Sync::kLater));
+  ASSERT_TRUE(folder.Replace("Li.kxen", "five", CUserFolder::Sync::kLater));
+  ASSERT_TRUE(folder.SyncFile("Li.kxen"));
   EXPECT_FALSE(fs::exists(dir.File("elsewhere")));
-  EXPECT_EQ(ReadAll(dir.File("Li.kxen")), "three");
+  EXPECT_EQ(ReadAll(dir.File("other")), "other");
+  EXPECT_EQ(ReadAll(dir.File("Li.kxen")), "five");
 }
 
 TEST(UserFolder, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
