@@ -69,9 +69,14 @@ CUserFolder::ReadResult CUserFolder::Read(const std::string& gbkName, std::size_
   constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int fd = -1;
   if (pending == Pending::kRead) {
-    // A save waiting for its sync holds what the file is about to be.
+    // A save waiting for its sync holds what the file is about to be; what
+    // is no regular file under that name was never one of ours.
     fd = ::openat(m_fdDir, (strName + kTemporarySuffix).c_str(), kReadFlags);
-    if (fd < 0 && errno != ENOENT) return ReadResult::kFailed;
+    struct stat stTemp {};
+    if (fd >= 0 && (::fstat(fd, &stTemp) != 0 || !S_ISREG(stTemp.st_mode))) {
+      ::close(fd);
+      fd = -1;
+    }
   }
   if (fd < 0) fd = ::openat(m_fdDir, strName.c_str(), kReadFlags);
   if (fd < 0) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kFailed;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "content/CUserSettings.h"
+#include "platform/core/CDesktop.h"
+#include "platform/core/CHeadlessBackend.h"
 
 namespace fs = std::filesystem;
 
@@ -168,6 +170,49 @@ TEST_F(UserSettingsTest, FailedWritesLeaveTheOldFileAndTheRecord) {
   EXPECT_EQ(Bytes(m_file), before);
   EXPECT_EQ(Settings(reset), Settings(original)) << "a failed reset keeps the record's values";
   EXPECT_EQ(Files(), std::vector<fs::path>{"Li~Ming.kxen"}) << "the temporary file is removed";
+}
+
+TEST_F(UserSettingsTest, WhileTheProgramRunsASaveIsReadAtOnceAndReplacesTheFileOnlyAfterThePresent) {
+  CUserSettings original;
+  original.m_nPageType = 4;
+  original.Save(m_file);
+  const std::string before = Bytes(m_file);
+  const std::string strTemp = m_file + ".dactyra-tmp";
+  CHeadlessBackend backend({640, 480}, nullptr);
+  CDesktop desk(backend);
+  std::vector<std::string> arrBoxes;
+  desk.SetMessageBoxHandler([&](const std::string& gbkText, const std::string&) { arrBoxes.push_back(gbkText); });
+
+  CUserSettings changed;
+  changed.Load(m_file);
+  changed.m_nPageType = 7;
+  changed.Save(m_file);
+  // Until the new data is on the disk, a power cut must find the old file whole.
+  EXPECT_EQ(Bytes(m_file), before);
+  CUserSettings read;
+  read.Load(m_file);
+  EXPECT_EQ(read.m_nPageType, 7);
+  desk.PresentNow();
+  read.Load(m_file);
+  EXPECT_EQ(read.m_nPageType, 7);
+  EXPECT_NE(Bytes(m_file), before);
+  EXPECT_EQ(Files(), std::vector<fs::path>{"Li~Ming.kxen"});
+  EXPECT_TRUE(arrBoxes.empty());
+
+  // A save that cannot be put in place is reported, and the file stays whole.
+  changed.m_nPageType = 6;
+  changed.Save(m_file);
+  const std::string saved = Bytes(m_file);
+  fs::remove(strTemp);
+  fs::create_directory(strTemp);
+  CUserSettings fresh;
+  fresh.Load(m_file);
+  EXPECT_EQ(fresh.m_nPageType, 7) << "what is no file of a save is not read as one";
+  EXPECT_TRUE(arrBoxes.empty());
+  desk.PresentNow();
+  EXPECT_EQ(arrBoxes.size(), 1u);
+  EXPECT_EQ(Bytes(m_file), saved);
+  fs::remove(strTemp);
 }
 
 TEST_F(UserSettingsTest, UnwritablePlaceReportsAndCreatesNothing) {
