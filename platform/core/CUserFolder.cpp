@@ -192,9 +192,11 @@ bool EndsWith(const std::string& str, const std::string& strTail) {
   return str.size() > strTail.size() && str.compare(str.size() - strTail.size(), strTail.size(), strTail) == 0;
 }
 
-// Earlier versions saved through "<file>.XXXXXX" (mkstemp's six letters and
-// digits) beside the records and the user list; a kill could leave one.
+// Earlier versions saved the records through "<file>.XXXXXX" (mkstemp's six
+// letters and digits) and the user list through "TypeName.ini.tmp"; a kill
+// could leave one.
 bool IsEarlierTemporaryName(const std::string& strName) {
+  if (strName == "TypeName.ini.tmp") return true;
   constexpr std::size_t kRandom = 6;
   if (strName.size() <= kRandom + 1 || strName[strName.size() - kRandom - 1] != '.') return false;
   const std::string strFile = strName.substr(0, strName.size() - kRandom - 1);

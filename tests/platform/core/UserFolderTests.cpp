@@ -190,8 +190,10 @@ TEST(UserFolder, ASaveLeftForLaterKeepsTheOldFileWholeUntilItsSync) {
 
 TEST(UserFolder, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
   CTempDir dir;
-  // Also those of earlier versions, "<file>.XXXXXX" as mkstemp made them.
+  // Also those of earlier versions, "<file>.XXXXXX" as mkstemp made them for
+  // the records and "TypeName.ini.tmp" for the list.
   for (const char* pszName : {"Li.kxen.dactyra-tmp", "TypeName.ini.dactyra-tmp", "Li.kxen", "TypeName.ini",
+                              "TypeName.ini.tmp", "Li.kxen.tmp",
                               "Li.kxen.damaged", "dactyra-tmp", "Li.kxen.dactyra-tmp.old", "Li.kxen.a1B2c3",
                               "Li.kxwb.ZZZZZZ", "TypeName.ini.x9y8z7", "Li.kxen.a1B2c", "Li.kxen.a1-2c3",
                               "notes.txt.a1B2c3"}) {
@@ -199,9 +201,9 @@ TEST(UserFolder, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
   }
   fs::create_directory(dir.Path() / "kept.dactyra-tmp");
   fs::create_symlink(dir.File("Li.kxen"), dir.Path() / "link.dactyra-tmp");
-  EXPECT_EQ(CUserFolder(dir.Path().string()).RemoveStaleTemporaries(), 6);
+  EXPECT_EQ(CUserFolder(dir.Path().string()).RemoveStaleTemporaries(), 7);
   EXPECT_EQ(Names(dir.Path()),
-            (std::set<std::string>{"Li.kxen", "TypeName.ini", "Li.kxen.damaged", "dactyra-tmp",
+            (std::set<std::string>{"Li.kxen", "TypeName.ini", "Li.kxen.tmp", "Li.kxen.damaged", "dactyra-tmp",
                                    "Li.kxen.dactyra-tmp.old", "kept.dactyra-tmp", "Li.kxen.a1B2c", "Li.kxen.a1-2c3",
                                    "notes.txt.a1B2c3"}));
 }
