@@ -203,3 +203,17 @@ TEST(MessageBox, BoxOverADialogGivesTheFocusBackToItsField) {
 }
 
 }  // namespace
+
+TEST(MessageBox, ABoxOfWorkLeftForTheDesktopsEndClosesAtOnce) {
+  // A save finished as the desktop goes may still have to say it failed.
+  bool bShown = false;
+  {
+    CSession s("wait 1000");
+    InstallMessageBoxes(s.Desk());
+    s.Desk().RunAfterPresent([&] {
+      s.Desk().ShowMessageBox(gbk::Text("打开文件错误"));
+      bShown = true;
+    });
+  }
+  EXPECT_TRUE(bShown);
+}
