@@ -21,6 +21,7 @@
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileSystem.h"
 #include "CTimingBackend.h"
+#include "KeystrokeTimes.h"
 #include "platform/core/CHeadlessBackend.h"
 #include "platform/gfx/CFontEngine.h"
 #include "practice/CPracticeSession.h"
@@ -123,13 +124,7 @@ void TypeWholeText(benchmark::State& state, const std::string& strName, std::siz
     state.ResumeTiming();
   }
   std::filesystem::remove_all(strDir);
-  if (arrAll.empty()) return;
-  std::sort(arrAll.begin(), arrAll.end());
-  const auto at = [&](double q) { return arrAll[std::min(arrAll.size() - 1, static_cast<std::size_t>(q * arrAll.size()))]; };
-  state.counters["keys"] = static_cast<double>(arrAll.size()) / static_cast<double>(state.iterations());
-  state.counters["median_ms"] = at(0.5);
-  state.counters["p99_ms"] = at(0.99);
-  state.counters["max_ms"] = arrAll.back();
+  ReportKeystrokeTimes(state, arrAll);
 }
 
 // Lesson 1's skill practice at the default size and at the largest (more page turns).

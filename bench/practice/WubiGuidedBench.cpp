@@ -22,6 +22,7 @@
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileSystem.h"
 #include "CTimingBackend.h"
+#include "KeystrokeTimes.h"
 #include "platform/core/CHeadlessBackend.h"
 #include "practice/CPracticeSession.h"
 #include "practice/CWubiTypingEngine.h"
@@ -122,13 +123,7 @@ void TypeGuided(benchmark::State& state, bool bRadicals) {
     state.ResumeTiming();
   }
   std::filesystem::remove_all(strDir);
-  if (arrAll.empty()) return;
-  std::sort(arrAll.begin(), arrAll.end());
-  const auto at = [&](double q) { return arrAll[std::min(arrAll.size() - 1, static_cast<std::size_t>(q * arrAll.size()))]; };
-  state.counters["keys"] = static_cast<double>(arrAll.size()) / static_cast<double>(state.iterations());
-  state.counters["median_ms"] = at(0.5);
-  state.counters["p99_ms"] = at(0.99);
-  state.counters["max_ms"] = arrAll.back();
+  ReportKeystrokeTimes(state, arrAll);
 }
 
 // What the radical keyboard adds to the start of a drill or guided practice:

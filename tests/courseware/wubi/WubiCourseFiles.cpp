@@ -193,4 +193,30 @@ std::string Gbk(const char* szUtf8) {
   return out;
 }
 
+const std::vector<DictionaryEntry>& WubiDictionary() {
+  static const std::vector<DictionaryEntry> arrEntries = [] {
+    std::vector<DictionaryEntry> arr;
+    std::ifstream in(WUBI_DICT);
+    std::string line;
+    bool bBody = false;
+    while (std::getline(in, line)) {
+      if (!bBody) {
+        bBody = line == "...";
+        continue;
+      }
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      std::string text, code, weight;
+      std::getline(fields, text, '\t');
+      std::getline(fields, code, '\t');
+      std::getline(fields, weight, '\t');
+      std::string ch;
+      if (code.empty() || !gbk::FromUtf8(text, ch) || ch.size() != 2) continue;
+      arr.push_back({ch, code, weight.empty() ? 0.0 : std::strtod(weight.c_str(), nullptr)});
+    }
+    return arr;
+  }();
+  return arrEntries;
+}
+
 }  // namespace wubicheck

@@ -60,6 +60,16 @@ const std::set<std::string>& VariantForms();
 // True for a character of GB2312's two hanzi levels (rows 16-87).
 bool IsGb2312Hanzi(const std::string& strChar);
 
+// One single-character entry of the Wubi 86 dictionary the code table is
+// generated from.
+struct DictionaryEntry {
+  std::string m_strChar;  // GBK, two bytes
+  std::string m_strCode;
+  double m_dWeight = 0;
+};
+// Every active single-character entry of that dictionary, in its order.
+const std::vector<DictionaryEntry>& WubiDictionary();
+
 // One GBK character from UTF-8 (for tables of expected facts).
 std::string Gbk(const char* szUtf8);
 

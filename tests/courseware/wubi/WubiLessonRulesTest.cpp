@@ -69,22 +69,10 @@ bool NamesWithCode(const std::string& strDesc, const std::string& ch, const std:
 // The dictionary's full code of every character: its longest code.
 std::map<std::string, std::string> FullCodes() {
   std::map<std::string, std::string> map;
-  std::ifstream in(WUBI_DICT);
-  std::string line;
-  bool bBody = false;
-  while (std::getline(in, line)) {
-    if (!bBody) {
-      bBody = line == "...";
-      continue;
-    }
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string text, code;
-    std::getline(fields, text, '\t');
-    std::getline(fields, code, '\t');
-    std::string ch;
-    if (code.empty() || code[0] == 'z' || !gbk::FromUtf8(text, ch) || ch.size() != 2) continue;
-    if (code.size() > map[ch].size()) map[ch] = code;
+  for (const DictionaryEntry& entry : WubiDictionary()) {
+    if (entry.m_strCode[0] == 'z') continue;
+    std::string& strFull = map[entry.m_strChar];
+    if (entry.m_strCode.size() > strFull.size()) strFull = entry.m_strCode;
   }
   return map;
 }

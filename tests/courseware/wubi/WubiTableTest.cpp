@@ -27,23 +27,8 @@ bool IsGb2312Pair(const std::string& ch) {
 // The dictionary's active single-character entries: character -> (code, weight).
 std::multimap<std::string, std::pair<std::string, double>> DictionaryEntries() {
   std::multimap<std::string, std::pair<std::string, double>> entries;
-  std::ifstream in(WUBI_DICT);
-  std::string line;
-  bool bBody = false;
-  while (std::getline(in, line)) {
-    if (!bBody) {
-      bBody = line == "...";
-      continue;
-    }
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string text, code, weight;
-    std::getline(fields, text, '\t');
-    std::getline(fields, code, '\t');
-    std::getline(fields, weight, '\t');
-    std::string ch;
-    if (!gbk::FromUtf8(text, ch) || !IsGb2312Pair(ch) || code.empty()) continue;
-    entries.emplace(ch, std::make_pair(code, weight.empty() ? 0.0 : std::strtod(weight.c_str(), nullptr)));
+  for (const DictionaryEntry& entry : WubiDictionary()) {
+    if (IsGb2312Pair(entry.m_strChar)) entries.emplace(entry.m_strChar, std::make_pair(entry.m_strCode, entry.m_dWeight));
   }
   return entries;
 }
