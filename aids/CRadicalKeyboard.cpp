@@ -1,8 +1,8 @@
 #include "CRadicalKeyboard.h"
 
 #include "CKeyboardView.h"
+#include "engines/CKeyTable.h"
 #include "platform/gfx/CFontEngine.h"
-#include "practice/CKeyTable.h"
 #include "shell/CDibImage.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "CProgressReport.h"
 #include "content/ContentKey.h"
+#include "engines/CWubiCodeTable.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CWubiDictionary.h"
@@ -19,7 +20,6 @@
 #include "platform/core/CFileFault.h"
 #include "platform/core/CFileLocations.h"
 #include "platform/core/CFileSystem.h"
-#include "practice/CWubiCodeTable.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "content/CUserSettings.h"
 #include "content/RecordBounds.h"
+#include "engines/CCountdownEngine.h"
 #include "pages/CLessonFiles.h"
 #include "pages/LessonRecord.h"
-#include "practice/CCountdownEngine.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "aids/CKeyboardView.h"
+#include "engines/CWubiCodeTable.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CWubiDictionary.h"
 #include "platform/gfx/CGbk.h"
 #include "platform/gfx/CImageCodec.h"
-#include "practice/CWubiCodeTable.h"
 #include "results/AnalysisStyle.h"
 #include "results/AnalysisText.h"
 #include "results/CAnalysisLayout.h"
