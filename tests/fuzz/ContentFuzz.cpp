@@ -18,7 +18,7 @@
 #include "engines/CTypingEngine.h"
 #include "engines/CWubiCodeTable.h"
 #include "engines/CWubiTypingEngine.h"
-#include "pages/TextWrap.h"
+#include "engines/TextWrap.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "content/CUserSettings.h"
 #include "content/RecordBounds.h"
 #include "engines/CCountdownEngine.h"
-#include "pages/CLessonFiles.h"
-#include "pages/LessonRecord.h"
+#include "content/CLessonFiles.h"
+#include "content/LessonRecord.h"
 
 namespace {
 
