@@ -1,29 +1,16 @@
 #include "CWeakPracticePage.h"
 
-#include "CClassOverDlg.h"
-#include "PageDrawing.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CWeakPractice.h"
 #include "learner/LearnerDays.h"
 #include "platform/core/CDesktop.h"
-#include "platform/core/Keys.h"
 
-CWeakPracticePage::CWeakPracticePage(int nCourse) : CContentPage(nCourse) { m_session.SetCourse(nCourse); }
+CWeakPracticePage::CWeakPracticePage(int nCourse) : CExercisePage(nCourse) {}
 
-CWeakPracticePage::~CWeakPracticePage() { m_session.Close(); }
-
-void CWeakPracticePage::SetLearnerHistory(CLearnerHistory* pHistory) {
-  m_pHistory = pHistory;
-  m_log.SetHistory(pHistory);
-}
-
-bool CWeakPracticePage::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
-  if (!CreateChild(pParent, rc, nId)) return false;
-  SetCursor(CursorShape::kArrow);
-  SetFocus();
-  if (m_pHistory != nullptr) {
+bool CWeakPracticePage::OnCreatePage(const Rect&) {
+  if (const CLearnerHistory* pHistory = GetLearnerHistory()) {
     const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
-    m_strText = CWeakPractice::Make(m_pHistory->GetStore(), m_pHistory->GetUser(), m_nCourse, nToday,
+    m_strText = CWeakPractice::Make(pHistory->GetStore(), pHistory->GetUser(), m_nCourse, nToday,
                                     CWeakPractice::SeedOfDay(nToday))
                     .m_strText;
   }
@@ -32,60 +19,10 @@ bool CWeakPracticePage::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
     AskPane(kShowAnalysis);
     return true;
   }
-  m_session.SetUserFile(m_strUserFile);
-  m_session.StartWithText(kScreen, this, m_strText);
-  m_log.Begin(m_session, m_nCourse, 0, -1, true);
+  StartExerciseWithText(kScreen, m_strText, {0, -1, true});
   return true;
 }
 
-void CWeakPracticePage::EndExercise() {
-  if (m_bEnded) return;
-  m_bEnded = true;
-  m_session.Stop();
-  m_session.Collect();
-  m_log.End(m_session);
-}
+void CWeakPracticePage::OnExerciseFinished() { AskPane(kShowAnalysis); }
 
-void CWeakPracticePage::DestroyWindow() {
-  EndExercise();
-  m_session.Close();
-  CContentPage::DestroyWindow();
-}
-
-void CWeakPracticePage::OnExerciseDone() {
-  // The clock may run out while the box for the end of the text is open.
-  if (m_bFinishing || m_bEnded) return;
-  m_bFinishing = true;
-  EndExercise();
-  CClassOverDlg dlg;
-  dlg.DoModal();
-  m_bFinishing = false;
-  if (IsWindow()) AskPane(kShowAnalysis);
-}
-
-void CWeakPracticePage::OnCommand(int nCommand) {
-  if (nCommand == kExerciseDone) {
-    OnExerciseDone();
-    return;
-  }
-  CContentPage::OnCommand(nCommand);
-}
-
-void CWeakPracticePage::OnPaint(CPainter& dc) {
-  pagedraw::PaintPageFrame(dc, GetClientRect());
-  m_session.Paint(dc);
-}
-
-void CWeakPracticePage::OnChar(unsigned nChar) {
-  if (!m_bEnded) m_session.OnChar(nChar);
-  CContentPage::OnChar(nChar);
-}
-
-void CWeakPracticePage::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
-  if (nVirtKey == kVkEscape) {
-    AskPane(kShowAnalysis);
-    return;
-  }
-  if (!m_bEnded) m_session.OnKeyDown(nVirtKey);
-  CContentPage::OnKeyDown(nVirtKey, nRepeat);
-}
+void CWeakPracticePage::OnEscape() { AskPane(kShowAnalysis); }
