@@ -8,41 +8,9 @@
 #include "engines/CWubiInputEngine.h"
 #include "engines/CWubiPhraseTable.h"
 #include "platform/gfx/CGbk.h"
+#include "SmallImeTable.h"
 
 namespace {
-
-// Codes in byte order, each code's candidates first to last; then, after the
-// empty line, the same by text in GBK byte order (only what the by-text
-// tests need).
-const char kTable[] =
-    "a\t工\n"
-    "fcu\t去\nfcu\t支\nfcu\t云\n"
-    "fgh\t十\n"
-    "fghy\t雨\nfghy\t寸\nfghy\t圷\n"
-    "g\t一\n"
-    "ggll\t一\n"
-    "k\t中\n"
-    "kh\t中\n"
-    "khlg\t中国\nkhlg\t跨国\nkhlg\t跑车\n"
-    "l\t国\n"
-    "lg\t国\n"
-    "tt\t甲\ntt\t乙\ntt\t丙\ntt\t丁\ntt\t戊\ntt\t己\ntt\t庚\ntt\t辛\ntt\t壬\ntt\t癸\ntt\t子\n"
-    "\n"
-    "国\tl\t1\n"
-    "一\tg\t1\n"
-    "中\tk\t1\n"
-    "中国\tkhlg\t1\n";
-
-std::string TableText() { return gbk::Text(std::string_view(kTable)); }
-
-const CWubiPhraseTable& Table() {
-  static const CWubiPhraseTable table = [] {
-    CWubiPhraseTable t;
-    EXPECT_TRUE(t.LoadText(TableText()));
-    return t;
-  }();
-  return table;
-}
 
 std::string Utf8(std::string_view strGbk) { return gbk::ToUtf8(strGbk); }
 
@@ -124,7 +92,7 @@ TEST(WubiInputEngine, KeysCommitCandidates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_szName);
-    CWubiInputEngine ime(&Table());
+    CWubiInputEngine ime(&SmallImeTable());
     const Typed typed = TypeAll(ime, c.m_szKeys);
     EXPECT_EQ(typed.m_strCommitted, c.m_szCommitted);
     EXPECT_EQ(typed.m_strCode, c.m_szCode);
@@ -134,7 +102,7 @@ TEST(WubiInputEngine, KeysCommitCandidates) {
 }
 
 TEST(WubiInputEngine, KeysWithNothingOpenGoToTheApplication) {
-  CWubiInputEngine ime(&Table());
+  CWubiInputEngine ime(&SmallImeTable());
   const Typed typed = TypeAll(ime, "<|~k<<");
   const std::vector<ImePass> expect = {ImePass::kBackspace, ImePass::kEnter, ImePass::kEscape, ImePass::kBackspace};
   EXPECT_EQ(typed.m_arrPassed, expect);
@@ -142,7 +110,7 @@ TEST(WubiInputEngine, KeysWithNothingOpenGoToTheApplication) {
 }
 
 TEST(WubiInputEngine, PagesShowNineAndSayWhetherMoreFollow) {
-  CWubiInputEngine ime(&Table());
+  CWubiInputEngine ime(&SmallImeTable());
   TypeAll(ime, "tt");
   EXPECT_EQ(ime.GetCandidateCount(), CWubiInputEngine::kPageSize);
   EXPECT_TRUE(ime.HasNextPage());
@@ -172,7 +140,7 @@ TEST(WubiInputEngine, TheTypedMarksAreKnown) {
 }
 
 TEST(WubiPhraseTable, FindsCodesAndTexts) {
-  const CWubiPhraseTable& table = Table();
+  const CWubiPhraseTable& table = SmallImeTable();
   EXPECT_EQ(table.CountOf("khlg"), 3u);
   EXPECT_EQ(table.CountOf("kh"), 1u);
   EXPECT_EQ(table.CountOf("khl"), 0u);
