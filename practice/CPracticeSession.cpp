@@ -11,6 +11,7 @@
 #include "../platform/core/CDesktop.h"
 #include "../platform/core/CFileSystem.h"
 #include "../resources/CResourceRegistry.h"
+#include "../shell/Commands.h"
 #include "CCountdown.h"
 #include "CKeyDrillWnd.h"
 #include "CStatsPanel.h"
@@ -284,7 +285,7 @@ void CPracticeSession::CharDrill(unsigned nChar) {
   const int nNext = m_drill.GetExpected();
   if (m_pKeyDrill != nullptr) m_pKeyDrill->ShowKey(nNext);
   if (m_pHands != nullptr) m_pHands->ShowFinger(nNext);
-  if (step.m_bDone && m_pParent != nullptr) m_pParent->PostCommand(149);
+  if (step.m_bDone && m_pParent != nullptr) m_pParent->PostCommand(commands::kExerciseDone);
 }
 
 void CPracticeSession::CharGuided(unsigned nChar) {
