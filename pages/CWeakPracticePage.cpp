@@ -2,11 +2,20 @@
 
 #include "CClassOverDlg.h"
 #include "PageDrawing.h"
+#include "content/CUserSettings.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CWeakPractice.h"
 #include "learner/LearnerDays.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/Keys.h"
+
+namespace {
+
+// The lesson page's description colours.
+constexpr Color kAimColor = Rgb(0xFA, 0xC8, 0x82);
+constexpr Color kAimShadow = Rgb(0x32, 0x1E, 0x3C);
+
+}  // namespace
 
 CWeakPracticePage::CWeakPracticePage(int nCourse) : CContentPage(nCourse) { m_session.SetCourse(nCourse); }
 
@@ -18,15 +27,20 @@ void CWeakPracticePage::SetLearnerHistory(CLearnerHistory* pHistory) {
 }
 
 bool CWeakPracticePage::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
+  // The plan comes first: the page's first paint shows its aim.
+  if (m_pHistory != nullptr) {
+    const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
+    // The English words keep to the keys of the lessons done.
+    CUserSettings record;
+    record.Read(m_strUserFile);
+    CWeakPracticePlan plan = CWeakPractice::Make(m_pHistory->GetStore(), m_pHistory->GetUser(), m_nCourse, nToday,
+                                                 CWeakPractice::SeedOfDay(nToday), record.LessonsDone());
+    m_strText = std::move(plan.m_strText);
+    m_strAim = std::move(plan.m_strAim);
+  }
   if (!CreateChild(pParent, rc, nId)) return false;
   SetCursor(CursorShape::kArrow);
   SetFocus();
-  if (m_pHistory != nullptr) {
-    const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
-    m_strText = CWeakPractice::Make(m_pHistory->GetStore(), m_pHistory->GetUser(), m_nCourse, nToday,
-                                    CWeakPractice::SeedOfDay(nToday))
-                    .m_strText;
-  }
   // The analysis page starts this only when there is something to practise.
   if (m_strText.empty()) {
     AskPane(kShowAnalysis);
@@ -74,6 +88,18 @@ void CWeakPracticePage::OnCommand(int nCommand) {
 void CWeakPracticePage::OnPaint(CPainter& dc) {
   pagedraw::PaintPageFrame(dc, GetClientRect());
   m_session.Paint(dc);
+  if (!m_strAim.empty()) PaintAim(dc, AimRect(CDesktop::Get().ScreenWidth(), CDesktop::Get().ScreenHeight()), m_strAim);
+}
+
+void CWeakPracticePage::PaintAim(CPainter& dc, const Rect& rc, const std::string& strAim) {
+  pagedraw::DrawShadowed(dc, rc, strAim, SongFont(kAimFontSize), kAimColor, kAimShadow, 1, kDtSingleLine);
+}
+
+Rect CWeakPracticePage::AimRect(int nScreenWidth, int nScreenHeight) {
+  // Under the typing line, which is laid out on the screen's size.
+  const Rect rcLine =
+      CPracticeSession::ChildRect(CPracticeSession::Child::kTypingLine, kScreen, nScreenWidth, nScreenHeight);
+  return {rcLine.left, rcLine.bottom + 6, rcLine.right, rcLine.bottom + 6 + kAimFontSize + 2};
 }
 
 void CWeakPracticePage::OnChar(unsigned nChar) {
