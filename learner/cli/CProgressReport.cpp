@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <limits>
 
+#include "engines/CWubiCodeTable.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CWeakPractice.h"
 #include "learner/CWubiDictionary.h"
 #include "learner/LearnerDays.h"
 #include "platform/gfx/CGbk.h"
-#include "practice/CWubiCodeTable.h"
 
 namespace {
 

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "CProgressReport.h"
-#include "app/UserList.h"
 #include "content/CUserSettings.h"
 #include "content/ContentKey.h"
+#include "content/UserList.h"
+#include "engines/CWubiCodeTable.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CWubiDictionary.h"
@@ -22,7 +23,6 @@
 #include "platform/core/CFileLocations.h"
 #include "platform/core/CFileSystem.h"
 #include "platform/gfx/CGbk.h"
-#include "practice/CWubiCodeTable.h"
 
 namespace {
 
