@@ -1,5 +1,8 @@
 #include "CTutorApp.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "CSplashWnd.h"
 #include "CUserNameDlg.h"
 #include "CWelcomeDlg.h"
@@ -47,7 +50,19 @@ bool CTutorApp::ReadStartupTexts() {
     CDesktop::Get().ShowMessageBox(fault.Message());
     return false;
   }
+  // Without it the hints only lack their marks.
+  const std::string strWubiDir = CFileLocations::Join(GetFileLocations().GetContentDir(), "wb");
+  std::ifstream ranks(CFileLocations::Join(strWubiDir, kWubiRankFile), std::ios::binary);
+  m_strWubiRanks.assign(std::istreambuf_iterator<char>(ranks), std::istreambuf_iterator<char>());
   return true;
+}
+
+const CWubiPhraseTable* CTutorApp::GetPhraseTable() {
+  if (m_phraseTable.IsEmpty()) {
+    const std::string strWubiDir = CFileLocations::Join(GetFileLocations().GetContentDir(), "wb");
+    m_phraseTable.Load(CFileLocations::Join(strWubiDir, CWubiPhraseTable::kFileName));
+  }
+  return m_phraseTable.IsEmpty() ? nullptr : &m_phraseTable;
 }
 
 std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NAME) + " " + DACTYRA_VERSION; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CMainFrame.h"
+#include "engines/CWubiPhraseTable.h"
 #include "learner/CLearnerHistory.h"
 #include "platform/core/CApplicationBase.h"
 #include "shell/CPageCatalog.h"
@@ -14,6 +15,7 @@ class CTutorApp : public CApplicationBase {
  public:
   static constexpr const char* kWubiCodeTableFile = ".\\wb\\wb.kxt";
   static constexpr const char* kWubiKnowledgeFile = ".\\wb\\Wbkxtell.kxt";
+  static constexpr const char* kWubiRankFile = "wbrank.txt";
 
   CTutorApp();
 
@@ -23,6 +25,12 @@ class CTutorApp : public CApplicationBase {
 
   std::string GetWubiCodeTable() const { return m_strWubiCodeTable; }
   std::string GetWubiKnowledgeText() const { return m_strWubiKnowledgeText; }
+  // The course's characters that are not first at their code, for the code
+  // hint (wb/wbrank.txt; empty when it cannot be read: no marks then).
+  std::string GetWubiRankTable() const { return m_strWubiRanks; }
+  // The input method's table, read the first time an exercise needs it and
+  // never at start-up; null while it cannot be read (the next ask tries again).
+  const CWubiPhraseTable* GetPhraseTable();
 
   CMainFrame& GetMainFrame() { return m_wndMain; }
   // The learner's history of the user logged in (kept without a store when
@@ -40,5 +48,7 @@ class CTutorApp : public CApplicationBase {
   CMainFrame m_wndMain;
   std::string m_strWubiCodeTable;
   std::string m_strWubiKnowledgeText;
+  std::string m_strWubiRanks;
+  CWubiPhraseTable m_phraseTable;
   int m_nExitCode = 0;  // 1 when the program could not start its courses
 };

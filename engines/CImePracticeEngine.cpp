@@ -94,7 +94,7 @@ CImePracticeEffects CImePracticeEngine::TypeKey(unsigned nChar, std::int64_t nNo
   if (m_strUnits.empty()) {
     // Nothing to type: the first key ends the exercise.
     m_bDone = true;
-    fx.m_bPost148 = true;
+    fx.m_bTextDone = true;
     return fx;
   }
   m_nNowMs = nNowMs;
@@ -151,7 +151,7 @@ void CImePracticeEngine::JudgeOne(CImePracticeEffects& fx, std::string_view strC
   ++m_nPos;
   if (m_nPos == m_strMarks.size()) {
     m_bDone = true;
-    fx.m_bPost148 = true;
+    fx.m_bTextDone = true;
     return;
   }
   if (m_nPos == m_nPageFirst + static_cast<std::size_t>(m_nPageCells)) {
@@ -174,6 +174,22 @@ void CImePracticeEngine::TakeBack(CImePracticeEffects& fx) {
   chMark = kUntyped;
   ++m_nBackspaces;
   fx.AddCell(GetCaretCell());
+}
+
+CImeFigures CImePracticeEngine::Figures(std::int64_t nNowMs) const {
+  CImeFigures figures;
+  const std::int64_t nMs = m_nFirstMs >= 0 && nNowMs > m_nFirstMs ? nNowMs - m_nFirstMs : 0;
+  if (nMs > 0) {
+    figures.m_nSpeed = static_cast<int>(static_cast<std::int64_t>(m_nTyped) * 60000 / nMs);
+    figures.m_nKeysPerSecond100 = static_cast<int>(static_cast<std::int64_t>(m_nKeystrokes) * 100000 / nMs);
+  }
+  figures.m_nCodeLength100 = CodeLength100(m_nKeystrokes, static_cast<int>(m_nTyped));
+  figures.m_nIdealLength100 = CodeLength100(m_nIdealKeys, GetUnitCount());
+  figures.m_nChoices = m_nChoices;
+  figures.m_nAccuracy = static_cast<int>(GetAccuracy());
+  figures.m_nBackspaces = m_nBackspaces;
+  figures.m_nKeystrokes = m_nKeystrokes;
+  return figures;
 }
 
 int CImePracticeEngine::IdealKeys(const CWubiPhraseTable& table, std::string_view strUnits) {

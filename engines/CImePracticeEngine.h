@@ -31,7 +31,7 @@ struct CImePracticeEffects {
   bool m_bPageTurned = false;   // a new page: the whole line is drawn again
   bool m_bComposition = false;  // the code or the candidates changed
   bool m_bCounters = false;     // the figures changed
-  bool m_bPost148 = false;      // the text is done
+  bool m_bTextDone = false;      // the text is done
   bool m_bPlayError = false;    // a wrong character (WAVE 388)
 
   void AddCell(int n) {
@@ -43,6 +43,18 @@ struct CImePracticeEffects {
     if (n < m_nFirstCell) m_nFirstCell = n;
     if (n + 1 > m_nLastCell) m_nLastCell = n + 1;
   }
+};
+
+// The figures of the statistics panel and the history, at a moment.
+struct CImeFigures {
+  int m_nSpeed = 0;              // 速度: characters a minute
+  int m_nKeysPerSecond100 = 0;   // 击键: keys a second, in hundredths
+  int m_nCodeLength100 = 0;      // 码长: keys per character typed, in hundredths
+  int m_nIdealLength100 = 0;     // the fewest keys per character of the text, in hundredths
+  int m_nChoices = 0;            // 重码: candidates chosen other than the first
+  int m_nAccuracy = 0;           // percent of the characters typed that were right
+  int m_nBackspaces = 0;
+  int m_nKeystrokes = 0;
 };
 
 class CImePracticeEngine {
@@ -90,6 +102,9 @@ class CImePracticeEngine {
   // Characters to type in the whole text, and the fewest keys they take.
   int GetUnitCount() const { return static_cast<int>(m_strUnits.size() / 2); }
   int GetIdealKeys() const { return m_nIdealKeys; }
+
+  // The figures with the time from the first key to nNowMs.
+  CImeFigures Figures(std::int64_t nNowMs) const;
 
   // Keys per character typed, in hundredths (0 before the first).
   static int CodeLength100(int nKeys, int nChars) { return nChars > 0 ? (nKeys * 100 + nChars / 2) / nChars : 0; }

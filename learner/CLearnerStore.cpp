@@ -41,6 +41,11 @@ const char* const kMigrations[] = {
     " due_day INTEGER NOT NULL, PRIMARY KEY(user_id, chr)) WITHOUT ROWID;"
     "INSERT INTO review_cards(user_id, chr, box, due_day)"
     " SELECT user_id, chr, 1, last_seen / 86400 + 1 FROM char_stats WHERE errors > 0;",
+    // 实战练习's figures: every key pressed, the candidates chosen other than
+    // the first, the text's ideal keys per character in hundredths.
+    "ALTER TABLE history ADD COLUMN keystrokes INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE history ADD COLUMN choices INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE history ADD COLUMN ideal_length INTEGER NOT NULL DEFAULT 0;",
 };
 static_assert(std::size(kMigrations) == CLearnerStore::kSchemaVersion);
 
@@ -219,7 +224,8 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+      " accuracy, backspaces, keystrokes, choices, ideal_length)"
+      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -284,7 +290,8 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
   m_stmtInsertHistory.Bind(1, nUser).Bind(2, row.m_nWhen).Bind(3, row.m_nCourse).Bind(4, row.m_nLesson);
   m_stmtInsertHistory.Bind(5, row.m_nExercise).Bind(6, row.m_nArticle).Bind(7, row.m_bWeakSpot ? 1 : 0);
   m_stmtInsertHistory.Bind(8, row.m_nDurationMs).Bind(9, row.m_nChars).Bind(10, row.m_nSpeed);
-  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces);
+  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces).Bind(13, row.m_nKeystrokes);
+  m_stmtInsertHistory.Bind(14, row.m_nChoices).Bind(15, row.m_nIdealLength100);
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
   return WriteKeys(nUser, nHistory, rec) && WriteChars(nUser, nHistory, rec);
@@ -413,8 +420,8 @@ std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, i
   std::vector<CHistoryRow> arrRows;
   if (!IsOpen() || nLast <= 0) return arrRows;
   CSqliteStatement stmt = Query(
-      "SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy, backspaces"
-      " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2"
+      "SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy, backspaces,"
+      " keystrokes, choices, ideal_length FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2"
       " ORDER BY id DESC LIMIT ?3");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
   while (stmt.Step() == SQLITE_ROW) {
@@ -431,6 +438,9 @@ std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, i
     row.m_nSpeed = static_cast<int>(stmt.ColumnInt(9));
     row.m_nAccuracy = static_cast<int>(stmt.ColumnInt(10));
     row.m_nBackspaces = static_cast<int>(stmt.ColumnInt(11));
+    row.m_nKeystrokes = static_cast<int>(stmt.ColumnInt(12));
+    row.m_nChoices = static_cast<int>(stmt.ColumnInt(13));
+    row.m_nIdealLength100 = static_cast<int>(stmt.ColumnInt(14));
     arrRows.push_back(row);
   }
   std::reverse(arrRows.begin(), arrRows.end());

@@ -18,7 +18,7 @@
 
 class CLearnerStore {
  public:
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
   // How long a write waits for another program's lock before giving up.
   static constexpr int kBusyTimeoutMs = 500;
 

@@ -52,7 +52,7 @@ struct CPracticeRun {
     for (const char ch : strKeys) {
       const CImePracticeEffects fx = m_engine.TypeKey(KeyOf(ch), m_nNow);
       m_nNow += 100;
-      m_bPosted = m_bPosted || fx.m_bPost148;
+      m_bPosted = m_bPosted || fx.m_bTextDone;
       if (fx.m_bPlayError) ++m_nErrors;
     }
   }
