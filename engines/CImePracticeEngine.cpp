@@ -102,6 +102,7 @@ CImePracticeEffects CImePracticeEngine::TypeKey(unsigned nChar, std::int64_t nNo
   m_nLastMs = nNowMs;
   ++m_nKeystrokes;
   fx.m_bCounters = true;
+  if (m_pObserver != nullptr) m_pObserver->OnKeyPressed(nNowMs);
   // The letters behind what this key may commit, before the key changes them.
   std::array<char, CWubiPhraseTable::kMaxCodeLength + 1> arrTyped{};
   const std::string_view strCode = m_ime.GetCode();

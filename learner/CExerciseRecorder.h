@@ -40,6 +40,10 @@ class CExerciseRecorder : public IPracticeObserver {
   void OnCharJudged(std::string_view strChar, std::string_view strCode, std::string_view strTyped, bool bRight,
                     std::int64_t nNowMs) override;
   void OnBackspace(std::int64_t nNowMs) override;
+  // The exercise's time runs from the first key, judged or not.
+  void OnKeyPressed(std::int64_t nNowMs) override {
+    if (m_bRecording) Touch(nNowMs);
+  }
 
   // The statistics' key for a character byte: letters folded to lower case,
   // other printable ASCII as it is, '\r' for Enter, 0 for what no key of the
@@ -56,8 +60,17 @@ class CExerciseRecorder : public IPracticeObserver {
     std::uint16_t m_nCode = 0;  // the two GBK bytes, lead byte high
     CCounter m_count;
   };
+  // A word of 词组练习; longer ones are not counted.
+  static constexpr std::size_t kMaxWordBytes = 32;
+  struct CWordCounter {
+    std::array<char, kMaxWordBytes> m_arrText{};
+    std::size_t m_nBytes = 0;
+    CCounter m_count;
+    std::string_view Text() const { return {m_arrText.data(), m_nBytes}; }
+  };
   static constexpr int kKeys = 128;
   static constexpr std::size_t kCharsReserved = 4096;
+  static constexpr std::size_t kWordsReserved = 512;
 
   bool IsWubi() const { return m_row.m_nCourse == static_cast<int>(LearnerCourse::kWubi); }
   static std::int64_t Interval(std::int64_t nNowMs, std::int64_t& nLastMs);
@@ -66,6 +79,8 @@ class CExerciseRecorder : public IPracticeObserver {
   }
   void FillKeys(CExerciseRecord& rec) const;
   void FillChars(CExerciseRecord& rec) const;
+  // The word's counter, made when it is first seen; null when there is no room.
+  CCounter* WordCounter(std::string_view strWord);
 
   bool m_bRecording = false;
   CHistoryRow m_row;
@@ -82,4 +97,5 @@ class CExerciseRecorder : public IPracticeObserver {
   std::array<std::array<std::uint32_t, kKeys>, kKeys> m_arrInstead{};  // [expected][typed]
   std::vector<std::uint16_t> m_arrCharSlot;  // per GBK code: index + 1 in m_arrChars, 0 for none
   std::vector<CCharCounter> m_arrChars;
+  std::vector<CWordCounter> m_arrWords;
 };

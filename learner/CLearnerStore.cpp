@@ -325,6 +325,10 @@ bool CLearnerStore::WriteChars(std::int64_t nUser, std::int64_t nHistory, const 
     if (!m_stmtChar.Run() || !m_stmtHistoryChar.Run()) return false;
     if (!WriteReview(nUser, chr, DayOf(rec.m_row.m_nWhen))) return false;
   }
+  // Words are reviewed as characters are, but stay out of the mistake book's list.
+  for (const CCharTally& word : rec.m_arrWords) {
+    if (!WriteReview(nUser, word, DayOf(rec.m_row.m_nWhen))) return false;
+  }
   return true;
 }
 

@@ -20,7 +20,9 @@ CWeakPracticePlan CWeakPractice::Make(const CLearnerStore& store, const std::str
     ++plan.m_nInBook;
     if (!CReviewQueue::IsDue(card, nToday)) continue;
     ++plan.m_nDue;
-    if (static_cast<int>(arrDue.size()) < kMaxReviewChars) arrDue.push_back(card.m_strChar);
+    if (static_cast<int>(arrDue.size()) >= kMaxReviewChars) continue;
+    arrDue.push_back(card.m_strChar);
+    if (card.m_strChar.size() > 2) plan.m_bWords = true;
   }
   plan.m_strText = CWeakTextMaker::MakeWubiReview(arrDue);
   return plan;

@@ -13,6 +13,7 @@ struct CWeakPracticePlan {
   std::string m_strText;  // GBK; empty when there is nothing to practise
   std::string m_strAim;   // GBK, English: the line that says what the text aims at
   int m_nDue = 0;         // Wubi: characters due on the day
+  bool m_bWords = false;  // Wubi: the review holds words, typed by their phrase codes
   int m_nInBook = 0;      // Wubi: characters in the mistake book
 };
 

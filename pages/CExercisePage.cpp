@@ -53,9 +53,9 @@ void CExercisePage::StartExerciseWithText(int nType, std::string strText, const 
   Begin(counted);
 }
 
-const CWubiPhraseTable* CExercisePage::PhraseTable() {
+const CWubiPhraseTable* CExercisePage::PhraseTable(bool bReport) {
   const CWubiPhraseTable* pTable = m_phraseTables ? m_phraseTables() : nullptr;
-  if (pTable == nullptr) {
+  if (pTable == nullptr && bReport) {
     static const std::string strMissing = gbk::Text(u8"五笔输入法的词库 wb/wbime.txt 读不出来，这个练习没法开始。");
     CDesktop::Get().ShowMessageBox(strMissing);
   }

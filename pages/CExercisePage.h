@@ -64,9 +64,9 @@ class CExercisePage : public CContentPage {
   // word typed by its phrase code. Without the input method's table (the
   // words' codes) or the file, a message box says so and nothing starts.
   void StartWords(const std::string& strFile, const CountedAs& counted);
-  // The input method's table, read when first asked for; null (and a
-  // message box) when it cannot be read.
-  const CWubiPhraseTable* PhraseTable();
+  // The input method's table, read when first asked for; null (and, with
+  // bReport, a message box) when it cannot be read.
+  const CWubiPhraseTable* PhraseTable(bool bReport = true);
   // Builds 实战练习 on a Wubi text (GBK) and begins counting it. Without the
   // input method's table a message box says so and nothing starts.
   void StartInputMethod(const std::string& strText, const CountedAs& counted);
