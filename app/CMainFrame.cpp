@@ -100,15 +100,32 @@ void CMainFrame::DrawCaptionText(CPainter& dc, Color color) const {
   dc.TextOut(m_nCaptionX, m_nCaptionY, m_strCaption, CaptionFont(), color, BkMode::kTransparent);
 }
 
+Rect CMainFrame::CaptionTextInk() const {
+  // Some characters reach past the text's cell (a Chinese name's strokes
+  // stand a pixel above it), so the ink is measured glyph by glyph.
+  CFontEngine& fonts = CFontEngine::Instance();
+  const CTextFont font = CaptionFont();
+  Rect rcInk{m_nCaptionX, m_nCaptionY, m_nCaptionX + fonts.TextWidth(font, m_strCaption),
+             m_nCaptionY + fonts.LineHeight(font)};
+  int x = m_nCaptionX;
+  for (std::size_t i = 0; i < m_strCaption.size();) {
+    const CGlyph& g = fonts.GetGlyph(font, gbk::NextChar(m_strCaption, i));
+    if (g.m_nWidth > 0 && g.m_nHeight > 0)
+      rcInk = rcInk.Union({x + g.m_nLeft, m_nCaptionY + g.m_nTop, x + g.m_nLeft + g.m_nWidth,
+                           m_nCaptionY + g.m_nTop + g.m_nHeight});
+    x += g.m_nAdvance;
+  }
+  return rcInk;
+}
+
 void CMainFrame::EraseCaptionText(CPainter& dc) const {
   // Smoothed glyph edges would survive the text drawn again in the caption
-  // colour, so the text's cell is filled instead; the caption's edge stays.
-  CFontEngine& fonts = CFontEngine::Instance();
-  int w = fonts.TextWidth(CaptionFont(), m_strCaption);
-  int h = fonts.LineHeight(CaptionFont());
-  Rect rcText{m_nCaptionX, m_nCaptionY, m_nCaptionX + w, m_nCaptionY + h};
-  Rect rcInside = Rect{0, 0, GetClientRect().right, kCaptionHeight}.Deflate(1);
-  dc.FillRect(rcText.Intersect(rcInside), kCaptionColor);
+  // colour, so everything the text inked is filled instead.
+  const Rect rcCaption{0, 0, GetClientRect().right, kCaptionHeight};
+  const Rect rcInk = CaptionTextInk();
+  dc.FillRect(rcInk.Intersect(rcCaption), kCaptionColor);
+  // Ink on the caption's edge is mended by drawing the edge again.
+  if (!(rcInk.Intersect(rcCaption.Deflate(1)) == rcInk.Intersect(rcCaption))) dc.DrawEdge(rcCaption, kEdgeSunkenInner);
 }
 
 void CMainFrame::DrawAboutIcon(CPainter& dc) const { CDibImage().DrawMaskedIconFile(dc, filesystem_paths::RuntimeFilePath(kIconFile)); }

@@ -57,6 +57,8 @@ class CMainFrame : public CWindow {
   Rect CloseBox() const;
   Rect PaneRect() const;
   void DrawCaptionText(CPainter& dc, Color color) const;
+  // Where the caption text leaves ink: its cell and whatever glyphs reach beyond it.
+  Rect CaptionTextInk() const;
   void EraseCaptionText(CPainter& dc) const;
   void DrawAboutIcon(CPainter& dc) const;
   void MoveWindowBy(Point pt, int nHeight);

@@ -3,6 +3,7 @@
 // of destruction at the close box.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "CMainFrame.h"
 #include "HeadlessDesktop.h"
 #include "content/CUserSettings.h"
+#include "platform/core/CDesktop.h"
+#include "platform/gfx/CGbk.h"
+#include "platform/gfx/CPainter.h"
 #include "shell/CPageCatalog.h"
 
 namespace {
@@ -40,6 +44,7 @@ class CTestFrame : public CMainFrame {
   int m_nCaptionXAtClose = 0;
   std::vector<std::string> m_arrPanes;  // after each command
   bool m_bPageFocusedAfterActivation = false;
+  std::vector<int> m_arrCaptionDiffs;  // after each caption step: pixels unlike a fresh paint
 
  protected:
   void OnMouseMove(unsigned nFlags, Point pt) override {
@@ -56,6 +61,19 @@ class CTestFrame : public CMainFrame {
     std::string str = GetEnglishPane() ? "english" : "-";
     str += GetWubiPane() ? " wubi@" + std::to_string(reinterpret_cast<std::uintptr_t>(GetWubiPane())) : " -";
     m_arrPanes.push_back(str);
+  }
+  void OnTimer(int nId) override {
+    CMainFrame::OnTimer(nId);
+    // The caption as the screen shows it after the step, beside the caption
+    // painted anew from nothing.
+    const CPixelImage& screen = CDesktop::Get().Backend().GetScreen();
+    CPixelImage fresh(screen.Width(), screen.Height(), 0);
+    CPainter dc(fresh);
+    OnPaint(dc);
+    int nDiffering = 0;
+    for (int y = 0; y < kCaptionHeight; ++y)
+      for (int x = 0; x < screen.Width(); ++x) nDiffering += screen.GetPixel(x, y) != fresh.GetPixel(x, y) ? 1 : 0;
+    m_arrCaptionDiffs.push_back(nDiffering);
   }
   void OnActivate(bool bActive) override {
     CMainFrame::OnActivate(bActive);
@@ -82,12 +100,13 @@ class MainFrame : public ::testing::Test {
 
   // Runs the script against a main window for user "Li" whose English record
   // opens page nPageType.
-  void RunFrame(const std::string& strScript, const std::vector<int>& arrPosted = {}, int nPageType = 3) {
+  void RunFrame(const std::string& strScript, const std::vector<int>& arrPosted = {}, int nPageType = 3,
+                const std::string& strUserName = "abcd") {
     WriteRecord(nPageType);
     CHeadlessDesktop desk(strScript);
     m_pFrame = std::make_unique<CTestFrame>(m_arrLog);
     m_pFrame->SetPageCatalog(&m_catalog);
-    ASSERT_TRUE(m_pFrame->Create("Li.kxen", "abcd"));
+    ASSERT_TRUE(m_pFrame->Create("Li.kxen", strUserName));
     for (int nCommand : arrPosted) m_pFrame->PostCommand(nCommand);
     desk.Run(*m_pFrame);
   }
@@ -122,6 +141,23 @@ TEST_F(MainFrame, TheCaptionTextStepsEveryFiveSeconds) {
     EXPECT_EQ(m_pFrame->m_nCaptionXAtClose, c.m_nCaptionX) << c.m_pszScript;
   }
   EXPECT_EQ(m_pFrame->GetCaption().size(), 25u);
+}
+
+TEST_F(MainFrame, TheCaptionShowsTheVersionThePackageHas) {
+  // The package's x.y.z is the caption's Vx.yz.
+  int nMajor = 0, nMinor = 0, nPatch = 0;
+  ASSERT_EQ(std::sscanf(DACTYRA_VERSION, "%d.%d.%d", &nMajor, &nMinor, &nPatch), 3);
+  RunFrame("");
+  const std::string strVersion = "V" + std::to_string(nMajor) + "." + std::to_string(nMinor) + std::to_string(nPatch);
+  EXPECT_EQ(m_pFrame->GetCaption(), "Dactyra " + strVersion + "- user: abcd");
+}
+
+TEST_F(MainFrame, TheMovingCaptionTextLeavesNothingBehind) {
+  // Latin letters, and Chinese ones whose strokes stand above the text's cell.
+  for (const std::string& strName : {std::string("abcd"), gbk::Text(u8"李明"), gbk::Text(u8"龍鬱")}) {
+    RunFrame("wait 30000\n", {}, 3, strName);
+    EXPECT_EQ(m_pFrame->m_arrCaptionDiffs, std::vector<int>(6, 0)) << gbk::ToUtf8(strName);
+  }
 }
 
 TEST_F(MainFrame, OnlyTheCaptionStripFollowsADrag) {
