@@ -120,17 +120,17 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& option
     SDL_Quit();
     return nullptr;
   }
-  std::unique_ptr<CSdlBackend> p(new CSdlBackend(pWindow, screen, nScale));
-  if (!options.m_strTimingLog.empty()) p->OpenTimingLog(options.m_strTimingLog);
+  std::unique_ptr<CSdlBackend> p(new CSdlBackend(pWindow, screen, nScale, options.m_strTimingLog));
   return p;
 }
 
-CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size screen, int nScale)
+CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size screen, int nScale, const std::string& strTimingLog)
     : m_pWindow(pWindow),
       m_screen(screen.cx, screen.cy, kDesktopColor),
       m_nScale(nScale),
       m_pSound(std::make_unique<CSdlSound>()),
       m_nDisplayFd(x11connection::DisplayFd(pWindow)) {
+  if (!strTimingLog.empty()) OpenTimingLog(strTimingLog);
   // SDL starts with text input on; keys of the practice screens must never
   // reach an input method.
   SDL_StopTextInput();
@@ -213,6 +213,11 @@ void CSdlBackend::CopyRects(const std::vector<Rect>& arrScreenRects) {
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   if (!m_arrUpdate.empty())
     SDL_UpdateWindowSurfaceRects(m_pWindow, m_arrUpdate.data(), static_cast<int>(m_arrUpdate.size()));
+  if (m_pTiming && !m_bPresented) {
+    std::fprintf(m_pTiming, "first-present %lld\n", static_cast<long long>(SteadyNs()));
+    std::fflush(m_pTiming);
+  }
+  m_bPresented = true;
 }
 
 // ---- input ----

@@ -42,7 +42,7 @@ class CSdlBackend : public CBackend {
   SDL_Window* GetWindow() const { return m_pWindow; }
 
  private:
-  CSdlBackend(SDL_Window* pWindow, Size screen, int nScale);
+  CSdlBackend(SDL_Window* pWindow, Size screen, int nScale, const std::string& strTimingLog);
   void OpenTimingLog(const std::string& path);
   void PresentAll();
   void CopyRects(const std::vector<Rect>& arrScreenRects);
@@ -77,10 +77,12 @@ class CSdlBackend : public CBackend {
   int m_nDisplayFd;  // the X connection slept on; -1 for other video drivers
   CChildLauncher m_children;
 
-  // Timing log (benchmarks): when the first wait began, and for each key
+  // Timing log (benchmarks): when the first pixels were presented and when
+  // the first wait began, and for each key
   // typed the time from taking its event to presenting what it changed.
   std::FILE* m_pTiming = nullptr;
   bool m_bWaited = false;
+  bool m_bPresented = false;
   std::int64_t m_nKeyTakenNs = -1;
   std::int64_t m_nClickTakenNs = -1;  // a left-button release, in the same way
 };
