@@ -75,4 +75,10 @@ class CBackend {
   virtual void SetCursorShape(CursorShape shape) = 0;
   // On while a text field has the focus, so an input method can be used.
   virtual void SetTextInput(bool bOn) = 0;
+  // The command-line option that gives a screen of at least minimum here
+  // ("--window 800x600"), or "" when none would.
+  virtual std::string HintForScreenOf(Size minimum) const {
+    (void)minimum;
+    return {};
+  }
 };

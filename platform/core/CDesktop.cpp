@@ -130,7 +130,12 @@ void CDesktop::SetTraceFile(const std::string& path) {
 void CDesktop::Trace(const std::string& kind, const std::string& textUtf8) {
   std::FILE* f = m_pImpl->m_pTrace;
   if (!f) return;
-  std::string line = std::to_string(m_backend.NowMs()) + " " + kind + " ";
+  std::fputs(TraceLine(m_backend.NowMs(), kind, textUtf8).c_str(), f);
+  std::fflush(f);
+}
+
+std::string CDesktop::TraceLine(std::int64_t nTimeMs, const std::string& kind, const std::string& textUtf8) {
+  std::string line = std::to_string(nTimeMs) + " " + kind + " ";
   for (char c : textUtf8) {
     if (c == '\r')
       line += "\\r";
@@ -139,9 +144,7 @@ void CDesktop::Trace(const std::string& kind, const std::string& textUtf8) {
     else
       line += c;
   }
-  line += '\n';
-  std::fputs(line.c_str(), f);
-  std::fflush(f);
+  return line + '\n';
 }
 
 void CDesktop::PresentNow() {

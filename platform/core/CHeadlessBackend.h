@@ -27,6 +27,9 @@ class CHeadlessBackend : public CBackend, private IScriptTarget {
   void OpenUrl(const std::string& url) override;
   void SetCursorShape(CursorShape shape) override { m_cursor = shape; }
   void SetTextInput(bool bOn) override { m_bTextInput = bOn; }
+  std::string HintForScreenOf(Size minimum) const override {
+    return "--screen " + std::to_string(minimum.cx) + "x" + std::to_string(minimum.cy);
+  }
 
   // The calendar clock reads nUnixSeconds now and moves on with the virtual clock.
   void SetWallClock(std::int64_t nUnixSeconds) override {

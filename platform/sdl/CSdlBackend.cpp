@@ -57,57 +57,63 @@ namespace {
 
 // A window that does not fit would open partly off the screen, where nothing
 // shows that anything is wrong: it is refused, saying both sizes.
-bool WindowFitsDisplay(const SDL_Rect& rcWin, Size window, int nScale) {
+bool WindowFitsDisplay(const SDL_Rect& rcWin, Size window, int nScale, std::string& strProblem) {
   SDL_Rect rcDisplay;
   if (SDL_GetDisplayBounds(0, &rcDisplay) != 0) return true;  // nothing to compare with
   if (rcWin.w <= rcDisplay.w && rcWin.h <= rcDisplay.h) return true;
+  char szText[200];
   if (nScale == 1) {
-    std::fprintf(stderr, "the window of %dx%d is larger than the screen of %dx%d\n", window.cx, window.cy,
-                 rcDisplay.w, rcDisplay.h);
+    std::snprintf(szText, sizeof szText, "the window of %dx%d is larger than the screen of %dx%d", window.cx,
+                  window.cy, rcDisplay.w, rcDisplay.h);
   } else {
-    std::fprintf(stderr, "the window of %dx%d at scale %d (%dx%d pixels) is larger than the screen of %dx%d\n",
-                 window.cx, window.cy, nScale, rcWin.w, rcWin.h, rcDisplay.w, rcDisplay.h);
+    std::snprintf(szText, sizeof szText,
+                  "the window of %dx%d at scale %d (%dx%d pixels) is larger than the screen of %dx%d", window.cx,
+                  window.cy, nScale, rcWin.w, rcWin.h, rcDisplay.w, rcDisplay.h);
   }
+  strProblem = szText;
   return false;
 }
 
+std::string WithSdlError(const char* pszWhat) { return std::string(pszWhat) + ": " + SDL_GetError(); }
+
 }  // namespace
 
-std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& options) {
+std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& options, std::string& strProblem) {
   SetHints();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    strProblem = WithSdlError("cannot open a window");
     return nullptr;
   }
   // SDL reads the hint from the SDL_VIDEODRIVER environment setting.
   const char* pszDriver = SDL_GetCurrentVideoDriver();
   const char* pszAsked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (sdlvideo::MeansNoScreen(pszDriver ? pszDriver : "", pszAsked ? pszAsked : "")) {
-    std::fprintf(stderr, "no display: set DISPLAY, or use --headless\n");
+    strProblem = "no display: set DISPLAY, or use --headless";
     SDL_Quit();
     return nullptr;
   }
   const int nScale = std::clamp(options.m_nScale, 1, 8);
   Size screen;
   SDL_Rect rcWin{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
-  if (options.m_window.cx > 0 && options.m_window.cy > 0) {
+  const bool bWindowed = options.m_window.cx > 0 && options.m_window.cy > 0;
+  if (bWindowed) {
     screen = options.m_window;
     rcWin.w = screen.cx * nScale;
     rcWin.h = screen.cy * nScale;
-    if (!WindowFitsDisplay(rcWin, screen, nScale)) {
+    if (!WindowFitsDisplay(rcWin, screen, nScale, strProblem)) {
       SDL_Quit();
       return nullptr;
     }
   } else {
     if (SDL_GetDisplayBounds(0, &rcWin) != 0) {
-      std::fprintf(stderr, "cannot find the display's size: %s\n", SDL_GetError());
+      strProblem = WithSdlError("cannot find the display's size");
       SDL_Quit();
       return nullptr;
     }
     screen = {rcWin.w / nScale, rcWin.h / nScale};
   }
   if (screen.cx <= 0 || screen.cy <= 0) {
-    std::fprintf(stderr, "the display is too small for a scale of %d\n", nScale);
+    strProblem = "the display is too small for a scale of " + std::to_string(nScale);
     SDL_Quit();
     return nullptr;
   }
@@ -115,12 +121,13 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& option
   SDL_Window* pWindow = SDL_CreateWindow(strTitle.c_str(), rcWin.x, rcWin.y, rcWin.w, rcWin.h,
                                          SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
   if (!pWindow || !SDL_GetWindowSurface(pWindow)) {
-    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    strProblem = WithSdlError("cannot open a window");
     if (pWindow) SDL_DestroyWindow(pWindow);
     SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<CSdlBackend> p(new CSdlBackend(pWindow, screen, nScale, options.m_strTimingLog));
+  p->m_bWindowed = bWindowed;
   return p;
 }
 
@@ -402,6 +409,20 @@ void CSdlBackend::TranslateWindow(const SDL_WindowEvent& win) {
     default:
       break;
   }
+}
+
+std::string CSdlBackend::HintForScreenOf(Size minimum) const {
+  // Only an option that works on this display is worth naming.
+  SDL_Rect rcDisplay;
+  if (SDL_GetDisplayBounds(0, &rcDisplay) != 0 || rcDisplay.w < minimum.cx || rcDisplay.h < minimum.cy) return {};
+  if (m_bWindowed) return "--window " + std::to_string(minimum.cx) + "x" + std::to_string(minimum.cy);
+  return m_nScale > 1 ? "--scale 1" : std::string();
+}
+
+void ShowStandaloneMessageBox(const std::string& strTitle, const std::string& strTextUtf8) {
+  // SDL draws this box itself, in a window of its own: it needs neither our
+  // window nor our fonts. Where no box can be shown, standard error has said it.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, strTitle.c_str(), strTextUtf8.c_str(), nullptr);
 }
 
 // ---- cursor, text input, sound, shell ----

@@ -23,10 +23,14 @@ struct SdlBackendOptions {
   std::string m_strTimingLog;  // where to write presenting times; empty for none
 };
 
+// A message box of SDL's own, for refusals before any window of ours exists
+// (or when our fonts cannot draw one); returns when it is closed.
+void ShowStandaloneMessageBox(const std::string& strTitle, const std::string& strTextUtf8);
+
 class CSdlBackend : public CBackend {
  public:
-  // Null (after saying why on standard error) when no window can be opened.
-  static std::unique_ptr<CSdlBackend> Create(const SdlBackendOptions& options);
+  // Null (with the reason in strProblem) when no window can be opened.
+  static std::unique_ptr<CSdlBackend> Create(const SdlBackendOptions& options, std::string& strProblem);
   ~CSdlBackend() override;
 
   Size GetScreenSize() const override { return {m_screen.Width(), m_screen.Height()}; }
@@ -38,6 +42,7 @@ class CSdlBackend : public CBackend {
   void OpenUrl(const std::string& url) override;
   void SetCursorShape(CursorShape shape) override;
   void SetTextInput(bool bOn) override;
+  std::string HintForScreenOf(Size minimum) const override;
 
   SDL_Window* GetWindow() const { return m_pWindow; }
 
@@ -62,6 +67,7 @@ class CSdlBackend : public CBackend {
   SDL_Window* m_pWindow;
   CPixelImage m_screen;
   int m_nScale;
+  bool m_bWindowed = false;  // a window of its own size, not the whole display
   CaretOverlay m_caret;
   std::vector<std::uint32_t> m_arrScratch;  // for window surfaces of other formats
   std::vector<SDL_Rect> m_arrUpdate;

@@ -95,6 +95,16 @@ class RealWindow : public ::testing::Test {
       EXPECT_EQ(img->GetPixel(pt.x, pt.y), kEnglishBar) << pt.x << "," << pt.y;
   }
   void Click(Point pt) { m_pSession->Click(pt.x, pt.y); }
+  // Where the display shows anything but the colour.
+  std::optional<Rect> BoxNotOf(Color color) {
+    std::optional<CPixelImage> img = m_pSession->Shot();
+    if (!img) return std::nullopt;
+    Rect rc{img->Width(), img->Height(), 0, 0};
+    for (int y = 0; y < img->Height(); ++y)
+      for (int x = 0; x < img->Width(); ++x)
+        if (img->GetPixel(x, y) != color) rc = rc.Union({x, y, x + 1, y + 1});
+    return rc.IsEmpty() ? std::nullopt : std::optional<Rect>(rc);
+  }
   int WaitForExit(int nMs = 8000) {
     int nStatus = 0;
     if (!m_pSession->Program().WaitExit(nMs, nStatus)) return -1000;
@@ -190,8 +200,12 @@ TEST_F(RealWindow, AScreenUnder800x600IsRefused) {
   ASSERT_TRUE(m_pSession->WaitForPixelNot(centre.x, centre.y, kDesktop));
   Pause(300);
   m_pSession->Key("Return");
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(WaitForExit(), 1);
   EXPECT_FALSE(fs::exists(m_dir / "TypeName.ini"));
+  // On this display a window of 800 x 600 would do.
+  EXPECT_NE(m_pSession->Output().find("the screen is 640x480, smaller than 800x600 (try --window 800x600)\n"),
+            std::string::npos)
+      << m_pSession->Output();
 }
 
 TEST_F(RealWindow, AFullScreenUnder800x600IsRefusedWithItsSizeOnStandardError) {
@@ -199,25 +213,40 @@ TEST_F(RealWindow, AFullScreenUnder800x600IsRefusedWithItsSizeOnStandardError) {
   ASSERT_TRUE(m_pSession->WaitForPixelNot(320, 240, kDesktop));
   Pause(300);
   m_pSession->Key("Return");
-  EXPECT_EQ(WaitForExit(), 0);
-  EXPECT_NE(m_pSession->Output().find("the screen is 640x480, smaller than 800x600 (try --window 800x600)"),
-            std::string::npos);
+  EXPECT_EQ(WaitForExit(), 1);
+  // No option gives a larger screen on this display, so none is offered.
+  EXPECT_NE(m_pSession->Output().find("the screen is 640x480, smaller than 800x600\n"), std::string::npos)
+      << m_pSession->Output();
+  EXPECT_EQ(m_pSession->Output().find("try"), std::string::npos) << m_pSession->Output();
 }
 
-TEST_F(RealWindow, AWindowLargerThanTheScreenIsRefusedNamingBothSizes) {
+TEST_F(RealWindow, AWindowLargerThanTheScreenOrNoFontIsRefusedInABoxOfItsOwn) {
   struct Case {
     std::vector<std::string> m_arrArgs;
     const char* m_pszMessage;
+    bool m_bNoFonts = false;
   };
   const Case arrCases[] = {
       {{"--window", "1024x768"}, "the window of 1024x768 is larger than the screen of 640x480"},
       {{"--window", "400x600"}, "the window of 400x600 is larger than the screen of 640x480"},
       {{"--window", "800x600", "--scale", "2"},
        "the window of 800x600 at scale 2 (1600x1200 pixels) is larger than the screen of 640x480"},
+      // Our fonts could not draw this box; SDL's draws with the X server's.
+      {{"--window", "400x400"}, "no font file found: the program cannot draw any text", true},
   };
+  std::ofstream(m_dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << (m_dir / "fontcache").string()
+                                      << "</cachedir></fontconfig>\n";
   ASSERT_TRUE(m_pSession->StartServer(640, 480)) << "Xvfb did not start";
   for (const Case& c : arrCases) {
-    ASSERT_TRUE(m_pSession->StartProgram(c.m_arrArgs, {{"SDL_AUDIODRIVER", "dummy"}}));
+    std::map<std::string, std::string> mapEnv{{"SDL_AUDIODRIVER", "dummy"}};
+    if (c.m_bNoFonts) mapEnv["FONTCONFIG_FILE"] = (m_dir / "fonts.conf").string();
+    ASSERT_TRUE(m_pSession->StartProgram(c.m_arrArgs, mapEnv));
+    // The box is SDL's own, on the bare (black) display, and waits for its
+    // OK button, centred some 25 pixels above its bottom edge.
+    std::optional<Rect> rcBox;
+    for (int i = 0; i < 100 && !rcBox; ++i, Pause(50)) rcBox = BoxNotOf(0x000000);
+    ASSERT_TRUE(rcBox) << "no box: " << c.m_pszMessage;
+    Click({(rcBox->left + rcBox->right) / 2, rcBox->bottom - 25});
     EXPECT_EQ(WaitForExit(), 1) << c.m_pszMessage;
     EXPECT_NE(m_pSession->Output().find(c.m_pszMessage), std::string::npos) << m_pSession->Output();
   }

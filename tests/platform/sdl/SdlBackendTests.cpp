@@ -25,8 +25,9 @@ class SdlBackend : public ::testing::Test {
     o.m_window = window;
     o.m_nScale = nScale;
     o.m_strTitle = "sdl-test";
-    m_p = CSdlBackend::Create(o);
-    ASSERT_TRUE(m_p);
+    std::string strProblem;
+    m_p = CSdlBackend::Create(o, strProblem);
+    ASSERT_TRUE(m_p) << strProblem;
     Drain();
   }
   // What the backend makes of the events queued so far.
