@@ -133,7 +133,6 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& option
 
 CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size screen, int nScale, const std::string& strTimingLog)
     : m_pWindow(pWindow),
-      m_screen(screen.cx, screen.cy, kDesktopColor),
       m_nScale(nScale),
       m_pSound(std::make_unique<CSdlSound>()),
       m_nDisplayFd(x11connection::DisplayFd(pWindow)) {
@@ -143,12 +142,42 @@ CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size screen, int nScale, const std
   SDL_StopTextInput();
   SDL_RaiseWindow(m_pWindow);
   SDL_SetWindowInputFocus(m_pWindow);
-  if (SDL_Surface* s = SDL_GetWindowSurface(m_pWindow)) {
+  SDL_Surface* s = SDL_GetWindowSurface(m_pWindow);
+  if (CanDrawInto(s, screen)) {
+    m_screen.Attach(static_cast<Color*>(s->pixels), screen.cx, screen.cy);
+    m_screen.Fill(kDesktopColor);
+  } else {
+    m_screen = CPixelImage(screen.cx, screen.cy, kDesktopColor);
     // What an enlarged screen does not cover keeps the desktop colour.
-    SDL_FillRect(s, nullptr,
-                 SDL_MapRGB(s->format, RedOf(kDesktopColor), GreenOf(kDesktopColor), BlueOf(kDesktopColor)));
+    if (s) SDL_FillRect(s, nullptr, MapColor(s, kDesktopColor));
   }
   PresentAll();
+}
+
+bool CSdlBackend::CanDrawInto(const SDL_Surface* s, Size screen) const {
+  // The screen can simply be the window's surface where a pixel is a pixel
+  // of ours: no enlarging, our own 0x00RRGGBB layout, rows back to back.
+  return s != nullptr && m_nScale == 1 && !SDL_MUSTLOCK(s) && IsPlainRgb32(s->format) && s->format->Amask == 0 &&
+         s->w == screen.cx && s->h == screen.cy && s->pitch == s->w * 4 && s->pixels != nullptr;
+}
+
+std::uint32_t CSdlBackend::MapColor(const SDL_Surface* s, Color c) {
+  return SDL_MapRGB(s->format, RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+void CSdlBackend::RebindSurface() {
+  // SDL makes the surface anew after the window system changed the window's
+  // size; until it is asked for the new one the old one still holds the screen.
+  const Size screen{m_screen.Width(), m_screen.Height()};
+  m_screen.Detach();
+  SDL_Surface* s = SDL_GetWindowSurface(m_pWindow);
+  if (!CanDrawInto(s, screen)) {
+    if (s) SDL_FillRect(s, nullptr, MapColor(s, kDesktopColor));
+    return;
+  }
+  const CPixelImage shown = std::move(m_screen);
+  m_screen.Attach(static_cast<Color*>(s->pixels), screen.cx, screen.cy);
+  std::copy(shown.Row(0), shown.Row(0) + static_cast<std::size_t>(screen.cx) * screen.cy, m_screen.Row(0));
 }
 
 CSdlBackend::~CSdlBackend() {
@@ -187,7 +216,45 @@ void CSdlBackend::Present(const std::vector<Rect>& arrDirty, const CaretOverlay&
 
 void CSdlBackend::PresentAll() { CopyRects({{0, 0, m_screen.Width(), m_screen.Height()}}); }
 
+void CSdlBackend::UpdateInPlace(const std::vector<Rect>& arrScreenRects) {
+  const Rect rcScreen{0, 0, m_screen.Width(), m_screen.Height()};
+  m_arrUpdate.clear();
+  for (const Rect& rc : arrScreenRects) {
+    const Rect rcPart = rc.Intersect(rcScreen);
+    if (!rcPart.IsEmpty()) m_arrUpdate.push_back(ToSdl(rcPart));
+  }
+  // The caret is shown inverted over what lies under it only while the
+  // window system takes the pixels; the screen itself never holds it.
+  const Rect rcCaret = m_caret.m_bVisible ? m_caret.m_rcScreen.Intersect(rcScreen) : Rect{};
+  auto invert = [&] {
+    for (int y = rcCaret.top; y < rcCaret.bottom; ++y)
+      for (Color* p = m_screen.Row(y) + rcCaret.left; p != m_screen.Row(y) + rcCaret.right; ++p) *p ^= 0xFFFFFF;
+  };
+  if (!rcCaret.IsEmpty()) {
+    invert();
+    m_arrUpdate.push_back(ToSdl(rcCaret));
+  }
+  // SDL hands the pixels to the window system before it returns.
+  const bool bShown =
+      m_arrUpdate.empty() ||
+      SDL_UpdateWindowSurfaceRects(m_pWindow, m_arrUpdate.data(), static_cast<int>(m_arrUpdate.size())) == 0;
+  if (!rcCaret.IsEmpty()) invert();
+  if (!bShown) {
+    // The surface went with a change of the window's size.
+    RebindSurface();
+    if (m_screen.IsAttached())
+      SDL_UpdateWindowSurface(m_pWindow);
+    else
+      CopyRects({rcScreen});
+  }
+}
+
 void CSdlBackend::CopyRects(const std::vector<Rect>& arrScreenRects) {
+  if (m_screen.IsAttached()) {
+    UpdateInPlace(arrScreenRects);
+    NoteFirstPresent();
+    return;
+  }
   SDL_Surface* s = SDL_GetWindowSurface(m_pWindow);
   if (!s) return;
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
@@ -220,6 +287,10 @@ void CSdlBackend::CopyRects(const std::vector<Rect>& arrScreenRects) {
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   if (!m_arrUpdate.empty())
     SDL_UpdateWindowSurfaceRects(m_pWindow, m_arrUpdate.data(), static_cast<int>(m_arrUpdate.size()));
+  NoteFirstPresent();
+}
+
+void CSdlBackend::NoteFirstPresent() {
   if (m_pTiming && !m_bPresented) {
     std::fprintf(m_pTiming, "first-present %lld\n", static_cast<long long>(SteadyNs()));
     std::fflush(m_pTiming);
@@ -400,8 +471,11 @@ void CSdlBackend::TranslateWindow(const SDL_WindowEvent& win) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       Push(InputKind::kFocusOut, win.timestamp);
       break;
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (m_screen.IsAttached()) RebindSurface();
+      PresentAll();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
       // The window system lost what was shown (or the surface was made anew).
       PresentAll();

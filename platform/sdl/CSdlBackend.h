@@ -50,7 +50,14 @@ class CSdlBackend : public CBackend {
   CSdlBackend(SDL_Window* pWindow, Size screen, int nScale, const std::string& strTimingLog);
   void OpenTimingLog(const std::string& path);
   void PresentAll();
+  bool CanDrawInto(const SDL_Surface* s, Size screen) const;
+  static std::uint32_t MapColor(const SDL_Surface* s, Color c);
+  void RebindSurface();
+  // Presents rectangles of a screen that is the window's surface itself.
+  void UpdateInPlace(const std::vector<Rect>& arrScreenRects);
+  // Copies rectangles of a screen of our own into the window's surface.
   void CopyRects(const std::vector<Rect>& arrScreenRects);
+  void NoteFirstPresent();
   void SleepUntilInput(int nTimeoutMs);
   void Translate(const SDL_Event& e);
   void TranslateKey(const SDL_KeyboardEvent& key);
@@ -65,6 +72,8 @@ class CSdlBackend : public CBackend {
   void NoteKeyPresented();
 
   SDL_Window* m_pWindow;
+  // The window's surface itself when its pixels are laid out as ours (no
+  // scale): drawn into directly. Otherwise a picture of our own, copied.
   CPixelImage m_screen;
   int m_nScale;
   bool m_bWindowed = false;  // a window of its own size, not the whole display
