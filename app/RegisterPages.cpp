@@ -17,39 +17,37 @@
 
 namespace pages_setup {
 
-// Each page class is added here as it is built. The factory gets the course mode (1 English, 0 Wubi) and returns a page not
-// yet created; the switcher creates it and hands it the user file name.
-void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
-  catalog.Register(1, [](int nCourse) { return std::make_unique<CLessonPane>(nCourse); });
-  // The Wubi typing lines look characters up in the code table the
-  // application read at start-up.
-  catalog.Register(2, [&app](int nCourse) {
-    auto pPage = std::make_unique<CLessonMenu>(nCourse);
+namespace {
+
+// An exercise page counts its exercises in the application's history, and
+// its Wubi typing lines look characters up in the code table the
+// application read at start-up.
+template <class TPage>
+void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app) {
+  catalog.Register(nPageType, [&app](int nCourse) {
+    auto pPage = std::make_unique<TPage>(nCourse);
     if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
     pPage->SetLearnerHistory(&app.GetLearnerHistory());
     return pPage;
   });
+}
+
+}  // namespace
+
+// Each page class is added here as it is built. The factory gets the course mode (1 English, 0 Wubi) and returns a page not
+// yet created; the switcher creates it and hands it the user file name.
+void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
+  catalog.Register(1, [](int nCourse) { return std::make_unique<CLessonPane>(nCourse); });
+  RegisterExercisePage<CLessonMenu>(catalog, 2, app);
   // The Wubi text is asked for when the page opens: the application reads it
   // at start-up, after the catalog is filled.
   catalog.Register(3, [&app](int nCourse) {
     return std::make_unique<CHelpViewer>(nCourse, nCourse == 1 ? std::string() : app.GetWubiKnowledgeText());
   });
   catalog.Register(4, [](int nCourse) { return std::make_unique<CResultsView>(nCourse); });
-  catalog.Register(6, [&app](int nCourse) {
-    auto pPage = std::make_unique<CFreePracticeMenu>(nCourse);
-    if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
-    pPage->SetLearnerHistory(&app.GetLearnerHistory());
-    return pPage;
-  });
+  RegisterExercisePage<CFreePracticeMenu>(catalog, 6, app);
   catalog.Register(7, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
   // The learning analysis, reached from the results table only.
-  // Weak-spot practice, started from the analysis page.
-  catalog.Register(9, [&app](int nCourse) {
-    auto pPage = std::make_unique<CWeakPracticePage>(nCourse);
-    if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
-    pPage->SetLearnerHistory(&app.GetLearnerHistory());
-    return pPage;
-  });
   catalog.Register(8, [&app](int nCourse) {
     auto pPage = std::make_unique<CAnalysisView>(nCourse);
     pPage->SetLearnerHistory(&app.GetLearnerHistory());
@@ -59,6 +57,8 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
     }
     return pPage;
   });
+  // Weak-spot practice, started from the analysis page.
+  RegisterExercisePage<CWeakPracticePage>(catalog, 9, app);
 }
 
 }  // namespace pages_setup

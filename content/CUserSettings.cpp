@@ -74,6 +74,28 @@ void CUserSettings::Load(const std::string& strFileName) {
   if (result == user_file_io::ReadResult::kRead && bytes.size() == std::size_t(kFileSize)) Decode(bytes);
 }
 
+bool CUserSettings::Read(const std::string& strFileName) {
+  SetDefaults();
+  std::string bytes;
+  if (user_file_io::ReadPrefix(strFileName, kFileSize, bytes) != user_file_io::ReadResult::kRead ||
+      bytes.size() != std::size_t(kFileSize))
+    return false;
+  Decode(bytes);
+  return true;
+}
+
+std::uint32_t CUserSettings::LessonsDone() const {
+  constexpr int kColumns = 10;
+  constexpr int kLessons = 20;
+  std::uint32_t nDone = 0;
+  for (int nRow = 0; nRow < kLessons; ++nRow) {
+    for (int c = 0; c < kColumns; ++c) {
+      if (m_nResult[kColumns * nRow + c] > 0) nDone |= 1u << nRow;
+    }
+  }
+  return nDone;
+}
+
 void CUserSettings::Save(const std::string& strFileName) {
   if (!user_file_io::ReplaceFile(strFileName, Encode())) user_file_io::ReportOpenError();
 }

@@ -84,8 +84,9 @@ void CAnalysisView::OnClear() {
 
 CWeakPracticePlan CAnalysisView::PlanToday() const {
   const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
+  // Asked for the Wubi review's figures only, which no lesson changes.
   return CWeakPractice::Make(m_pHistory->GetStore(), m_pHistory->GetUser(), m_nCourse, nToday,
-                             CWeakPractice::SeedOfDay(nToday));
+                             CWeakPractice::SeedOfDay(nToday), 0);
 }
 
 void CAnalysisView::OnWeakPractice() {
