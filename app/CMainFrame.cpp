@@ -61,6 +61,11 @@ bool CMainFrame::Create(const std::string& strUserFile, const std::string& strUs
   if (!CreatePopup({0, 0, cx, cy}, nullptr)) return false;
   SetCursor(CursorShape::kArrow);
   SetTimer(kCaptionTimer, kCaptionIntervalMs);
+  // In a window of its own, the window system moves the window by the drag
+  // strip; what is drawn never moves inside it.
+  const Rect rcStrip = DragStrip();
+  const Point ptStrip = ClientToScreen({rcStrip.left, rcStrip.top});
+  desktop.SetWindowDragArea(rcStrip.Offset(ptStrip.x - rcStrip.left, ptStrip.y - rcStrip.top));
   {
     CPainter dc = GetPainter();
     DrawAboutIcon(dc);
@@ -85,6 +90,7 @@ std::unique_ptr<CCoursePane> CMainFrame::MakePane(bool bEnglish) {
 }
 
 void CMainFrame::DestroyWindow() {
+  if (IsWindow() && CDesktop::Exists()) CDesktop::Get().SetWindowDragArea({});
   if (m_pEnglishPane) {
     m_pEnglishPane->DestroyWindow();
     m_pEnglishPane.reset();
@@ -152,17 +158,7 @@ void CMainFrame::OnTimer(int) {
 }
 
 void CMainFrame::OnLButtonDown(unsigned nFlags, Point pt) {
-  m_ptPress = pt;
   m_bPressed = true;
-  if (DragStrip().Contains(pt)) {
-    m_bDragging = true;
-    // Only the caption strip follows the mouse while it is dragged.
-    Rect rc = GetWindowRect();
-    SetWindowPos({rc.left, rc.top, rc.left + m_cxScreen, rc.top + kCaptionHeight});
-    SetTopmost(false);
-    ShowWindow(true);
-    SetCapture();
-  }
   if (kAboutIconArea.Contains(pt)) {
     CAboutDlg dlg;
     dlg.DoModal();
@@ -173,26 +169,7 @@ void CMainFrame::OnLButtonDown(unsigned nFlags, Point pt) {
   CWindow::OnLButtonDown(nFlags, pt);
 }
 
-void CMainFrame::MoveWindowBy(Point pt, int nHeight) {
-  Rect rc = GetWindowRect();
-  int x = rc.left + pt.x - m_ptPress.x;
-  int y = rc.top + pt.y - m_ptPress.y;
-  SetWindowPos({x, y, x + m_cxScreen, y + nHeight});
-  SetTopmost(false);
-  ShowWindow(true);
-}
-
-void CMainFrame::OnMouseMove(unsigned nFlags, Point pt) {
-  if (m_bDragging) MoveWindowBy(pt, kCaptionHeight);
-  CWindow::OnMouseMove(nFlags, pt);
-}
-
 void CMainFrame::OnLButtonUp(unsigned nFlags, Point pt) {
-  if (m_bDragging) {
-    MoveWindowBy(pt, m_cyScreen);
-    m_bDragging = false;
-    ReleaseCapture();
-  }
   if (CloseBox().Contains(pt) && m_bPressed) {
     m_bPressed = false;
     // Destroying the main window ends the program; nothing of it may be

@@ -111,6 +111,8 @@ int CDesktop::AskOkCancel(const std::string& gbkText, const std::string& gbkCapt
 void CDesktop::SetApplicationTitle(const std::string& title) { m_pImpl->m_strTitle = title; }
 const std::string& CDesktop::GetApplicationTitle() const { return m_pImpl->m_strTitle; }
 
+void CDesktop::SetWindowDragArea(const Rect& rcScreen) { m_backend.SetWindowDragArea(rcScreen); }
+
 void CDesktop::PlayWave(int nResourceId, const std::uint8_t* pData, std::size_t nSize) {
   Trace("sound", std::to_string(nResourceId));
   if (pData && nSize) m_backend.PlayWave(pData, nSize);

@@ -61,6 +61,10 @@ class CDesktop {
   void SetApplicationTitle(const std::string& title);
   const std::string& GetApplicationTitle() const;
 
+  // Where a press drags the program's own window (screen pixels; empty for
+  // nowhere), for the window system to move it.
+  void SetWindowDragArea(const Rect& rcScreen);
+
   // Sound and shell, both traced.
   void PlayWave(int nResourceId, const std::uint8_t* pData, std::size_t nSize);
   void OpenUrl(const std::string& url);

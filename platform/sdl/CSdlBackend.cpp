@@ -493,6 +493,21 @@ std::string CSdlBackend::HintForScreenOf(Size minimum) const {
   return m_nScale > 1 ? "--scale 1" : std::string();
 }
 
+void CSdlBackend::SetWindowDragArea(const Rect& rcScreen) {
+  // Full screen there is nowhere to move to.
+  if (!m_bWindowed || rcScreen == m_rcDragArea) return;
+  m_rcDragArea = rcScreen;
+  // The window is borderless, so the window manager offers no title bar of
+  // its own: the hit test tells it where ours is, and it moves the window.
+  SDL_SetWindowHitTest(m_pWindow, m_rcDragArea.IsEmpty() ? nullptr : &CSdlBackend::HitTest, this);
+}
+
+SDL_HitTestResult CSdlBackend::HitTest(SDL_Window*, const SDL_Point* pPoint, void* pData) {
+  const auto* pThis = static_cast<const CSdlBackend*>(pData);
+  return pThis->m_rcDragArea.Contains(pThis->ToScreen(pPoint->x, pPoint->y)) ? SDL_HITTEST_DRAGGABLE
+                                                                             : SDL_HITTEST_NORMAL;
+}
+
 void ShowStandaloneMessageBox(const std::string& strTitle, const std::string& strTextUtf8) {
   // SDL draws this box itself, in a window of its own: it needs neither our
   // window nor our fonts. Where no box can be shown, standard error has said it.

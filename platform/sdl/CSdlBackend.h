@@ -43,6 +43,7 @@ class CSdlBackend : public CBackend {
   void SetCursorShape(CursorShape shape) override;
   void SetTextInput(bool bOn) override;
   std::string HintForScreenOf(Size minimum) const override;
+  void SetWindowDragArea(const Rect& rcScreen) override;
 
   SDL_Window* GetWindow() const { return m_pWindow; }
 
@@ -58,6 +59,7 @@ class CSdlBackend : public CBackend {
   // Copies rectangles of a screen of our own into the window's surface.
   void CopyRects(const std::vector<Rect>& arrScreenRects);
   void NoteFirstPresent();
+  static SDL_HitTestResult HitTest(SDL_Window* pWindow, const SDL_Point* pPoint, void* pData);
   void SleepUntilInput(int nTimeoutMs);
   void Translate(const SDL_Event& e);
   void TranslateKey(const SDL_KeyboardEvent& key);
@@ -77,6 +79,7 @@ class CSdlBackend : public CBackend {
   CPixelImage m_screen;
   int m_nScale;
   bool m_bWindowed = false;  // a window of its own size, not the whole display
+  Rect m_rcDragArea;         // screen pixels where a press moves the window
   CaretOverlay m_caret;
   std::vector<std::uint32_t> m_arrScratch;  // for window surfaces of other formats
   std::vector<SDL_Rect> m_arrUpdate;

@@ -1,5 +1,5 @@
-// The main window on the headless desktop: caption walk, dragging and
-// pinning, the course change, focus given back on activation, and the order
+// The main window on the headless desktop: caption walk, the drag strip
+// (for the window system) and pinning, the course change, focus given back on activation, and the order
 // of destruction at the close box.
 #include <gtest/gtest.h>
 
@@ -108,6 +108,7 @@ class MainFrame : public ::testing::Test {
     m_pFrame->SetPageCatalog(&m_catalog);
     ASSERT_TRUE(m_pFrame->Create("Li.kxen", strUserName));
     for (int nCommand : arrPosted) m_pFrame->PostCommand(nCommand);
+    m_rcDragArea = desk.Backend().GetWindowDragArea();
     desk.Run(*m_pFrame);
   }
   static void WriteRecord(int nPageType) {
@@ -120,6 +121,7 @@ class MainFrame : public ::testing::Test {
   std::vector<std::string> m_arrLog;
   CPageCatalog m_catalog;
   std::unique_ptr<CTestFrame> m_pFrame;
+  Rect m_rcDragArea;  // what the backend was told after the frame was made
 };
 
 TEST_F(MainFrame, TheCaptionTextStepsEveryFiveSeconds) {
@@ -160,25 +162,22 @@ TEST_F(MainFrame, TheMovingCaptionTextLeavesNothingBehind) {
   }
 }
 
-TEST_F(MainFrame, OnlyTheCaptionStripFollowsADrag) {
-  RunFrame("press 300 10\nmove 350 10\nmove 400 10\nrelease 400 10\n");
-  // The pointer first comes to the press point, then two moves drag.
+TEST_F(MainFrame, TheCaptionStripIsTheWindowSystemsToDragAndNothingMovesInside) {
+  RunFrame("press 300 10\nmove 350 10\nmove 400 60\nrelease 400 60\n");
+  // The backend was told where the strip is: between the icon and the boxes.
+  EXPECT_EQ(m_rcDragArea, (Rect{20, 0, 984, 20}));
   const std::vector<CTestFrame::Moment>& arrMoves = m_pFrame->m_arrMoves;
   ASSERT_GE(arrMoves.size(), 2u);
-  EXPECT_EQ(arrMoves[arrMoves.size() - 2].m_rc, (Rect{50, 0, 1074, 20}));
-  EXPECT_EQ(arrMoves.back().m_rc, (Rect{100, 0, 1124, 20}));
-  EXPECT_FALSE(arrMoves.back().m_bTopmost);
-  EXPECT_EQ(m_pFrame->m_atClose.m_rc, (Rect{100, 0, 1124, 768}));
+  for (const CTestFrame::Moment& m : arrMoves) EXPECT_EQ(m.m_rc, (Rect{0, 0, 1024, 768}));
+  EXPECT_EQ(m_pFrame->m_atClose.m_rc, (Rect{0, 0, 1024, 768}));
 }
 
-TEST_F(MainFrame, ThePinBoxBringsTheWindowBackToTheCornerOnTop) {
-  // Dragged 100 pixels down, the pin box is at screen x 984 .. 1004, y 100 .. 120.
-  RunFrame("press 300 10\nmove 300 110\nrelease 300 110\nwait 600\nclick 994 110\n");
+TEST_F(MainFrame, ThePinBoxPutsTheWindowOnTop) {
+  RunFrame("press 300 10\nmove 300 110\nrelease 300 110\nwait 600\nclick 994 10\n");
   EXPECT_EQ(m_pFrame->m_atClose.m_rc, (Rect{0, 0, 1024, 768}));
   EXPECT_TRUE(m_pFrame->m_atClose.m_bTopmost);
 
   RunFrame("press 300 10\nmove 300 110\nrelease 300 110\n");
-  EXPECT_EQ(m_pFrame->m_atClose.m_rc, (Rect{0, 100, 1024, 868}));
   EXPECT_FALSE(m_pFrame->m_atClose.m_bTopmost);
 }
 

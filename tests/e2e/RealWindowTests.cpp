@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -95,6 +96,16 @@ class RealWindow : public ::testing::Test {
       EXPECT_EQ(img->GetPixel(pt.x, pt.y), kEnglishBar) << pt.x << "," << pt.y;
   }
   void Click(Point pt) { m_pSession->Click(pt.x, pt.y); }
+  // The program window's top-left corner on the display.
+  std::optional<Point> WindowPosition() {
+    std::string strOut;
+    if (m_pSession->Xdotool({"getwindowgeometry", m_strWindow}, strOut) != 0) return std::nullopt;
+    Point pt;
+    const std::size_t n = strOut.find("Position: ");
+    if (n == std::string::npos || std::sscanf(strOut.c_str() + n, "Position: %d,%d", &pt.x, &pt.y) != 2)
+      return std::nullopt;
+    return pt;
+  }
   // Where the display shows anything but the colour.
   std::optional<Rect> BoxNotOf(Color color) {
     std::optional<CPixelImage> img = m_pSession->Shot();
@@ -156,6 +167,67 @@ TEST_F(RealWindow, AWindowOf800x600IsTheScreenTheProgramSees) {
   // The close box sits at the window's right edge, not the display's.
   Click(v.CloseBox());
   EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(RealWindow, DraggingTheCaptionMovesTheWindowAndNothingInsideIt) {
+  // Plain Xvfb has no window manager, and only a window manager moves a
+  // window; JWM is a small one that honours the request SDL sends.
+  if (!CChildProcess::IsOnPath("jwm")) GTEST_SKIP() << "not installed: jwm";
+  ASSERT_TRUE(m_pSession->StartServer()) << "Xvfb did not start";
+  std::ofstream(m_dir / "jwmrc") << "<?xml version=\"1.0\"?>\n<JWM></JWM>\n";
+  CChildProcess jwm;
+  CChildProcess::Options o;
+  o.m_mapEnv = {{"DISPLAY", m_pSession->Display()}};
+  ASSERT_TRUE(jwm.Start({"jwm", "-f", (m_dir / "jwmrc").string()}, o));
+  Pause(300);
+  ASSERT_TRUE(m_pSession->StartProgram({"--window", "800x600"}, {{"SDL_AUDIODRIVER", "dummy"}}));
+  m_strWindow = m_pSession->FindWindow();
+  ASSERT_FALSE(m_strWindow.empty()) << "no window";
+  m_pSession->Focus(m_strWindow);
+  const std::optional<Point> ptBefore = WindowPosition();
+  ASSERT_TRUE(ptBefore);
+  const View v{*ptBefore, 1, {800, 600}};
+  LogIn("Tester", v);
+  // Pressed on the caption text, dragged 100 right and 50 down, let go.
+  const Point ptGrab = v.ToRoot({300, 10});
+  std::string strOut;
+  m_pSession->Xdotool({"mousemove", std::to_string(ptGrab.x), std::to_string(ptGrab.y), "mousedown", "1", "sleep",
+                       "0.2", "mousemove", std::to_string(ptGrab.x + 50), std::to_string(ptGrab.y + 25), "sleep",
+                       "0.2", "mousemove", std::to_string(ptGrab.x + 100), std::to_string(ptGrab.y + 50), "sleep",
+                       "0.2", "mouseup", "1"},
+                      strOut);
+  std::optional<Point> ptAfter;
+  for (int i = 0; i < 50 && (!ptAfter || *ptAfter == *ptBefore); ++i, Pause(50)) ptAfter = WindowPosition();
+  ASSERT_TRUE(ptAfter);
+  EXPECT_EQ(*ptAfter, (Point{ptBefore->x + 100, ptBefore->y + 50}));
+  // The picture moved with the window, whole: the caption at its top, the
+  // menu bar below it, the close box at its right edge.
+  const View moved{*ptAfter, 1, {800, 600}};
+  Pause(300);
+  ExpectEnglishMenuBar(moved);
+  std::optional<CPixelImage> img = m_pSession->Shot();
+  ASSERT_TRUE(img);
+  const Point ptCaption = moved.ToRoot({500, 1});
+  EXPECT_EQ(img->GetPixel(ptCaption.x, ptCaption.y), kCaption);
+  Click(moved.CloseBox());
+  EXPECT_EQ(WaitForExit(), 0);
+
+  // Full screen, the caption does not drag at all.
+  fs::remove(m_dir / "TypeName.ini");
+  ASSERT_TRUE(m_pSession->StartProgram({}, {{"SDL_AUDIODRIVER", "dummy"}}));
+  m_strWindow = m_pSession->FindWindow();
+  ASSERT_FALSE(m_strWindow.empty()) << "no window";
+  m_pSession->Focus(m_strWindow);
+  LogIn("Tester");
+  m_pSession->Xdotool({"mousemove", "300", "10", "mousedown", "1", "sleep", "0.2", "mousemove", "400", "60", "sleep",
+                       "0.2", "mouseup", "1"},
+                      strOut);
+  Pause(300);
+  EXPECT_EQ(WindowPosition(), (std::optional<Point>{Point{0, 0}}));
+  ExpectEnglishMenuBar();
+  Click(View{}.CloseBox());
+  EXPECT_EQ(WaitForExit(), 0);
+  jwm.Stop();
 }
 
 TEST_F(RealWindow, AScaledWindowShowsEveryPixelLargerAndTakesClicksInScreenPixels) {
