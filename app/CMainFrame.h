@@ -2,8 +2,9 @@
 // The program's only top-level window: full screen, no frame, with its own
 // 20-pixel caption (about icon, moving caption text, pin box, close box) and
 // one course pane below it. In a window of its own, the caption's drag strip
-// moves that window (the window system does the moving). Commands 161 and 162 from the panes swap the
-// course. The object lives inside the application object; destroying the
+// moves that window (the window system does the moving). The panes'
+// commands::kToWubi and kToEnglish swap the course. The object lives inside
+// the application object; destroying the
 // window never frees it.
 #include <memory>
 #include <string>
@@ -15,8 +16,6 @@ class CPageCatalog;
 
 class CMainFrame : public CWindow {
  public:
-  static constexpr int kToEnglish = 161;
-  static constexpr int kToWubi = 162;
   static constexpr int kCaptionTimer = 8888;
   static constexpr int kCaptionIntervalMs = 5000;
   static constexpr int kPaneId = 99999;
