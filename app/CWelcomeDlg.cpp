@@ -6,6 +6,7 @@
 #include "DialogTemplates.h"
 #include "ShadowText.h"
 #include "platform/core/CDesktop.h"
+#include "platform/dialogs/DialogUnits.h"
 #include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
 #include "shell/CDibImage.h"
@@ -46,6 +47,10 @@ void CWelcomeDlg::PrepareText() {
   CFontEngine& fonts = CFontEngine::Instance();
   fonts.TextWidth(TitleFont(), TitleText());
   fonts.TextWidth(BodyFont(), BodyText());
+  const DialogTemplate tmpl = dialogtemplates::Find(kTemplate);
+  const CTextFont font = dialogunits::DialogFont(tmpl.m_fontFace, tmpl.m_nFontPoints);
+  dialogunits::BaseUnits(font);
+  for (const DialogControlTemplate& c : tmpl.m_arrControls) fonts.TextWidth(font, c.m_strText);
 }
 
 bool CWelcomeDlg::OnInitDialog() {
@@ -67,8 +72,9 @@ bool CWelcomeDlg::OnInitDialog() {
 
 void CWelcomeDlg::OnPaint(CPainter& dc) {
   Rect rc = GetClientRect();
-  CPixelImage surface;
-  if (CDibImage().LoadResourceBitmap(kPicture, surface)) {
+  // Drawn on a copy, so the picture stays as it is for the next paint.
+  CPixelImage surface = m_picture;
+  if (!surface.IsEmpty() || CDibImage().LoadResourceBitmap(kPicture, surface)) {
     rc.right = std::min(rc.right, surface.Width());
     rc.bottom = std::min(rc.bottom, surface.Height());
   } else {
