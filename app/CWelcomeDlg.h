@@ -19,8 +19,11 @@ class CWelcomeDlg : public CDialogWindow {
   // before the box, even on another thread).
   static void PrepareText();
   // The background picture decoded beforehand; without one the box decodes
-  // its own.
-  void SetPicture(CPixelImage picture) { m_picture = std::move(picture); }
+  // its own. The box keeps it, with its text drawn on, while it is open.
+  void SetPicture(CPixelImage picture) {
+    m_picture = std::move(picture);
+    m_bTextDrawn = false;
+  }
   // The screen was too small: the box said so and ended with Cancel.
   bool WasScreenRefused() const { return m_bScreenRefused; }
 
@@ -30,5 +33,6 @@ class CWelcomeDlg : public CDialogWindow {
 
  private:
   bool m_bScreenRefused = false;
-  CPixelImage m_picture;
+  CPixelImage m_picture;     // the background, with the text once drawn
+  bool m_bTextDrawn = false;
 };
