@@ -8,16 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "../engines/CGameEngine.h"
 #include "../platform/core/CWindow.h"
 #include "../platform/gfx/CPixelImage.h"
-#include "CGameEngine.h"
 
 class CFallingWordsGame : public CWindow {
  public:
   static constexpr int kTimerId = 2;
   static constexpr int kTimerMs = 50;
-  static constexpr int kCommandGameOver = 148;
-  static constexpr int kCommandExerciseDone = 149;
   static constexpr int kBlockBitmap = 373;
   static constexpr int kStatusHeight = 50;
   static constexpr int kStatusFontHeight = 30;

@@ -1,8 +1,8 @@
 #include "CUserNameDlg.h"
 
 #include "DialogTemplates.h"
-#include "UserList.h"
 #include "content/CUserSettings.h"
+#include "content/UserList.h"
 #include "platform/core/CDesktop.h"
 #include "platform/dialogs/CComboField.h"
 #include "platform/dialogs/CDataExchange.h"

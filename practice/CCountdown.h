@@ -5,15 +5,14 @@
 // parent when the time is used up.
 #include <string>
 
+#include "../engines/CCountdownEngine.h"
 #include "../platform/core/CWindow.h"
 #include "../platform/gfx/CPixelImage.h"
-#include "CCountdownEngine.h"
 
 class CCountdown : public CWindow {
  public:
   static constexpr int kTimerId = 100;
   static constexpr int kTimerMs = 5000;
-  static constexpr int kCommandExerciseDone = 149;
 
   CCountdown() = default;
   ~CCountdown() override;

@@ -2,7 +2,7 @@
 """Proves the decomposition table (拆分表) against the Wubi 86 code table.
 
     check_chaifen.py --key-table wb_e.txt --table chaifen.txt --dict wubi86.dict.yaml
-                     --strokes stroke.dict.yaml [--unihan DIR] [--source LABEL=PATH ...]
+                     --strokes stroke.dict.yaml [--national-list UNIHAN] [--source LABEL=PATH ...]
                      [--simple-codes wb.txt] [--stamp FILE]
 
 Every entry must give its character's full code from the code table: the
@@ -10,7 +10,8 @@ keys of its radicals from the key table, and for fewer than four radicals
 the 识别码 of its last stroke and its structure; a 成字字根 its key and its
 first, second and last strokes; a 键名 its key four times; a 单笔画 its key
 twice and LL. Every character of the national common list (level 1, from
-Unihan under --unihan), of each --source (a UTF-8 file, or a folder whose
+the Unihan folder or the file of its kTGH lines that --national-list
+names), of each --source (a UTF-8 file, or a folder whose
 *.txt files are read) and every character whose code in --simple-codes (the
 generated code table) has one or two letters must have an entry.
 
@@ -86,7 +87,7 @@ def main(argv):
     parser.add_argument("--table", required=True)
     parser.add_argument("--dict", required=True)
     parser.add_argument("--strokes", required=True)
-    parser.add_argument("--unihan")
+    parser.add_argument("--national-list")
     parser.add_argument("--source", action="append", default=[], metavar="LABEL=PATH")
     parser.add_argument("--simple-codes")
     parser.add_argument("--stamp")
@@ -110,9 +111,9 @@ def main(argv):
             faults.append(fault)
 
     sources = []
-    if args.unihan:
-        sources.append(("national list level 1",
-                        [ch for ch in nationallist.level_one(args.unihan) if wubidict.is_gb2312_hanzi_or_symbol(ch)]))
+    if args.national_list:
+        sources.append(("national list level 1", [ch for ch in nationallist.level_one(args.national_list)
+                                                  if wubidict.is_gb2312_hanzi_or_symbol(ch)]))
     for source in args.source:
         label, _, path = source.partition("=")
         sources.append((label, read_source(path)))
