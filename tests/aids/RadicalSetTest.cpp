@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "aids/CRadicalLayout.h"
 #include "content/ContentKey.h"
+#include "engines/CKeyTable.h"
+#include "engines/CRadicalLayout.h"
 #include "platform/core/CFileSystem.h"
 #include "platform/gfx/CGbk.h"
-#include "practice/CKeyTable.h"
 
 namespace {
 

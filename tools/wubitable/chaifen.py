@@ -169,17 +169,19 @@ def _ends_with_radical(writing, radical):
     return any(writing.endswith(w) for w in rs.STROKES.get(radical, ()))
 
 
-def last_strokes(radicals, writings):
+def last_strokes(radicals, writings, structure):
     """The strokes that may count as the last one of a character of these
     radicals, written as writings: its last written stroke, except that 辶
-    and 廴 take the last stroke of what they hold, 戈 戋 and the hooked
-    radicals have their own, and a last radical that sits inside a frame
-    closed after it (国, 区, 或) gives its own last stroke."""
+    and 廴 round the whole character (杂合: 连, 建) take the last stroke of
+    what they hold, 戈 戋 and the hooked radicals have their own, and a last
+    radical that sits inside a frame closed after it (国, 区, 或) gives its
+    own last stroke. Where 辶 holds only a part (莲 ALPU, 链 QLPY) its 捺
+    is the last stroke."""
     candidates = set()
     index = len(radicals) - 1
     writings = list(writings)
     # 辶 and 廴: drop their strokes from the end and look at what they hold.
-    while index > 0 and radicals[index] in rs.HOLDERS:
+    while index > 0 and radicals[index] in rs.HOLDERS and structure == "杂合":
         held = []
         for writing in writings:
             for form in rs.STROKES[radicals[index]]:
@@ -256,7 +258,7 @@ class Proof:
         if not writings:
             raise TableError("the stroke dictionary does not have it")
         codes = {}
-        for last in sorted(last_strokes(entry.radicals, writings)):
+        for last in sorted(last_strokes(entry.radicals, writings, entry.kind)):
             codes[keys + identification_key(last, entry.kind)] = last
         return codes, entry.kind
 

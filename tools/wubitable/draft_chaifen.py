@@ -193,28 +193,28 @@ class Drafter:
             return [""] if len(code) == 4 and key == code[3] else []
         if len(code) != n + 1 or n < 2:
             return []
-        if radical in rs.HOLDERS:
-            if start == 0:
-                return []
-            before_radical, before_piece = before
-            if isinstance(before_piece, tuple):
-                strokes = {before_piece[1]}
-            else:
-                strokes = {rs.LAST_STROKE.get(before_radical, writing[start - 1])}
-        elif isinstance(piece, tuple):
-            strokes = {piece[1]}  # the last stroke a macro names
-        elif radical in rs.LAST_STROKE:
-            strokes = {rs.LAST_STROKE[radical]}
-        elif framed or piece is None:
-            # Inside a frame closed after it: the radical's own last stroke.
-            strokes = {form[-1] for form in rs.STROKES[radical]}
-        else:
-            strokes = {writing[stop - 1]}
         out = []
-        for stroke in sorted(strokes):
-            position = chaifen.ZONES[chaifen.ZONE_OF_STROKE[stroke]].find(code[n])
-            if 0 <= position < 3:
-                out.append(("左右", "上下", "杂合")[position])
+        for position, structure in enumerate(("左右", "上下", "杂合")):
+            if radical in rs.HOLDERS and structure == "杂合":
+                # 辶 廴 round the character: the last stroke of what they hold.
+                if start == 0:
+                    continue
+                before_radical, before_piece = before
+                if isinstance(before_piece, tuple):
+                    strokes = {before_piece[1]}
+                else:
+                    strokes = {rs.LAST_STROKE.get(before_radical, writing[start - 1])}
+            elif isinstance(piece, tuple):
+                strokes = {piece[1]}  # the last stroke a macro names
+            elif radical in rs.LAST_STROKE:
+                strokes = {rs.LAST_STROKE[radical]}
+            elif framed or piece is None:
+                # Inside a frame closed after it: the radical's own last stroke.
+                strokes = {form[-1] for form in rs.STROKES[radical]}
+            else:
+                strokes = {writing[stop - 1]}
+            if any(chaifen.ZONES[chaifen.ZONE_OF_STROKE[s]][position] == code[n] for s in strokes):
+                out.append(structure)
         return out[:1]
 
     def _allowed(self, char, radical, writing, start, stop):
@@ -252,7 +252,7 @@ class Drafter:
         if radical == "廴":
             return kangxi == 54 or self._has_component(char, ("廷", "延", "建"))
         if radical == "辶":
-            return kangxi == 162
+            return char not in "之乏芝泛眨贬砭"
         if radical == rs.LEFT_FRAME:
             # コ only where a frame opens to the left (臣, 巨, 𠂤, 叚), not every 𠃍一 (鸟, 写).
             return any(p in char for p in "臣巨追官师帅叚假霞暇遐瑕敢严侯候喉猴夬决诀块快筷缺炔抉袂所") or \
@@ -286,7 +286,7 @@ class Drafter:
         if radical in ("厂", "丆", rs.LEFT_HAND):
             if kangxi in (27, 62) or any(p in char for p in "戊茂成城诚盛威咸喊减感憾撼戚蹙戌戍蔑"):
                 return "厂"
-            if any(p in char for p in "左佐右佑有布友在存灰希若丈仗杖尤龙太爱嗳暧"):
+            if any(p in char for p in "左佐右佑有布友在存灰希若丈仗杖尤龙太爱嗳暧宏雄肱纮泓"):
                 return rs.LEFT_HAND
             if contains("百", "页", "而", "面", "夏"):
                 return "丆"
@@ -322,9 +322,9 @@ class Drafter:
             if prev == "人" or nxt == "人" and first:
                 return "人"
             if any(p in char for p in "八扒叭趴分份芬吩纷粉氛忿盼颁扮汾酚贫岔盆公松翁颂讼蚣父爸斧釜兮只积识"
-                                      "职织帜炽共供拱恭洪哄烘巷港其期欺旗棋基斯具惧俱真慎填镇典兴"):
+                                      "职织帜炽共供拱恭洪哄烘巷港其期欺旗棋基斯具惧俱真慎填镇典兴兵宾滨槟寅演"):
                 return "八"
-            if last and prev in ("目", rs.TOOL_TOP, "口", "艹", "廿", rs.RISE_TOP, "曲"):
+            if last and prev in ("目", rs.TOOL_TOP, "口", "艹", "廿", rs.RISE_TOP, "曲", "由"):
                 return "八"
             if first and nxt in ("刀", "厶", "乂"):
                 return "八"
@@ -332,9 +332,9 @@ class Drafter:
         if radical in ("勹", rs.EVENING_TOP, "儿", rs.CLAN_PART, rs.DOG_PART):
             if nxt == "七" and any(p in char for p in "氏纸舐抵低底邸砥诋昏婚阍"):
                 return rs.CLAN_PART
-            if kangxi == 94 and first:
+            if (kangxi == 94 and first or nxt == "丿") and char not in "卯聊柳铆贸茆昴":
                 return rs.DOG_PART
-            if not first and last:
+            if not first and last or prev in ("土", "二", "冂", rs.SMALL_TOP, rs.RISE_TOP, "古", "一", "目", "白"):
                 return "儿"
             if kangxi == 20 or any(p in char for p in "句够拘苟狗驹钩枸的约钓酌灼芍豹均钧筠匀旬询殉荀洵包抱"
                                                       "跑泡饱炮胞袍雹刨咆苞鲍勿物忽匆葱勾沟构购甸匈胸汹葡匍"):
@@ -365,7 +365,8 @@ class Drafter:
             if prev == "丿" and n == 2 or \
                     prev in ("二", "土", "一", "八", "禾", "弓", "人", "厶", "牛", rs.ARROW_TOP, "亠", "冂",
                              rs.EVENING_TOP) or \
-                    nxt in ("口", "儿", "月", "大", "厶", "土", "丨", "小", "心", "匕") or kangxi == 28:
+                    nxt in ("口", "儿", "月", "大", "厶", "丨", "小", "心", "匕") or kangxi == 28 or \
+                    any(p in char for p in "宏雄肱纮泓"):
                 return "厶"
             return "又"
         if radical in ("小", rs.SMALL_TOP):
@@ -377,9 +378,9 @@ class Drafter:
                 return "冫"
             return "丷"
         if radical in ("几", "冂"):
-            return "冂" if any(p in char for p in "丹彤周雕凋调绸稠惆碉舟") else "几"
+            return "冂" if any(p in char for p in "丹彤周雕凋调绸稠惆碉舟册删珊栅姗跚") else "几"
         if radical in ("之", "辶"):
-            return "辶" if last and n > 1 and (kangxi == 162 or char in "随髓") else "之"
+            return "辶" if last and n > 1 and char not in "之乏芝泛眨贬砭" else "之"
         if radical in ("刂", "〢"):
             return "刂" if last and prev != "冂" else "〢"
         if radical in ("罒", "皿"):
