@@ -3,12 +3,14 @@
 // deciphered, welcome box, user name, main window), keeps the two Wubi texts
 // for the whole run and ends the program. It is the one owner of program
 // state: the main window, the page catalog and the texts live here.
+#include <optional>
 #include <string>
 
 #include "CMainFrame.h"
 #include "engines/CWubiPhraseTable.h"
 #include "learner/CLearnerHistory.h"
 #include "platform/core/CApplicationBase.h"
+#include "platform/gfx/CPixelImage.h"
 #include "shell/CPageCatalog.h"
 
 class CTutorApp : public CApplicationBase {
@@ -19,6 +21,9 @@ class CTutorApp : public CApplicationBase {
 
   CTutorApp();
 
+  // Deciphers the Wubi texts, decodes the splash and welcome pictures and
+  // renders the welcome box's text while the window opens.
+  void PrepareFirstScreen() override;
   bool InitInstance() override;
   int ExitInstance() override;
   std::string GetNameAndVersion() const override;
@@ -39,6 +44,13 @@ class CTutorApp : public CApplicationBase {
   CPageCatalog& GetPageCatalog() { return m_catalog; }
 
  private:
+  // The two Wubi texts, or the file error that stopped their reading.
+  struct StartupTexts {
+    std::string m_strCodeTable;
+    std::string m_strKnowledge;
+    std::string m_strFault;  // GBK message naming the full path; empty when both were read
+  };
+  static StartupTexts DecipherStartupTexts();
   bool ReadStartupTexts();
   void OpenLearnerHistory(const std::string& strUserName);
 
@@ -50,5 +62,9 @@ class CTutorApp : public CApplicationBase {
   std::string m_strWubiKnowledgeText;
   std::string m_strWubiRanks;
   CWubiPhraseTable m_phraseTable;
-  int m_nExitCode = 0;  // 1 when the program could not start its courses
+  // From PrepareFirstScreen, until InitInstance hands them on.
+  std::optional<StartupTexts> m_startupTexts;
+  CPixelImage m_splashPicture;
+  CPixelImage m_welcomePicture;
+  int m_nExitCode = 0;  // 1 when the program could not start its courses or its screen is too small
 };
