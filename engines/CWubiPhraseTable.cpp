@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -36,13 +35,16 @@ int ParseRank(std::string_view str) {
 }  // namespace
 
 bool CWubiPhraseTable::Load(const std::string& strPath) {
-  std::ifstream in(strPath, std::ios::binary);
-  if (!in) {
-    Clear();
-    return false;
+  // Read in one piece: the table is two megabytes, read when an exercise starts.
+  std::ifstream in(strPath, std::ios::binary | std::ios::ate);
+  const std::streamoff nSize = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  std::string strText;
+  if (nSize > 0) {
+    strText.resize(static_cast<std::size_t>(nSize));
+    in.seekg(0);
+    in.read(strText.data(), nSize);
   }
-  std::string strText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  if (nSize <= 0 || !in) {
     Clear();
     return false;
   }
