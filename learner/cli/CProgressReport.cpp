@@ -267,10 +267,10 @@ std::string CProgressReport::History(const CLearnerStore& store, const std::stri
   std::vector<Row> arrRows;
   if (options.m_bCsv) {
     arrRows.push_back({"ended_utc", "course", "lesson", "exercise", "article", "weak_spot", "duration_ms", "chars",
-                       "speed", "accuracy", "backspaces"});
+                       "speed", "accuracy", "backspaces", "keystrokes", "choices", "ideal_code_length"});
   } else {
     arrRows.push_back({"ended (UTC)", "course", "lesson", "exercise", "article", "seconds", "chars", "speed",
-                       "accuracy", "backspaces"});
+                       "accuracy", "backspaces", "keys/s", "code_len", "ideal", "choices"});
   }
   const char* pszCourse = options.m_nCourse == 1 ? "english" : "wubi";
   for (const CHistoryRow& row : store.GetHistory(strUser, options.m_nCourse, std::numeric_limits<int>::max())) {
@@ -279,13 +279,25 @@ std::string CProgressReport::History(const CLearnerStore& store, const std::stri
       arrRows.push_back({Utc(row.m_nWhen), pszCourse, std::to_string(row.m_nLesson), std::to_string(row.m_nExercise),
                          strArticle, row.m_bWeakSpot ? "1" : "0", std::to_string(row.m_nDurationMs),
                          std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy),
-                         std::to_string(row.m_nBackspaces)});
+                         std::to_string(row.m_nBackspaces), std::to_string(row.m_nKeystrokes),
+                         std::to_string(row.m_nChoices), Fixed(row.m_nIdealLength100 / 100.0, 2)});
     } else {
       const std::string strLesson = row.m_bWeakSpot ? "weak" : row.m_nLesson == 0 ? "free" : std::to_string(row.m_nLesson);
       arrRows.push_back({Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
                          strArticle.empty() ? "-" : strArticle, Fixed(static_cast<double>(row.m_nDurationMs) / 1000.0, 1),
                          std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
                          std::to_string(row.m_nBackspaces)});
+      // The typists' figures of 实战练习; the other exercises count no keys.
+      Row& line = arrRows.back();
+      if (row.m_nKeystrokes > 0) {
+        const double dSeconds = static_cast<double>(row.m_nDurationMs) / 1000.0;
+        line.push_back(dSeconds > 0 ? Fixed(row.m_nKeystrokes / dSeconds, 2) : "-");
+        line.push_back(row.m_nChars > 0 ? Fixed(static_cast<double>(row.m_nKeystrokes) / row.m_nChars, 2) : "-");
+        line.push_back(Fixed(row.m_nIdealLength100 / 100.0, 2));
+        line.push_back(std::to_string(row.m_nChoices));
+      } else {
+        line.insert(line.end(), {"-", "-", "-", "-"});
+      }
     }
   }
   return Table(arrRows, options.m_bCsv);
