@@ -120,6 +120,33 @@ TEST_F(ImePracticeProgram, EscapeDropsTheCodeBeforeItLeavesThePage) {
 
 }  // namespace
 
+// 词组练习 on the first word set: 中国 by its phrase code, the next word
+// mistyped; the word joins the review, the row counts as word practice.
+TEST_F(ImePracticeProgram, WordPracticeTypesPhraseCodesAndReviewsAMistypedWord) {
+  CWubiPhraseTable table;
+  ASSERT_TRUE(table.Load((m_content / "wb" / CWubiPhraseTable::kFileName).string()));
+  CWubiPhraseTable::CEntry second;
+  const std::string strSecond = gbk::Text(std::string_view("一个"));
+  ASSERT_TRUE(table.FindText(strSecond, second));
+  std::string strWrong(second.m_strCode);
+  strWrong[3] = strWrong[3] == 'a' ? 'b' : 'a';
+  ASSERT_EQ(Run(ClickItem(5) + "click 920 682\nwait 600\ntype khlg\nwait 300\ntype " + strWrong +
+                "\nwait 300\nclick 920 602\nwait 600\n"),
+            0);
+  const std::vector<CHistoryRow> rows = History();
+  ASSERT_GE(rows.size(), 1u);
+  EXPECT_EQ(rows[0].m_nExercise, 12);
+  EXPECT_EQ(rows[0].m_nArticle, 0) << "the first word set";
+  EXPECT_EQ(rows[0].m_nChars, 2);
+  EXPECT_EQ(rows[0].m_nAccuracy, 50);
+  CLearnerStore store;
+  std::string strReason;
+  ASSERT_TRUE(store.OpenForReading((m_dir / "progress.db").string(), &strReason)) << strReason;
+  const std::vector<CReviewCard> cards = store.GetReviewCards("Li");
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0].m_strChar, strSecond);
+}
+
 TEST(WubiCodeHint, ShowsThePlaceBesideTheCodeInEightHalfCells) {
   EXPECT_EQ(CWubiTypingLine::HintText("fghy", 2), "fghy \xA2\xDA ");  // fghy ②
   EXPECT_EQ(CWubiTypingLine::HintText("fghy", 1), "fghy    ");
