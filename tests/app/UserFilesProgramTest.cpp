@@ -31,7 +31,7 @@ class UserFiles : public CProgramRun {
   }
   std::set<std::string> UserFileNames() const {
     std::set<std::string> arr = Files();
-    for (const char* pszRunFile : {"script.txt", "trace.txt", "output.txt"}) arr.erase(pszRunFile);
+    for (const char* pszRunFile : {"script.txt", "trace.txt", "output.txt", "dactyra.lock"}) arr.erase(pszRunFile);
     return arr;
   }
 };

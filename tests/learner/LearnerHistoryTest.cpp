@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::int64_t kToday = 20458;  // 2026-01-05
+
 class LearnerHistory : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,7 +42,7 @@ class LearnerHistory : public ::testing::Test {
 TEST_F(LearnerHistory, TheFileIsMadeWithTheFirstExerciseInWhichSomethingWasTyped) {
   CLearnerHistory history;
   std::string strMessage;
-  ASSERT_TRUE(history.Open(m_strPath, "Li", &strMessage));
+  ASSERT_TRUE(history.Open(m_strPath, "Li", kToday, &strMessage));
   EXPECT_TRUE(history.IsKept());
   ASSERT_NE(history.BeginExercise(1, 2, 3, -1, 0), nullptr);
   EXPECT_EQ(history.EndExercise(5000, 1767603600, CExerciseFigures{}), "");
@@ -59,7 +61,7 @@ TEST_F(LearnerHistory, TheFileIsMadeWithTheFirstExerciseInWhichSomethingWasTyped
 
 TEST_F(LearnerHistory, TheFiguresOfTheResultsRecordAreTakenAsTheyAre) {
   CLearnerHistory history;
-  ASSERT_TRUE(history.Open(":memory:", "Li", nullptr));
+  ASSERT_TRUE(history.Open(":memory:", "Li", kToday, nullptr));
   IPracticeObserver* pObserver = history.BeginExercise(1, 0, 4, -1, 0, /*bWeakSpot=*/true);
   ASSERT_NE(pObserver, nullptr);
   pObserver->OnKeyJudged('a', 's', false, 100);
@@ -79,7 +81,7 @@ TEST_F(LearnerHistory, TheFiguresOfTheResultsRecordAreTakenAsTheyAre) {
 
 TEST_F(LearnerHistory, AFailedWriteIsReportedOnceAndHistoryStops) {
   CLearnerHistory history;
-  ASSERT_TRUE(history.Open(m_strPath, "Li", nullptr));
+  ASSERT_TRUE(history.Open(m_strPath, "Li", kToday, nullptr));
   ASSERT_EQ(TypeOneKey(history), "");
   sqlite3* pOther = nullptr;
   ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pOther), SQLITE_OK);
