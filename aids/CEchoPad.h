@@ -4,8 +4,8 @@
 // wrap, Enter, Backspace and scroll rules are CEchoPadEngine's.
 #include <string>
 
+#include "../engines/CEchoPadEngine.h"
 #include "../platform/core/CWindow.h"
-#include "CEchoPadEngine.h"
 
 class CEchoPad : public CWindow {
  public:

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "../engines/CGameEngine.h"
 #include "../platform/core/CWindow.h"
 #include "../platform/gfx/CPixelImage.h"
-#include "CGameEngine.h"
 
 class CFallingWordsGame : public CWindow {
  public:

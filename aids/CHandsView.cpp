@@ -2,60 +2,22 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 
+#include "../engines/KeyboardFacts.h"
 #include "../resources/CResourceRegistry.h"
 
 namespace {
 
-constexpr int kFirstChar = 8;
-constexpr int kLastChar = 126;
-constexpr int kRightLittle = 9;
-
-// The characters of each finger but the right little one, which takes every
-// other character from 8 to 126 that has a finger at all. The left thumb
-// types nothing: the space bar belongs to the right thumb.
-constexpr std::array<std::string_view, kRightLittle> kFingerChars = {
-    "\t1!QqAaZz`~",        // left little
-    "2@WwSsXx",            // left ring
-    "3#EeDdCc",            // left middle
-    "4$5%RrTtFfGgVvBb",    // left index
-    "",                    // left thumb
-    " ",                   // right thumb
-    "6^7&YyUuHhJjNnMm",    // right index
-    "8*IiKk,<",            // right middle
-    "9(OoLl.>",            // right ring
-};
-
-constexpr std::array<Point, CHandsView::kFingers> kOffsets = {{
+// Where each finger's marker goes on the hands picture.
+constexpr std::array<Point, keyboardfacts::kFingers> kOffsets = {{
     {6, 76}, {34, 30}, {62, 16}, {99, 24}, {151, 100},
     {193, 108}, {247, 31}, {279, 21}, {309, 30}, {334, 69},
 }};
 
-constexpr std::array<signed char, kLastChar + 1> BuildFingers() {
-  std::array<signed char, kLastChar + 1> arr{};
-  for (int c = 0; c <= kLastChar; ++c) {
-    // Line feed and the other control characters are no keys of their own.
-    const bool bControl = c < 32 && c != '\b' && c != '\t' && c != '\r';
-    arr[static_cast<std::size_t>(c)] = static_cast<signed char>(bControl ? CHandsView::kNoFinger : kRightLittle);
-  }
-  for (std::size_t f = 0; f < kFingerChars.size(); ++f) {
-    for (char c : kFingerChars[f]) arr[static_cast<std::size_t>(c)] = static_cast<signed char>(f);
-  }
-  return arr;
-}
-
-constexpr std::array<signed char, kLastChar + 1> kFingerOf = BuildFingers();
-
 }  // namespace
 
-int CHandsView::FingerOf(int ch) {
-  if (ch < kFirstChar || ch > kLastChar) return kNoFinger;
-  return kFingerOf[static_cast<std::size_t>(ch)];
-}
-
 Point CHandsView::MarkerOffset(int nFinger) {
-  if (nFinger < 0 || nFinger >= kFingers) return {};
+  if (nFinger < 0 || nFinger >= keyboardfacts::kFingers) return {};
   return kOffsets[static_cast<std::size_t>(nFinger)];
 }
 
@@ -79,8 +41,8 @@ void CHandsView::ShowFinger(int ch) {
 
 void CHandsView::DrawFinger(CPainter& dc, int ch) {
   m_nLastChar = ch;
-  const int nFinger = FingerOf(ch);
-  if (nFinger == kNoFinger) return;
+  const int nFinger = keyboardfacts::FingerOf(ch);
+  if (nFinger == keyboardfacts::kNoFinger) return;
   const std::optional<CPixelImage> marker = resources::LoadBitmap(kMarkerBitmap);
   const Point off = MarkerOffset(nFinger);
   m_ptNew = {m_rcClient.left + off.x, m_rcClient.top + off.y};

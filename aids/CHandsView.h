@@ -11,21 +11,17 @@ class CHandsView : public CWindow {
  public:
   static constexpr int kMarkerBitmap = 360;  // 21 x 21
   static constexpr int kMarkerSize = 21;
-  static constexpr int kNoFinger = -1;
-  static constexpr int kFingers = 10;  // 0 left little ... 4 left thumb, 5 right thumb ... 9 right little
 
-  // The finger that types ch, or kNoFinger (line feed, control characters
-  // other than Backspace, Tab and Enter, and anything outside 8..126).
-  static int FingerOf(int ch);
-  // The marker's top-left for a finger, in client pixels.
+  // The marker's top-left for a finger (keyboardfacts' numbering), in client
+  // pixels.
   static Point MarkerOffset(int nFinger);
 
   CHandsView() = default;
   ~CHandsView() override;
 
   bool Create(CWindow* pParent, int nId, const Rect& rc, int nPicture);
-  // Moves the marker to the finger of ch; a character without a finger
-  // leaves the marker where it is.
+  // Moves the marker to the finger that types ch (keyboardfacts::FingerOf);
+  // a character without a finger leaves the marker where it is.
   void ShowFinger(int ch);
 
   int GetLastChar() const { return m_nLastChar; }

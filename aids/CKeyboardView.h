@@ -8,20 +8,20 @@
 #include <memory>
 #include <string>
 
+#include "../engines/KeyboardFacts.h"
 #include "../platform/core/CWindow.h"
 #include "../shell/CMenuButton.h"
 #include "CRadicalKeyboard.h"
 
 class CKeyboardView {
  public:
-  static constexpr int kSlots = 62;
-  static constexpr int kUnusedSlot = 35;   // the table keeps a slot no key fills
-  static constexpr int kKeyId = 139;       // command of every key
-  static constexpr int kBackground = 129;  // the keyboard picture, 499 x 162
-  static constexpr unsigned kStaticCode = 1000;  // produced by no key and no character
-  // The picture's top-left lies this far above and left of the Q key.
-  static constexpr int kPictureDx = -50;
-  static constexpr int kPictureDy = -33;
+  static constexpr int kSlots = keyboardfacts::kSlots;
+  static constexpr int kUnusedSlot = keyboardfacts::kUnusedSlot;
+  static constexpr int kKeyId = 139;  // command of every key
+  static constexpr int kBackground = keyboardfacts::kPicture;
+  static constexpr unsigned kStaticCode = keyboardfacts::kStaticCode;
+  static constexpr int kPictureDx = keyboardfacts::kPictureDx;
+  static constexpr int kPictureDy = keyboardfacts::kPictureDy;
 
   struct KeySpec {
     std::array<unsigned, 3> m_arrCodes{};  // 0: empty slot
@@ -31,7 +31,8 @@ class CKeyboardView {
     int m_nNext = 0;                       // 0: none
     Rect m_rc;                             // relative to the Q key's top-left
   };
-  // An empty spec for slot 35 and for slots outside the table.
+  // The key of keyboardfacts with its pictures; an empty spec for slot 35
+  // and for slots outside the table.
   static const KeySpec& Spec(int nSlot);
 
   CKeyboardView() = default;

@@ -1,8 +1,8 @@
 #include "CRadicalKeyboard.h"
 
-#include "CKeyboardView.h"
+#include "engines/CKeyTable.h"
+#include "engines/KeyboardFacts.h"
 #include "platform/gfx/CFontEngine.h"
-#include "practice/CKeyTable.h"
 #include "shell/CDibImage.h"
 
 namespace {
@@ -54,13 +54,9 @@ void CRadicalKeyboard::SetKeyTableText(const std::string& strText) {
 Rect CRadicalKeyboard::KeyRect(char chLetter) {
   const char c = Upper(chLetter);
   if (c < 'A' || c > 'Z') return {};
-  for (int n = 0; n < CKeyboardView::kSlots; ++n) {
-    const CKeyboardView::KeySpec& spec = CKeyboardView::Spec(n);
-    if (spec.m_arrCodes[0] == static_cast<unsigned>(c)) {
-      return spec.m_rc.Offset(-CKeyboardView::kPictureDx, -CKeyboardView::kPictureDy);
-    }
-  }
-  return {};
+  const int nSlot = keyboardfacts::SlotOf(static_cast<unsigned>(c));
+  if (nSlot < 0) return {};
+  return keyboardfacts::KeyAt(nSlot).m_rc.Offset(-keyboardfacts::kPictureDx, -keyboardfacts::kPictureDy);
 }
 
 Rect CRadicalKeyboard::KeyRect(char chLetter, int nWidth, int nHeight) {
@@ -133,7 +129,7 @@ CPixelImage CRadicalKeyboard::CapPicture(char chLetter, Look look, int w, int h)
 
 void CRadicalKeyboard::DrawKeyboard(CPainter& dc, const Rect& rc) const {
   CPixelImage plain;
-  if (CDibImage().LoadResourceBitmap(CKeyboardView::kBackground, plain)) {
+  if (CDibImage().LoadResourceBitmap(keyboardfacts::kPicture, plain)) {
     dc.StretchBlit(rc, plain, {0, 0, plain.Width(), plain.Height()});
   }
   for (const RadicalKey& key : m_layout.GetKeys()) {

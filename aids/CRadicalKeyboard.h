@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "CRadicalLayout.h"
+#include "engines/CRadicalLayout.h"
 #include "platform/gfx/CPainter.h"
 #include "platform/gfx/CPixelImage.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "DialogTemplates.h"
-#include "UserList.h"
 #include "content/CUserSettings.h"
 #include "content/UserFileIo.h"
+#include "content/UserList.h"
 #include "platform/core/CDesktop.h"
 #include "platform/dialogs/CComboField.h"
 #include "platform/dialogs/CDataExchange.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CExerciseRecord.h"
-#include "practice/IPracticeObserver.h"
+#include "engines/IPracticeObserver.h"
 
 class CExerciseRecorder : public IPracticeObserver {
  public:

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "CExerciseLog.h"
-#include "CLessonFiles.h"
 #include "CLessonList.h"
-#include "LessonRecord.h"
+#include "content/CLessonFiles.h"
 #include "content/CUserSettings.h"
+#include "content/LessonRecord.h"
 #include "practice/CPracticeSession.h"
 #include "shell/CContentPage.h"
 

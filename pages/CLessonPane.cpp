@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "PageDrawing.h"
-#include "WubiLessonTexts.h"
+#include "content/WubiLessonTexts.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "TextWrap.h"
+#include "engines/TextWrap.h"
 #include "platform/core/Keys.h"
 
 namespace {

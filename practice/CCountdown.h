@@ -5,9 +5,9 @@
 // parent when the time is used up.
 #include <string>
 
+#include "../engines/CCountdownEngine.h"
 #include "../platform/core/CWindow.h"
 #include "../platform/gfx/CPixelImage.h"
-#include "CCountdownEngine.h"
 
 class CCountdown : public CWindow {
  public:

@@ -4,8 +4,8 @@
 // course's key table; the drill itself lives in the practice session.
 #include <string>
 
+#include "../engines/CKeyTable.h"
 #include "../platform/core/CWindow.h"
-#include "CKeyTable.h"
 
 class CKeyDrillWnd : public CWindow {
  public:

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "../engines/CKeyDrill.h"
+#include "../engines/IPracticeObserver.h"
 #include "../platform/core/CWindow.h"
-#include "CKeyDrill.h"
-#include "IPracticeObserver.h"
 
 class CCountdown;
 class CEchoPad;

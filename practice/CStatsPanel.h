@@ -4,8 +4,8 @@
 // arithmetic is CStatsEngine's; this window draws what changes.
 #include <cstdint>
 
+#include "../engines/CStatsEngine.h"
 #include "../platform/core/CWindow.h"
-#include "CStatsEngine.h"
 
 class CStatsPanel : public CWindow {
  public:

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CTypingWindow.h"
-#include "CTypingEngine.h"
+#include "../engines/CTypingEngine.h"
 
 class CTypingLine : public CTypingWindow {
  public:

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "../engines/CWubiTypingEngine.h"
 #include "CTypingWindow.h"
-#include "CWubiTypingEngine.h"
 
 class CWubiTypingLine : public CTypingWindow {
  public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "aids/CHandsView.h"
+#include "engines/KeyboardFacts.h"
 #include "learner/CLearnerHistory.h"
 
 void CAnalysisData::Load(const CLearnerHistory& history, int nCourse, std::int64_t nToday) {
@@ -38,7 +38,7 @@ std::vector<CKeyStat> CAnalysisData::WorstKeys(std::size_t nCount) const {
 void CAnalysisData::SumFingers() {
   m_arrFingers = {};
   for (const CKeyStat& stat : m_arrKeys) {
-    const int nFinger = CHandsView::FingerOf(static_cast<unsigned char>(stat.m_chKey));
+    const int nFinger = keyboardfacts::FingerOf(static_cast<unsigned char>(stat.m_chKey));
     if (nFinger < 0 || nFinger >= kFingers) continue;
     m_arrFingers[static_cast<std::size_t>(nFinger)].m_nPresses += stat.m_nPresses;
     m_arrFingers[static_cast<std::size_t>(nFinger)].m_nErrors += stat.m_nErrors;

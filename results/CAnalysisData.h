@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/KeyboardFacts.h"
 #include "learner/LearnerTypes.h"
 
 class CLearnerHistory;
@@ -16,7 +17,7 @@ class CAnalysisData {
  public:
   static constexpr int kHistoryShown = 30;
   static constexpr int kDaysShown = 14;
-  static constexpr int kFingers = 10;
+  static constexpr int kFingers = keyboardfacts::kFingers;
 
   struct FingerStat {
     std::int64_t m_nPresses = 0;

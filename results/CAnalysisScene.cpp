@@ -7,10 +7,10 @@
 #include "CAnalysisLayout.h"
 #include "CBarPanel.h"
 #include "CProgressChart.h"
+#include "engines/CWubiCodeTable.h"
 #include "learner/CWubiDictionary.h"
 #include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
-#include "practice/CWubiCodeTable.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "CAnalysisScene.h"
+#include "engines/CWubiCodeTable.h"
 #include "learner/CWeakPractice.h"
 #include "learner/CWubiDictionary.h"
 #include "platform/dialogs/CPushButton.h"
-#include "practice/CWubiCodeTable.h"
 #include "shell/CContentPage.h"
 
 class CLearnerHistory;

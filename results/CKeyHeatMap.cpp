@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "aids/CKeyboardView.h"
+#include "engines/KeyboardFacts.h"
 #include "shell/CDibImage.h"
 
 namespace {
@@ -19,7 +19,7 @@ Color Blend(Color a, Color b, double t) {
 }
 
 // Where the Q key lies in the picture.
-constexpr Point kQInPicture{-CKeyboardView::kPictureDx, -CKeyboardView::kPictureDy};
+constexpr Point kQInPicture{-keyboardfacts::kPictureDx, -keyboardfacts::kPictureDy};
 
 }  // namespace
 
@@ -30,40 +30,35 @@ Color CKeyHeatMap::HeatColour(double dRate) {
 
 int CKeyHeatMap::SlotOf(char chKey) {
   const unsigned nCode = static_cast<unsigned char>(chKey);
-  if (nCode == 0 || nCode >= 128) return -1;
-  for (int n = 0; n < CKeyboardView::kSlots; ++n) {
-    const CKeyboardView::KeySpec& spec = CKeyboardView::Spec(n);
-    if (spec.m_nNormal == 0 || CKeyboardView::IsStatic(n)) continue;
-    if (std::find(spec.m_arrCodes.begin(), spec.m_arrCodes.end(), nCode) != spec.m_arrCodes.end()) return n;
-  }
-  return -1;
+  if (nCode >= 128) return -1;
+  return keyboardfacts::SlotOf(nCode);
 }
 
 Rect CKeyHeatMap::KeyRect(char chKey) {
   const int nSlot = SlotOf(chKey);
   if (nSlot < 0) return {};
-  return CKeyboardView::Spec(nSlot).m_rc.Offset(kQInPicture.x, kQInPicture.y);
+  return keyboardfacts::KeyAt(nSlot).m_rc.Offset(kQInPicture.x, kQInPicture.y);
 }
 
 bool CKeyHeatMap::Build(const std::vector<CKeyStat>& arrKeys) {
   m_picture = CPixelImage();
-  if (!CDibImage().LoadResourceBitmap(CKeyboardView::kBackground, m_picture)) return false;
+  if (!CDibImage().LoadResourceBitmap(keyboardfacts::kPicture, m_picture)) return false;
   struct Sum {
     std::int64_t m_nPresses = 0;
     std::int64_t m_nErrors = 0;
   };
-  std::array<Sum, CKeyboardView::kSlots> arrSums{};
+  std::array<Sum, keyboardfacts::kSlots> arrSums{};
   for (const CKeyStat& stat : arrKeys) {
     const int nSlot = SlotOf(stat.m_chKey);
     if (nSlot < 0) continue;
     arrSums[static_cast<std::size_t>(nSlot)].m_nPresses += stat.m_nPresses;
     arrSums[static_cast<std::size_t>(nSlot)].m_nErrors += stat.m_nErrors;
   }
-  for (int n = 0; n < CKeyboardView::kSlots; ++n) {
+  for (int n = 0; n < keyboardfacts::kSlots; ++n) {
     const Sum& sum = arrSums[static_cast<std::size_t>(n)];
     if (sum.m_nPresses <= 0) continue;
     const double dRate = static_cast<double>(sum.m_nErrors) / static_cast<double>(sum.m_nPresses);
-    Tint(CKeyboardView::Spec(n).m_rc.Offset(kQInPicture.x, kQInPicture.y), HeatColour(dRate));
+    Tint(keyboardfacts::KeyAt(n).m_rc.Offset(kQInPicture.x, kQInPicture.y), HeatColour(dRate));
   }
   return true;
 }

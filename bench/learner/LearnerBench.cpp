@@ -14,11 +14,11 @@
 #include <string>
 
 #include "content/ContentKey.h"
+#include "engines/CTypingEngine.h"
+#include "engines/CWubiTypingEngine.h"
 #include "learner/CExerciseRecorder.h"
 #include "learner/CLearnerStore.h"
 #include "platform/core/CFileSystem.h"
-#include "practice/CTypingEngine.h"
-#include "practice/CWubiTypingEngine.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "platform/core/CHeadlessBackend.h"
 #include "platform/gfx/CFontEngine.h"
 #include "practice/CPracticeSession.h"
-#include "practice/CTypingEngine.h"
+#include "engines/CTypingEngine.h"
 #include "practice/CTypingLine.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "KeystrokeTimes.h"
 #include "platform/core/CHeadlessBackend.h"
 #include "practice/CPracticeSession.h"
-#include "practice/CWubiTypingEngine.h"
+#include "engines/CWubiTypingEngine.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "content/ContentKey.h"
+#include "engines/CWubiCodeTable.h"
 #include "learner/CExerciseRecorder.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CWubiDictionary.h"
 #include "learner/LearnerDays.h"
 #include "platform/core/CFileSystem.h"
-#include "practice/CWubiCodeTable.h"
 #include "results/CAnalysisData.h"
 #include "results/CAnalysisScene.h"
 

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "engines/CWubiCodeTable.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CWeakPractice.h"
 #include "learner/CWubiDictionary.h"
 #include "learner/LearnerDays.h"
 #include "platform/core/CUserFolder.h"
 #include "platform/gfx/CGbk.h"
-#include "practice/CWubiCodeTable.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "CProgressReport.h"
 #include "content/ContentKey.h"
+#include "engines/CWubiCodeTable.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CWubiDictionary.h"
@@ -16,7 +17,6 @@
 #include "platform/core/CFileLocations.h"
 #include "platform/core/CFileSystem.h"
 #include "platform/core/CUserFolder.h"
-#include "practice/CWubiCodeTable.h"
 
 namespace {
 

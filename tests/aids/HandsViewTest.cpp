@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "aids/CHandsView.h"
+#include "engines/KeyboardFacts.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/CHeadlessBackend.h"
 #include "resources/CResourceRegistry.h"
@@ -13,28 +14,14 @@
 namespace {
 
 constexpr Rect kView{232, 505, 582, 668};  // where the session puts it at 1024 x 768
-constexpr int kLeftLittle = 0, kLeftThumb = 4, kRightThumb = 5, kRightIndex = 6, kRightLittle = 9;
+constexpr int kLeftLittle = 0, kRightThumb = 5, kRightIndex = 6, kRightLittle = 9;
 
-TEST(HandsFingers, EachCharacterHasItsFinger) {
-  struct Case {
-    int m_nChar;
-    int m_nFinger;
-  } cases[] = {
-      {'A', kLeftLittle}, {'a', kLeftLittle}, {'!', kLeftLittle}, {'1', kLeftLittle}, {'~', kLeftLittle},
-      {'`', kLeftLittle}, {9, kLeftLittle},   {13, kRightLittle}, {8, kRightLittle},  {' ', kRightThumb},
-      {'s', 1},           {'#', 2},           {'%', 3},           {'b', 3},           {'^', kRightIndex},
-      {'m', kRightIndex}, {'<', 7},           {'>', 8},           {'(', 8},           {'p', kRightLittle},
-      {'"', kRightLittle}, {'?', kRightLittle}, {'|', kRightLittle}, {'0', kRightLittle},
-      {10, CHandsView::kNoFinger}, {11, CHandsView::kNoFinger}, {12, CHandsView::kNoFinger},
-      {14, CHandsView::kNoFinger}, {31, CHandsView::kNoFinger}, {7, CHandsView::kNoFinger},
-      {0, CHandsView::kNoFinger},  {127, CHandsView::kNoFinger}, {200, CHandsView::kNoFinger},
-      {-80, CHandsView::kNoFinger},
-  };
-  for (const Case& c : cases) EXPECT_EQ(CHandsView::FingerOf(c.m_nChar), c.m_nFinger) << c.m_nChar;
-  for (int ch = -128; ch < 256; ++ch) EXPECT_NE(CHandsView::FingerOf(ch), kLeftThumb) << ch;
+TEST(HandsFingers, EachFingerHasItsMarker) {
   EXPECT_EQ(CHandsView::MarkerOffset(kLeftLittle), (Point{6, 76}));
   EXPECT_EQ(CHandsView::MarkerOffset(kRightThumb), (Point{193, 108}));
   EXPECT_EQ(CHandsView::MarkerOffset(kRightLittle), (Point{334, 69}));
+  EXPECT_EQ(CHandsView::MarkerOffset(keyboardfacts::kNoFinger), (Point{}));
+  EXPECT_EQ(CHandsView::MarkerOffset(keyboardfacts::kFingers), (Point{}));
 }
 
 class HandsViewTest : public ::testing::Test {
@@ -62,7 +49,7 @@ class HandsViewTest : public ::testing::Test {
     if (!hands || !marker) return img;
     CPainter dc(img);
     dc.StretchBlit({0, 0, kView.Width() + 4, kView.Height()}, *hands, {0, 0, hands->Width(), hands->Height()});
-    if (nFinger != CHandsView::kNoFinger) {
+    if (nFinger != keyboardfacts::kNoFinger) {
       const Point p = CHandsView::MarkerOffset(nFinger);
       dc.Blit(p.x, p.y, 21, 21, *marker, 0, 0, BlitOp::kSrcInvert);
     }
@@ -88,7 +75,7 @@ class HandsViewTest : public ::testing::Test {
 
 TEST_F(HandsViewTest, ShowsThePictureWithoutAMarkerUntilAFingerIsShown) {
   EXPECT_EQ(m_pView->GetPicture(), 359);
-  EXPECT_EQ(Differences(CHandsView::kNoFinger), 0);
+  EXPECT_EQ(Differences(keyboardfacts::kNoFinger), 0);
   EXPECT_TRUE(m_pView->IsFresh());
 }
 
@@ -125,7 +112,7 @@ TEST_F(HandsViewTest, ARepaintBringsBackTheMarkerOfTheLastCharacter) {
   m_pView->ShowFinger(10);
   m_pView->Invalidate();
   m_pDesk->PresentNow();
-  EXPECT_EQ(Differences(CHandsView::kNoFinger), 0);
+  EXPECT_EQ(Differences(keyboardfacts::kNoFinger), 0);
 }
 
 TEST_F(HandsViewTest, HandsTheFocusBack) {

@@ -16,10 +16,10 @@
 
 #include "aids/CRadicalKeyboard.h"
 #include "content/ContentKey.h"
+#include "engines/CKeyTable.h"
 #include "platform/core/CFileSystem.h"
 #include "platform/gfx/CGbk.h"
 #include "platform/gfx/CImageCodec.h"
-#include "practice/CKeyTable.h"
 
 namespace {
 

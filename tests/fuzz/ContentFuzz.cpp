@@ -10,15 +10,15 @@
 #include <cstdint>
 #include <string>
 
-#include "aids/CGameEngine.h"
 #include "content/CContentCipher.h"
 #include "content/ContentKey.h"
-#include "pages/TextWrap.h"
-#include "practice/CKeyDrill.h"
-#include "practice/CKeyTable.h"
-#include "practice/CTypingEngine.h"
-#include "practice/CWubiCodeTable.h"
-#include "practice/CWubiTypingEngine.h"
+#include "engines/CGameEngine.h"
+#include "engines/CKeyDrill.h"
+#include "engines/CKeyTable.h"
+#include "engines/CTypingEngine.h"
+#include "engines/CWubiCodeTable.h"
+#include "engines/CWubiTypingEngine.h"
+#include "engines/TextWrap.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "content/CUserSettings.h"
 #include "content/RecordBounds.h"
-#include "pages/CLessonFiles.h"
-#include "pages/LessonRecord.h"
-#include "practice/CCountdownEngine.h"
+#include "engines/CCountdownEngine.h"
+#include "content/CLessonFiles.h"
+#include "content/LessonRecord.h"
 
 namespace {
 

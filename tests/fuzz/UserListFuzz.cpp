@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserList.h"
+#include "content/UserList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize) {
   const std::string strBytes(reinterpret_cast<const char*>(pData), nSize);

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
+#include "engines/IPracticeObserver.h"
 #include "learner/CLearnerHistory.h"
-#include "practice/IPracticeObserver.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "CProgramRun.h"
 #include "WubiKeys.h"
 #include "content/ContentKey.h"
+#include "engines/CWubiCodeTable.h"
+#include "engines/CWubiTypingEngine.h"
 #include "learner/CLearnerStore.h"
 #include "platform/core/CFileSystem.h"
-#include "practice/CWubiCodeTable.h"
-#include "practice/CWubiTypingEngine.h"
 
 namespace {
 

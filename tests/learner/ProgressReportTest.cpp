@@ -2,11 +2,11 @@
 // over a small store.
 #include <gtest/gtest.h>
 
+#include "engines/CWubiCodeTable.h"
 #include "learner/CExerciseRecorder.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CWubiDictionary.h"
 #include "learner/cli/CProgressReport.h"
-#include "practice/CWubiCodeTable.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <new>
 #include <string>
 
+#include "engines/CTypingEngine.h"
+#include "engines/CWubiTypingEngine.h"
 #include "learner/CExerciseRecorder.h"
-#include "practice/CTypingEngine.h"
-#include "practice/CWubiTypingEngine.h"
 
 namespace {
 std::atomic<long> g_nAllocations{0};

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "CProgramRun.h"
-#include "aids/CGameEngine.h"
 #include "content/ContentKey.h"
+#include "engines/CGameEngine.h"
+#include "engines/CWubiCodeTable.h"
+#include "engines/CWubiTypingEngine.h"
 #include "platform/core/CFileSystem.h"
-#include "practice/CWubiCodeTable.h"
-#include "practice/CWubiTypingEngine.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "CProgramRun.h"
 #include "content/ContentKey.h"
+#include "engines/CWubiCodeTable.h"
+#include "engines/CWubiTypingEngine.h"
 #include "platform/core/CFileSystem.h"
-#include "practice/CWubiCodeTable.h"
-#include "practice/CWubiTypingEngine.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 
 #include "CProgramRun.h"
 #include "WubiKeys.h"
-#include "aids/CKeyboardView.h"
 #include "content/ContentKey.h"
+#include "engines/CWubiCodeTable.h"
+#include "engines/CWubiTypingEngine.h"
+#include "engines/KeyboardFacts.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CWubiDictionary.h"
 #include "platform/core/CFileSystem.h"
 #include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
-#include "practice/CWubiCodeTable.h"
-#include "practice/CWubiTypingEngine.h"
 #include "results/AnalysisStyle.h"
 #include "results/AnalysisText.h"
 #include "results/CAnalysisLayout.h"
@@ -157,7 +157,7 @@ void AnalysisProgram::CheckEnglishAnalysis(Size screen) {
 
   // E tinted red; R, typed but never expected, and Q, never typed, keep the picture.
   CPixelImage picture;
-  ASSERT_TRUE(CDibImage().LoadResourceBitmap(CKeyboardView::kBackground, picture));
+  ASSERT_TRUE(CDibImage().LoadResourceBitmap(keyboardfacts::kPicture, picture));
   const Point ptMap = layout.m_ptHeatMap;
   const Average e = AverageIn(shot, OnScreen(CKeyHeatMap::KeyRect('e').Offset(ptMap.x, ptMap.y)));
   EXPECT_GT(e.m_dRed, e.m_dGreen + 80);

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "aids/CKeyboardView.h"
+#include "engines/CWubiCodeTable.h"
+#include "engines/KeyboardFacts.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CWubiDictionary.h"
 #include "platform/gfx/CGbk.h"
 #include "platform/gfx/CImageCodec.h"
-#include "practice/CWubiCodeTable.h"
 #include "results/AnalysisStyle.h"
 #include "results/AnalysisText.h"
 #include "results/CAnalysisLayout.h"
@@ -155,7 +155,7 @@ TEST(KeyHeatMap, ColoursRunFromGreenThroughYellowToRed) {
 
 TEST(KeyHeatMap, TypedKeysAreTintedAndTheOthersKeepThePicture) {
   CPixelImage picture;
-  ASSERT_TRUE(CDibImage().LoadResourceBitmap(CKeyboardView::kBackground, picture));
+  ASSERT_TRUE(CDibImage().LoadResourceBitmap(keyboardfacts::kPicture, picture));
   CKeyHeatMap map;
   // '!' and '1' share one key: 1 error in 10 presses overall.
   ASSERT_TRUE(map.Build({Key('e', 10, 6, 0), Key('a', 10, 0, 0), Key('!', 5, 1, 0), Key('1', 5, 0, 0)}));

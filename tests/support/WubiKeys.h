@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "content/ContentKey.h"
+#include "engines/CWubiCodeTable.h"
+#include "engines/CWubiTypingEngine.h"
 #include "platform/core/CFileSystem.h"
-#include "practice/CWubiCodeTable.h"
-#include "practice/CWubiTypingEngine.h"
 
 struct CWubiKeys {
   std::string m_strKeys;   // for a script's "type"

@@ -10,7 +10,7 @@
 
 #include "CGbk.h"
 #include "WubiCourseFiles.h"
-#include "WubiLessonTexts.h"
+#include "content/WubiLessonTexts.h"
 
 using namespace wubicheck;
 

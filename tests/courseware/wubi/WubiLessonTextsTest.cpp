@@ -7,7 +7,7 @@
 
 #include "CGbk.h"
 #include "PrivateGlyphs.h"
-#include "WubiLessonTexts.h"
+#include "content/WubiLessonTexts.h"
 
 using wubitexts::WubiLessonDescription;
 using wubitexts::WubiLessonTitle;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/TextWrap.h"
+#include "engines/TextWrap.h"
 #include "platform/gfx/CGbk.h"
 
 namespace {

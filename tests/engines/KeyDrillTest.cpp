@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/CKeyDrill.h"
+#include "engines/CKeyDrill.h"
 
 namespace {
 

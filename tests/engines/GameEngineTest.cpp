@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "aids/CGameEngine.h"
+#include "engines/CGameEngine.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engines/CKeyTable.h"
 #include "platform/gfx/CGbk.h"
-#include "practice/CKeyTable.h"
 
 namespace {
 

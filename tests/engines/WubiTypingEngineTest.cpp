@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engines/CWubiCodeTable.h"
+#include "engines/CWubiTypingEngine.h"
 #include "platform/gfx/CGbk.h"
-#include "practice/CWubiCodeTable.h"
-#include "practice/CWubiTypingEngine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "aids/CEchoPadEngine.h"
+#include "engines/CEchoPadEngine.h"
 
 namespace {
 

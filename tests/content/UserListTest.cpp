@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "UserList.h"
+#include "content/UserList.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/CUserSettings.h"
-#include "pages/CLessonFiles.h"
-#include "pages/LessonRecord.h"
+#include "content/CLessonFiles.h"
+#include "content/LessonRecord.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "CRadicalLayout.h"
 
 #include "platform/gfx/CGbk.h"
-#include "practice/CKeyTable.h"
+#include "CKeyTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/CTypingEngine.h"
+#include "engines/CTypingEngine.h"
 
 namespace {
 

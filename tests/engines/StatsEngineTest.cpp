@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "practice/CStatsEngine.h"
+#include "engines/CStatsEngine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "practice/CCountdownEngine.h"
+#include "engines/CCountdownEngine.h"
 
 namespace {
 

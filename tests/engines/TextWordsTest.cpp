@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "practice/TextWords.h"
+#include "engines/TextWords.h"
 
 namespace {
 

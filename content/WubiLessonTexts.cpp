@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "CGbk.h"
+#include "platform/gfx/CGbk.h"
 
 namespace wubitexts {
 
