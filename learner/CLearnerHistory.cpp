@@ -63,7 +63,8 @@ bool CLearnerHistory::MakeFile(std::string* pstrMessage) {
 }
 
 void CLearnerHistory::RemoveUnusedFile() {
-  if (!m_bMadeFile || m_bWroteRow) return;
+  // Only a full disk: a file another program has open meanwhile (a lock) is its.
+  if (!m_bMadeFile || m_bWroteRow || !m_bDiskFull) return;
   m_check.Stop();
   m_store.Close();
   CUserFolder folder(m_strDir);

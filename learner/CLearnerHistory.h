@@ -73,7 +73,8 @@ class CLearnerHistory {
   // The full check's outcome, once it is known: false with the message when
   // it found the file damaged (the store then set aside).
   bool TakeCheck(std::string* pstrMessage);
-  // A file made in this run that never got a row goes again, with its journal.
+  // A file made in this run that never got a row because the disk is full
+  // goes again, with its journal.
   void RemoveUnusedFile();
 
   CLearnerStore m_store;

@@ -30,24 +30,26 @@ class CListChangedMeanwhileDlg : public CUserNameDlg {
 };
 
 TEST(UserNameDlg, AListChangedOnDiskWhileTheDialogIsOpenKeepsEveryNameAfterOk) {
-  const CScratchDir dir("namedlg");
-  std::ofstream("TypeName.ini", std::ios::binary) << "\x02Li";
-  CHeadlessDesktop desk("type Ann\nkey RETURN\n");
-  CListChangedMeanwhileDlg dlg;
-  ASSERT_EQ(dlg.DoModal(), kIdOk);
-  EXPECT_EQ(ReadAll("TypeName.ini"), "\x02Li\x03" "Bob\x03" "Ann");
-  EXPECT_EQ(dlg.GetUserFile(), "Ann.kxwb");
-  EXPECT_EQ(dlg.GetUserKey(), "Ann");
-}
-
-TEST(UserNameDlg, ANameAnotherProgramAddedMeanwhileIsAKnownUser) {
-  const CScratchDir dir("namedlg-known");
-  std::ofstream("TypeName.ini", std::ios::binary) << "\x02Li";
-  CHeadlessDesktop desk("type Bob\nkey RETURN\n");
-  CListChangedMeanwhileDlg dlg;
-  ASSERT_EQ(dlg.DoModal(), kIdOk);
-  EXPECT_EQ(ReadAll("TypeName.ini"), "\x02Li\x03" "Bob");
-  EXPECT_EQ(dlg.GetUserFile(), "Bob.kxen");
+  struct Case {
+    const char* m_pszTyped;
+    std::string m_strList;  // after OK
+    const char* m_pszUserFile;
+  };
+  const Case arrCases[] = {
+      {"Ann", "\x02Li\x03" "Bob\x03" "Ann", "Ann.kxwb"},
+      // The name the other program added is a known user here too.
+      {"Bob", "\x02Li\x03" "Bob", "Bob.kxen"},
+  };
+  for (const Case& c : arrCases) {
+    const CScratchDir dir(std::string("namedlg-") + c.m_pszTyped);
+    std::ofstream("TypeName.ini", std::ios::binary) << "\x02Li";
+    CHeadlessDesktop desk(std::string("type ") + c.m_pszTyped + "\nkey RETURN\n");
+    CListChangedMeanwhileDlg dlg;
+    ASSERT_EQ(dlg.DoModal(), kIdOk) << c.m_pszTyped;
+    EXPECT_EQ(ReadAll("TypeName.ini"), c.m_strList) << c.m_pszTyped;
+    EXPECT_EQ(dlg.GetUserFile(), c.m_pszUserFile) << c.m_pszTyped;
+    EXPECT_EQ(dlg.GetUserKey(), c.m_pszTyped);
+  }
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 class LearnerProgram : public CProgramRun {
  protected:
   // English lesson 3 with a one-minute clock, on exercise nExercise.
-  void StartEnglishLessonThree(int nExercise) {
-    WriteRecord("Li.kxen", [nExercise](CUserSettings& r) {
+  void StartEnglishLessonThree(int nExercise, const std::string& strFile = "Li.kxen") {
+    WriteRecord(strFile, [nExercise](CUserSettings& r) {
       r.m_nPageType = 2;
       r.m_nLesson = 3;
       r.m_nExercise = nExercise;
@@ -280,12 +280,7 @@ TEST_F(LearnerProgram, TheTypedNameAndItsUserKeyReachOneHistory) {
   EXPECT_EQ(std::count(strOut.begin(), strOut.end(), '\n'), 2) << "before the tutor brought it up to date";
 
   for (const char* pszName : {"Li/Ming", "Li~Ming"}) {
-    WriteRecord("Li~Ming.kxen", [](CUserSettings& r) {
-      r.m_nPageType = 2;
-      r.m_nLesson = 3;
-      r.m_nExercise = 3;
-      r.m_nPracticeMinutes = 1;
-    });
+    StartEnglishLessonThree(3, "Li~Ming.kxen");
     ASSERT_EQ(RunScript(std::string("key RETURN\ntype ") + pszName + "\nkey RETURN\nwait 100\n" + kFirstLineWithR +
                         "wait 61000\nkey RETURN\nwait 100\n"),
               0)
@@ -330,12 +325,7 @@ TEST_F(LearnerProgram, InstalledTheReportFindsTheFolderAsTheTutorDoesOrNone) {
   }
   fs::create_directories(m_dir / "home/.local/share/dactyra");
   fs::copy_file(m_dir / "TypeName.ini", m_dir / "home/.local/share/dactyra/TypeName.ini");
-  WriteRecord("home/.local/share/dactyra/Li.kxen", [](CUserSettings& r) {
-    r.m_nPageType = 2;
-    r.m_nLesson = 3;
-    r.m_nExercise = 3;
-    r.m_nPracticeMinutes = 1;
-  });
+  StartEnglishLessonThree(3, "home/.local/share/dactyra/Li.kxen");
   // A history of someone else in the working folder, which neither program may read.
   {
     CLearnerStore store;
