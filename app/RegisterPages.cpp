@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CTutorApp.h"
+#include "content/PageTypes.h"
 #include "learner/CWubiDictionary.h"
 #include "pages/CFreePracticeMenu.h"
 #include "platform/core/CFileLocations.h"
@@ -17,40 +18,38 @@
 
 namespace pages_setup {
 
+namespace {
+
+// An exercise page counts its exercises in the application's history, and
+// its Wubi typing lines look characters up in the code table the
+// application read at start-up.
+template <class TPage>
+void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app) {
+  catalog.Register(nPageType, [&app](int nCourse) {
+    auto pPage = std::make_unique<TPage>(nCourse);
+    if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
+    pPage->SetLearnerHistory(&app.GetLearnerHistory());
+    return pPage;
+  });
+}
+
+}  // namespace
+
 // Each page class is added here as it is built. The factory gets the course mode (1 English, 0 Wubi) and returns a page not
 // yet created; the switcher creates it and hands it the user file name.
 void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
-  catalog.Register(1, [](int nCourse) { return std::make_unique<CLessonPane>(nCourse); });
-  // The Wubi typing lines look characters up in the code table the
-  // application read at start-up.
-  catalog.Register(2, [&app](int nCourse) {
-    auto pPage = std::make_unique<CLessonMenu>(nCourse);
-    if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
-    pPage->SetLearnerHistory(&app.GetLearnerHistory());
-    return pPage;
-  });
+  catalog.Register(pagetypes::kLessonSelection, [](int nCourse) { return std::make_unique<CLessonPane>(nCourse); });
+  RegisterExercisePage<CLessonMenu>(catalog, pagetypes::kLessonMenu, app);
   // The Wubi text is asked for when the page opens: the application reads it
   // at start-up, after the catalog is filled.
-  catalog.Register(3, [&app](int nCourse) {
+  catalog.Register(pagetypes::kKnowledge, [&app](int nCourse) {
     return std::make_unique<CHelpViewer>(nCourse, nCourse == 1 ? std::string() : app.GetWubiKnowledgeText());
   });
-  catalog.Register(4, [](int nCourse) { return std::make_unique<CResultsView>(nCourse); });
-  catalog.Register(6, [&app](int nCourse) {
-    auto pPage = std::make_unique<CFreePracticeMenu>(nCourse);
-    if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
-    pPage->SetLearnerHistory(&app.GetLearnerHistory());
-    return pPage;
-  });
-  catalog.Register(7, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
+  catalog.Register(pagetypes::kResults, [](int nCourse) { return std::make_unique<CResultsView>(nCourse); });
+  RegisterExercisePage<CFreePracticeMenu>(catalog, pagetypes::kFreePractice, app);
+  catalog.Register(pagetypes::kSettings, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
   // The learning analysis, reached from the results table only.
-  // Weak-spot practice, started from the analysis page.
-  catalog.Register(9, [&app](int nCourse) {
-    auto pPage = std::make_unique<CWeakPracticePage>(nCourse);
-    if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
-    pPage->SetLearnerHistory(&app.GetLearnerHistory());
-    return pPage;
-  });
-  catalog.Register(8, [&app](int nCourse) {
+  catalog.Register(pagetypes::kAnalysis, [&app](int nCourse) {
     auto pPage = std::make_unique<CAnalysisView>(nCourse);
     pPage->SetLearnerHistory(&app.GetLearnerHistory());
     if (nCourse != 1) {
@@ -59,6 +58,8 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
     }
     return pPage;
   });
+  // Weak-spot practice, started from the analysis page.
+  RegisterExercisePage<CWeakPracticePage>(catalog, pagetypes::kWeakPractice, app);
 }
 
 }  // namespace pages_setup

@@ -1,11 +1,7 @@
 #include "CFreePracticeMenu.h"
 
-#include "CClassOverDlg.h"
-#include "PageDrawing.h"
-#include "platform/core/CDesktop.h"
-#include "platform/core/CFileFault.h"
-#include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"
+#include "shell/Commands.h"
 
 namespace {
 
@@ -25,24 +21,17 @@ const std::array<std::string, 3>& Entries(bool bEnglish) {
 }  // namespace
 
 CFreePracticeMenu::CFreePracticeMenu(int nCourse)
-    : CContentPage(nCourse), m_bEnglish(nCourse == 1), m_pList(std::make_unique<CLessonList>()) {
+    : CExercisePage(nCourse), m_bEnglish(nCourse == 1), m_pList(std::make_unique<CLessonList>()) {
   for (const std::string& strEntry : Entries(m_bEnglish)) m_pList->AddString(strEntry);
   for (int i = 0; i < kArticleCount; ++i) m_arrArticles[i] = ArticlePath(m_bEnglish, i);
-  m_session.SetCourse(m_bEnglish ? 1 : 0);
 }
-
-CFreePracticeMenu::~CFreePracticeMenu() { m_session.Close(); }
 
 std::string CFreePracticeMenu::ArticlePath(bool bEnglish, int nIndex) {
   const std::string strDir = bEnglish ? ".\\Class\\" : ".\\wb\\";
   return strDir + "Text" + std::to_string(kArticleNumbers[nIndex]) + ".kxt";
 }
 
-bool CFreePracticeMenu::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
-  m_pParent = pParent;
-  if (!CreateChild(pParent, rc, nId)) return false;
-  SetCursor(CursorShape::kArrow);
-  SetFocus();
+bool CFreePracticeMenu::OnCreatePage(const Rect& rc) {
   const int W = rc.Width();
   const int H = rc.Height();
   if (m_pList) m_pList->Create(this, kListId, {W - 160, H - 130, W - 20, H - 20}, kListBitmap);
@@ -50,16 +39,11 @@ bool CFreePracticeMenu::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
   return true;
 }
 
-void CFreePracticeMenu::DestroyWindow() {
-  m_session.Stop();
-  m_session.Collect();
-  m_log.End(m_session);
-  m_session.Close();
+void CFreePracticeMenu::OnDestroyPage() {
   if (m_pList) {
     m_pList->DestroyWindow();
     m_pList.reset();
   }
-  CContentPage::DestroyWindow();
 }
 
 void CFreePracticeMenu::NextArticle() {
@@ -68,43 +52,20 @@ void CFreePracticeMenu::NextArticle() {
 }
 
 int CFreePracticeMenu::OtherType() const {
-  return m_session.GetCurrentType() == kSkillPractice ? kGameOrTest : kSkillPractice;
+  return GetSession().GetCurrentType() == kSkillPractice ? kGameOrTest : kSkillPractice;
 }
 
-void CFreePracticeMenu::StartArticle(int nType) {
-  m_session.SetUserFile(m_strUserFile);
-  // The page opens while the program may be starting, outside any message,
-  // so an article that cannot be read is reported here; the list stays and
-  // the next step tries the next article.
-  try {
-    m_session.Start(nType, this, GetArticle());
-  } catch (const CFileFault& fault) {
-    CDesktop::Get().ShowMessageBox(fault.Message());
-  }
-  m_log.Begin(m_session, m_bEnglish ? 1 : 0, 0, m_nArticle);
-}
+void CFreePracticeMenu::StartArticle(int nType) { StartExercise(nType, GetArticle(), {0, m_nArticle, false}); }
 
 void CFreePracticeMenu::OnCommand(int nCommand) {
-  switch (nCommand) {
-    case kExerciseDone: OnExerciseDone(); break;
-    case kListId: OnEntryChosen(); break;
-    default: CContentPage::OnCommand(nCommand); break;
+  if (nCommand == kListId) {
+    OnEntryChosen();
+    return;
   }
+  CExercisePage::OnCommand(nCommand);
 }
 
-void CFreePracticeMenu::OnExerciseDone() {
-  // A second report while the box is open (the clock running out as the
-  // text ends) belongs to the exercise being finished.
-  if (m_bFinishing) return;
-  m_bFinishing = true;
-  m_session.SetCourse(m_bEnglish ? 1 : 0);
-  m_session.Stop();
-  m_session.Collect();
-  m_log.End(m_session);
-  CClassOverDlg dlg;
-  dlg.DoModal();
-  m_bFinishing = false;
-  if (!IsWindow()) return;
+void CFreePracticeMenu::OnExerciseFinished() {
   const int nType = OtherType();
   NextArticle();
   StartArticle(nType);
@@ -112,31 +73,12 @@ void CFreePracticeMenu::OnExerciseDone() {
 
 void CFreePracticeMenu::OnEntryChosen() {
   if (!m_pList) return;
-  m_session.SetCourse(m_bEnglish ? 1 : 0);
   int nType = m_pList->GetCurSel() + kSkillPractice;
-  m_session.Stop();
-  m_session.Collect();
-  m_log.End(m_session);
+  EndExercise();
   NextArticle();
   if (nType == kNextStep) nType = OtherType();
   StartArticle(nType);
 }
 
-void CFreePracticeMenu::OnPaint(CPainter& dc) {
-  pagedraw::PaintPageFrame(dc, GetClientRect());
-  m_session.Paint(dc);
-}
-
-void CFreePracticeMenu::OnChar(unsigned nChar) {
-  m_session.OnChar(nChar);
-  CContentPage::OnChar(nChar);
-}
-
-void CFreePracticeMenu::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
-  if (nVirtKey == kVkEscape) {
-    if (m_pParent != nullptr) m_pParent->PostCommand(kOpenKnowledge);
-    return;
-  }
-  m_session.OnKeyDown(nVirtKey);
-  CContentPage::OnKeyDown(nVirtKey, nRepeat);
-}
+// Asks the course pane for the knowledge page.
+void CFreePracticeMenu::OnEscape() { AskPane(commands::kOpenKnowledge); }

@@ -9,60 +9,45 @@
 #include <memory>
 #include <string>
 
-#include "CExerciseLog.h"
+#include "CExercisePage.h"
 #include "CLessonList.h"
-#include "practice/CPracticeSession.h"
-#include "shell/CContentPage.h"
 
-class CFreePracticeMenu : public CContentPage {
+class CFreePracticeMenu : public CExercisePage {
  public:
   static constexpr int kListId = 150;
   static constexpr int kListBitmap = 390;
-  static constexpr int kExerciseDone = 149;
   static constexpr int kSkillPractice = 4;
   static constexpr int kGameOrTest = 5;
   static constexpr int kNextStep = 6;
   static constexpr int kArticleCount = 19;
-  // Asks the course pane for the knowledge page (Escape).
-  static constexpr int kOpenKnowledge = 137;
 
   // nCourse: 1 English, 0 Wubi.
   explicit CFreePracticeMenu(int nCourse);
-  ~CFreePracticeMenu() override;
-
-  bool CreatePage(CWindow* pParent, int nId, const Rect& rc) override;
-  void DestroyWindow() override;
 
   // The content file at position nIndex (0 to 18) of the course's articles.
   static std::string ArticlePath(bool bEnglish, int nIndex);
 
   int GetArticleIndex() const { return m_nArticle; }
   const std::string& GetArticle() const { return m_arrArticles[m_nArticle]; }
-  CPracticeSession& GetSession() { return m_session; }
-  // Where the exercises of this page are counted (null: nowhere).
-  void SetLearnerHistory(CLearnerHistory* pHistory) { m_log.SetHistory(pHistory); }
   CLessonList* GetList() const { return m_pList.get(); }
 
  protected:
-  void OnPaint(CPainter& dc) override;
+  bool OnCreatePage(const Rect& rc) override;
+  void OnDestroyPage() override;
+  // The other exercise on the next article.
+  void OnExerciseFinished() override;
+  void OnEscape() override;
   void OnCommand(int nCommand) override;
-  void OnChar(unsigned nChar) override;
-  void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
 
  private:
   void NextArticle();
   // The other of skill practice and the game or test.
   int OtherType() const;
   void StartArticle(int nType);
-  void OnExerciseDone();
   void OnEntryChosen();
 
   bool m_bEnglish;
-  CWindow* m_pParent = nullptr;
-  CPracticeSession m_session;
-  CExerciseLog m_log;
   std::unique_ptr<CLessonList> m_pList;
   int m_nArticle = 0;
   std::array<std::string, kArticleCount> m_arrArticles;
-  bool m_bFinishing = false;
 };

@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include "CClassOverDlg.h"
-#include "PageDrawing.h"
+#include "content/LessonRecord.h"
+#include "content/PageTypes.h"
 #include "content/RecordBounds.h"
-#include "platform/core/CDesktop.h"
-#include "platform/core/CFileFault.h"
-#include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"
+#include "shell/Commands.h"
 
 namespace {
 
@@ -24,21 +22,15 @@ const std::array<std::string, 6>& Entries(bool bEnglish) {
 
 }  // namespace
 
-CLessonMenu::CLessonMenu(int nCourse) : CContentPage(nCourse), m_pList(std::make_unique<CLessonList>()) {
+CLessonMenu::CLessonMenu(int nCourse) : CExercisePage(nCourse), m_pList(std::make_unique<CLessonList>()) {
   for (const std::string& strEntry : Entries(IsEnglish())) m_pList->AddString(strEntry);
 }
-
-CLessonMenu::~CLessonMenu() { m_session.Close(); }
 
 std::string CLessonMenu::LessonFile(int nLesson, int nExercise) const {
   return m_files.GetCourseFile(IsEnglish(), nLesson, nExercise);
 }
 
-bool CLessonMenu::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
-  m_pParent = pParent;
-  if (!CreateChild(pParent, rc, nId)) return false;
-  SetCursor(CursorShape::kArrow);
-  SetFocus();
+bool CLessonMenu::OnCreatePage(const Rect& rc) {
   const int W = rc.Width();
   const int H = rc.Height();
   if (m_pList) m_pList->Create(this, kListId, {W - 160, H - 173, W - 20, H - 20}, kListBitmap);
@@ -46,84 +38,50 @@ bool CLessonMenu::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
 }
 
 void CLessonMenu::SetUserFile(const std::string& strUserFile) {
-  CContentPage::SetUserFile(strUserFile);
+  CExercisePage::SetUserFile(strUserFile);
   m_record.Load(m_strUserFile);
-  m_record.m_nPageType = kPageType;
+  m_record.m_nPageType = pagetypes::kLessonMenu;
   m_record.Save(m_strUserFile);
   // A damaged record resumes at the start instead of on a screen that no
   // entry of the list belongs to.
   m_nExercise = recordbounds::Exercise(m_record);
   m_nLesson = recordbounds::Lesson(m_record);
-  StartExercise(m_nExercise);
+  StartLessonExercise(m_nExercise);
   if (m_pList) m_pList->SetCurSel(m_nExercise);
 }
 
-void CLessonMenu::DestroyWindow() {
-  // Leaving the page stops the exercise; the history keeps what was typed.
-  m_session.Stop();
-  m_session.Collect();
-  m_log.End(m_session);
-  m_session.Close();
+void CLessonMenu::OnDestroyPage() {
   if (m_pList) {
     m_pList->DestroyWindow();
     m_pList.reset();
   }
-  CContentPage::DestroyWindow();
 }
 
-void CLessonMenu::StartExercise(int nExercise) {
-  const std::string strPath = LessonFile(m_nLesson, nExercise);
-  m_session.SetCourse(IsEnglish() ? 1 : 0);
-  m_session.SetUserFile(m_strUserFile);
-  // The page may be entered while the program starts, outside any message,
-  // so a content file that cannot be read is reported here; the menu stays
-  // and another entry can be chosen.
-  try {
-    m_session.Start(nExercise, this, strPath);
-  } catch (const CFileFault& fault) {
-    CDesktop::Get().ShowMessageBox(fault.Message());
-  }
-  m_log.Begin(m_session, m_nCourse, m_nLesson, -1);
-}
-
-void CLessonMenu::RecordRunning() {
-  m_session.Stop();
-  m_session.Collect();
-  m_log.End(m_session);
-  RecordResults();
+void CLessonMenu::StartLessonExercise(int nExercise) {
+  StartExercise(nExercise, LessonFile(m_nLesson, nExercise), {m_nLesson, -1, false});
 }
 
 void CLessonMenu::RecordResults() {
+  const CPracticeSession& session = GetSession();
   lessonrecord::ExerciseResults results;
-  results.m_nSpeed = m_session.GetSpeed();
-  results.m_nAccuracy = m_session.GetAccuracy();
-  results.m_nBackspaces = m_session.GetBackspaceCount();
-  results.m_nScore = m_session.GetGameScore();
-  results.m_nLevel = m_session.GetGameLevel();
-  results.m_bTyped = m_session.GetKeysTyped() > 0;
+  results.m_nSpeed = session.GetSpeed();
+  results.m_nAccuracy = session.GetAccuracy();
+  results.m_nBackspaces = session.GetBackspaceCount();
+  results.m_nScore = session.GetGameScore();
+  results.m_nLevel = session.GetGameLevel();
+  results.m_bTyped = session.GetKeysTyped() > 0;
   lessonrecord::Record(m_record, m_nLesson, m_nExercise, results);
 }
 
 void CLessonMenu::OnCommand(int nCommand) {
-  switch (nCommand) {
-    case kExerciseDone: OnExerciseDone(); break;
-    case kListId: OnEntryChosen(); break;
-    default: CContentPage::OnCommand(nCommand); break;
+  if (nCommand == kListId) {
+    OnEntryChosen();
+    return;
   }
+  CExercisePage::OnCommand(nCommand);
 }
 
-void CLessonMenu::OnExerciseDone() {
-  // A second report that arrives while the box is open (the clock running
-  // out just as the text ends) belongs to the exercise being finished.
-  if (m_bFinishing) return;
-  m_bFinishing = true;
-  m_session.Stop();
-  m_session.Collect();
-  m_log.End(m_session);
-  CClassOverDlg dlg;
-  dlg.DoModal();
-  m_bFinishing = false;
-  if (!IsWindow()) return;
+void CLessonMenu::OnExerciseFinished() {
   RecordResults();
   const int nNext = m_nExercise + 1;
   m_record.m_nLesson = m_nLesson;
@@ -136,7 +94,7 @@ void CLessonMenu::OnExerciseDone() {
   m_record.Save(m_strUserFile);
   if (nNext <= kExercises) {
     m_nExercise = nNext;
-    StartExercise(nNext);
+    StartLessonExercise(nNext);
     return;
   }
   m_nExercise = 1;
@@ -148,13 +106,14 @@ void CLessonMenu::OnExerciseDone() {
 void CLessonMenu::OnEntryChosen() {
   if (!m_pList) return;
   // The exercise that was running counts as done, finished or not.
-  RecordRunning();
+  EndExercise();
+  RecordResults();
   const int nEntry = m_pList->GetCurSel() + 1;
   m_record.m_nExercise = nEntry;
   m_record.Save(m_strUserFile);
   if (nEntry >= 1 && nEntry <= kExercises) {
     m_nExercise = nEntry;
-    StartExercise(nEntry);
+    StartLessonExercise(nEntry);
     return;
   }
   if (nEntry != kNextLessonEntry) return;
@@ -164,31 +123,6 @@ void CLessonMenu::OnEntryChosen() {
   ToLessonSelection();
 }
 
-void CLessonMenu::ToLessonSelection() {
-  if (m_pParent != nullptr) m_pParent->PostCommand(kOpenLessonSelection);
-}
+void CLessonMenu::OnEscape() { ToLessonSelection(); }
 
-void CLessonMenu::OnPaint(CPainter& dc) {
-  pagedraw::PaintPageFrame(dc, GetClientRect());
-  m_session.Paint(dc);
-}
-
-void CLessonMenu::OnChar(unsigned nChar) {
-  m_session.OnChar(nChar);
-  CContentPage::OnChar(nChar);
-}
-
-void CLessonMenu::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
-  // Escape leaves the exercise unrecorded, as the way back to the lessons.
-  if (nVirtKey == kVkEscape) {
-    ToLessonSelection();
-    return;
-  }
-  m_session.OnKeyDown(nVirtKey);
-  CContentPage::OnKeyDown(nVirtKey, nRepeat);
-}
-
-void CLessonMenu::OnKeyUp(unsigned nVirtKey) {
-  m_session.OnKeyUp(nVirtKey);
-  CContentPage::OnKeyUp(nVirtKey);
-}
+void CLessonMenu::ToLessonSelection() { AskPane(commands::kOpenLessonSelection); }

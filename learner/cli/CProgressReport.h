@@ -42,6 +42,9 @@ class CProgressReport {
   // What the Wubi report looks characters up in (may be left unset).
   void SetDictionary(const CWubiDictionary* pDictionary) { m_pDictionary = pDictionary; }
   void SetCodeTable(const CWubiCodeTable* pTable) { m_pTable = pTable; }
+  // The English lessons with a finished exercise in the learner's record,
+  // which the practice text keeps to (bit n - 1 for lesson n).
+  void SetLessonsDone(std::uint32_t nLessonsDone) { m_nLessonsDone = nLessonsDone; }
 
   // Where a report goes, a piece at a time.
   using Sink = std::function<void(std::string_view)>;
@@ -69,8 +72,9 @@ class CProgressReport {
   std::string Chars(const CLearnerStore& store, const std::string& strUser, bool bCsv) const;
   bool History(const CLearnerStore& store, const std::string& strUser, const COptions& options, const Sink& out) const;
   std::string CodeOf(const std::string& strChar) const;
-  static std::string Practice(const CLearnerStore& store, const std::string& strUser, const COptions& options);
+  std::string Practice(const CLearnerStore& store, const std::string& strUser, const COptions& options) const;
 
   const CWubiDictionary* m_pDictionary = nullptr;
   const CWubiCodeTable* m_pTable = nullptr;
+  std::uint32_t m_nLessonsDone = 0;
 };

@@ -1,0 +1,83 @@
+#pragma once
+// Base of every page that runs exercises (the lesson exercise menu, free
+// practice, weak-spot practice): it owns the practice session that fills the
+// page, routes the page's keys to it while an exercise runs, counts each
+// exercise in the learner's history, and runs the sequence at an exercise's
+// end: stop the clocks, collect the results, count the exercise, show the
+// lesson-finished box, then let the page decide what comes next. A new kind
+// of exercise page says what it starts and what follows the end; Escape is
+// its way out.
+#include <string>
+
+#include "CExerciseLog.h"
+#include "practice/CPracticeSession.h"
+#include "shell/CContentPage.h"
+
+class CLearnerHistory;
+
+class CExercisePage : public CContentPage {
+ public:
+  // nCourse: 1 English, 0 Wubi.
+  explicit CExercisePage(int nCourse);
+  ~CExercisePage() override;
+
+  // Creates the window, takes the keyboard focus and calls OnCreatePage.
+  bool CreatePage(CWindow* pParent, int nId, const Rect& rc) final;
+  // Ends the running exercise (the history keeps what was typed), closes the
+  // session, then calls OnDestroyPage.
+  void DestroyWindow() override;
+
+  CPracticeSession& GetSession() { return m_session; }
+  const CPracticeSession& GetSession() const { return m_session; }
+  // Where the exercises of this page are counted (null: nowhere).
+  void SetLearnerHistory(CLearnerHistory* pHistory);
+  CLearnerHistory* GetLearnerHistory() const { return m_pHistory; }
+
+ protected:
+  // How the history counts an exercise: its lesson (0 outside the lessons),
+  // its article (-1 outside free practice), and weak-spot practice.
+  struct CountedAs {
+    int m_nLesson = 0;
+    int m_nArticle = -1;
+    bool m_bWeakSpot = false;
+  };
+
+  // Builds the screen of exercise type nType on a content file and begins
+  // counting it. A file that cannot be read is reported in a message box
+  // (the page may be entered outside any message, while the program starts);
+  // the page stays and can start another.
+  void StartExercise(int nType, const std::string& strFile, const CountedAs& counted);
+  // The same on a text the program made.
+  void StartExerciseWithText(int nType, std::string strText, const CountedAs& counted);
+  // Stops the clocks, collects the results and counts the exercise; once per
+  // exercise, whichever of its end, a new choice or leaving the page comes
+  // first.
+  void EndExercise();
+  bool IsExerciseRunning() const { return m_bRunning; }
+
+  // The page's own children and its first exercise, once its window exists.
+  virtual bool OnCreatePage(const Rect& rc);
+  // The page's own children go, after the session's.
+  virtual void OnDestroyPage() {}
+  // After the lesson-finished box of a finished exercise, with the page
+  // still there: record it, start the next one or leave.
+  virtual void OnExerciseFinished() = 0;
+  // Escape: the page's way back; nothing is recorded.
+  virtual void OnEscape() = 0;
+
+  void OnPaint(CPainter& dc) override;
+  void OnCommand(int nCommand) override;
+  void OnChar(unsigned nChar) override;
+  void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
+  void OnKeyUp(unsigned nVirtKey) override;
+
+ private:
+  void Begin(const CountedAs& counted);
+  void OnExerciseDone();
+
+  CPracticeSession m_session;
+  CExerciseLog m_log;
+  CLearnerHistory* m_pHistory = nullptr;
+  bool m_bRunning = false;
+  bool m_bFinishing = false;
+};
