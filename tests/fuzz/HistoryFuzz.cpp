@@ -76,7 +76,8 @@ void Analyse(const CLearnerHistory& history, bool bPaint) {
     data.Load(history, nCourse, kToday);
     data.WorstKeys(5);
     const CWeakPracticePlan plan =
-        CWeakPractice::Make(history.GetStore(), history.GetUser(), nCourse, kToday, CWeakPractice::SeedOfDay(kToday));
+        CWeakPractice::Make(history.GetStore(), history.GetUser(), nCourse, kToday, CWeakPractice::SeedOfDay(kToday),
+                            0xFFFFF);
     if (!bPaint || (!data.HasHistory() && data.Keys().empty())) continue;
     CAnalysisScene scene(nCourse, nullptr, nullptr);
     scene.SetData(data);

@@ -156,7 +156,7 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
   EXPECT_EQ(arrKeys[0].m_chTypedInstead, 'f');
   // The weak-spot text is made from them like any other.
   EXPECT_EQ(CWeakTextMaker::RankKeys(arrKeys).size(), 4u);
-  EXPECT_FALSE(CWeakPractice::Make(store, "Li", kEnglish, kToday, 1).m_strText.empty());
+  EXPECT_FALSE(CWeakPractice::Make(store, "Li", kEnglish, kToday, 1, 0xFFFFF).m_strText.empty());
 
   const std::vector<CHistoryRow> arrRows = store.GetHistory("Li", kEnglish, 10);
   ASSERT_EQ(arrRows.size(), 3u);
