@@ -82,9 +82,9 @@ class CLearnerHistory {
   CIntegrityCheck m_check;
   std::string m_strUser;
   std::int64_t m_nToday = 0;
-  std::string m_strDir;   // the user folder ("" the working folder)
-  std::string m_strName;  // the file's plain name in it
-  bool m_bPending = false;  // the file is to be made at the first row
+  std::string m_strDir;      // the user folder ("" the working folder)
+  std::string m_strName;     // the file's plain name in it
+  bool m_bPending = false;   // the file is to be made at the first row
   bool m_bMadeFile = false;  // made in this run
   bool m_bWroteRow = false;
   bool m_bDiskFull = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <map>
 
 #include "HistoryBounds.h"
@@ -44,7 +45,8 @@ std::string AsideName(const std::string& strPath) {
 std::string MoveAside(const std::string& strPath) {
   const std::string strAside = AsideName(strPath);
   if (std::rename(strPath.c_str(), strAside.c_str()) != 0) return {};
-  if (IsTaken(strPath + "-wal") && !IsTaken(strAside + "-wal")) std::rename((strPath + "-wal").c_str(), (strAside + "-wal").c_str());
+  const std::string strLog = strPath + "-wal";
+  if (IsTaken(strLog) && !IsTaken(strAside + "-wal")) std::rename(strLog.c_str(), (strAside + "-wal").c_str());
   struct stat st {};
   if (::lstat((strPath + "-shm").c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove((strPath + "-shm").c_str());
   return strAside;
@@ -122,7 +124,8 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
     const int nStep = version.Step();
     const std::int64_t nVersion = nStep == SQLITE_ROW ? version.ColumnInt(0) : -1;
     version = {};
-    const int nVerify = nVersion >= 0 && nVersion <= kSchemaVersion ? CStoreSchema::Verify(m_pDb.get(), static_cast<int>(nVersion)) : SQLITE_OK;
+    const bool bKnown = nVersion >= 0 && nVersion <= kSchemaVersion;
+    const int nVerify = bKnown ? CStoreSchema::Verify(m_pDb.get(), static_cast<int>(nVersion)) : SQLITE_OK;
     if (nStep != SQLITE_ROW) {
       strReason = IsDamage(nStep) ? "the file is damaged" : sqlite3_errstr(nStep);
     } else if (nVersion > kSchemaVersion) {
@@ -433,7 +436,8 @@ std::vector<CKeyStat> CLearnerStore::GetKeyStats(const std::string& strUser, int
   // The most frequent wrong key of each key; ties go to the lower byte.
   CSqliteStatement instead = Query(
       "SELECT key, typed FROM key_instead WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2"
-      " AND key BETWEEN 0 AND 255 AND typed BETWEEN 0 AND 255 GROUP BY key, typed ORDER BY key, total(count) DESC, typed");
+      " AND key BETWEEN 0 AND 255 AND typed BETWEEN 0 AND 255"
+      " GROUP BY key, typed ORDER BY key, total(count) DESC, typed");
   instead.BindBytes(1, strUser).Bind(2, nCourse);
   std::map<char, char> mapInstead;
   while (instead.Step() == SQLITE_ROW) {
@@ -527,7 +531,8 @@ std::vector<CDayMinutes> CLearnerStore::GetDailyMinutes(const std::string& strUs
   while (stmt.Step() == SQLITE_ROW) {
     const std::int64_t nIndex = stmt.ColumnInt(0) - nFirst;
     const std::int64_t nMinutes = (historybounds::Count(stmt.ColumnDouble(1)) + 30000) / 60000;
-    if (nIndex >= 0 && nIndex < nDays) arrDays[nIndex].m_nMinutes = historybounds::Figure(nMinutes, 0, historybounds::kMaxMinutesADay);
+    if (nIndex < 0 || nIndex >= nDays) continue;
+    arrDays[nIndex].m_nMinutes = historybounds::Figure(nMinutes, 0, historybounds::kMaxMinutesADay);
   }
   return arrDays;
 }
@@ -551,7 +556,8 @@ CExerciseRecord CLearnerStore::GetExercise(std::int64_t nHistoryId) const {
   chars.Bind(1, nHistoryId);
   while (chars.Step() == SQLITE_ROW) {
     const std::int64_t nAttempts = historybounds::Count(chars.ColumnInt(1));
-    rec.m_arrChars.push_back({chars.ColumnBytes(0), nAttempts, std::min(nAttempts, historybounds::Count(chars.ColumnInt(2))),
+    rec.m_arrChars.push_back({chars.ColumnBytes(0), nAttempts,
+                              std::min(nAttempts, historybounds::Count(chars.ColumnInt(2))),
                               historybounds::Count(chars.ColumnInt(3))});
   }
   return rec;

@@ -83,7 +83,8 @@ class CLearnerStore {
   // Every exercise of the course, oldest first, one at a time, without
   // holding them all; stops early when fn returns false. False when the
   // rows could not all be read.
-  bool ForEachExercise(const std::string& strUser, int nCourse, const std::function<bool(const CHistoryRow&)>& fn) const;
+  bool ForEachExercise(const std::string& strUser, int nCourse,
+                       const std::function<bool(const CHistoryRow&)>& fn) const;
   // Practice minutes of each of the nDays days up to nToday (a DayOf day),
   // oldest first, days without practice as 0.
   std::vector<CDayMinutes> GetDailyMinutes(const std::string& strUser, int nCourse, std::int64_t nToday,

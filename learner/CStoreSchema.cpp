@@ -113,7 +113,8 @@ int ReferenceSchema(int nVersion, SchemaRows& arrRows) {
   sqlite3* pDb = nullptr;
   int nCode = sqlite3_open_v2(":memory:", &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (nCode == SQLITE_OK && !CStoreSchema::RegisterFunctions(pDb)) nCode = SQLITE_ERROR;
-  for (int n = 0; nCode == SQLITE_OK && n < nVersion; ++n) nCode = sqlite3_exec(pDb, kSteps[n], nullptr, nullptr, nullptr);
+  for (int n = 0; nCode == SQLITE_OK && n < nVersion; ++n)
+    nCode = sqlite3_exec(pDb, kSteps[n], nullptr, nullptr, nullptr);
   if (nCode == SQLITE_OK) nCode = ReadSchema(pDb, arrRows);
   sqlite3_close_v2(pDb);
   return nCode;
@@ -131,8 +132,8 @@ void CStoreSchema::Distrust(sqlite3* pDb) {
 }
 
 bool CStoreSchema::RegisterFunctions(sqlite3* pDb) {
-  return sqlite3_create_function_v2(pDb, "user_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
-                                    nullptr, UserKeyFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+  return sqlite3_create_function_v2(pDb, "user_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
+                                    UserKeyFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 int CStoreSchema::Upgrade(sqlite3* pDb, int nFrom) {

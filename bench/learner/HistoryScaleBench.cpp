@@ -6,13 +6,12 @@
 // whole history with resident memory under 30 MB (the counter peak_rss_MB)
 // whatever the history's length.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,14 +51,17 @@ bool MakeHistory(const std::string& strPath) {
   const std::string strSql =
       "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"
       "DELETE FROM history_keys; DELETE FROM key_days; DELETE FROM history;"
-      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kExercises - 1) +
-      ") INSERT INTO history SELECT i + 1, 1, " + std::to_string(kStart) + " + i * " + std::to_string(kSpacing) +
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+      std::to_string(kExercises - 1) + ") INSERT INTO history SELECT i + 1, 1, " + std::to_string(kStart) + " + i * " +
+      std::to_string(kSpacing) +
       ", i % 2, 1 + i % 20, 1 + i % 5, -1, 0, 55000, 200, 100 + i % 50, 90 + i % 10, i % 4 FROM n;"
       "WITH RECURSIVE k(key) AS (SELECT 97 UNION ALL SELECT key + 1 FROM k WHERE key < 106)"
       " INSERT INTO history_keys SELECT h.id, k.key, 20, h.id % 3, 4000 FROM history h, k;"
       "INSERT INTO key_days SELECT 1, h.course, hk.key, h.ended / 86400, sum(hk.presses), sum(hk.errors),"
       " sum(hk.total_ms) FROM history_keys hk JOIN history h ON h.id = hk.history_id GROUP BY 1, 2, 3, 4;"
-      "INSERT OR REPLACE INTO maintenance VALUES(1, " + std::to_string(kToday) + ");"
+      "INSERT OR REPLACE INTO maintenance VALUES(1, " +
+      std::to_string(kToday) +
+      ");"
       "COMMIT; PRAGMA journal_mode=WAL;";
   sqlite3* pDb = nullptr;
   char* pszError = nullptr;
@@ -79,7 +81,8 @@ const fs::path& Folder() {
     const std::string strPath = (folder / CLearnerHistory::kFileName).string();
     CLearnerStore probe;
     const bool bThere = fs::exists(strPath) && probe.OpenForReading(strPath, nullptr) &&
-                        probe.GetHistory("Li", 1, 1).size() == 1 && probe.GetHistory("Li", 1, 1)[0].m_nId > kExercises - 3;
+                        probe.GetHistory("Li", 1, 1).size() == 1 &&
+                        probe.GetHistory("Li", 1, 1)[0].m_nId > kExercises - 3;
     probe.Close();
     if (!bThere) {
       std::fprintf(stderr, "making a history of %d exercises in %s (once)...\n", kExercises, folder.c_str());

@@ -308,9 +308,10 @@ Row HistoryFields(const CHistoryRow& row, bool bCsv) {
             std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy), std::to_string(row.m_nBackspaces)};
   }
   const std::string strLesson = row.m_bWeakSpot ? "weak" : row.m_nLesson == 0 ? "free" : std::to_string(row.m_nLesson);
-  return {Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise), strArticle.empty() ? "-" : strArticle,
-          Fixed(static_cast<double>(row.m_nDurationMs) / 1000.0, 1), std::to_string(row.m_nChars),
-          std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%", std::to_string(row.m_nBackspaces)};
+  return {Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
+          strArticle.empty() ? "-" : strArticle, Fixed(static_cast<double>(row.m_nDurationMs) / 1000.0, 1),
+          std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
+          std::to_string(row.m_nBackspaces)};
 }
 
 }  // namespace

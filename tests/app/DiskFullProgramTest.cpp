@@ -4,7 +4,6 @@
 // in a mount namespace of a user namespace (no privileges needed); where the
 // system allows no such namespace the tests are skipped.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -45,8 +44,11 @@ class DiskFull : public CProgramRun {
     WriteFile("script.txt", strScript);
     const std::string strInside =
         "mount -t tmpfs -o size=128k tmpfs full && cp seed/* full/ && cd full &&"
-        " { dd if=/dev/zero of=filler bs=4k 2>/dev/null; truncate -s -" + std::to_string(nKbFree) + "K filler; } &&"
-        " '" + std::string(DACTYRA_PROGRAM) + "' --script ../script.txt --trace ../trace.txt --content '" +
+        " { dd if=/dev/zero of=filler bs=4k 2>/dev/null; truncate -s -" +
+        std::to_string(nKbFree) +
+        "K filler; } &&"
+        " '" +
+        std::string(DACTYRA_PROGRAM) + "' --script ../script.txt --trace ../trace.txt --content '" +
         m_content.string() + "' >../output.txt 2>&1; echo $? >../status.txt; ls -A >../files.txt";
     const std::string strCommand = "cd '" + m_dir.string() + "' && unshare -rm sh -c \"" + strInside + "\"";
     if (std::system(strCommand.c_str()) != 0) return -1;
@@ -71,8 +73,9 @@ TEST_F(DiskFull, AnExerciseWhoseHistoryCannotBeMadeGetsOneBoxAndLeavesNoHistoryF
   if (!CanMountAFullDisk()) GTEST_SKIP() << "no user namespace to mount a small file system in";
   std::set<std::string> arrFiles;
   // Room for the record's save, none for the history and its journal.
-  ASSERT_EQ(RunOnFullDisk(16, "key RETURN\ntype Li\nkey RETURN\nwait 100\ntype a kid likrs a lakr\nwait 61000\n"
-                              "key RETURN\nwait 100\n",
+  ASSERT_EQ(RunOnFullDisk(16,
+                          "key RETURN\ntype Li\nkey RETURN\nwait 100\ntype a kid likrs a lakr\nwait 61000\n"
+                          "key RETURN\nwait 100\n",
                           arrFiles),
             0)
       << ReadFile("output.txt");

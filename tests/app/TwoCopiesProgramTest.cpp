@@ -3,7 +3,6 @@
 // copy's saves, one still waiting for its sync included, all land. Copies on
 // different folders run side by side.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>

@@ -24,7 +24,8 @@ class CListChangedMeanwhileDlg : public CUserNameDlg {
  protected:
   bool OnInitDialog() override {
     const bool bFocus = CUserNameDlg::OnInitDialog();
-    std::ofstream("TypeName.ini", std::ios::binary) << "\x02Li\x03" "Bob";
+    std::ofstream("TypeName.ini", std::ios::binary) << "\x02Li\x03"
+                                                       "Bob";
     return bFocus;
   }
 };
@@ -36,9 +37,16 @@ TEST(UserNameDlg, AListChangedOnDiskWhileTheDialogIsOpenKeepsEveryNameAfterOk) {
     const char* m_pszUserFile;
   };
   const Case arrCases[] = {
-      {"Ann", "\x02Li\x03" "Bob\x03" "Ann", "Ann.kxwb"},
+      {"Ann",
+       "\x02Li\x03"
+       "Bob\x03"
+       "Ann",
+       "Ann.kxwb"},
       // The name the other program added is a known user here too.
-      {"Bob", "\x02Li\x03" "Bob", "Bob.kxen"},
+      {"Bob",
+       "\x02Li\x03"
+       "Bob",
+       "Bob.kxen"},
   };
   for (const Case& c : arrCases) {
     const CScratchDir dir(std::string("namedlg-") + c.m_pszTyped);

@@ -75,9 +75,8 @@ void Analyse(const CLearnerHistory& history, bool bPaint) {
     CAnalysisData data;
     data.Load(history, nCourse, kToday);
     data.WorstKeys(5);
-    const CWeakPracticePlan plan =
-        CWeakPractice::Make(history.GetStore(), history.GetUser(), nCourse, kToday, CWeakPractice::SeedOfDay(kToday),
-                            0xFFFFF);
+    const CWeakPracticePlan plan = CWeakPractice::Make(history.GetStore(), history.GetUser(), nCourse, kToday,
+                                                       CWeakPractice::SeedOfDay(kToday), 0xFFFFF);
     if (!bPaint || (!data.HasHistory() && data.Keys().empty())) continue;
     CAnalysisScene scene(nCourse, nullptr, nullptr);
     scene.SetData(data);

@@ -74,13 +74,20 @@ int main(int argc, char** argv) {
              "CREATE TRIGGER hang AFTER INSERT ON history BEGIN WITH RECURSIVE n(i) AS"
              " (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n; END");
   bOk = bOk && MakeHistory((dir / "crafted.db").string(), "Li") &&
-        Exec((dir / "crafted.db").string(),
-             "INSERT INTO key_days VALUES(1, 1, 101, " + strMin + ", " + strBig + ", " + strBig + ", " + strBig + ");"
-             "INSERT INTO key_days VALUES(1, 1, 102, 5, " + strBig + ", " + strBig + ", " + strMin + ");"
-             "INSERT INTO history VALUES(1000, 1, " + strMin + ", 1, " + strBig + ", 3, -1, 0, " + strBig + ", 1, " +
-             strBig + ", 1, 1);"
-             "INSERT INTO char_stats VALUES(1, x'BEAD', " + strMin + ", " + strBig + ", " + strBig + ", " + strMin + ");"
-             "INSERT INTO review_cards VALUES(1, x'BEAD', " + strBig + ", " + strMin + ");");
+        Exec((dir / "crafted.db").string(), "INSERT INTO key_days VALUES(1, 1, 101, " + strMin + ", " + strBig + ", " +
+                                                strBig + ", " + strBig +
+                                                ");"
+                                                "INSERT INTO key_days VALUES(1, 1, 102, 5, " +
+                                                strBig + ", " + strBig + ", " + strMin +
+                                                ");"
+                                                "INSERT INTO history VALUES(1000, 1, " +
+                                                strMin + ", 1, " + strBig + ", 3, -1, 0, " + strBig + ", 1, " + strBig +
+                                                ", 1, 1);"
+                                                "INSERT INTO char_stats VALUES(1, x'BEAD', " +
+                                                strMin + ", " + strBig + ", " + strBig + ", " + strMin +
+                                                ");"
+                                                "INSERT INTO review_cards VALUES(1, x'BEAD', " +
+                                                strBig + ", " + strMin + ");");
   bOk = bOk && MakeHistory((dir / "version2.db").string(), "Li/Ming") &&
         Exec((dir / "version2.db").string(),
              "DROP TABLE maintenance; PRAGMA application_id = 0; PRAGMA user_version = 2");

@@ -3,7 +3,6 @@
 // values come back within bounds, a history kept under the typed name joins
 // its user key's, and the full check of every page is due when it should be.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,19 +122,34 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
   MakeHistory();
   const std::string strMin = std::to_string(std::numeric_limits<std::int64_t>::min());
   const std::string strBig = std::to_string(std::int64_t{1} << 62);
-  Plant("INSERT INTO key_days VALUES(1, 1, 101, " + strMin + ", " + strBig + ", " + strBig + ", " + strBig + ");"
-        "INSERT INTO key_days VALUES(1, 1, 101, 5, " + strBig + ", " + strBig + ", " + strBig + ");"
-        "INSERT INTO key_days VALUES(1, 1, 102, 6, " + strBig + ", -5, " + strMin + ");"
+  Plant("INSERT INTO key_days VALUES(1, 1, 101, " + strMin + ", " + strBig + ", " + strBig + ", " + strBig +
+        ");"
+        "INSERT INTO key_days VALUES(1, 1, 101, 5, " +
+        strBig + ", " + strBig + ", " + strBig +
+        ");"
+        "INSERT INTO key_days VALUES(1, 1, 102, 6, " +
+        strBig + ", -5, " + strMin +
+        ");"
         "INSERT INTO key_days VALUES(1, 1, 103, 7, 10, 5, 1000);"
         "INSERT INTO key_days VALUES(1, 1, 1000, 7, 10, 1, 1000);"
-        "INSERT INTO key_instead VALUES(1, 1, 101, 1, 102, " + strBig + ");"
-        "INSERT INTO key_instead VALUES(1, 1, 101, 2, 102, " + strBig + ");"
-        "INSERT INTO history VALUES(99, 1, " + strMin + ", 1, " + strBig + ", -7, -9, 1, " + strBig + ", " + strMin +
-        ", " + strBig + ", -3, " + strBig + ");"
-        "INSERT INTO history VALUES(100, 1, " + std::to_string(kMonday) + ", 1, 3, 3, -1, 0, " + strBig +
+        "INSERT INTO key_instead VALUES(1, 1, 101, 1, 102, " +
+        strBig +
+        ");"
+        "INSERT INTO key_instead VALUES(1, 1, 101, 2, 102, " +
+        strBig +
+        ");"
+        "INSERT INTO history VALUES(99, 1, " +
+        strMin + ", 1, " + strBig + ", -7, -9, 1, " + strBig + ", " + strMin + ", " + strBig + ", -3, " + strBig +
+        ");"
+        "INSERT INTO history VALUES(100, 1, " +
+        std::to_string(kMonday) + ", 1, 3, 3, -1, 0, " + strBig +
         ", 1, 1, 1, 1);"
-        "INSERT INTO char_stats VALUES(1, x'BEAD', " + strMin + ", " + strBig + ", " + strBig + ", " + strMin + ");"
-        "INSERT INTO review_cards VALUES(1, x'BEAD', " + strBig + ", " + strMin + ");"
+        "INSERT INTO char_stats VALUES(1, x'BEAD', " +
+        strMin + ", " + strBig + ", " + strBig + ", " + strMin +
+        ");"
+        "INSERT INTO review_cards VALUES(1, x'BEAD', " +
+        strBig + ", " + strMin +
+        ");"
         "INSERT INTO review_cards VALUES(1, x'B9A4B9A4B9A4', 2, 3);");
   CLearnerStore store;
   std::string strMessage;
@@ -251,7 +265,8 @@ TEST_F(ForeignHistory, TheFullCheckIsDueWeeklyAndAfterAnUncleanEndAndFindsDamage
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     auto* pStore = new CLearnerStore;  // never closed
-    const bool bOk = pStore->Open(m_strPath, nullptr) && pStore->WriteExercise("Li", Exercise(kEnglish, 'z', true, kMonday));
+    const bool bOk =
+        pStore->Open(m_strPath, nullptr) && pStore->WriteExercise("Li", Exercise(kEnglish, 'z', true, kMonday));
     ::_exit(bOk ? 0 : 1);
   }
   int nStatus = 0;

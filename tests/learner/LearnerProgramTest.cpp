@@ -337,7 +337,8 @@ TEST_F(LearnerProgram, InstalledTheReportFindsTheFolderAsTheTutorDoesOrNone) {
   }
   const std::string strEnv = "cd '" + m_dir.string() + "' && env -u XDG_DATA_HOME ";
   const std::string strHome = "HOME='" + (m_dir / "home").string() + "' ";
-  WriteFile("script.txt", "key RETURN\ntype Li\nkey RETURN\nwait 100\n" + std::string(kFirstLineWithR) + "wait 61000\n");
+  WriteFile("script.txt",
+            "key RETURN\ntype Li\nkey RETURN\nwait 100\n" + std::string(kFirstLineWithR) + "wait 61000\n");
   ASSERT_EQ(std::system((strEnv + strHome + "prefix/bin/dactyra --script script.txt >output.txt 2>&1").c_str()), 0)
       << ReadFile("output.txt");
   ASSERT_EQ(std::system((strEnv + strHome + "prefix/bin/dactyra-progress Li history --csv >report.csv").c_str()), 0);

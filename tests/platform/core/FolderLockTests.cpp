@@ -1,7 +1,6 @@
 // The lock of a user folder: one holder at a time, folders apart, given up
 // with its holder, and never taken through a link.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
