@@ -3,11 +3,14 @@
 // centred on the screen, owned by an invisible window so that it is not the
 // program's window.
 #include "platform/core/CWindow.h"
+#include "platform/gfx/CPixelImage.h"
 
 class CSplashWnd : public CWindow {
  public:
   static constexpr int kPicture = 357;
 
+  // The picture decoded beforehand, for Create to use instead of its own.
+  void SetPicture(CPixelImage picture) { m_picture = std::move(picture); }
   bool Create();
   void DestroyWindow() override;
 
@@ -16,4 +19,5 @@ class CSplashWnd : public CWindow {
 
  private:
   CWindow m_wndOwner;
+  CPixelImage m_picture;  // decoded once, for the few paints of its short life
 };

@@ -5,6 +5,7 @@
 // standard error.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,38 @@ namespace {
 
 class StartScreens : public CProgramRun {};
 
+constexpr std::uint64_t kFirstScreenHash = 11259363532458410220ull;
+
 TEST_F(StartScreens, AMissingCodeTableIsReportedInABoxAboveTheSplashThatTakesTheKeys) {
   UseContentWithout("wb/wb.kxt");
   ASSERT_EQ(RunScript("wait 100\nshot box.bmp\nkey RETURN\nwait 100\nshot after.bmp\n"), 1);
-  EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{".\\wb\\wb.kxt was not found."}));
+  // The box, and standard error, name the file by the full path tried.
+  const std::string strMessage = (m_dir / "content/wb/wb.kxt").string() + " was not found.";
+  EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{strMessage}));
+  EXPECT_NE(ReadFile("output.txt").find(strMessage + "\n"), std::string::npos) << ReadFile("output.txt");
   // The box's grey face in the middle of the screen, where the splash lies.
   const CPixelImage box = ShotOrFail("box.bmp");
   EXPECT_GT(CountColour(box, {462, 360, 562, 390}, kColor3dFace), 1500);
   // Enter went to the box: the program ended before the second shot.
   EXPECT_FALSE(Exists("after.bmp"));
+}
+
+// FNV-1a over the pixels, row by row.
+std::uint64_t PixelHash(const CPixelImage& img) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (int y = 0; y < img.Height(); ++y)
+    for (int x = 0; x < img.Width(); ++x)
+      for (int k = 0; k < 4; ++k) h = (h ^ ((img.GetPixel(x, y) >> (8 * k)) & 0xFF)) * 0x100000001B3ull;
+  return h;
+}
+
+TEST_F(StartScreens, TheFirstScreenIsPixelForPixelWhatItWas) {
+  // The welcome box on the desktop colour as the program has drawn it since
+  // before its start-up was reordered (the fonts, texts and pictures made
+  // ready on a second thread). A change to the box's art changes this too.
+  ASSERT_EQ(RunScript("wait 100\nshot first.bmp\n"), 0);
+  const CPixelImage first = ShotOrFail("first.bmp");
+  EXPECT_EQ(PixelHash(first), kFirstScreenHash) << "the first screen is in " << (m_dir / "first.bmp").string();
 }
 
 TEST_F(StartScreens, TheWaitCursorLastsOnlyWhileTheSplashIsUp) {
@@ -45,10 +69,10 @@ TEST_F(StartScreens, AWindowWithoutACursorOfItsOwnShowsItsContainersOnce) {
   EXPECT_EQ(Trace("cursor"), (std::vector<std::string>{"wait", "arrow", "ibeam", "arrow", "ibeam"}));
 }
 
-TEST_F(StartScreens, AScreenBelow800By600SaysItsSizeAndTheWindowOptionOnStandardError) {
-  ASSERT_EQ(RunScript("key RETURN\n", "640x480"), 0);
+TEST_F(StartScreens, AScreenBelow800By600SaysItsSizeAndTheOptionThatWorksOnStandardError) {
+  ASSERT_EQ(RunScript("key RETURN\n", "640x480"), 1);
   EXPECT_EQ(Trace("msgbox").size(), 1u);
-  EXPECT_NE(ReadFile("output.txt").find("the screen is 640x480, smaller than 800x600 (try --window 800x600)"),
+  EXPECT_NE(ReadFile("output.txt").find("the screen is 640x480, smaller than 800x600 (try --screen 800x600)\n"),
             std::string::npos)
       << ReadFile("output.txt");
 }
