@@ -1,7 +1,9 @@
 #include "RunApplication.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -126,8 +128,31 @@ std::string BaseName(const char* pszPath) {
   return n == std::string::npos ? s : s.substr(n + 1);
 }
 
+std::string EnvValue(const char* pszName) {
+  const char* psz = std::getenv(pszName);
+  return psz ? psz : "";
+}
+
 CFileLocations ChooseLocations(const Options& o) {
   return CFileLocations::Choose(CFileLocations::InputsOfProcess(o.m_strContent, o.m_strData));
+}
+
+// SDL opens the X input method as the window system starts, and Xlib then
+// reads the locale's Compose table (dead keys and the Compose key for the
+// name field), some 8 ms of the start. Xlib can keep the table compiled in a
+// cache folder of the user's own, but only where one exists, and never for
+// root; the program gives it one of its own unless the user chose one. It
+// must be set before the second thread starts: nothing may read the
+// environment while it changes.
+void OfferComposeCache(const CFileLocations& locations) {
+  if (::geteuid() == 0 || locations.GetCacheDir().empty() || !EnvValue("XCOMPOSECACHE").empty()) return;
+  const std::string& strCache = locations.GetCacheDir();
+  const std::string strDir = CFileLocations::Join(strCache, "compose");
+  // ~/.cache itself may not be there yet.
+  ::mkdir(strCache.substr(0, strCache.find_last_of('/')).c_str(), 0700);
+  ::mkdir(strCache.c_str(), 0700);
+  if (::mkdir(strDir.c_str(), 0700) != 0 && errno != EEXIST) return;
+  ::setenv("XCOMPOSECACHE", strDir.c_str(), 0);
 }
 
 // Each missing family is named once; without any face no text could be
@@ -204,6 +229,7 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     if (!pDriver->LoadFile(o.m_strScript)) return 2;
   }
 
+  if (!o.m_bHeadless) OfferComposeCache(locations);
   // The fonts are looked for (fontconfig's start is slow) and the first
   // screen is prepared while the window system opens the window; nothing
   // touches the font engine on this thread until the other is done.
