@@ -83,7 +83,7 @@ TEST(FileLocations, AnInstalledProgramWithoutAHomeHasNoUserFolderUnlessOneIsGive
   EXPECT_TRUE(CFileLocations::Choose(in).IsUserDirKnown());
 
   // Each reason says what is wrong.
-  in = {"/usr/bin/dactyra", "", "", "", "home/li"};
+  in = {"/usr/bin/dactyra", "", "", "", "home/li", ""};
   loc = CFileLocations::Choose(in);
   ASSERT_FALSE(loc.PrepareUserDir(strProblem));
   EXPECT_NE(strProblem.find("HOME is not an absolute path (home/li)"), std::string::npos) << strProblem;
