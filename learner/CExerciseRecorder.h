@@ -15,6 +15,8 @@ class CExerciseRecorder : public IPracticeObserver {
  public:
   // A pause longer than this (a learner who looks away) counts as this long.
   static constexpr std::int64_t kMaxIntervalMs = 10000;
+  // The longest word of 词组练习 counted (sixteen characters).
+  static constexpr std::size_t kMaxWordBytes = 32;
 
   CExerciseRecorder();
 
@@ -60,8 +62,6 @@ class CExerciseRecorder : public IPracticeObserver {
     std::uint16_t m_nCode = 0;  // the two GBK bytes, lead byte high
     CCounter m_count;
   };
-  // A word of 词组练习; longer ones are not counted.
-  static constexpr std::size_t kMaxWordBytes = 32;
   struct CWordCounter {
     std::array<char, kMaxWordBytes> m_arrText{};
     std::size_t m_nBytes = 0;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "CExerciseRecorder.h"
 #include "HistoryBounds.h"
 #include "LearnerDays.h"
 #include "platform/gfx/CGbk.h"
@@ -62,10 +63,15 @@ bool HasUncheckpointedLog(const std::string& strPath) {
 // The exercises of one user (?1) and course (?2). Ordered by their end,
 // they come in the order of the index on (user, course, end), so neither the
 // last few nor all of them need a sort.
-constexpr const char* kHistoryRows =
-    "SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy, backspaces,"
-    " keystrokes, choices, ideal_length FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
-    " AND course = ?2";
+// A file of a version before 实战练习's figures, read without being brought
+// up to date, has none: they read as 0.
+std::string HistoryRows(int nFileVersion) {
+  constexpr int kTypistsFigures = 4;
+  return std::string("SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
+                     " accuracy, backspaces, ") +
+         (nFileVersion >= kTypistsFigures ? "keystrokes, choices, ideal_length" : "0, 0, 0") +
+         " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
+}
 
 // A path as an SQLite URI file name: every byte a URI gives a meaning to escaped.
 std::string UriOf(const std::string& strPath) {
@@ -107,6 +113,7 @@ bool CLearnerStore::Connect(const std::string& strTarget, int nFlags) {
 bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage) {
   Close();
   m_strPath = strPath;
+  m_nFileVersion = kSchemaVersion;
   m_bUnclean = strPath != ":memory:" && HasUncheckpointedLog(strPath);
   if (!Connect(strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return Fail(m_nLastCode, strPath, pstrMessage);
   if (sqlite3_db_readonly(m_pDb.get(), "main") == 1) return Fail(SQLITE_READONLY, strPath, pstrMessage);
@@ -127,6 +134,7 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
     version = {};
     const bool bKnown = nVersion >= 0 && nVersion <= kSchemaVersion;
     const int nVerify = bKnown ? CStoreSchema::Verify(m_pDb.get(), static_cast<int>(nVersion)) : SQLITE_OK;
+    m_nFileVersion = bKnown ? static_cast<int>(nVersion) : 0;
     if (nStep != SQLITE_ROW) {
       strReason = IsDamage(nStep) ? "the file is damaged" : sqlite3_errstr(nStep);
     } else if (nVersion > kSchemaVersion) {
@@ -405,8 +413,9 @@ std::vector<CReviewCard> CLearnerStore::GetReviewCards(const std::string& strUse
   if (!IsOpen()) return arrCards;
   CSqliteStatement stmt = Query(
       "SELECT chr, box, due_day FROM review_cards WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
-      " AND length(chr) = 2 ORDER BY due_day, box, chr");
-  stmt.BindBytes(1, strUser);
+      " AND (length(chr) = 2 OR (length(chr) BETWEEN 4 AND ?2 AND length(chr) % 2 = 0)) ORDER BY due_day, box, chr");
+  // A character is two bytes, a word of 词组练习 two for each character.
+  stmt.BindBytes(1, strUser).Bind(2, static_cast<std::int64_t>(CExerciseRecorder::kMaxWordBytes));
   while (stmt.Step() == SQLITE_ROW) {
     CReviewCard card;
     card.m_strChar = stmt.ColumnBytes(0);
@@ -506,7 +515,7 @@ CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
 std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, int nCourse, int nLast) const {
   std::vector<CHistoryRow> arrRows;
   if (!IsOpen() || nLast <= 0) return arrRows;
-  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended DESC, id DESC LIMIT ?3");
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + " ORDER BY ended DESC, id DESC LIMIT ?3");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
   while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
   std::reverse(arrRows.begin(), arrRows.end());
@@ -516,7 +525,7 @@ std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, i
 bool CLearnerStore::ForEachExercise(const std::string& strUser, int nCourse,
                                     const std::function<bool(const CHistoryRow&)>& fn) const {
   if (!IsOpen()) return false;
-  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended, id");
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + " ORDER BY ended, id");
   stmt.BindBytes(1, strUser).Bind(2, nCourse);
   int nStep = SQLITE_ROW;
   while ((nStep = stmt.Step()) == SQLITE_ROW) {
