@@ -312,15 +312,15 @@ void CPracticeSession::CharGuided(unsigned nChar) {
 
 void CPracticeSession::CharSentence(unsigned nChar) {
   if (!HasLine()) return;
-  if (m_pEchoPad != nullptr) {
-    // Asked before this key is judged: the pad follows the previous Backspace.
-    if (nChar == 8) {
-      if (LineBackspaceAccepted() == 1) m_pEchoPad->Echo(8);
-    } else {
-      m_pEchoPad->Echo(LineExpectedKey() == 13 ? 13 : nChar);
-    }
+  if (nChar == 8) {
+    // The pad takes back exactly what the line took back, so the two agree.
+    LineTypeKey(nChar);
+    if (m_pEchoPad != nullptr && LineBackspaceAccepted() == 1) m_pEchoPad->Echo(8);
+  } else {
+    // At a line end whatever was typed ends the pad's line too.
+    if (m_pEchoPad != nullptr) m_pEchoPad->Echo(LineExpectedKey() == 13 ? 13 : nChar);
+    LineTypeKey(nChar);
   }
-  LineTypeKey(nChar);
   UpdateStats();
 }
 
