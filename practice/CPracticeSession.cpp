@@ -210,6 +210,8 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine = new CWubiTypingLine;
   // The test shows no codes.
   if (nType == 5) m_pWubiLine->SetCodeHint(false);
+  // A text of the program's own (the review) ends on its last shown character.
+  m_pWubiLine->SetEndsOnLastShown(m_bGivenText);
   m_pWubiLine->SetUserFile(m_strUserFile);
   m_pWubiLine->SetObserver(m_pObserver);
   m_pWubiLine->SetCodeTable(m_strWubiTable);

@@ -17,6 +17,8 @@ class CWubiTypingLine : public CTypingWindow {
 
   // The test shows no code hint; before Create.
   void SetCodeHint(bool bOn) { m_engine.SetCodeHint(bOn); }
+  // A text made by the program ends on its last shown character; before SetText.
+  void SetEndsOnLastShown(bool bOn) { m_engine.SetEndsOnLastShown(bOn); }
   // Error sound switch and font size from the user record.
   void SetUserFile(const std::string& strPath);
   // The Wubi code table the characters are looked up in; before Load.
@@ -46,7 +48,9 @@ class CWubiTypingLine : public CTypingWindow {
   void PrepareLayout();
   void DrawCell(CPainter& dc, const CWubiCell& cell, bool bClear) const;
   void DrawPage(CPainter& dc) const;
-  void DrawHint(CPainter& dc, int nUnit) const;
+  // The code hint of the unit, or nothing where the unit has none to show
+  // (a hint shown before is wiped out).
+  void DrawHint(CPainter& dc, int nUnit);
   // Beside the hint: the letters typed so far for the current character.
   Rect TypedLettersRect() const;
   void DrawTypedLetters(CPainter& dc) const;
@@ -54,4 +58,5 @@ class CWubiTypingLine : public CTypingWindow {
 
   CWubiTypingEngine m_engine;
   bool m_bLayoutReady = false;
+  bool m_bHintShown = false;
 };

@@ -109,8 +109,8 @@ TEST_F(WeakPracticeProgram, AMistypedCharacterIsReviewedTheNextDayThreeTimesOver
       // The next day the button starts the review.
       "wallclock 2026-01-06T09:30:00\n" + Click(WeakButton(false)) + "shot review.bmp\n" + "type " + strCode +
       strCode + strCode +
-      // The key after the last character ends the text.
-      strCode.substr(0, 1) + "\nwait 100\nkey RETURN\nwait 100\nshot back.bmp\n";
+      // The last character shown ends the review.
+      "\nwait 100\nshot back.bmp\n";
   ASSERT_EQ(Run(strScript), 0) << ReadFile("output.txt");
 
   const std::vector<std::string> arrBoxes = Trace("msgbox");
