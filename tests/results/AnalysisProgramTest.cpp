@@ -217,11 +217,17 @@ TEST_F(AnalysisProgram, AMistypedCharacterGoesIntoTheMistakeBookWithItsPinyinAnd
   const std::string& strKeys = keys.m_strKeys;
   const std::string& strCode = keys.m_strCode;
   ASSERT_FALSE(strCode.empty());
+  const CAnalysisLayout layout = Layout({1024, 768}, false);
+  // Then cleared: the question says that the mistake book goes too.
   const std::string strScript = ClickItem(kWubiItem) + "type " + strKeys + "\nwait 61000\nkey RETURN\nwait 100\n" +
-                                OpenAnalysis({1024, 768}) + "shot analysis.bmp\n";
+                                OpenAnalysis({1024, 768}) + "shot analysis.bmp\n" + Click(layout.m_arrButtons[1]) +
+                                "key RETURN\nwait 100\n";
   ASSERT_EQ(Run(strScript), 0);
   const CPixelImage shot = ShotOrFail("analysis.bmp");
-  const CAnalysisLayout layout = Layout({1024, 768}, false);
+  ASSERT_EQ(Trace("msgbox").size(), 1u);
+  EXPECT_NE(Trace("msgbox")[0].find("错字本"), std::string::npos) << Trace("msgbox")[0];
+  EXPECT_TRUE(OpenStore()->GetCharStats(gbk::Text("Li")).empty());
+  EXPECT_TRUE(OpenStore()->GetReviewCards(gbk::Text("Li")).empty());
 
   CWubiDictionary dictionary;
   ASSERT_TRUE(dictionary.Load(std::string(DACTYRA_RUN_DIR) + "/wb/" + CWubiDictionary::kFileName));
