@@ -1,5 +1,6 @@
 #include "CUserSettings.h"
 
+#include "PageTypes.h"
 #include "UserFileIo.h"
 
 namespace {
@@ -24,7 +25,7 @@ void CUserSettings::SetDefaults() {
   m_nPracticeMinutes = 5;
   m_nLesson = 1;
   m_nExercise = 1;
-  m_nPageType = 3;
+  m_nPageType = pagetypes::kKnowledge;
   m_bMenuSound = 1;
   m_bPracticeSound = 1;
   m_bGameSound = 1;

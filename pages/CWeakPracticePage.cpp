@@ -6,6 +6,7 @@
 #include "learner/CWeakPractice.h"
 #include "learner/LearnerDays.h"
 #include "platform/core/CDesktop.h"
+#include "shell/Commands.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ bool CWeakPracticePage::OnCreatePage(const Rect&) {
   }
   // The analysis page starts this only when there is something to practise.
   if (m_strText.empty()) {
-    AskPane(kShowAnalysis);
+    AskPane(commands::kShowAnalysis);
     return true;
   }
   StartExerciseWithText(kScreen, m_strText, {0, -1, true});
@@ -39,9 +40,9 @@ bool CWeakPracticePage::OnCreatePage(const Rect&) {
   return true;
 }
 
-void CWeakPracticePage::OnExerciseFinished() { AskPane(kShowAnalysis); }
+void CWeakPracticePage::OnExerciseFinished() { AskPane(commands::kShowAnalysis); }
 
-void CWeakPracticePage::OnEscape() { AskPane(kShowAnalysis); }
+void CWeakPracticePage::OnEscape() { AskPane(commands::kShowAnalysis); }
 
 void CWeakPracticePage::OnPaint(CPainter& dc) {
   CExercisePage::OnPaint(dc);
