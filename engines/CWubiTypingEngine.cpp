@@ -226,7 +226,7 @@ void CWubiTypingEngine::Complete(CWubiKeyEffects& fx, WubiInk ink) {
   m_bNewChar = true;
   m_nCaretX += m_nCell;
   Hint(fx);
-  if (m_bEndsOnLastShown && m_bLastPage && m_nBytePos + 2 > m_strPage.size()) fx.m_bPost148 = true;
+  if (m_bEndsOnLastShown && m_bLastPage && m_nBytePos + 2 > m_strPage.size()) fx.m_bTextDone = true;
 }
 
 void CWubiTypingEngine::TypeLetter(CWubiKeyEffects& fx, char e, char ch) {

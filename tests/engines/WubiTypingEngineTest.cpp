@@ -266,19 +266,19 @@ TEST(WubiTypingEngine, AProgramsTextEndsWhenItsLastShownCharacterIsTyped) {
   for (bool bOn : {false, true}) {
     CWubiTypingEngine engine = MakeEngine(u8"的是是");  // 的 是 shown, the last 是 the cell after them
     engine.SetEndsOnLastShown(bOn);
-    EXPECT_FALSE(engine.TypeKey('r').m_bPost148) << bOn;
+    EXPECT_FALSE(engine.TypeKey('r').m_bTextDone) << bOn;
     const CWubiKeyEffects fx = engine.TypeKey('j');
-    EXPECT_EQ(fx.m_bPost148, bOn);
+    EXPECT_EQ(fx.m_bTextDone, bOn);
     EXPECT_FALSE(fx.m_bHint) << bOn;
     EXPECT_EQ(engine.GetTypedCount(), 2u) << bOn;
-    EXPECT_TRUE(engine.TypeKey('j').m_bPost148) << bOn;
+    EXPECT_TRUE(engine.TypeKey('j').m_bTextDone) << bOn;
     EXPECT_EQ(engine.GetTypedCount(), 2u) << bOn;
   }
   // Only on the last page: a page that is full turns on the key after it.
   CWubiTypingEngine engine = MakeEngine(u8"的是的是的是的是中国人");
   engine.SetEndsOnLastShown(true);
   TypeAll(engine, "rjrjqrjr");
-  EXPECT_FALSE(engine.TypeKey('j').m_bPost148);  // the first page's last character
+  EXPECT_FALSE(engine.TypeKey('j').m_bTextDone);  // the first page's last character
   EXPECT_FALSE(engine.IsLastPage());
 }
 
