@@ -95,9 +95,13 @@ CWeakPracticePlan CAnalysisView::PlanToday() const {
 void CAnalysisView::OnWeakPractice() {
   if (m_pHistory == nullptr) return;
   // Asked again now: the day may have turned since the page opened.
-  if (m_nCourse != 1 && PlanToday().m_nDue == 0) {
-    CDesktop::Get().ShowMessageBox(gbk::Text(u8"今天没有需要复习的字"));
-    return;
+  if (m_nCourse != 1) {
+    const CWeakPracticePlan plan = PlanToday();
+    if (plan.m_nDue == 0) {
+      const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
+      CDesktop::Get().ShowMessageBox(CWeakPractice::NothingDueMessage(nToday, plan.m_nNextDueDay));
+      return;
+    }
   }
   AskPane(commands::kShowWeakPractice);
 }
