@@ -81,6 +81,11 @@ class CWubiTypingEngine {
 
   // nNowMs: the clock at the key, for the observer only.
   CWubiKeyEffects TypeKey(unsigned nChar, std::int64_t nNowMs = 0);
+  // A wrong key that guided practice keeps from the line (it judges and
+  // sounds it itself): the caret stays, but the character being typed is
+  // spoilt and counts as mistyped when its code is complete, and the letter
+  // shows in red among those typed for it. Nothing at a line break.
+  CWubiKeyEffects RefuseKey(unsigned nChar);
 
   // The next letter to type of the current unit's code (13 at a line break),
   // 0 when its code has no letter there.

@@ -29,6 +29,8 @@ struct CCharStat {
 
 // One finished or stopped exercise.
 struct CHistoryRow {
+  static constexpr int kKeyDrill = 1;  // the exercise number of a lesson's key drill
+
   std::int64_t m_nId = 0;
   std::int64_t m_nWhen = 0;  // wall clock at the end, Unix seconds
   int m_nCourse = 1;         // course flag
@@ -41,6 +43,9 @@ struct CHistoryRow {
   int m_nSpeed = 0;
   int m_nAccuracy = 0;
   int m_nBackspaces = 0;
+  // A key drill counts keys, not characters: its speed is keys a minute and
+  // its accuracy that of the keys, in both courses.
+  bool IsKeyDrill() const { return m_nLesson > 0 && m_nExercise == kKeyDrill; }
 };
 
 struct CDayMinutes {

@@ -298,8 +298,10 @@ void CPracticeSession::CharGuided(unsigned nChar) {
     if (static_cast<int>(nChar) == nExpected) {
       LineTypeKey(nChar);
     } else {
-      // The wrong key never reaches the line, so it is judged here.
+      // The wrong key never reaches the line, so it is judged here; a Wubi
+      // character it came in counts as mistyped all the same.
       if (m_pObserver != nullptr) m_pObserver->OnKeyJudged(nExpected, static_cast<int>(nChar), false, Now());
+      if (m_pWubiLine != nullptr) m_pWubiLine->RefuseKey(nChar);
       PlayError();
       if (m_pKeyboard != nullptr) m_pKeyboard->MarkNext(nExpected);
     }

@@ -134,6 +134,17 @@ void CWubiTypingLine::PlaceCaret() {
 void CWubiTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
   PrepareLayout();
   const CWubiKeyEffects fx = m_engine.TypeKey(nChar, nNowMs);
+  Show(fx);
+  if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
+  if (fx.m_bTextDone) PostCommand(commands::kTextDone);
+}
+
+void CWubiTypingLine::RefuseKey(unsigned nChar) {
+  PrepareLayout();
+  Show(m_engine.RefuseKey(nChar));
+}
+
+void CWubiTypingLine::Show(const CWubiKeyEffects& fx) {
   if (IsWindow()) {
     CPainter dc = GetPainter();
     if (fx.m_bPageTurned) {
@@ -145,8 +156,6 @@ void CWubiTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
     if (fx.m_bTypedLetters) DrawTypedLetters(dc);
     PlaceCaret();
   }
-  if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
-  if (fx.m_bTextDone) PostCommand(commands::kTextDone);
 }
 
 void CWubiTypingLine::OnPaint(CPainter& dc) {

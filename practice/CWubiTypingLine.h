@@ -31,6 +31,9 @@ class CWubiTypingLine : public CTypingWindow {
 
   // nNowMs: the clock at the key, for the observer.
   void TypeKey(unsigned nChar, std::int64_t nNowMs = 0);
+  // Guided practice's wrong key, kept from the line: it spoils the character
+  // (CWubiTypingEngine::RefuseKey). No sound: the session makes it.
+  void RefuseKey(unsigned nChar);
   void SetObserver(IPracticeObserver* pObserver) { m_engine.SetObserver(pObserver); }
   int GetExpectedKey() const { return m_engine.GetExpectedKey(); }
   std::uint32_t GetTypedCount() const { return m_engine.GetTypedCount(); }
@@ -55,6 +58,8 @@ class CWubiTypingLine : public CTypingWindow {
   Rect TypedLettersRect() const;
   void DrawTypedLetters(CPainter& dc) const;
   void PlaceCaret();
+  // Draws what one key changed.
+  void Show(const CWubiKeyEffects& fx);
 
   CWubiTypingEngine m_engine;
   bool m_bLayoutReady = false;

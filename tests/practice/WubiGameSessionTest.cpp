@@ -115,7 +115,10 @@ TEST_F(WubiGameSessionTest, GuidedPracticePassesOnlyTheNextLetterAndEnterAtALine
   Type("\r");
   EXPECT_EQ(Line().Engine().GetUnit(), 24);
   EXPECT_EQ(Line().GetExpectedKey(), 'j');
-  EXPECT_EQ(Line().GetAccuracy(), 100u);
+  // The wrong keys before the first 的 make it mistyped, though the line never saw them.
+  EXPECT_EQ(Line().Engine().GetMarks()[0], CWubiTypingEngine::kMarkWrong);
+  EXPECT_EQ(Line().Engine().GetMarks()[1], CWubiTypingEngine::kMarkRight);
+  EXPECT_EQ(Line().GetAccuracy(), 22u * 100u / 23u);
 }
 
 TEST_F(WubiGameSessionTest, TheCaretBarLiesUnderTheNextCharactersCell) {
