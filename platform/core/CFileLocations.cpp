@@ -54,6 +54,11 @@ CFileLocations CFileLocations::Choose(const Inputs& inputs) {
   } else {
     loc.m_strContentDir = strExeDir;
   }
+  if (!inputs.m_strXdgCacheHome.empty() && inputs.m_strXdgCacheHome[0] == '/') {
+    loc.m_strCacheDir = Join(TrimSlashes(inputs.m_strXdgCacheHome), kAppFolder);
+  } else if (!inputs.m_strHome.empty() && inputs.m_strHome[0] == '/') {
+    loc.m_strCacheDir = Join(TrimSlashes(inputs.m_strHome), std::string(".cache/") + kAppFolder);
+  }
   if (!inputs.m_strContentOption.empty()) loc.m_strContentDir = TrimSlashes(inputs.m_strContentOption);
   if (!inputs.m_strDataOption.empty()) {
     loc.m_strUserDir = TrimSlashes(inputs.m_strDataOption);

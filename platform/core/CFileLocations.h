@@ -11,6 +11,8 @@
 // - build tree (anything else, such as build/run/dactyra): content beside the
 //   executable, user files and the icon in the working folder.
 // --content and --data override the content and user folders of either.
+// Caches that can be made again (kept by libraries for this program) go to
+// $XDG_CACHE_HOME/dactyra, or ~/.cache/dactyra, in either layout.
 //
 // An empty folder means the working folder.
 #include <string>
@@ -24,6 +26,7 @@ class CFileLocations {
     std::string m_strDataOption;
     std::string m_strXdgDataHome;  // the environment's values, empty when unset
     std::string m_strHome;
+    std::string m_strXdgCacheHome;
   };
 
   static constexpr const char* kAppFolder = "dactyra";
@@ -38,6 +41,8 @@ class CFileLocations {
   const std::string& GetContentDir() const { return m_strContentDir; }
   const std::string& GetUserDir() const { return m_strUserDir; }
   const std::string& GetRuntimeDir() const { return m_strRuntimeDir; }
+  // Empty when neither XDG_CACHE_HOME nor HOME gives one (nothing is cached then).
+  const std::string& GetCacheDir() const { return m_strCacheDir; }
   bool IsUserDirKnown() const { return m_bUserDirKnown; }
 
   void SetContentDir(const std::string& strDir) { m_strContentDir = TrimSlashes(strDir); }
@@ -59,5 +64,6 @@ class CFileLocations {
   std::string m_strContentDir;
   std::string m_strUserDir;
   std::string m_strRuntimeDir;
+  std::string m_strCacheDir;
   bool m_bUserDirKnown = true;  // false when neither XDG_DATA_HOME nor HOME gives one
 };

@@ -1,8 +1,10 @@
 #include "RunApplication.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -156,8 +158,27 @@ CFileLocations ChooseLocations(const Options& o) {
   in.m_strContentOption = o.m_strContent;
   in.m_strDataOption = o.m_strData;
   in.m_strXdgDataHome = EnvValue("XDG_DATA_HOME");
+  in.m_strXdgCacheHome = EnvValue("XDG_CACHE_HOME");
   in.m_strHome = HomeFolder();
   return CFileLocations::Choose(in);
+}
+
+// SDL opens the X input method as the window system starts, and Xlib then
+// reads the locale's Compose table (dead keys and the Compose key for the
+// name field), some 8 ms of the start. Xlib can keep the table compiled in a
+// cache folder of the user's own, but only where one exists, and never for
+// root; the program gives it one of its own unless the user chose one. It
+// must be set before the second thread starts: nothing may read the
+// environment while it changes.
+void OfferComposeCache(const CFileLocations& locations) {
+  if (::geteuid() == 0 || locations.GetCacheDir().empty() || !EnvValue("XCOMPOSECACHE").empty()) return;
+  const std::string& strCache = locations.GetCacheDir();
+  const std::string strDir = CFileLocations::Join(strCache, "compose");
+  // ~/.cache itself may not be there yet.
+  ::mkdir(strCache.substr(0, strCache.find_last_of('/')).c_str(), 0700);
+  ::mkdir(strCache.c_str(), 0700);
+  if (::mkdir(strDir.c_str(), 0700) != 0 && errno != EEXIST) return;
+  ::setenv("XCOMPOSECACHE", strDir.c_str(), 0);
 }
 
 // Each missing family is named once; without any face no text could be
@@ -225,6 +246,7 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     if (!pDriver->LoadFile(o.m_strScript)) return 2;
   }
 
+  if (!o.m_bHeadless) OfferComposeCache(locations);
   // The fonts are looked for (fontconfig's start is slow) and the first
   // screen is prepared while the window system opens the window; nothing
   // touches the font engine on this thread until the other is done.
