@@ -25,6 +25,7 @@ class CTutorApp : public CApplicationBase {
   bool InitInstance() override;
   int ExitInstance() override;
   std::string GetNameAndVersion() const override;
+  std::string GetFolderInUseText() const override;
 
   std::string GetWubiCodeTable() const { return m_strWubiCodeTable; }
   std::string GetWubiKnowledgeText() const { return m_strWubiKnowledgeText; }
@@ -44,7 +45,7 @@ class CTutorApp : public CApplicationBase {
   };
   static StartupTexts DecipherStartupTexts();
   bool ReadStartupTexts();
-  void OpenLearnerHistory(const std::string& strUserName);
+  void OpenLearnerHistory(const std::string& strUserKey);
 
   // Declared before the main window, so they outlive every pane that uses them.
   CLearnerHistory m_learner;

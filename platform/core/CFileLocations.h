@@ -34,6 +34,11 @@ class CFileLocations {
   CFileLocations() = default;
   CFileLocations(std::string strContentDir, std::string strUserDir, std::string strRuntimeDir);
 
+  // The inputs of this process: its executable, the options given, the
+  // environment, and the home folder of the password entry when HOME is
+  // unset. Read once, at start-up, by whichever program chooses (the tutor
+  // and dactyra-progress alike, so both find the same folders).
+  static Inputs InputsOfProcess(const std::string& strContentOption, const std::string& strDataOption);
   static CFileLocations Choose(const Inputs& inputs);
   // The installed layout applies when the executable's folder is named "bin".
   static bool IsInstalledExecutable(const std::string& strExecutable);
@@ -53,6 +58,8 @@ class CFileLocations {
   // that a file can be made in it. False with a one-line reason naming the
   // folder when it cannot be used.
   bool PrepareUserDir(std::string& strProblem) const;
+  // Why no user folder is known (IsUserDirKnown() false): one line.
+  std::string UnknownUserDirReason() const;
 
   // strName inside strDir ("" is the working folder).
   static std::string Join(const std::string& strDir, const std::string& strName);
@@ -66,4 +73,5 @@ class CFileLocations {
   std::string m_strRuntimeDir;
   std::string m_strCacheDir;
   bool m_bUserDirKnown = true;  // false when neither XDG_DATA_HOME nor HOME gives one
+  std::string m_strUnknownWhy;  // then: what is wrong with HOME
 };

@@ -1,6 +1,5 @@
 #include "RunApplication.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,10 +14,12 @@
 
 #include "../core/CDesktop.h"
 #include "../core/CFileSystem.h"
+#include "../core/CFolderLock.h"
 #include "../core/CHeadlessBackend.h"
 #include "../core/CUserFolder.h"
 #include "../core/WallClockText.h"
 #include "../gfx/CFontEngine.h"
+#include "../gfx/CGbk.h"
 #include "RealBackend.h"
 
 #ifdef DACTYRA_HAVE_DIALOGS
@@ -127,40 +128,13 @@ std::string BaseName(const char* pszPath) {
   return n == std::string::npos ? s : s.substr(n + 1);
 }
 
-// The absolute path of the running program, symlinks resolved; empty when the
-// system does not say.
-std::string ExecutablePath() {
-  char szPath[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", szPath, sizeof szPath - 1);
-  if (n <= 0) return {};
-  return std::string(szPath, static_cast<std::size_t>(n));
-}
-
 std::string EnvValue(const char* pszName) {
   const char* psz = std::getenv(pszName);
   return psz ? psz : "";
 }
 
-std::string HomeFolder() {
-  std::string strHome = EnvValue("HOME");
-  if (!strHome.empty()) return strHome;
-  struct passwd pw {};
-  struct passwd* pFound = nullptr;
-  char buffer[4096];
-  if (::getpwuid_r(::getuid(), &pw, buffer, sizeof buffer, &pFound) == 0 && pFound && pFound->pw_dir)
-    strHome = pFound->pw_dir;
-  return strHome;
-}
-
 CFileLocations ChooseLocations(const Options& o) {
-  CFileLocations::Inputs in;
-  in.m_strExecutable = ExecutablePath();
-  in.m_strContentOption = o.m_strContent;
-  in.m_strDataOption = o.m_strData;
-  in.m_strXdgDataHome = EnvValue("XDG_DATA_HOME");
-  in.m_strXdgCacheHome = EnvValue("XDG_CACHE_HOME");
-  in.m_strHome = HomeFolder();
-  return CFileLocations::Choose(in);
+  return CFileLocations::Choose(CFileLocations::InputsOfProcess(o.m_strContent, o.m_strData));
 }
 
 // SDL opens the X input method as the window system starts, and Xlib then
@@ -235,6 +209,15 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
   const CFileLocations locations = ChooseLocations(o);
   std::string strProblem;
   if (!locations.PrepareUserDir(strProblem)) return Refuse(o, strProgram, strProgram + ": " + strProblem);
+  // One copy of the program per user folder; a second one leaves the folder
+  // exactly as it finds it, down to the first copy's saves in progress.
+  const CFolderLock lock(locations.GetUserDir());
+  if (lock.IsBusy()) {
+    std::fprintf(stderr, "%s: another copy of the program is using the folder for user files %s\n",
+                 strProgram.c_str(), locations.GetUserDir().empty() ? "." : locations.GetUserDir().c_str());
+    const std::string strText = gbk::ToUtf8(app.GetFolderInUseText());
+    return strText.empty() ? 1 : Refuse(o, strProgram, strText);
+  }
   // Saves that a crash cut short left their temporary files behind.
   CUserFolder(locations.GetUserDir()).RemoveStaleTemporaries();
   filesystem_paths::SetLocations(locations);

@@ -81,6 +81,14 @@ TEST(FileLocations, AnInstalledProgramWithoutAHomeHasNoUserFolderUnlessOneIsGive
 
   in.m_strDataOption = "/tmp/x";
   EXPECT_TRUE(CFileLocations::Choose(in).IsUserDirKnown());
+
+  // Each reason says what is wrong.
+  in = {"/usr/bin/dactyra", "", "", "", "home/li", ""};
+  loc = CFileLocations::Choose(in);
+  ASSERT_FALSE(loc.PrepareUserDir(strProblem));
+  EXPECT_NE(strProblem.find("HOME is not an absolute path (home/li)"), std::string::npos) << strProblem;
+  in.m_strHome.clear();
+  EXPECT_NE(CFileLocations::Choose(in).UnknownUserDirReason().find("HOME is not set"), std::string::npos);
 }
 
 TEST(FileLocations, TheUserFolderIsMadePrivateWithItsMissingParents) {
