@@ -52,6 +52,7 @@ void CWubiTypingLine::SetText(std::string strText) {
   if (!IsWindow()) return;
   CPainter dc = GetPainter();
   dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  m_bHintShown = false;
   DrawPage(dc);
   DrawHint(dc, 0);
   PlaceCaret();
@@ -98,9 +99,19 @@ std::string CWubiTypingLine::HintText(const std::string& strCode, int nRank) {
   return strHint;
 }
 
-void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) const {
+void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
   const std::string* pCode = m_engine.HintFor(nUnit);
-  if (pCode == nullptr) return;
+  if (pCode == nullptr) {
+    // The cell after the last shown character has nothing to type: no code
+    // of a character the learner cannot see stays up there.
+    if (m_bHintShown) {
+      dc.TextOut(0, 0, HintText(std::string(), 0), Font(), practice_colors::kUntyped, BkMode::kOpaque,
+                 practice_colors::kPanel);
+    }
+    m_bHintShown = false;
+    return;
+  }
+  m_bHintShown = true;
   dc.TextOut(0, 0, HintText(*pCode, m_engine.HintRankFor(nUnit)), Font(), practice_colors::kUntyped, BkMode::kOpaque,
              practice_colors::kPanel);
 }
@@ -140,6 +151,17 @@ void CWubiTypingLine::PlaceCaret() {
 void CWubiTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
   PrepareLayout();
   const CWubiKeyEffects fx = m_engine.TypeKey(nChar, nNowMs);
+  Show(fx);
+  if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
+  if (fx.m_bTextDone) PostCommand(commands::kTextDone);
+}
+
+void CWubiTypingLine::RefuseKey(unsigned nChar) {
+  PrepareLayout();
+  Show(m_engine.RefuseKey(nChar));
+}
+
+void CWubiTypingLine::Show(const CWubiKeyEffects& fx) {
   if (IsWindow()) {
     CPainter dc = GetPainter();
     if (fx.m_bPageTurned) {
@@ -147,17 +169,16 @@ void CWubiTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
       DrawPage(dc);
     }
     for (int n = 0; n < fx.m_nCells; ++n) DrawCell(dc, fx.m_arrCells[static_cast<std::size_t>(n)], true);
-    if (fx.m_bHint) DrawHint(dc, fx.m_nHintUnit);
+    if (fx.m_bHint || m_bHintShown) DrawHint(dc, m_engine.GetUnit());
     if (fx.m_bTypedLetters) DrawTypedLetters(dc);
     PlaceCaret();
   }
-  if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
-  if (fx.m_bTextDone) PostCommand(commands::kTextDone);
 }
 
 void CWubiTypingLine::OnPaint(CPainter& dc) {
   PrepareLayout();
   dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  m_bHintShown = false;
   DrawPage(dc);
   DrawHint(dc, m_engine.GetUnit());
   DrawTypedLetters(dc);

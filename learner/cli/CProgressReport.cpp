@@ -74,6 +74,14 @@ std::string Utc(std::int64_t nSeconds) {
   return sz;
 }
 
+// A day as YYYY-MM-DD, as --date takes it.
+std::string IsoDate(std::int64_t nDay) {
+  const CCivilDate date = CivilOfDay(nDay);
+  char sz[64];
+  std::snprintf(sz, sizeof sz, "%04lld-%02d-%02d", static_cast<long long>(date.m_nYear), date.m_nMonth, date.m_nDay);
+  return sz;
+}
+
 bool ParseCourse(const std::string& str, int& nCourse) {
   if (str == "english") {
     nCourse = 1;
@@ -95,7 +103,8 @@ const char* CProgressReport::Usage() {
          "  chars    the Wubi mistake book: character, pinyin, code, full code, wrong, right\n"
          "  history  one line per exercise, oldest first\n"
          "  practice the text the analysis page's weak-spot practice starts on that day\n"
-         "           (default today); for Wubi first the characters due and in the book\n"
+         "           (default today) after its title line; for Wubi first the characters\n"
+         "           due and in the book, and the next day one is due when none is\n"
          "  --data DIR  the folder of the user files (default: where the tutor keeps them)\n"
          "  --course    english (default for keys and history) or wubi\n"
          "  --csv       RFC 4180 CSV with a header line instead of aligned text\n"
@@ -383,11 +392,14 @@ std::string CProgressReport::Practice(const CLearnerStore& store, const std::str
       CWeakPractice::Make(store, strUser, options.m_nCourse, options.m_nDay, nSeed, m_nLessonsDone);
   std::string strOut;
   if (options.m_nCourse != 1) {
-    strOut = "due: " + std::to_string(plan.m_nDue) + "\nin book: " + std::to_string(plan.m_nInBook) + "\n\n";
-  } else {
-    // The line the practice screen shows under the text.
-    strOut = gbk::ToUtf8(plan.m_strAim) + "\n\n";
+    strOut = "due: " + std::to_string(plan.m_nDue) + "\nin book: " + std::to_string(plan.m_nInBook) + "\n";
+    if (plan.m_nDue == 0 && plan.m_nNextDueDay != CWeakPracticePlan::kNoDay) {
+      strOut += "next due: " + IsoDate(plan.m_nNextDueDay) + "\n";
+    }
   }
+  // The title the practice screen shows under the text.
+  if (!plan.m_strTitle.empty()) strOut += gbk::ToUtf8(plan.m_strTitle) + "\n";
+  strOut += "\n";
   // The tutor's line ends are CR LF; a terminal's are LF.
   const std::string strText = gbk::ToUtf8(plan.m_strText);
   for (std::size_t i = 0; i < strText.size(); ++i) {

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "ChaifenCommand.h"
+#include "ContentFiles.h"
 #include "ContentSource.h"
 #include "aids/CRadicalKeyboard.h"
 #include "content/CContentCipher.h"
@@ -30,6 +32,14 @@ const char kHelp[] =
     "                                             text committed and, on a second line, the\n"
     "                                             candidates still open (default table\n"
     "                                             wb/wbime.txt)\n"
+    "  dactyra-content chaifen CHAR...            how the Wubi 86 version splits each character:\n"
+    "                                             its radicals and their keys, its structure and\n"
+    "                                             识别码, its full and simple codes (wb/chaifen.kxt)\n"
+    "  dactyra-content chaifen --check [TABLE]    check a decomposition table (default\n"
+    "                                             wb/chaifen.kxt, or a UTF-8 chaifen.txt) against\n"
+    "                                             the key table and the full codes in wb/, and\n"
+    "                                             that every lesson, article and simple-code\n"
+    "                                             character has an entry\n"
     "  dactyra-content --help                     this text\n"
     "\n"
     "Writing your own lessons\n"
@@ -54,13 +64,6 @@ const char kHelp[] =
     "\n"
     "  The files are enciphered with the key the program was built with.\n";
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
-}
-
 CContentCipher KeyedCipher() {
   CContentCipher cipher;
   const std::string& key = content::ContentKey();
@@ -70,7 +73,7 @@ CContentCipher KeyedCipher() {
 
 int Write(const std::string& source, const std::string& target) {
   std::string utf8, gbkText, error;
-  if (!ReadWholeFile(source, utf8)) {
+  if (!content_files::ReadWholeFile(source, utf8)) {
     std::cerr << "dactyra-content: cannot read " << source << "\n";
     return 1;
   }
@@ -98,7 +101,7 @@ int Write(const std::string& source, const std::string& target) {
 
 int Read(const std::string& file) {
   std::string data;
-  if (!ReadWholeFile(file, data)) {
+  if (!content_files::ReadWholeFile(file, data)) {
     std::cerr << "dactyra-content: cannot read " << file << "\n";
     return 1;
   }
@@ -106,32 +109,12 @@ int Read(const std::string& file) {
   return std::cout.flush() ? 0 : 1;
 }
 
-bool EndsWith(const std::string& str, const std::string& strEnd) {
-  return str.size() >= strEnd.size() && str.compare(str.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
-}
-
-// The key table as the program reads it: a content file, or the UTF-8 source
-// one is written from.
-bool ReadKeyTable(const std::string& path, std::string& gbkText) {
-  std::string data, error;
-  if (!ReadWholeFile(path, data)) {
-    std::cerr << "dactyra-content: cannot read " << path << "\n";
-    return false;
-  }
-  if (!EndsWith(path, ".txt")) {
-    gbkText = KeyedCipher().DecryptBytes(data);
-    return true;
-  }
-  if (content_source::ToContentText(data, gbkText, error)) return true;
-  std::cerr << path << ": " << error << "\n";
-  return false;
-}
-
 // Three times the screen's size: keys of 93 pixels, radicals of about 20.
 int Keyboard(const std::string& target, const std::string& table) {
   constexpr int kScale = 3;
   std::string gbkText;
-  if (!ReadKeyTable(table, gbkText)) return 1;
+  // The key table as the program reads it: a content file, or its UTF-8 source.
+  if (!content_files::ReadText(table, gbkText, std::cerr)) return 1;
   CRadicalKeyboard keyboard;
   keyboard.SetKeyTableText(gbkText);
   if (keyboard.Layout().GetKeys().empty()) {
@@ -209,6 +192,10 @@ int main(int argc, char** argv) {
   if (command == "read" && argc == 3) return Read(argv[2]);
   if (command == "keyboard" && (argc == 3 || argc == 4)) return Keyboard(argv[2], argc == 4 ? argv[3] : "wb/wb_e.kxt");
   if (command == "ime" && (argc == 3 || argc == 4)) return Ime(argv[2], argc == 4 ? argv[3] : DefaultImeTable(argv[0]));
+  if (command == "chaifen") {
+    const int nStatus = chaifen_command::Run({argv + 2, argv + argc}, std::cout, std::cerr);
+    if (nStatus != 2) return nStatus;
+  }
   std::cerr << kHelp;
   return 2;
 }
