@@ -293,7 +293,7 @@ CWubiKeyEffects CWubiTypingEngine::RefuseKey(unsigned nChar) {
   if (m_bNewChar) StartCharacter(fx);
   if (!OnCharacter()) return fx;
   m_bError = true;
-  fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, WubiInk::kWrong);
+  fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, WubiInk::kWrong, GetUnitBytes(m_nUnit));
   AddTypedLetter(fx, nChar <= 0xFF ? static_cast<char>(nChar) : '\0', true);
   return fx;
 }
