@@ -8,6 +8,7 @@
 #include <map>
 
 #include "CExerciseRecorder.h"
+#include "CUuid.h"
 #include "HistoryBounds.h"
 #include "LearnerDays.h"
 #include "platform/gfx/CGbk.h"
@@ -161,6 +162,7 @@ void CLearnerStore::Close() {
   m_stmtChar = {};
   m_stmtHistoryKey = {};
   m_stmtHistoryChar = {};
+  m_outbox.Clear();
   m_pDb.reset();
 }
 
@@ -270,8 +272,8 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces, keystrokes, choices, ideal_length)"
-      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
+      " accuracy, backspaces, keystrokes, choices, ideal_length, uuid)"
+      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -293,7 +295,7 @@ bool CLearnerStore::PrepareWrites() {
       pDb, "INSERT INTO history_chars(history_id, chr, attempts, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5)");
   const bool bOk = m_stmtInsertUser.IsValid() && m_stmtInsertHistory.IsValid() && m_stmtKeyDay.IsValid() &&
                    m_stmtInsteadDay.IsValid() && m_stmtChar.IsValid() && m_stmtHistoryKey.IsValid() &&
-                   m_stmtHistoryChar.IsValid();
+                   m_stmtHistoryChar.IsValid() && m_outbox.Prepare(pDb);
   if (!bOk) m_nLastCode = sqlite3_errcode(pDb);
   return bOk;
 }
@@ -317,7 +319,9 @@ bool CLearnerStore::WriteExercise(const std::string& strUser, const CExerciseRec
   bool bOk = Exec("BEGIN IMMEDIATE");
   if (bOk) {
     const std::int64_t nUser = InsertUser(strUser);
-    bOk = nUser != 0 && WriteRows(nUser, rec) && Exec("COMMIT");
+    const std::string strUuid = CUuid::Make();
+    bOk = nUser != 0 && WriteRows(nUser, strUuid, rec) && (!m_bOutbox || m_outbox.Put(nUser, strUuid, rec)) &&
+          Exec("COMMIT");
     if (!bOk) {
       const int nCode = sqlite3_errcode(m_pDb.get());
       NoteDiskFull(nCode);
@@ -336,13 +340,13 @@ bool CLearnerStore::WriteExercise(const std::string& strUser, const CExerciseRec
   return false;
 }
 
-bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
+bool CLearnerStore::WriteRows(std::int64_t nUser, const std::string& strUuid, const CExerciseRecord& rec) {
   const CHistoryRow& row = rec.m_row;
   m_stmtInsertHistory.Bind(1, nUser).Bind(2, row.m_nWhen).Bind(3, row.m_nCourse).Bind(4, row.m_nLesson);
   m_stmtInsertHistory.Bind(5, row.m_nExercise).Bind(6, row.m_nArticle).Bind(7, row.m_bWeakSpot ? 1 : 0);
   m_stmtInsertHistory.Bind(8, row.m_nDurationMs).Bind(9, row.m_nChars).Bind(10, row.m_nSpeed);
   m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces).Bind(13, row.m_nKeystrokes);
-  m_stmtInsertHistory.Bind(14, row.m_nChoices).Bind(15, row.m_nIdealLength100);
+  m_stmtInsertHistory.Bind(14, row.m_nChoices).Bind(15, row.m_nIdealLength100).BindBytes(16, strUuid);
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
   return WriteKeys(nUser, nHistory, rec) && WriteChars(nUser, nHistory, rec);
@@ -595,6 +599,10 @@ bool CLearnerStore::ClearUser(const std::string& strUser, int nCourse) {
   const std::int64_t nUser = UserId(strUser);
   if (nUser == 0) return true;
   static const char* const kDeletes[] = {
+      // The server's copies of what is cleared stay out when it sends them back.
+      "INSERT INTO cleared(user_id, course, until) SELECT ?1, ?2, max(ended) FROM history"
+      " WHERE user_id = ?1 AND course = ?2 GROUP BY user_id HAVING count(*) > 0"
+      " ON CONFLICT(user_id, course) DO UPDATE SET until = max(until, excluded.until)",
       "DELETE FROM history_keys WHERE history_id IN (SELECT id FROM history WHERE user_id = ?1 AND course = ?2)",
       "DELETE FROM history_chars WHERE history_id IN (SELECT id FROM history WHERE user_id = ?1 AND course = ?2)",
       "DELETE FROM history WHERE user_id = ?1 AND course = ?2",
@@ -614,4 +622,61 @@ bool CLearnerStore::ClearUser(const std::string& strUser, int nCourse) {
   if (bOk && Exec("COMMIT")) return true;
   Exec("ROLLBACK");
   return false;
+}
+
+std::vector<CClassExercise> CLearnerStore::ReadOutbox(int nMax) const {
+  if (!IsOpen() || nMax <= 0) return {};
+  return COutbox::Read(m_pDb.get(), nMax);
+}
+
+bool CLearnerStore::RemoveFromOutbox(const std::vector<std::int64_t>& arrIds) {
+  return IsOpen() && COutbox::Remove(m_pDb.get(), arrIds) && COutbox::RemoveBroken(m_pDb.get());
+}
+
+std::int64_t CLearnerStore::CountOutbox(const std::string& strUser) const {
+  return IsOpen() ? COutbox::Count(m_pDb.get(), strUser) : 0;
+}
+
+bool CLearnerStore::LinkClass(const std::string& strClass) { return IsOpen() && COutbox::Link(m_pDb.get(), strClass); }
+
+std::vector<std::string> CLearnerStore::GetExerciseIds(const std::string& strUser) const {
+  std::vector<std::string> arrIds;
+  if (!IsOpen()) return arrIds;
+  CSqliteStatement stmt = Query(
+      "SELECT uuid FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND uuid IS NOT NULL");
+  stmt.BindBytes(1, strUser);
+  while (stmt.Step() == SQLITE_ROW) arrIds.push_back(stmt.ColumnBytes(0));
+  std::sort(arrIds.begin(), arrIds.end());
+  return arrIds;
+}
+
+bool CLearnerStore::IsCleared(std::int64_t nUser, const CHistoryRow& row) const {
+  CSqliteStatement stmt = Query("SELECT until FROM cleared WHERE user_id = ?1 AND course = ?2");
+  stmt.Bind(1, nUser).Bind(2, row.m_nCourse);
+  return stmt.Step() == SQLITE_ROW && row.m_nWhen <= stmt.ColumnInt(0);
+}
+
+int CLearnerStore::ImportExercises(const std::string& strUser, std::vector<CClassExercise> arrExercises) {
+  if (!IsOpen()) return -1;
+  std::stable_sort(arrExercises.begin(), arrExercises.end(), [](const CClassExercise& a, const CClassExercise& b) {
+    return a.m_rec.m_row.m_nWhen < b.m_rec.m_row.m_nWhen;
+  });
+  if (!Exec("BEGIN IMMEDIATE")) return -1;
+  const std::int64_t nUser = InsertUser(strUser);
+  bool bOk = nUser != 0;
+  int nWritten = 0;
+  CSqliteStatement known = Query("SELECT 1 FROM history WHERE uuid = ?1");
+  for (std::size_t i = 0; bOk && i < arrExercises.size(); ++i) {
+    const CClassExercise& ex = arrExercises[i];
+    if (ex.m_strUuid.size() != CUuid::kBytes || IsCleared(nUser, ex.m_rec.m_row)) continue;
+    known.Reset();
+    const int nStep = known.BindBytes(1, ex.m_strUuid).Step();
+    if (nStep == SQLITE_ROW) continue;
+    bOk = nStep == SQLITE_DONE && WriteRows(nUser, ex.m_strUuid, ex.m_rec);
+    if (bOk) ++nWritten;
+  }
+  known = {};
+  if (bOk && Exec("COMMIT")) return nWritten;
+  Exec("ROLLBACK");
+  return -1;
 }

@@ -20,7 +20,9 @@
 
 #include <functional>
 
+#include "CClassExercise.h"
 #include "CExerciseRecord.h"
+#include "COutbox.h"
 #include "CReviewQueue.h"
 #include "CSqliteStatement.h"
 #include "CStoreSchema.h"
@@ -69,10 +71,32 @@ class CLearnerStore {
   // The last failure (of an open or a write) was a full disk.
   bool FailedForDiskFull() const { return m_bDiskFull; }
 
-  // One exercise in one transaction. False when it could not be written;
+  // One exercise in one transaction, with a new stable id (and a copy in
+  // the outbox while SetOutbox is on). False when it could not be written;
   // FailureMessage() then says so for the learner.
   bool WriteExercise(const std::string& strUser, const CExerciseRecord& rec);
   const std::string& FailureMessage() const { return m_strFailure; }
+
+  // The class server: while on, every exercise written also goes into the
+  // outbox (kept across Open and Close).
+  void SetOutbox(bool bOn) { m_bOutbox = bOn; }
+  // The first nMax exercises waiting for the server, oldest first.
+  std::vector<CClassExercise> ReadOutbox(int nMax) const;
+  // The server has taken these (their m_nOutboxId).
+  bool RemoveFromOutbox(const std::vector<std::int64_t>& arrIds);
+  // How many exercises of the user wait (of every user for "").
+  std::int64_t CountOutbox(const std::string& strUser) const;
+  // The whole history joins the outbox the first time the file goes to
+  // strClass (UTF-8); see COutbox::Link.
+  bool LinkClass(const std::string& strClass);
+  // The stable ids of the user's exercises, sorted.
+  std::vector<std::string> GetExerciseIds(const std::string& strUser) const;
+  // The server's copies of the user's exercises that this file lacks, in
+  // one transaction, oldest first, as if typed here (sums, mistake book),
+  // never into the outbox. Exercises of a course the learner cleared up to
+  // their end are left out, and so are ids the file has. The number
+  // written, or -1 when none could be.
+  int ImportExercises(const std::string& strUser, std::vector<CClassExercise> arrExercises);
 
   // Worst first: error rate, then average time, then the key.
   std::vector<CKeyStat> GetKeyStats(const std::string& strUser, int nCourse) const;
@@ -114,7 +138,8 @@ class CLearnerStore {
   bool PrepareWrites();
   std::int64_t UserId(const std::string& strUser) const;
   std::int64_t InsertUser(const std::string& strUser);
-  bool WriteRows(std::int64_t nUser, const CExerciseRecord& rec);
+  bool WriteRows(std::int64_t nUser, const std::string& strUuid, const CExerciseRecord& rec);
+  bool IsCleared(std::int64_t nUser, const CHistoryRow& row) const;
   bool WriteKeys(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
   bool WriteChars(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
   bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday);
@@ -137,4 +162,6 @@ class CLearnerStore {
   CSqliteStatement m_stmtChar;
   CSqliteStatement m_stmtHistoryKey;
   CSqliteStatement m_stmtHistoryChar;
+  bool m_bOutbox = false;
+  COutbox m_outbox;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CSqliteStatement.h"
+#include "CUuid.h"
 #include "platform/core/CUserFolder.h"
 
 namespace {
@@ -80,6 +81,30 @@ const char* const kSteps[] = {
     "ALTER TABLE history ADD COLUMN keystrokes INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE history ADD COLUMN choices INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE history ADD COLUMN ideal_length INTEGER NOT NULL DEFAULT 0;",
+    // The class server. Each exercise gets a stable id when it is written
+    // (older ones when the file first goes to a class); the outbox keeps a
+    // copy of every exercise the server has not taken yet, so clearing the
+    // history never loses one; the classes the whole history went to; and
+    // up to which end the learner cleared a course, so that clearing holds
+    // against the copies the server sends back.
+    "ALTER TABLE history ADD COLUMN uuid BLOB;"
+    "CREATE UNIQUE INDEX history_by_uuid ON history(uuid) WHERE uuid IS NOT NULL;"
+    "CREATE TABLE outbox(id INTEGER PRIMARY KEY, uuid BLOB NOT NULL UNIQUE, user_id INTEGER NOT NULL REFERENCES users(id),"
+    " ended INTEGER NOT NULL, course INTEGER NOT NULL, lesson INTEGER NOT NULL, exercise INTEGER NOT NULL,"
+    " article INTEGER NOT NULL, weak_spot INTEGER NOT NULL, duration_ms INTEGER NOT NULL, chars INTEGER NOT NULL,"
+    " speed INTEGER NOT NULL, accuracy INTEGER NOT NULL, backspaces INTEGER NOT NULL, keystrokes INTEGER NOT NULL,"
+    " choices INTEGER NOT NULL, ideal_length INTEGER NOT NULL);"
+    "CREATE TABLE outbox_keys(outbox_id INTEGER NOT NULL REFERENCES outbox(id), key INTEGER NOT NULL,"
+    " presses INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
+    " PRIMARY KEY(outbox_id, key)) WITHOUT ROWID;"
+    "CREATE TABLE outbox_instead(outbox_id INTEGER NOT NULL REFERENCES outbox(id), key INTEGER NOT NULL,"
+    " typed INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(outbox_id, key, typed)) WITHOUT ROWID;"
+    "CREATE TABLE outbox_chars(outbox_id INTEGER NOT NULL REFERENCES outbox(id), word INTEGER NOT NULL,"
+    " chr BLOB NOT NULL, attempts INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
+    " PRIMARY KEY(outbox_id, word, chr)) WITHOUT ROWID;"
+    "CREATE TABLE class_links(class BLOB PRIMARY KEY) WITHOUT ROWID;"
+    "CREATE TABLE cleared(user_id INTEGER NOT NULL, course INTEGER NOT NULL, until INTEGER NOT NULL,"
+    " PRIMARY KEY(user_id, course)) WITHOUT ROWID;",
 };
 static_assert(std::size(kSteps) == CStoreSchema::kVersion);
 static_assert(CStoreSchema::kApplicationId == 1146378578);
@@ -95,6 +120,11 @@ void UserKeyFunction(sqlite3_context* pContext, int nArgs, sqlite3_value** ppArg
   const int n = sqlite3_value_bytes(ppArgs[0]);
   const std::string strKey = CUserFolder::UserKey(p ? std::string(static_cast<const char*>(p), n) : std::string());
   sqlite3_result_blob64(pContext, strKey.data(), strKey.size(), SQLITE_TRANSIENT);
+}
+
+void NewUuidFunction(sqlite3_context* pContext, int, sqlite3_value**) {
+  const std::string strUuid = CUuid::Make();
+  sqlite3_result_blob64(pContext, strUuid.data(), strUuid.size(), SQLITE_TRANSIENT);
 }
 
 // What a schema holds: type, name, table and SQL of each object, in order.
@@ -138,7 +168,9 @@ void CStoreSchema::Distrust(sqlite3* pDb) {
 
 bool CStoreSchema::RegisterFunctions(sqlite3* pDb) {
   return sqlite3_create_function_v2(pDb, "user_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
-                                    UserKeyFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+                                    UserKeyFunction, nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(pDb, "new_uuid", 0, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, NewUuidFunction,
+                                    nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 int CStoreSchema::Upgrade(sqlite3* pDb, int nFrom) {

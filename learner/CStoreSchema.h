@@ -14,7 +14,7 @@
 
 class CStoreSchema {
  public:
-  static constexpr int kVersion = 4;
+  static constexpr int kVersion = 5;
   // The header's application id, "DTYR", set from version 3 on (older files keep 0).
   static constexpr std::int32_t kApplicationId = 0x44545952;
 
@@ -24,8 +24,9 @@ class CStoreSchema {
   // value longer than a megabyte, and every page's cells checked as read.
   static void Distrust(sqlite3* pDb);
 
-  // The SQL functions the steps use (user_key, the rule of CUserFolder::UserKey),
-  // callable from statements only, never from anything a file's schema holds.
+  // The SQL functions the steps and the store use (user_key, the rule of
+  // CUserFolder::UserKey; new_uuid, a fresh CUuid), callable from statements
+  // only, never from anything a file's schema holds.
   static bool RegisterFunctions(sqlite3* pDb);
 
   // Runs the steps from version nFrom up to kVersion and sets the version,

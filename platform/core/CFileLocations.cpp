@@ -67,6 +67,16 @@ std::string HomeFolder() {
 
 }  // namespace
 
+std::string CFileLocations::XdgFolder(const std::string& strXdgValue, const std::string& strHome,
+                                      const char* pszUnderHome) {
+  // Relative values are to be ignored, as the base directory rules say.
+  if (!strXdgValue.empty() && strXdgValue[0] == '/') return Join(TrimSlashes(strXdgValue), kAppFolder);
+  if (!strHome.empty() && strHome[0] == '/') {
+    return Join(TrimSlashes(strHome), std::string(pszUnderHome) + "/" + kAppFolder);
+  }
+  return {};
+}
+
 CFileLocations::Inputs CFileLocations::InputsOfProcess(const std::string& strContentOption,
                                                        const std::string& strDataOption) {
   Inputs in;
@@ -75,6 +85,7 @@ CFileLocations::Inputs CFileLocations::InputsOfProcess(const std::string& strCon
   in.m_strDataOption = strDataOption;
   in.m_strXdgDataHome = EnvValue("XDG_DATA_HOME");
   in.m_strXdgCacheHome = EnvValue("XDG_CACHE_HOME");
+  in.m_strXdgConfigHome = EnvValue("XDG_CONFIG_HOME");
   in.m_strHome = HomeFolder();
   return in;
 }
@@ -100,11 +111,9 @@ CFileLocations CFileLocations::Choose(const Inputs& inputs) {
   } else {
     loc.m_strContentDir = strExeDir;
   }
-  if (!inputs.m_strXdgCacheHome.empty() && inputs.m_strXdgCacheHome[0] == '/') {
-    loc.m_strCacheDir = Join(TrimSlashes(inputs.m_strXdgCacheHome), kAppFolder);
-  } else if (!inputs.m_strHome.empty() && inputs.m_strHome[0] == '/') {
-    loc.m_strCacheDir = Join(TrimSlashes(inputs.m_strHome), std::string(".cache/") + kAppFolder);
-  }
+  loc.m_strCacheDir = XdgFolder(inputs.m_strXdgCacheHome, inputs.m_strHome, ".cache");
+  loc.m_strConfigDir = XdgFolder(inputs.m_strXdgConfigHome, inputs.m_strHome, ".config");
+  loc.m_strSystemConfigDir = TrimSlashes(inputs.m_strSystemConfigDir);
   if (!inputs.m_strContentOption.empty()) loc.m_strContentDir = TrimSlashes(inputs.m_strContentOption);
   if (!inputs.m_strDataOption.empty()) {
     loc.m_strUserDir = TrimSlashes(inputs.m_strDataOption);

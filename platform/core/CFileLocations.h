@@ -12,7 +12,10 @@
 //   executable, user files and the icon in the working folder.
 // --content and --data override the content and user folders of either.
 // Caches that can be made again (kept by libraries for this program) go to
-// $XDG_CACHE_HOME/dactyra, or ~/.cache/dactyra, in either layout.
+// $XDG_CACHE_HOME/dactyra, or ~/.cache/dactyra, in either layout. Settings
+// an administrator or the user writes by hand (the class server's) are read
+// from $XDG_CONFIG_HOME/dactyra, or ~/.config/dactyra, and then from the
+// system's /etc/dactyra, in either layout.
 //
 // An empty folder means the working folder.
 #include <string>
@@ -27,9 +30,13 @@ class CFileLocations {
     std::string m_strXdgDataHome;  // the environment's values, empty when unset
     std::string m_strHome;
     std::string m_strXdgCacheHome;
+    std::string m_strXdgConfigHome{};  // after the others, so that older lists of them still fit
+    // The folder of the settings for every user of the machine.
+    std::string m_strSystemConfigDir = kSystemConfigDir;
   };
 
   static constexpr const char* kAppFolder = "dactyra";
+  static constexpr const char* kSystemConfigDir = "/etc/dactyra";
 
   CFileLocations() = default;
   CFileLocations(std::string strContentDir, std::string strUserDir, std::string strRuntimeDir);
@@ -49,6 +56,10 @@ class CFileLocations {
   // Empty when neither XDG_CACHE_HOME nor HOME gives one (nothing is cached then).
   const std::string& GetCacheDir() const { return m_strCacheDir; }
   bool IsUserDirKnown() const { return m_bUserDirKnown; }
+  // The user's own settings folder; empty when neither XDG_CONFIG_HOME nor
+  // HOME gives one. The system's is read after it.
+  const std::string& GetConfigDir() const { return m_strConfigDir; }
+  const std::string& GetSystemConfigDir() const { return m_strSystemConfigDir; }
 
   void SetContentDir(const std::string& strDir) { m_strContentDir = TrimSlashes(strDir); }
   void SetUserDir(const std::string& strDir) { m_strUserDir = TrimSlashes(strDir); }
@@ -67,11 +78,15 @@ class CFileLocations {
  private:
   static std::string TrimSlashes(const std::string& strDir);
   static std::string ParentOf(const std::string& strPath);
+  // $XDG_..._HOME/dactyra, else ~/<under home>/dactyra; empty without either.
+  static std::string XdgFolder(const std::string& strXdgValue, const std::string& strHome, const char* pszUnderHome);
 
   std::string m_strContentDir;
   std::string m_strUserDir;
   std::string m_strRuntimeDir;
   std::string m_strCacheDir;
+  std::string m_strConfigDir;
+  std::string m_strSystemConfigDir = kSystemConfigDir;
   bool m_bUserDirKnown = true;  // false when neither XDG_DATA_HOME nor HOME gives one
   std::string m_strUnknownWhy;  // then: what is wrong with HOME
 };

@@ -140,10 +140,10 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
         ");"
         "INSERT INTO history VALUES(99, 1, " +
         strMin + ", 1, " + strBig + ", -7, -9, 1, " + strBig + ", " + strMin + ", " + strBig + ", -3, " + strBig +
-        ", 0, 0, 0);"
+        ", 0, 0, 0, NULL);"
         "INSERT INTO history VALUES(100, 1, " +
         std::to_string(kMonday) + ", 1, 3, 3, -1, 0, " + strBig +
-        ", 1, 1, 1, 1, 0, 0, 0);"
+        ", 1, 1, 1, 1, 0, 0, 0, NULL);"
         "INSERT INTO char_stats VALUES(1, x'BEAD', " +
         strMin + ", " + strBig + ", " + strBig + ", " + strMin +
         ");"
@@ -217,7 +217,10 @@ TEST_F(ForeignHistory, AHistoryUnderTheTypedNameJoinsItsUserKeysOnce) {
     ASSERT_TRUE(store.WriteExercise("Li\\Ming", Exercise(kEnglish, 'e', true, kMonday + 20)));
     ASSERT_TRUE(store.WriteExercise("Bob", Exercise(kEnglish, 'e', false, kMonday)));
   }
-  Plant("DROP TABLE maintenance; ALTER TABLE history DROP COLUMN keystrokes;"
+  Plant("DROP TABLE outbox_keys; DROP TABLE outbox_instead; DROP TABLE outbox_chars; DROP TABLE outbox;"
+             " DROP TABLE class_links; DROP TABLE cleared; DROP INDEX history_by_uuid;"
+             " ALTER TABLE history DROP COLUMN uuid;"
+             " DROP TABLE maintenance; ALTER TABLE history DROP COLUMN keystrokes;"
              " ALTER TABLE history DROP COLUMN choices; ALTER TABLE history DROP COLUMN ideal_length;"
              " PRAGMA application_id = 0; PRAGMA user_version = 2");
   CLearnerStore store;

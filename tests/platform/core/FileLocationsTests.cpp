@@ -71,6 +71,25 @@ TEST(FileLocations, CachesGoToTheXdgCacheFolderOrUnderHomeInEitherLayout) {
   for (const Case& c : kCases) EXPECT_EQ(CFileLocations::Choose(c.m_in).GetCacheDir(), c.m_pszCache) << c.m_pszCache;
 }
 
+TEST(FileLocations, SettingsAreReadFromTheXdgConfigFolderOrUnderHomeThenFromTheSystemsFolder) {
+  struct Case {
+    CFileLocations::Inputs m_in;
+    const char* m_pszConfig;
+    const char* m_pszSystem;
+  };
+  const Case kCases[] = {
+      {{"/usr/bin/dactyra", "", "", "", "/home/li", "", "/home/li/conf/"}, "/home/li/conf/dactyra", "/etc/dactyra"},
+      {{"/work/build/run/dactyra", "", "users", "", "/home/li", "", ""}, "/home/li/.config/dactyra", "/etc/dactyra"},
+      {{"/usr/bin/dactyra", "", "", "", "/home/li", "", "relative"}, "/home/li/.config/dactyra", "/etc/dactyra"},
+      {{"/usr/bin/dactyra", "", "/srv/users", "", "", "", "", "/srv/etc/"}, "", "/srv/etc"},
+  };
+  for (const Case& c : kCases) {
+    const CFileLocations loc = CFileLocations::Choose(c.m_in);
+    EXPECT_EQ(loc.GetConfigDir(), c.m_pszConfig) << c.m_pszConfig;
+    EXPECT_EQ(loc.GetSystemConfigDir(), c.m_pszSystem) << c.m_pszConfig;
+  }
+}
+
 TEST(FileLocations, AnInstalledProgramWithoutAHomeHasNoUserFolderUnlessOneIsGiven) {
   CFileLocations::Inputs in{"/usr/bin/dactyra", "", "", "relative", "", ""};
   CFileLocations loc = CFileLocations::Choose(in);
