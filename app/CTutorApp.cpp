@@ -11,6 +11,7 @@
 #include "RegisterPages.h"
 #include "content/ContentKey.h"
 #include "learner/LearnerDays.h"
+#include "learner/class/CClassConfig.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileFault.h"
 #include "platform/core/CFileSystem.h"
@@ -117,6 +118,9 @@ void CTutorApp::OpenLearnerHistory(const std::string& strUserKey) {
   const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
   std::string strMessage;
   if (!m_learner.Open(strPath, strUserKey, nToday, &strMessage)) CDesktop::Get().ShowMessageBox(strMessage);
+  // A class server, when one is set up, gets the history too; it is never
+  // waited for, and one that does not answer is only noted on the analysis page.
+  m_learner.StartClass(CClassConfig::Find(GetFileLocations()));
 }
 
 int CTutorApp::ExitInstance() {

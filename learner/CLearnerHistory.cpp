@@ -1,5 +1,7 @@
 #include "CLearnerHistory.h"
 
+#include <cstdio>
+
 #include "platform/core/CUserFolder.h"
 #include "platform/gfx/CGbk.h"
 
@@ -25,6 +27,8 @@ bool CLearnerHistory::Open(const std::string& strPath, const std::string& strUse
                            std::string* pstrMessage) {
   Close();
   m_strUser = strUser;
+  m_strDir.clear();
+  m_strName.clear();
   m_nToday = nToday;
   m_bPending = m_bMadeFile = m_bWroteRow = m_bDiskFull = false;
   if (strPath == kMemory) return m_store.Open(strPath, pstrMessage);
@@ -79,6 +83,8 @@ bool CLearnerHistory::TakeCheck(std::string* pstrMessage) {
       m_store.NoteFullCheck(m_nToday);
       return true;
     case CIntegrityCheck::Outcome::kDamaged: {
+      // The sender's connection goes before the file is moved aside.
+      m_sync.Stop(0);
       const std::string strMessage = m_store.SetAsideDamaged();
       if (pstrMessage) *pstrMessage = strMessage;
       return false;
@@ -121,20 +127,68 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
   if (!TakeCheck(&strMessage)) return strMessage;
   if (m_store.WriteExercise(m_strUser, rec)) {
     m_bWroteRow = true;
+    m_sync.Kick();
     return {};
   }
   strMessage = m_store.FailureMessage();
   m_bDiskFull = m_store.FailedForDiskFull();
   m_check.Stop();
+  m_sync.Stop(0);
   m_store.Close();
   RemoveUnusedFile();
   return strMessage;
 }
 
 std::string CLearnerHistory::Close() {
+  m_sync.Stop(kClassGraceMs);
+  m_bClassRefused = false;
   std::string strMessage;
   TakeCheck(&strMessage);
   m_store.Close();
   m_bPending = false;
   return strMessage;
+}
+
+void CLearnerHistory::StartClass(const CClassConfig& config, std::function<void(const std::string&)> log) {
+  if (config.GetState() == CClassConfig::State::kNone || !IsKept() || m_strName.empty()) return;
+  // Settings that cannot be used now may be mended by the next start: the
+  // exercises wait for them.
+  m_store.SetOutbox(true);
+  if (!config.IsReady()) {
+    const std::string strLine = config.GetProblem() + "; exercises are kept here";
+    if (log) {
+      log(strLine);
+    } else {
+      std::fprintf(stderr, "dactyra: %s\n", strLine.c_str());
+    }
+    m_bClassRefused = true;
+    return;
+  }
+  CClassSync::CSetup setup;
+  setup.m_config = config;
+  setup.m_strDir = m_strDir;
+  setup.m_strName = m_strName;
+  setup.m_strUser = m_strUser;
+  setup.m_log = std::move(log);
+  m_sync.Start(std::move(setup));
+}
+
+void CLearnerHistory::AwaitClassHistory(int nMs) {
+  if (!m_sync.IsStarted()) return;
+  m_sync.WaitForFirstRound(nMs);
+  // The sender made the file for exercises from the server.
+  std::string strMessage;
+  if (m_bPending && CUserFolder(m_strDir).Exists(m_strName)) {
+    m_bPending = false;
+    OpenFile(m_strDir, m_strName, &strMessage);
+  }
+}
+
+std::string CLearnerHistory::GetClassNotice() const {
+  const CClassSync::State state = m_sync.GetState();
+  const bool bRefused = m_bClassRefused || state == CClassSync::State::kRefused;
+  if (!bRefused && state != CClassSync::State::kDown) return {};
+  const std::string strWaiting = std::to_string(m_store.CountOutbox(m_strUser));
+  return bRefused ? gbk::Text(u8"班级服务器的设置有误，成绩已保存在本机，") + strWaiting + gbk::Text(u8" 条待上传")
+                  : gbk::Text(u8"班级服务器暂时连不上，成绩已保存在本机，") + strWaiting + gbk::Text(u8" 条待上传");
 }

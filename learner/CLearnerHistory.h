@@ -10,11 +10,14 @@
 // runs in the background from the log-in on; its outcome is taken at the
 // next write or at Close.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "CExerciseRecorder.h"
 #include "CIntegrityCheck.h"
 #include "CLearnerStore.h"
+#include "class/CClassConfig.h"
+#include "class/CClassSync.h"
 
 class IPracticeObserver;
 
@@ -69,6 +72,22 @@ class CLearnerHistory {
 
   CExerciseRecorder& GetRecorder() { return m_recorder; }
 
+  // The class server that class.conf names (call after Open): from now on
+  // every exercise also goes into the outbox, and the sender starts; a file
+  // that cannot be used is logged once (standard error unless log is given)
+  // and its exercises wait. Nothing at all without a file.
+  void StartClass(const CClassConfig& config, std::function<void(const std::string&)> log = {});
+  // Waits at most nMs for the sender's first round, which brings the
+  // learner's exercises from the other machines of the class into the
+  // file, and opens a file it made for them meanwhile.
+  void AwaitClassHistory(int nMs);
+  // While the class server cannot be reached, refuses, or its settings
+  // cannot be used: the quiet line the analysis page shows in its corner
+  // (GBK), with the learner's exercises waiting; else "".
+  std::string GetClassNotice() const;
+  // How long the tutor gives the sender to finish at exit.
+  static constexpr int kClassGraceMs = 3000;
+
  private:
   // Opens the file strName of the folder strDir; starts its full check when due.
   bool OpenFile(const std::string& strDir, const std::string& strName, std::string* pstrMessage);
@@ -92,4 +111,6 @@ class CLearnerHistory {
   bool m_bMadeFile = false;  // made in this run
   bool m_bWroteRow = false;
   bool m_bDiskFull = false;
+  CClassSync m_sync;
+  bool m_bClassRefused = false;  // class.conf could not be read
 };

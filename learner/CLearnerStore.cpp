@@ -111,12 +111,14 @@ bool CLearnerStore::Connect(const std::string& strTarget, int nFlags) {
   return true;
 }
 
-bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage) {
+bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage, Role role) {
   Close();
   m_strPath = strPath;
+  m_role = role;
   m_nFileVersion = kSchemaVersion;
   m_bUnclean = strPath != ":memory:" && HasUncheckpointedLog(strPath);
-  if (!Connect(strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return Fail(m_nLastCode, strPath, pstrMessage);
+  const int nCreate = role == Role::kOwner ? SQLITE_OPEN_CREATE : 0;
+  if (!Connect(strPath, SQLITE_OPEN_READWRITE | nCreate)) return Fail(m_nLastCode, strPath, pstrMessage);
   if (sqlite3_db_readonly(m_pDb.get(), "main") == 1) return Fail(SQLITE_READONLY, strPath, pstrMessage);
   if (!Configure() || !Migrate() || !PrepareWrites()) return Fail(m_nLastCode, strPath, pstrMessage);
   m_strFailure.clear();
@@ -172,7 +174,7 @@ bool CLearnerStore::Fail(int nCode, const std::string& strPath, std::string* pst
   m_nLastCode = nCode;
   const std::string strName = gbk::Text(FileName(strPath));
   std::string strMessage;
-  if (IsDamage(nCode) && strPath != ":memory:") {
+  if (IsDamage(nCode) && strPath != ":memory:" && m_role == Role::kOwner) {
     const std::string strAside = MoveAside(strPath);
     strMessage = gbk::Text(u8"学习记录文件 ") + strName + gbk::Text(u8" 已损坏");
     if (!strAside.empty()) strMessage += gbk::Text(u8"，已改名为 ") + gbk::Text(FileName(strAside)) + gbk::Text(u8" 留存");

@@ -48,7 +48,12 @@ class CLearnerStore {
   // if that exists) and returns false with the GBK message to show once; a
   // read-only, locked or otherwise unusable file likewise returns false with
   // its message, nothing moved.
-  bool Open(const std::string& strPath, std::string* pstrMessage);
+  //
+  // Role::kHelper is a second connection of the same program to a file its
+  // owner connection has opened (the class server's sender): it makes no
+  // file and moves none aside, leaving that to the owner.
+  enum class Role { kOwner, kHelper };
+  bool Open(const std::string& strPath, std::string* pstrMessage, Role role = Role::kOwner);
   // Opens an existing database for reading only (the command-line report):
   // nothing is made, moved or migrated. bImmutable: read the file as it is,
   // with no lock and no journal files made beside it (for a folder that
@@ -162,6 +167,7 @@ class CLearnerStore {
   CSqliteStatement m_stmtChar;
   CSqliteStatement m_stmtHistoryKey;
   CSqliteStatement m_stmtHistoryChar;
+  Role m_role = Role::kOwner;
   bool m_bOutbox = false;
   COutbox m_outbox;
 };

@@ -15,7 +15,7 @@ constexpr int kLegendWidth = 220;  // the five tints, and the grey of too few pr
 
 }  // namespace
 
-CAnalysisLayout::CAnalysisLayout(int nWidth, int nHeight, bool bEnglish) {
+CAnalysisLayout::CAnalysisLayout(int nWidth, int nHeight, bool bEnglish, bool bCornerLine) {
   m_ptTitle = {kMargin, kTopRow + 3};
   int nRight = nWidth - kMargin;
   for (Rect& rc : m_arrButtons) {
@@ -27,7 +27,8 @@ CAnalysisLayout::CAnalysisLayout(int nWidth, int nHeight, bool bEnglish) {
   m_ptHeatMap = {kMargin, nTop};
   const int nLeftRight = kMargin + kPictureWidth;
   const int nColumn = nLeftRight + kGap + 4;
-  const int nBottom = nHeight - kMargin;
+  const int nBottom = nHeight - kMargin - (bCornerLine ? kCornerHeight : 0);
+  m_rcCorner = {kMargin, nBottom + 3, nWidth - kMargin, nBottom + 3 + kCornerHeight};
   const int nBelowMap = nTop + kPictureHeight + kGap;
   m_rcMessage = {kMargin, nTop + 40, nWidth - kMargin, nTop + 120};
 

@@ -10,6 +10,7 @@
 //   heat map          worst keys              heat map          mistake book
 //   finger bars       minutes per day         progress chart    review line
 //   progress chart (the whole width)                            minutes per day
+//                                        (the corner line, when there is one)
 #include "platform/gfx/Geometry.h"
 
 class CAnalysisLayout {
@@ -18,7 +19,11 @@ class CAnalysisLayout {
   static constexpr int kButtonWidth = 84;
   static constexpr int kButtonHeight = 22;
 
-  CAnalysisLayout(int nWidth, int nHeight, bool bEnglish);
+  // The height of the quiet line in the bottom corner (the class server's).
+  static constexpr int kCornerHeight = 16;
+
+  // bCornerLine: the charts leave room at the bottom for the corner line.
+  CAnalysisLayout(int nWidth, int nHeight, bool bEnglish, bool bCornerLine = false);
 
   Point m_ptTitle;
   Point m_ptLegend;             // the heat map's colours, left of the buttons
@@ -31,4 +36,5 @@ class CAnalysisLayout {
   Rect m_rcProgress;
   Rect m_rcMinutes;
   Rect m_rcMessage;             // the sentence shown instead when there is no history
+  Rect m_rcCorner;              // the corner line, right-aligned along the bottom
 };

@@ -69,8 +69,9 @@ void CAnalysisScene::Paint(CPainter& dc, const Rect& rcClient) const {
   dc.FillRect(rcClient, kBackground);
   dc.DrawEdge(rcClient, kEdgeRaisedOuter);
   dc.DrawEdge(rcClient.Deflate(5), kEdgeSunkenInner);
-  const CAnalysisLayout layout(rcClient.Width(), rcClient.Height(), IsEnglish());
+  const CAnalysisLayout layout(rcClient.Width(), rcClient.Height(), IsEnglish(), !m_strCornerLine.empty());
   PaintTitle(dc, layout.m_ptTitle);
+  PaintCornerLine(dc, layout.m_rcCorner);
   if (!m_data.HasHistory()) {
     PaintMessage(dc, layout.m_rcMessage);
     return;
@@ -106,6 +107,13 @@ void CAnalysisScene::PaintReview(CPainter& dc, const Rect& rc) const {
   }
   dc.TextOut(rc.left, rc.top, strDue, TextFont(), kHeading);
   dc.TextOut(rc.left, rc.top + CFontEngine::Instance().LineHeight(TextFont()), strBook, TextFont(), kHeading);
+}
+
+void CAnalysisScene::PaintCornerLine(CPainter& dc, const Rect& rc) const {
+  if (m_strCornerLine.empty()) return;
+  // Right-aligned, and from the left edge when the page is too narrow for it.
+  const int nWidth = TextWidth(SmallFont(), m_strCornerLine);
+  dc.TextOut(std::max(rc.left, rc.right - nWidth), rc.top, m_strCornerLine, SmallFont(), kTooFew);
 }
 
 void CAnalysisScene::PaintTitle(CPainter& dc, Point pt) const {

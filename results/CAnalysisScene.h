@@ -29,6 +29,10 @@ class CAnalysisScene {
     m_nReviewInBook = nInBook;
   }
   int GetReviewDue() const { return m_nReviewDue; }
+  // A quiet line for the bottom corner (GBK; "" for none): the class
+  // server that cannot be reached.
+  void SetCornerLine(std::string strLine) { m_strCornerLine = std::move(strLine); }
+  const std::string& GetCornerLine() const { return m_strCornerLine; }
   void Paint(CPainter& dc, const Rect& rcClient) const;
 
   // The mistake book's expected code of a character ("" if unknown).
@@ -52,6 +56,7 @@ class CAnalysisScene {
   void PaintFingers(CPainter& dc, const Rect& rc) const;
   void PaintMinutes(CPainter& dc, const Rect& rc) const;
   void PaintReview(CPainter& dc, const Rect& rc) const;
+  void PaintCornerLine(CPainter& dc, const Rect& rc) const;
 
   int m_nCourse;
   const CWubiCodeTable* m_pCodes;
@@ -60,4 +65,5 @@ class CAnalysisScene {
   CKeyHeatMap m_heatMap;
   int m_nReviewDue = 0;
   int m_nReviewInBook = 0;
+  std::string m_strCornerLine;
 };

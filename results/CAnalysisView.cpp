@@ -46,6 +46,10 @@ bool CAnalysisView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
 void CAnalysisView::Reload() {
   CAnalysisData data;
   if (m_pHistory != nullptr) {
+    // Just after log-in the class server may still be bringing the
+    // learner's exercises from other machines; they are worth a moment.
+    m_pHistory->AwaitClassHistory(kClassHistoryWaitMs);
+    m_scene.SetCornerLine(m_pHistory->GetClassNotice());
     const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
     data.Load(*m_pHistory, m_nCourse, nToday);
   } else {

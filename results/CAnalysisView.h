@@ -20,6 +20,8 @@ class CAnalysisView : public CContentPage {
   static constexpr int kBackId = 173;
   static constexpr int kClearId = 174;
   static constexpr int kWeakPracticeId = 175;
+  // The longest the page waits for the class server's copy of the history.
+  static constexpr int kClassHistoryWaitMs = 1500;
 
   // nCourse: 1 English, 0 Wubi.
   explicit CAnalysisView(int nCourse);

@@ -46,7 +46,9 @@ std::string TextLine(const Row& row, const std::vector<std::size_t>& arrWidths) 
   return strLine + "\n";
 }
 
-std::string Table(const std::vector<Row>& arrRows, bool bCsv) {
+}  // namespace
+
+std::string CProgressReport::Table(const std::vector<std::vector<std::string>>& arrRows, bool bCsv) {
   std::string strOut;
   std::vector<std::size_t> arrWidths;
   if (!bCsv) {
@@ -55,6 +57,8 @@ std::string Table(const std::vector<Row>& arrRows, bool bCsv) {
   for (const Row& row : arrRows) strOut += bCsv ? CsvLine(row) : TextLine(row, arrWidths);
   return strOut;
 }
+
+namespace {
 
 std::string Fixed(double d, int nDecimals) {
   char sz[64];
@@ -74,13 +78,16 @@ std::string Utc(std::int64_t nSeconds) {
   return sz;
 }
 
-// A day as YYYY-MM-DD, as --date takes it.
-std::string IsoDate(std::int64_t nDay) {
+}  // namespace
+
+std::string CProgressReport::IsoDate(std::int64_t nDay) {
   const CCivilDate date = CivilOfDay(nDay);
   char sz[64];
   std::snprintf(sz, sizeof sz, "%04lld-%02d-%02d", static_cast<long long>(date.m_nYear), date.m_nMonth, date.m_nDay);
   return sz;
 }
+
+namespace {
 
 bool ParseCourse(const std::string& str, int& nCourse) {
   if (str == "english") {
@@ -394,7 +401,7 @@ std::string CProgressReport::Practice(const CLearnerStore& store, const std::str
   if (options.m_nCourse != 1) {
     strOut = "due: " + std::to_string(plan.m_nDue) + "\nin book: " + std::to_string(plan.m_nInBook) + "\n";
     if (plan.m_nDue == 0 && plan.m_nNextDueDay != CWeakPracticePlan::kNoDay) {
-      strOut += "next due: " + IsoDate(plan.m_nNextDueDay) + "\n";
+      strOut += "next due: " + CProgressReport::IsoDate(plan.m_nNextDueDay) + "\n";
     }
   }
   // The title the practice screen shows under the text.

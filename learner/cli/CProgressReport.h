@@ -61,6 +61,12 @@ class CProgressReport {
   // history has neither.
   static std::string FindUser(const CLearnerStore& store, const std::string& strUtf8Name);
 
+  // Rows as aligned text (each column as wide as its widest field, East
+  // Asian characters two columns) or as RFC 4180 CSV.
+  static std::string Table(const std::vector<std::vector<std::string>>& arrRows, bool bCsv);
+  // A day as YYYY-MM-DD, as --date takes it.
+  static std::string IsoDate(std::int64_t nDay);
+
   // One field as RFC 4180 writes it: quoted when it holds a comma, a quote
   // or a line break, with its quotes doubled.
   static std::string CsvField(const std::string& strField);

@@ -1,0 +1,176 @@
+#include "CClassReport.h"
+
+#include <charconv>
+#include <map>
+#include <vector>
+
+#include "learner/class/CClassConnection.h"
+#include "learner/cli/CProgressReport.h"
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+std::int64_t Number(const std::string& str) {
+  std::int64_t n = 0;
+  std::from_chars(str.data(), str.data() + str.size(), n);
+  return n;
+}
+
+// The figures of one learner.
+struct CLearnerLine {
+  std::string m_strLessons[2];  // by course flag: [0] Wubi, [1] English
+  std::int64_t m_nWeekMs = 0;
+  // The last exercises of each course, newest first.
+  std::vector<std::pair<int, int>> m_arrRecent[2];  // (speed, accuracy)
+  std::string m_strMistyped;
+};
+
+// Rows of the learners' figures: lessons reached and minutes of the week.
+constexpr const char* kLessons =
+    "SELECT learner, max(lesson) FILTER (WHERE course = 1 AND lesson > 0 AND NOT weak_spot),"
+    " max(lesson) FILTER (WHERE course = 0 AND lesson > 0 AND NOT weak_spot),"
+    " coalesce(sum(least(greatest(duration_ms, 0), 86400000)) FILTER (WHERE ended >= to_timestamp($2)"
+    " AND ended < to_timestamp($3)), 0)"
+    " FROM dactyra.exercises WHERE class = $1 GROUP BY learner ORDER BY learner";
+// The last exercises of each learner and course, drills apart (they count
+// keys, not characters), newest first; from $2 on (the week, or all time).
+constexpr const char* kRecent =
+    "SELECT l.learner, c.course, x.speed, x.accuracy FROM unnest($4::text[]) AS l(learner)"
+    " CROSS JOIN (VALUES (0), (1)) AS c(course) CROSS JOIN LATERAL (SELECT speed, accuracy FROM dactyra.exercises e"
+    " WHERE e.class = $1 AND e.learner = l.learner AND e.course = c.course AND NOT (e.lesson > 0 AND e.exercise = 1)"
+    " AND e.ended >= to_timestamp($2) AND e.ended < to_timestamp($3) ORDER BY e.ended DESC LIMIT $5) AS x";
+// Characters mistyped most, by learner; and by the class.
+constexpr const char* kMistypedByLearner =
+    "SELECT learner, chr FROM (SELECT learner, chr, row_number() OVER (PARTITION BY learner"
+    " ORDER BY sum(errors) DESC, chr) AS n FROM dactyra.exercise_chars c WHERE class = $1 AND errors > 0 AND NOT word"
+    " AND ($4 OR EXISTS (SELECT 1 FROM dactyra.exercises e WHERE e.uuid = c.uuid AND e.ended >= to_timestamp($2)"
+    " AND e.ended < to_timestamp($3))) GROUP BY learner, chr) AS t WHERE n <= $5 ORDER BY learner, n";
+constexpr const char* kMistypedByClass =
+    "SELECT chr, sum(errors) FROM dactyra.exercise_chars c WHERE class = $1 AND errors > 0 AND NOT word"
+    " AND ($4 OR EXISTS (SELECT 1 FROM dactyra.exercises e WHERE e.uuid = c.uuid AND e.ended >= to_timestamp($2)"
+    " AND e.ended < to_timestamp($3))) GROUP BY chr ORDER BY 2 DESC, chr LIMIT $5";
+
+std::string TextArray(const std::vector<std::string>& arr) {
+  std::string str = "{";
+  for (std::size_t i = 0; i < arr.size(); ++i) {
+    str += i ? ",\"" : "\"";
+    for (const char ch : arr[i]) {
+      if (ch == '"' || ch == '\\') str += '\\';
+      str += ch;
+    }
+    str += '"';
+  }
+  return str + "}";
+}
+
+// The average of exercises [nFrom, nFrom + kLast) of the newest-first list; -1 with none.
+int Average(const std::vector<std::pair<int, int>>& arr, std::size_t nFrom, bool bAccuracy) {
+  std::int64_t nSum = 0;
+  std::int64_t nCount = 0;
+  for (std::size_t i = nFrom; i < arr.size() && i < nFrom + CClassReport::kLast; ++i, ++nCount) {
+    nSum += bAccuracy ? arr[i].second : arr[i].first;
+  }
+  return nCount > 0 ? static_cast<int>((nSum + nCount / 2) / nCount) : -1;
+}
+
+// Speed, accuracy and trend of one course, as the report's fields.
+void AddCourse(Row& row, const std::vector<std::pair<int, int>>& arr, bool bCsv) {
+  const int nSpeed = Average(arr, 0, false);
+  const int nAccuracy = Average(arr, 0, true);
+  const int nBefore = Average(arr, CClassReport::kLast, false);
+  const std::string strNone = bCsv ? "" : "-";
+  row.push_back(nSpeed < 0 ? strNone : std::to_string(nSpeed));
+  row.push_back(nAccuracy < 0 ? strNone : std::to_string(nAccuracy) + (bCsv ? "" : "%"));
+  if (nSpeed < 0 || nBefore < 0) {
+    row.push_back(strNone);
+  } else {
+    row.push_back((nSpeed > nBefore ? "+" : "") + std::to_string(nSpeed - nBefore));
+  }
+}
+
+}  // namespace
+
+std::int64_t CClassReport::WeekStart(std::int64_t nDay) {
+  // 1970-01-01 was a Thursday, the fourth day of its week.
+  const std::int64_t nWeekday = ((nDay + 3) % 7 + 7) % 7;
+  return nDay - nWeekday;
+}
+
+bool CClassReport::Write(CClassConnection& conn, const COptions& options, std::string& strOut, std::string& strError) {
+  strOut.clear();
+  const std::int64_t nWeekFrom = WeekStart(options.m_nDay) * 86400;
+  const std::int64_t nWeekTo = nWeekFrom + 7 * 86400;
+  const std::string strFrom = std::to_string(options.m_bWeekOnly ? nWeekFrom : 0);
+  const std::string strTo = std::to_string(options.m_bWeekOnly ? nWeekTo : std::int64_t{253402300799});
+  const std::string strAllTime = options.m_bWeekOnly ? "false" : "true";
+  const auto fail = [&] {
+    strError = conn.LastError();
+    return false;
+  };
+  CClassConnection::CRows lessons, recent, byLearner, byClass;
+  if (!conn.Exec(kLessons, {options.m_strClass, std::to_string(nWeekFrom), std::to_string(nWeekTo)}, &lessons)) {
+    return fail();
+  }
+  std::map<std::string, CLearnerLine> mapLines;
+  std::vector<std::string> arrLearners;
+  for (int r = 0; r < lessons.m_nRows; ++r) {
+    CLearnerLine& line = mapLines[lessons.Get(r, 0)];
+    line.m_strLessons[1] = lessons.IsNull(r, 1) ? "" : lessons.Get(r, 1);
+    line.m_strLessons[0] = lessons.IsNull(r, 2) ? "" : lessons.Get(r, 2);
+    line.m_nWeekMs = Number(lessons.Get(r, 3));
+    arrLearners.push_back(lessons.Get(r, 0));
+  }
+  if (!conn.Exec(kRecent, {options.m_strClass, strFrom, strTo, TextArray(arrLearners), std::to_string(2 * kLast)},
+                 &recent) ||
+      !conn.Exec(kMistypedByLearner, {options.m_strClass, strFrom, strTo, strAllTime, std::to_string(kMistyped)},
+                 &byLearner) ||
+      !conn.Exec(kMistypedByClass, {options.m_strClass, strFrom, strTo, strAllTime, std::to_string(kMistyped)},
+                 &byClass)) {
+    return fail();
+  }
+  for (int r = 0; r < recent.m_nRows; ++r) {
+    const int nCourse = Number(recent.Get(r, 1)) == 1 ? 1 : 0;
+    mapLines[recent.Get(r, 0)].m_arrRecent[nCourse].emplace_back(static_cast<int>(Number(recent.Get(r, 2))),
+                                                                 static_cast<int>(Number(recent.Get(r, 3))));
+  }
+  for (int r = 0; r < byLearner.m_nRows; ++r) {
+    std::string& str = mapLines[byLearner.Get(r, 0)].m_strMistyped;
+    str += (str.empty() ? "" : " ") + byLearner.Get(r, 1);
+  }
+  std::string strClassMistyped;
+  for (int r = 0; r < byClass.m_nRows; ++r) strClassMistyped += (r ? " " : "") + byClass.Get(r, 0);
+
+  const bool bCsv = options.m_bCsv;
+  std::vector<Row> arrRows;
+  if (bCsv) {
+    arrRows.push_back({"learner", "english_lesson", "wubi_lesson", "week_minutes", "english_speed",
+                       "english_accuracy", "english_trend", "wubi_speed", "wubi_accuracy", "wubi_trend", "mistyped"});
+  } else {
+    arrRows.push_back({"learner", "english lesson", "wubi lesson", "minutes this week", "english speed", "accuracy",
+                       "trend", "wubi speed", "accuracy", "trend", "mistyped most"});
+  }
+  for (const std::string& strLearner : arrLearners) {
+    const CLearnerLine& line = mapLines[strLearner];
+    const std::string strNone = bCsv ? "" : "-";
+    Row row = {strLearner, line.m_strLessons[1].empty() ? strNone : line.m_strLessons[1],
+               line.m_strLessons[0].empty() ? strNone : line.m_strLessons[0],
+               std::to_string((line.m_nWeekMs + 30000) / 60000)};
+    AddCourse(row, line.m_arrRecent[1], bCsv);
+    AddCourse(row, line.m_arrRecent[0], bCsv);
+    row.push_back(line.m_strMistyped.empty() ? strNone : line.m_strMistyped);
+    arrRows.push_back(std::move(row));
+  }
+  const std::string strWeek = CProgressReport::IsoDate(nWeekFrom / 86400);
+  if (bCsv) {
+    // The whole class is the last line, with no learner.
+    arrRows.push_back({"", "", "", "", "", "", "", "", "", "", strClassMistyped});
+    strOut = CProgressReport::Table(arrRows, true);
+    return true;
+  }
+  strOut = "class " + options.m_strClass + ", week of " + strWeek + " (UTC), " + std::to_string(arrLearners.size()) +
+           " learner(s)" + (options.m_bWeekOnly ? ", this week's exercises only" : "") + "\n";
+  strOut += CProgressReport::Table(arrRows, false);
+  strOut += "mistyped most by the class: " + (strClassMistyped.empty() ? std::string("-") : strClassMistyped) + "\n";
+  return true;
+}
