@@ -27,6 +27,7 @@ void CClassConnection::Close() {
 
 bool CClassConnection::Fail(const std::string& strWhy, bool bDrop) {
   m_strError = m_info.Redact(strWhy);
+  if (bDrop) m_strState.clear();
   if (bDrop) Close();
   return false;
 }
@@ -51,7 +52,6 @@ CClassConnection::Wait CClassConnection::WaitFor(bool bRead, bool bWrite, std::i
 bool CClassConnection::Open(const CConnInfo& info, int nTimeoutMs) {
   Close();
   m_info = info;
-  m_strState.clear();
   const std::int64_t nDeadline = NowMs() + nTimeoutMs;
   // The string may set the name and the keep-alives itself; the encoding
   // after it is ours, as every text on the server is UTF-8.
@@ -136,7 +136,6 @@ bool CClassConnection::Collect(CRows* pRows, std::int64_t nDeadlineMs) {
 }
 
 bool CClassConnection::Exec(const std::string& strSql, const std::vector<std::string>& arrParams, CRows* pRows) {
-  m_strState.clear();
   if (m_pConn == nullptr) return Fail("not connected", false);
   const std::int64_t nDeadline = NowMs() + m_nStatementTimeoutMs;
   if (!SendAndFlush(strSql, arrParams, nDeadline)) return false;

@@ -56,9 +56,9 @@ class CClassConnection {
   // An SQL identifier (a role's name) quoted for the statement text.
   std::string QuoteIdentifier(const std::string& strName) const;
 
-  // Why the last call that failed did, one line, redacted (calls that work
-  // leave it); and the SQLSTATE of the last call's refusal by the server
-  // ("" when it had none).
+  // Why the last call that failed did, one line, redacted, and its
+  // SQLSTATE when the server refused a statement ("" when the connection
+  // failed); calls that work leave both.
   const std::string& LastError() const { return m_strError; }
   const std::string& LastState() const { return m_strState; }
 

@@ -36,13 +36,13 @@ inline CExerciseRecord Wubi(std::int64_t nWhen, const std::string& strChar, bool
   return rec;
 }
 
-// A folder of the test's own, removed unless the test failed.
+// A folder of the test's own (one of several, by name), removed unless the test failed.
 class CScratch {
  public:
-  CScratch() {
+  explicit CScratch(const std::string& strName = "scratch") {
     const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = std::filesystem::temp_directory_path() /
-            ("dactyra-class-" + std::to_string(::getpid()) + "-" + pInfo->test_suite_name() + "-" + pInfo->name());
+    m_dir = std::filesystem::temp_directory_path() / ("dactyra-class-" + std::to_string(::getpid()) + "-" +
+                                                      pInfo->test_suite_name() + "-" + pInfo->name() + "-" + strName);
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
   }
