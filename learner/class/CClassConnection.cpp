@@ -9,6 +9,10 @@
 
 namespace {
 
+// The server's notices ("role is already a member") are no one's business:
+// libpq would print them on standard error.
+void IgnoreNotice(void*, const char*) {}
+
 std::int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
@@ -61,6 +65,7 @@ bool CClassConnection::Open(const CConnInfo& info, int nTimeoutMs) {
   m_pConn = m_pq.m_pConnectStartParams(kKeywords, kValues, 1);
   if (m_pConn == nullptr) return Fail("out of memory", false);
   if (m_pq.m_pStatus(m_pConn) == CONNECTION_BAD) return Fail(m_pq.m_pErrorMessage(m_pConn), true);
+  m_pq.m_pSetNoticeProcessor(m_pConn, IgnoreNotice, nullptr);
   PostgresPollingStatusType status = PGRES_POLLING_WRITING;
   while (status != PGRES_POLLING_OK) {
     if (status == PGRES_POLLING_FAILED) return Fail(m_pq.m_pErrorMessage(m_pConn), true);

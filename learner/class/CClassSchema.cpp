@@ -181,10 +181,20 @@ bool CClassSchema::AddClass(CClassConnection& conn, const std::string& strClass,
       conn.Exec("ROLLBACK");
       return false;
     }
+    // A role keeps the one class it was made for: moving it would hand one
+    // class's machines or teacher another class's history.
+    CClassConnection::CRows owner;
     if (!conn.Exec("INSERT INTO dactyra.class_roles(role_name, class, kind) VALUES ($1, $2, $3)"
-                   " ON CONFLICT (role_name) DO UPDATE SET class = excluded.class, kind = excluded.kind",
-                   {role.m_strRole, strClass, role.m_pszKind})) {
+                   " ON CONFLICT (role_name) DO NOTHING",
+                   {role.m_strRole, strClass, role.m_pszKind}) ||
+        !conn.Exec("SELECT class, kind FROM dactyra.class_roles WHERE role_name = $1", {role.m_strRole}, &owner) ||
+        owner.m_nRows != 1) {
       return RollBack(conn, strError);
+    }
+    if (owner.Get(0, 0) != strClass || owner.Get(0, 1) != role.m_pszKind) {
+      conn.Exec("ROLLBACK");
+      strError = "role " + role.m_strRole + " is already the " + owner.Get(0, 1) + "s' of class " + owner.Get(0, 0);
+      return false;
     }
   }
   return conn.Exec("COMMIT") || RollBack(conn, strError);

@@ -37,7 +37,8 @@ class CClassSchema {
   // gives one, or lets pg_hba.conf decide). An empty role name takes the
   // default, dactyra_class<N>_learner or _teacher. A role that would see
   // past row-level security (a superuser, one that bypasses it, the
-  // schema's owner) is refused. The roles' names come back.
+  // schema's owner) is refused, and so is one that belongs to another
+  // class already. The roles' names come back.
   static bool AddClass(CClassConnection& conn, const std::string& strClass, std::string& strLearnerRole,
                        std::string& strTeacherRole, std::string& strError);
 };

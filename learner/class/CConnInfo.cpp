@@ -56,9 +56,13 @@ std::string CConnInfo::Describe() const {
 std::string CConnInfo::Redact(std::string strMessage) const {
   ReplaceAll(strMessage, m_strText, "***");
   for (const std::string& strSecret : m_arrSecrets) ReplaceAll(strMessage, strSecret, "***");
-  // libpq's messages end in a line feed and may run over several lines.
-  std::replace(strMessage.begin(), strMessage.end(), '\n', ' ');
-  std::replace(strMessage.begin(), strMessage.end(), '\r', ' ');
-  while (!strMessage.empty() && strMessage.back() == ' ') strMessage.pop_back();
-  return strMessage;
+  // libpq's messages end in a line feed and may run over several indented lines.
+  std::string strLine;
+  for (const char ch : strMessage) {
+    const bool bSpace = ch == '\n' || ch == '\r' || ch == '\t' || ch == ' ';
+    if (bSpace && (strLine.empty() || strLine.back() == ' ')) continue;
+    strLine += bSpace ? ' ' : ch;
+  }
+  while (!strLine.empty() && strLine.back() == ' ') strLine.pop_back();
+  return strLine;
 }

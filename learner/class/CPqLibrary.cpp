@@ -59,6 +59,7 @@ bool CPqLibrary::Load(std::string& strProblem) {
   bOk = Find(pHandle, "PQconninfoFree", m_pConninfoFree, strProblem) && bOk;
   bOk = Find(pHandle, "PQfreemem", m_pFreeMem, strProblem) && bOk;
   bOk = Find(pHandle, "PQescapeIdentifier", m_pEscapeIdentifier, strProblem) && bOk;
+  bOk = Find(pHandle, "PQsetNoticeProcessor", m_pSetNoticeProcessor, strProblem) && bOk;
   return bOk;
 }
 

@@ -43,6 +43,7 @@ class CPqLibrary {
   decltype(&::PQconninfoFree) m_pConninfoFree = nullptr;
   decltype(&::PQfreemem) m_pFreeMem = nullptr;
   decltype(&::PQescapeIdentifier) m_pEscapeIdentifier = nullptr;
+  decltype(&::PQsetNoticeProcessor) m_pSetNoticeProcessor = nullptr;
 
  private:
   CPqLibrary() = default;

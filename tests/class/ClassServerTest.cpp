@@ -84,6 +84,9 @@ TEST_F(ClassServer, InitIsVersionedRepeatableAndGivesNoClassToARoleThatSeesPastS
   EXPECT_FALSE(CClassSchema::AddClass(*pAdmin, "7C", strLearner, strTeacher, strError));
   EXPECT_NE(strError.find("row-level security"), std::string::npos) << strError;
   EXPECT_EQ(Count("SELECT count(*) FROM dactyra.class_roles WHERE class = '7C'"), 0);
+  strLearner = "dactyra_class2_learner";
+  EXPECT_FALSE(CClassSchema::AddClass(*pAdmin, "7C", strLearner, strTeacher, strError));
+  EXPECT_NE(strError.find("already the learners' of class 7B"), std::string::npos) << strError;
 
   ASSERT_TRUE(pAdmin->Exec("UPDATE dactyra.schema_version SET version = 99"));
   EXPECT_FALSE(CClassSchema::Upgrade(*pAdmin, nFrom, strError));

@@ -3,7 +3,9 @@
 // aside), then everything made from it runs: the analysis page's figures
 // and its picture for both courses, the weak-spot texts, an exercise
 // written (where a planted trigger would hang), and every report of
-// dactyra-progress, read as the report reads the file. The seeds are real
+// dactyra-progress, read as the report reads the file; then the class
+// server's side of the file: the outbox read, filled with the whole history,
+// and its exercises brought back in as the server's copies. The seeds are real
 // histories and the crafted ones (tools/fuzz/run.sh makes them with
 // history_fuzz_seeds).
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engines/KeyboardFacts.h"
 #include "learner/CExerciseRecorder.h"
@@ -95,6 +98,22 @@ CExerciseRecord OneExercise() {
   return recorder.Finish(400, kMonday, 1, 150, 0, 0);
 }
 
+// What the class server's sender does with a file: the outbox read and
+// taken away, the whole history put in it, the server's copies brought in.
+void Outbox(CLearnerStore& store, const std::string& strUser) {
+  store.SetOutbox(true);
+  store.WriteExercise(strUser, OneExercise());
+  store.LinkClass("7A");
+  store.CountOutbox(strUser);
+  std::vector<CClassExercise> arr = store.ReadOutbox(64);
+  std::vector<std::int64_t> arrIds;
+  for (const CClassExercise& ex : arr) arrIds.push_back(ex.m_nOutboxId);
+  store.GetExerciseIds(strUser);
+  store.ClearUser(strUser, 1);
+  store.ImportExercises(strUser, arr);
+  store.RemoveFromOutbox(arrIds);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize) {
@@ -119,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     history.GetStore().WriteExercise(pszUser, OneExercise());
     Analyse(history, bPaint);
     bPaint = false;
+    Outbox(history.GetStore(), pszUser);
     history.Close();
   }
   Clear();

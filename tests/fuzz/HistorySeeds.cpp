@@ -50,7 +50,9 @@ bool MakeHistory(const std::string& strPath, const std::string& strUser) {
   if (!Exec(strPath, "PRAGMA page_size=1024; VACUUM")) return false;
   CLearnerStore store;
   if (!store.Open(strPath, nullptr)) return false;
+  // Half of it still waits for a class server.
   for (int n = 0; n < 24; ++n) {
+    store.SetOutbox(n >= 12);
     if (!store.WriteExercise(n % 6 == 5 ? "Bob" : strUser, Exercise(n % 2, n))) return false;
   }
   store.NoteFullCheck(kMonday / 86400);

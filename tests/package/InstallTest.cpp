@@ -199,6 +199,13 @@ TEST(InstalledData, EveryRunTimeFileTheBuildWritesIsInstalled) {
   for (const char* pszPath : {"bin/dactyra", "bin/dactyra-content"}) EXPECT_TRUE(fs::exists(kPrefix / pszPath)) << pszPath;
 }
 
+TEST(InstalledData, TheClassToolIsBesideTheProgramWithItsManualAndRunsFromThere) {
+  if (!DACTYRA_HAS_CLASS_TOOL) GTEST_SKIP() << "no dactyra-class in this build";
+  EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/man/man1/dactyra-class.1"));
+  const std::string strCommand = "'" + (kPrefix / "bin" / "dactyra-class").string() + "' --help >/dev/null";
+  EXPECT_EQ(std::system(strCommand.c_str()), 0);
+}
+
 TEST(InstalledData, TheDesktopGetsAnEntryIconsAtEverySizeMetadataManualAndDocs) {
   const std::string strId = DACTYRA_APP_ID;
   std::set<std::string> arrExpected = {"share/applications/" + strId + ".desktop",

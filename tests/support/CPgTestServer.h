@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,9 @@ class CPgTestServer {
   // Runs a server tool as the server's user, its output into the named log; its exit status.
   int RunAsServer(const std::vector<std::string>& arrArgs, const std::string& strLog) const {
     const std::string strLogPath = m_dir + "/" + strLog;
+    // The child's freopen would otherwise write out what the caller's streams hold a second time.
+    std::fflush(stdout);
+    std::fflush(stderr);
     const pid_t pid = ::fork();
     if (pid < 0) return -1;
     if (pid == 0) {

@@ -11,6 +11,7 @@ packages=(
   fonts-arphic-uming fonts-wqy-zenhei fonts-liberation
   rime-data-wubi rime-data-pinyin-simp rime-data-stroke opencc unicode-data python3-jieba
   libsqlite3-dev sqlite3
+  libpq-dev postgresql
   xvfb xfonts-base xdotool imagemagick x11-utils jwm
   desktop-file-utils appstream man-db groff-base
   clang libclang-rt-dev

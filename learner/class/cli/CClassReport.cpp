@@ -40,16 +40,26 @@ constexpr const char* kRecent =
     " CROSS JOIN (VALUES (0), (1)) AS c(course) CROSS JOIN LATERAL (SELECT speed, accuracy FROM dactyra.exercises e"
     " WHERE e.class = $1 AND e.learner = l.learner AND e.course = c.course AND NOT (e.lesson > 0 AND e.exercise = 1)"
     " AND e.ended >= to_timestamp($2) AND e.ended < to_timestamp($3) ORDER BY e.ended DESC LIMIT $5) AS x";
-// Characters mistyped most, by learner; and by the class.
-constexpr const char* kMistypedByLearner =
-    "SELECT learner, chr FROM (SELECT learner, chr, row_number() OVER (PARTITION BY learner"
-    " ORDER BY sum(errors) DESC, chr) AS n FROM dactyra.exercise_chars c WHERE class = $1 AND errors > 0 AND NOT word"
-    " AND ($4 OR EXISTS (SELECT 1 FROM dactyra.exercises e WHERE e.uuid = c.uuid AND e.ended >= to_timestamp($2)"
-    " AND e.ended < to_timestamp($3))) GROUP BY learner, chr) AS t WHERE n <= $5 ORDER BY learner, n";
-constexpr const char* kMistypedByClass =
-    "SELECT chr, sum(errors) FROM dactyra.exercise_chars c WHERE class = $1 AND errors > 0 AND NOT word"
-    " AND ($4 OR EXISTS (SELECT 1 FROM dactyra.exercises e WHERE e.uuid = c.uuid AND e.ended >= to_timestamp($2)"
-    " AND e.ended < to_timestamp($3))) GROUP BY chr ORDER BY 2 DESC, chr LIMIT $5";
+// The mistyped characters of the class's exercises: all of them, or (from
+// the week's exercises, which the index on their end finds) the week's.
+constexpr const char* kMistypedAllTime =
+    "SELECT learner, chr, errors FROM dactyra.exercise_chars WHERE class = $1 AND errors > 0 AND NOT word";
+constexpr const char* kMistypedInWeek =
+    "SELECT c.learner, c.chr, c.errors FROM dactyra.exercises e JOIN dactyra.exercise_chars c ON c.uuid = e.uuid"
+    " WHERE e.class = $1 AND e.ended >= to_timestamp($2) AND e.ended < to_timestamp($3) AND c.errors > 0"
+    " AND NOT c.word";
+
+// Characters mistyped most, by learner and by the class, from one of those.
+std::string MistypedByLearner(bool bWeek) {
+  return std::string("SELECT learner, chr FROM (SELECT learner, chr, row_number() OVER (PARTITION BY learner"
+                     " ORDER BY sum(errors) DESC, chr) AS n FROM (") +
+         (bWeek ? kMistypedInWeek : kMistypedAllTime) + ") AS m GROUP BY learner, chr) AS t WHERE n <= " + (bWeek ? "$4" : "$2") +
+         " ORDER BY learner, n";
+}
+std::string MistypedByClass(bool bWeek) {
+  return std::string("SELECT chr, sum(errors) FROM (") + (bWeek ? kMistypedInWeek : kMistypedAllTime) +
+         ") AS m GROUP BY chr ORDER BY 2 DESC, chr LIMIT " + (bWeek ? "$4" : "$2");
+}
 
 std::string TextArray(const std::vector<std::string>& arr) {
   std::string str = "{";
@@ -89,6 +99,15 @@ void AddCourse(Row& row, const std::vector<std::pair<int, int>>& arr, bool bCsv)
   }
 }
 
+// The parameters of the mistyped characters' queries: the all-time one has no week
+// (the number of characters comes after what each has).
+std::vector<std::string> MistypedParams(const CClassReport::COptions& options, const std::string& strFrom,
+                                        const std::string& strTo) {
+  const std::string strCount = std::to_string(CClassReport::kMistyped);
+  if (!options.m_bWeekOnly) return {options.m_strClass, strCount};
+  return {options.m_strClass, strFrom, strTo, strCount};
+}
+
 }  // namespace
 
 std::int64_t CClassReport::WeekStart(std::int64_t nDay) {
@@ -103,7 +122,6 @@ bool CClassReport::Write(CClassConnection& conn, const COptions& options, std::s
   const std::int64_t nWeekTo = nWeekFrom + 7 * 86400;
   const std::string strFrom = std::to_string(options.m_bWeekOnly ? nWeekFrom : 0);
   const std::string strTo = std::to_string(options.m_bWeekOnly ? nWeekTo : std::int64_t{253402300799});
-  const std::string strAllTime = options.m_bWeekOnly ? "false" : "true";
   const auto fail = [&] {
     strError = conn.LastError();
     return false;
@@ -123,10 +141,8 @@ bool CClassReport::Write(CClassConnection& conn, const COptions& options, std::s
   }
   if (!conn.Exec(kRecent, {options.m_strClass, strFrom, strTo, TextArray(arrLearners), std::to_string(2 * kLast)},
                  &recent) ||
-      !conn.Exec(kMistypedByLearner, {options.m_strClass, strFrom, strTo, strAllTime, std::to_string(kMistyped)},
-                 &byLearner) ||
-      !conn.Exec(kMistypedByClass, {options.m_strClass, strFrom, strTo, strAllTime, std::to_string(kMistyped)},
-                 &byClass)) {
+      !conn.Exec(MistypedByLearner(options.m_bWeekOnly), MistypedParams(options, strFrom, strTo), &byLearner) ||
+      !conn.Exec(MistypedByClass(options.m_bWeekOnly), MistypedParams(options, strFrom, strTo), &byClass)) {
     return fail();
   }
   for (int r = 0; r < recent.m_nRows; ++r) {
