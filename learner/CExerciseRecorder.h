@@ -1,8 +1,12 @@
 #pragma once
 // Counts one exercise in memory while it is typed: per key presses, errors,
-// time and the keys typed instead, per Wubi character attempts, errors and
-// time. Everything it needs is allocated when it is built, so a keystroke
-// only adds to counters; the exercise's record is made once, at its end.
+// time and the keys typed instead; per pair of keys typed one after the
+// other (letters and punctuation in English, the code letters within and
+// across Wubi characters) presses, errors and the second key's time; per
+// Wubi character attempts, errors and time; and what was typed in each
+// second, for the steadiness. Everything it needs is allocated when it is
+// built, so a keystroke only adds to counters; the exercise's record is
+// made once, at its end.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -15,6 +19,11 @@ class CExerciseRecorder : public IPracticeObserver {
  public:
   // A pause longer than this (a learner who looks away) counts as this long.
   static constexpr std::int64_t kMaxIntervalMs = 10000;
+  // A pair's second key after a longer pause than this was not typed in one
+  // movement from the first: the pause says nothing of the pair.
+  static constexpr std::int64_t kPairPauseMs = 5000;
+  // The seconds an exercise's rhythm is followed for (three hours).
+  static constexpr int kRhythmSeconds = 3 * 3600;
 
   CExerciseRecorder();
 
@@ -48,6 +57,8 @@ class CExerciseRecorder : public IPracticeObserver {
   // other printable ASCII as it is, '\r' for Enter, 0 for what no key of the
   // tutor types.
   static char KeyOf(int nChar);
+  // A statistics key that pairs are counted of: a letter or a punctuation mark.
+  static bool IsPairKey(char chKey);
 
  private:
   struct CCounter {
@@ -59,8 +70,16 @@ class CExerciseRecorder : public IPracticeObserver {
     std::uint16_t m_nCode = 0;  // the two GBK bytes, lead byte high
     CCounter m_count;
   };
+  struct CPairCounter {
+    std::uint32_t m_nPresses = 0;
+    std::uint32_t m_nErrors = 0;
+    std::uint32_t m_nTotalMs = 0;
+  };
   static constexpr int kKeys = 128;
   static constexpr std::size_t kCharsReserved = 4096;
+  // Pair keys are printable ASCII without Space: '!' to '~'.
+  static constexpr int kFirstPairKey = '!';
+  static constexpr int kPairKeys = '~' - '!' + 1;
 
   bool IsWubi() const { return m_row.m_nCourse == static_cast<int>(LearnerCourse::kWubi); }
   bool CountsKeys() const { return !IsWubi() || m_row.IsKeyDrill(); }
@@ -68,8 +87,12 @@ class CExerciseRecorder : public IPracticeObserver {
   void Touch(std::int64_t nNowMs) {
     if (m_nFirstMs < 0) m_nFirstMs = nNowMs;
   }
+  void CountPair(char chKey, bool bRight, std::int64_t nRawMs, std::int64_t nMs);
+  void CountSecond(std::int64_t nNowMs);
   void FillKeys(CExerciseRecord& rec) const;
+  void FillPairs(CExerciseRecord& rec) const;
   void FillChars(CExerciseRecord& rec) const;
+  int Steadiness(std::int64_t nNowMs) const;
 
   bool m_bRecording = false;
   CHistoryRow m_row;
@@ -86,4 +109,8 @@ class CExerciseRecorder : public IPracticeObserver {
   std::array<std::array<std::uint32_t, kKeys>, kKeys> m_arrInstead{};  // [expected][typed]
   std::vector<std::uint16_t> m_arrCharSlot;  // per GBK code: index + 1 in m_arrChars, 0 for none
   std::vector<CCharCounter> m_arrChars;
+  std::vector<CPairCounter> m_arrPairs;      // [first][second] of the pair keys
+  char m_chPairFirst = 0;  // the last key, typed right, that a pair may start from; 0 for none
+  std::vector<std::uint16_t> m_arrSeconds;   // units judged in each second from the first keystroke
+  std::int64_t m_nSecondsUsed = 0;
 };

@@ -62,9 +62,13 @@ bool HasUncheckpointedLog(const std::string& strPath) {
 // The exercises of one user (?1) and course (?2). Ordered by their end,
 // they come in the order of the index on (user, course, end), so neither the
 // last few nor all of them need a sort.
-constexpr const char* kHistoryRows =
-    "SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy, backspaces"
-    " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
+// A file of an earlier version, read by a report, has no offsets or steadiness.
+std::string HistoryRows(int nVersion) {
+  return std::string("SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
+                     " accuracy, backspaces, ") +
+         (nVersion >= 4 ? "utc_offset, steadiness" : "NULL, NULL") +
+         " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
+}
 
 // A path as an SQLite URI file name: every byte a URI gives a meaning to escaped.
 std::string UriOf(const std::string& strPath) {
@@ -110,6 +114,7 @@ bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage) {
   if (!Connect(strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return Fail(m_nLastCode, strPath, pstrMessage);
   if (sqlite3_db_readonly(m_pDb.get(), "main") == 1) return Fail(SQLITE_READONLY, strPath, pstrMessage);
   if (!Configure() || !Migrate() || !PrepareWrites()) return Fail(m_nLastCode, strPath, pstrMessage);
+  m_nVersion = kSchemaVersion;
   m_strFailure.clear();
   return true;
 }
@@ -138,7 +143,11 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
   } else {
     strReason = sqlite3_errstr(m_nLastCode);
   }
-  if (strReason.empty()) return true;
+  if (strReason.empty()) {
+    CSqliteStatement version(m_pDb.get(), "PRAGMA user_version");
+    m_nVersion = version.Step() == SQLITE_ROW ? static_cast<int>(version.ColumnInt(0)) : 0;
+    return true;
+  }
   Close();
   if (pstrReason) *pstrReason = strReason;
   return false;
@@ -152,6 +161,9 @@ void CLearnerStore::Close() {
   m_stmtChar = {};
   m_stmtHistoryKey = {};
   m_stmtHistoryChar = {};
+  m_stmtPairDay = {};
+  m_stmtPairStat = {};
+  m_stmtPracticeDay = {};
   m_pDb.reset();
 }
 
@@ -261,7 +273,8 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+      " accuracy, backspaces, utc_offset, steadiness) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
+      " ?14)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -281,9 +294,25 @@ bool CLearnerStore::PrepareWrites() {
       pDb, "INSERT INTO history_keys(history_id, key, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5)");
   m_stmtHistoryChar = CSqliteStatement(
       pDb, "INSERT INTO history_chars(history_id, chr, attempts, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5)");
+  m_stmtPairDay = CSqliteStatement(
+      pDb,
+      "INSERT INTO pair_days(user_id, course, pair, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+      " ON CONFLICT(user_id, course, pair, day) DO UPDATE SET presses = presses + excluded.presses,"
+      " errors = errors + excluded.errors, total_ms = total_ms + excluded.total_ms");
+  m_stmtPairStat = CSqliteStatement(
+      pDb,
+      "INSERT INTO pair_stats(user_id, course, pair, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
+      " ON CONFLICT(user_id, course, pair) DO UPDATE SET presses = presses + excluded.presses,"
+      " errors = errors + excluded.errors, total_ms = total_ms + excluded.total_ms");
+  m_stmtPracticeDay = CSqliteStatement(
+      pDb,
+      "INSERT INTO practice_days(user_id, course, day, exercises, total_ms) VALUES(?1, ?2, ?3, 1, ?4)"
+      " ON CONFLICT(user_id, course, day) DO UPDATE SET exercises = exercises + 1,"
+      " total_ms = total_ms + excluded.total_ms");
   const bool bOk = m_stmtInsertUser.IsValid() && m_stmtInsertHistory.IsValid() && m_stmtKeyDay.IsValid() &&
                    m_stmtInsteadDay.IsValid() && m_stmtChar.IsValid() && m_stmtHistoryKey.IsValid() &&
-                   m_stmtHistoryChar.IsValid();
+                   m_stmtHistoryChar.IsValid() && m_stmtPairDay.IsValid() && m_stmtPairStat.IsValid() &&
+                   m_stmtPracticeDay.IsValid();
   if (!bOk) m_nLastCode = sqlite3_errcode(pDb);
   return bOk;
 }
@@ -332,9 +361,42 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
   m_stmtInsertHistory.Bind(5, row.m_nExercise).Bind(6, row.m_nArticle).Bind(7, row.m_bWeakSpot ? 1 : 0);
   m_stmtInsertHistory.Bind(8, row.m_nDurationMs).Bind(9, row.m_nChars).Bind(10, row.m_nSpeed);
   m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces);
+  if (row.m_nUtcOffset == CHistoryRow::kNoOffset) {
+    m_stmtInsertHistory.BindNull(13);
+  } else {
+    m_stmtInsertHistory.Bind(13, historybounds::UtcOffset(row.m_nUtcOffset));
+  }
+  if (row.HasSteadiness()) {
+    m_stmtInsertHistory.Bind(14, std::min(row.m_nSteadiness, historybounds::kMaxSteadiness));
+  } else {
+    m_stmtInsertHistory.BindNull(14);
+  }
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
-  return WriteKeys(nUser, nHistory, rec) && WriteChars(nUser, nHistory, rec);
+  return WriteKeys(nUser, nHistory, rec) && WritePairs(nUser, rec) && WritePracticeDay(nUser, rec) &&
+         WriteChars(nUser, nHistory, rec);
+}
+
+bool CLearnerStore::WritePairs(std::int64_t nUser, const CExerciseRecord& rec) {
+  const std::int64_t nDay = DayOf(rec.m_row.m_nWhen);
+  const int nCourse = rec.m_row.m_nCourse;
+  for (const CPairTally& pair : rec.m_arrPairs) {
+    const std::int64_t nPair = PairCode(pair.m_chFirst, pair.m_chSecond);
+    m_stmtPairDay.Bind(1, nUser).Bind(2, nCourse).Bind(3, nPair).Bind(4, nDay);
+    m_stmtPairDay.Bind(5, pair.m_nPresses).Bind(6, pair.m_nErrors).Bind(7, pair.m_nTotalMs);
+    m_stmtPairStat.Bind(1, nUser).Bind(2, nCourse).Bind(3, nPair);
+    m_stmtPairStat.Bind(4, pair.m_nPresses).Bind(5, pair.m_nErrors).Bind(6, pair.m_nTotalMs);
+    if (!m_stmtPairDay.Run() || !m_stmtPairStat.Run()) return false;
+  }
+  return true;
+}
+
+bool CLearnerStore::WritePracticeDay(std::int64_t nUser, const CExerciseRecord& rec) {
+  const CHistoryRow& row = rec.m_row;
+  // A row without its clock's offset is counted on its UTC day.
+  const int nOffset = row.m_nUtcOffset == CHistoryRow::kNoOffset ? 0 : historybounds::UtcOffset(row.m_nUtcOffset);
+  m_stmtPracticeDay.Bind(1, nUser).Bind(2, row.m_nCourse).Bind(3, LocalDayOf(row.m_nWhen, nOffset));
+  return m_stmtPracticeDay.Bind(4, historybounds::Count(row.m_nDurationMs)).Run();
 }
 
 bool CLearnerStore::WriteKeys(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec) {
@@ -490,13 +552,15 @@ CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
   row.m_nSpeed = hb::Figure(stmt.ColumnInt(9));
   row.m_nAccuracy = hb::Figure(stmt.ColumnInt(10), 0, 100);
   row.m_nBackspaces = hb::Figure(stmt.ColumnInt(11));
+  if (!stmt.IsNull(12)) row.m_nUtcOffset = hb::UtcOffset(stmt.ColumnInt(12));
+  if (!stmt.IsNull(13)) row.m_nSteadiness = hb::Figure(stmt.ColumnInt(13), 0, hb::kMaxSteadiness);
   return row;
 }
 
 std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, int nCourse, int nLast) const {
   std::vector<CHistoryRow> arrRows;
   if (!IsOpen() || nLast <= 0) return arrRows;
-  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended DESC, id DESC LIMIT ?3");
+  CSqliteStatement stmt = Query(HistoryRows(m_nVersion) + " ORDER BY ended DESC, id DESC LIMIT ?3");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
   while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
   std::reverse(arrRows.begin(), arrRows.end());
@@ -506,7 +570,7 @@ std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, i
 bool CLearnerStore::ForEachExercise(const std::string& strUser, int nCourse,
                                     const std::function<bool(const CHistoryRow&)>& fn) const {
   if (!IsOpen()) return false;
-  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended, id");
+  CSqliteStatement stmt = Query(HistoryRows(m_nVersion) + " ORDER BY ended, id");
   stmt.BindBytes(1, strUser).Bind(2, nCourse);
   int nStep = SQLITE_ROW;
   while ((nStep = stmt.Step()) == SQLITE_ROW) {
@@ -521,18 +585,12 @@ std::vector<CDayMinutes> CLearnerStore::GetDailyMinutes(const std::string& strUs
   if (nDays <= 0) return arrDays;
   const std::int64_t nFirst = nToday - nDays + 1;
   for (int i = 0; i < nDays; ++i) arrDays.push_back({nFirst + i, 0});
-  if (!IsOpen()) return arrDays;
-  // The day of an exercise is the UTC day of its end, as DayOf counts it.
-  CSqliteStatement stmt = Query(
-      "SELECT ended / 86400 AS day, total(max(0, min(duration_ms, ?5))) FROM history"
-      " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2 AND ended >= ?3 * 86400"
-      " AND ended < (?4 + 1) * 86400 GROUP BY day");
-  stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nFirst).Bind(4, nToday).Bind(5, historybounds::kMaxCount);
-  while (stmt.Step() == SQLITE_ROW) {
-    const std::int64_t nIndex = stmt.ColumnInt(0) - nFirst;
-    const std::int64_t nMinutes = (historybounds::Count(stmt.ColumnDouble(1)) + 30000) / 60000;
+  for (const CPracticeDay& day : GetPracticeDays(strUser, nCourse, nFirst)) {
+    const std::int64_t nIndex = day.m_nDay - nFirst;
     if (nIndex < 0 || nIndex >= nDays) continue;
-    arrDays[nIndex].m_nMinutes = historybounds::Figure(nMinutes, 0, historybounds::kMaxMinutesADay);
+    const std::int64_t nMinutes = (day.m_nTotalMs + 30000) / 60000;
+    arrDays[static_cast<std::size_t>(nIndex)].m_nMinutes =
+        historybounds::Figure(nMinutes, 0, historybounds::kMaxMinutesADay);
   }
   return arrDays;
 }
@@ -581,6 +639,9 @@ bool CLearnerStore::ClearUser(const std::string& strUser, int nCourse) {
       "DELETE FROM history WHERE user_id = ?1 AND course = ?2",
       "DELETE FROM key_days WHERE user_id = ?1 AND course = ?2",
       "DELETE FROM key_instead WHERE user_id = ?1 AND course = ?2",
+      "DELETE FROM pair_days WHERE user_id = ?1 AND course = ?2",
+      "DELETE FROM pair_stats WHERE user_id = ?1 AND course = ?2",
+      "DELETE FROM practice_days WHERE user_id = ?1 AND course = ?2",
       // Characters are counted in the Wubi course only.
       "DELETE FROM char_stats WHERE user_id = ?1 AND ?2 = 0",
       "DELETE FROM review_cards WHERE user_id = ?1 AND ?2 = 0",

@@ -14,9 +14,13 @@
 
 class CStoreSchema {
  public:
-  static constexpr int kVersion = 3;
+  static constexpr int kVersion = 4;
   // The header's application id, "DTYR", set from version 3 on (older files keep 0).
   static constexpr std::int32_t kApplicationId = 0x44545952;
+  // SQL for the local day of a history row's end under the machine's time
+  // zone: the day rows written before the clock's offset was kept are
+  // given (when the file is brought up to date, or read by a report).
+  static const char* const kLocalDayOfEnded;
 
   // Sets a connection to a history file to trust nothing the file holds:
   // defensive mode (no writing the schema by hand), no functions run from
