@@ -96,7 +96,8 @@ IPracticeObserver* CLearnerHistory::BeginExercise(int nCourse, int nLesson, int 
 }
 
 std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWallClock,
-                                         const CExerciseFigures& figures) {
+                                         const CExerciseFigures& figures, int nUtcOffset) {
+  m_bHasLastRow = false;
   if (!m_recorder.IsRecording()) return {};
   if (m_recorder.IsEmpty() || !IsKept()) {
     m_recorder.Cancel();
@@ -112,7 +113,10 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
     nAccuracy = nChars > 0 ? m_recorder.GetRight() * 100 / nChars : 0;
     nBackspaces = m_recorder.GetBackspaces();
   }
-  const CExerciseRecord rec = m_recorder.Finish(nNowMs, nWallClock, nChars, nSpeed, nAccuracy, nBackspaces);
+  CExerciseRecord rec = m_recorder.Finish(nNowMs, nWallClock, nChars, nSpeed, nAccuracy, nBackspaces);
+  rec.m_row.m_nUtcOffset = nUtcOffset;
+  m_lastRow = rec.m_row;
+  m_bHasLastRow = true;
   std::string strMessage;
   if (!m_store.IsOpen() && !MakeFile(&strMessage)) return strMessage;
   if (!TakeCheck(&strMessage)) return strMessage;
@@ -126,6 +130,17 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
   m_store.Close();
   RemoveUnusedFile();
   return strMessage;
+}
+
+bool CLearnerHistory::SetGoal(int nCourse, const CGoalSetting& goal, std::string* pstrMessage) {
+  if (!IsKept()) return false;
+  if (!m_store.IsOpen() && !MakeFile(pstrMessage)) return false;
+  if (m_store.SetGoal(m_strUser, nCourse, goal)) {
+    m_bWroteRow = true;  // the file now holds something of the learner's
+    return true;
+  }
+  if (pstrMessage) *pstrMessage = gbk::Text(u8"每天的练习目标没能写进 progress.db，请稍后再试。");
+  return false;
 }
 
 std::string CLearnerHistory::Close() {

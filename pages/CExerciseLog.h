@@ -5,6 +5,7 @@
 // hands it; the row is written once, at the end, and a failing history is
 // reported in a message box once.
 #include <cstdint>
+#include <string>
 
 class CLearnerHistory;
 class CPracticeSession;
@@ -20,7 +21,12 @@ class CExerciseLog {
   void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot = false);
   // Ends it after the session has been stopped and its results collected.
   void End(CPracticeSession& session);
+  // The figures of the exercise End last counted, as the lesson-finished box
+  // names them ("速度 180个/分 · 准确率 97% · 稳定度 82", GBK); empty when
+  // it counted none.
+  std::string LastResultLine() const;
 
  private:
   CLearnerHistory* m_pHistory = nullptr;
+  bool m_bCounted = false;  // the last End ended an exercise the history was counting
 };

@@ -79,6 +79,7 @@ void CExercisePage::OnExerciseDone() {
   m_bFinishing = true;
   EndExercise();
   CClassOverDlg dlg;
+  dlg.SetResultLine(m_log.LastResultLine());
   dlg.DoModal();
   m_bFinishing = false;
   if (IsWindow()) OnExerciseFinished();
