@@ -86,7 +86,7 @@ void CExerciseRecorder::OnBackspace(std::int64_t nNowMs) {
 }
 
 CExerciseRecord CExerciseRecorder::Finish(std::int64_t nNowMs, std::int64_t nWallClock, int nChars, int nSpeed,
-                                          int nAccuracy, int nBackspaces) {
+                                          int nAccuracy, int nBackspaces, bool bReachedEnd) {
   CExerciseRecord rec;
   rec.m_row = m_row;
   rec.m_row.m_nWhen = nWallClock;
@@ -95,6 +95,7 @@ CExerciseRecord CExerciseRecorder::Finish(std::int64_t nNowMs, std::int64_t nWal
   rec.m_row.m_nSpeed = nSpeed;
   rec.m_row.m_nAccuracy = nAccuracy;
   rec.m_row.m_nBackspaces = nBackspaces;
+  rec.m_row.m_bLeftEarly = CHistoryRow::IsLeftEarly(bReachedEnd, rec.m_row.m_nDurationMs, m_nKeysJudged);
   FillKeys(rec);
   FillChars(rec);
   m_bRecording = false;

@@ -33,9 +33,11 @@ class CExerciseRecorder : public IPracticeObserver {
   // When the exercise's time started: its first keystroke, or Begin.
   std::int64_t GetBeginMs() const { return m_nFirstMs >= 0 ? m_nFirstMs : m_nBeginMs; }
   // Ends the exercise: its row, with the figures the results record got, and
-  // its counts. The recorder then ignores keystrokes until the next Begin.
+  // its counts. bReachedEnd: its text was typed to the end or its clock ran
+  // out; otherwise a short one is marked left early. The recorder then
+  // ignores keystrokes until the next Begin.
   CExerciseRecord Finish(std::int64_t nNowMs, std::int64_t nWallClock, int nChars, int nSpeed, int nAccuracy,
-                         int nBackspaces);
+                         int nBackspaces, bool bReachedEnd = false);
   // Forgets the exercise without a record.
   void Cancel() { m_bRecording = false; }
 

@@ -95,8 +95,8 @@ IPracticeObserver* CLearnerHistory::BeginExercise(int nCourse, int nLesson, int 
   return &m_recorder;
 }
 
-std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWallClock,
-                                         const CExerciseFigures& figures) {
+std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWallClock, const CExerciseFigures& figures,
+                                         bool bReachedEnd) {
   if (!m_recorder.IsRecording()) return {};
   if (m_recorder.IsEmpty() || !IsKept()) {
     m_recorder.Cancel();
@@ -112,7 +112,8 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
     nAccuracy = nChars > 0 ? m_recorder.GetRight() * 100 / nChars : 0;
     nBackspaces = m_recorder.GetBackspaces();
   }
-  const CExerciseRecord rec = m_recorder.Finish(nNowMs, nWallClock, nChars, nSpeed, nAccuracy, nBackspaces);
+  const CExerciseRecord rec =
+      m_recorder.Finish(nNowMs, nWallClock, nChars, nSpeed, nAccuracy, nBackspaces, bReachedEnd);
   std::string strMessage;
   if (!m_store.IsOpen() && !MakeFile(&strMessage)) return strMessage;
   if (!TakeCheck(&strMessage)) return strMessage;

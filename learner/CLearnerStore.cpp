@@ -61,10 +61,15 @@ bool HasUncheckpointedLog(const std::string& strPath) {
 
 // The exercises of one user (?1) and course (?2). Ordered by their end,
 // they come in the order of the index on (user, course, end), so neither the
-// last few nor all of them need a sort.
-constexpr const char* kHistoryRows =
-    "SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy, backspaces"
-    " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
+// last few nor all of them need a sort. A file older than the left-early
+// mark (read by the report, which never upgrades) has every row counted.
+std::string HistoryRows(bool bMarks) {
+  return std::string(
+             "SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy,"
+             " backspaces, ") +
+         (bMarks ? "left_early" : "0") +
+         " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
+}
 
 // A path as an SQLite URI file name: every byte a URI gives a meaning to escaped.
 std::string UriOf(const std::string& strPath) {
@@ -110,6 +115,7 @@ bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage) {
   if (!Connect(strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return Fail(m_nLastCode, strPath, pstrMessage);
   if (sqlite3_db_readonly(m_pDb.get(), "main") == 1) return Fail(SQLITE_READONLY, strPath, pstrMessage);
   if (!Configure() || !Migrate() || !PrepareWrites()) return Fail(m_nLastCode, strPath, pstrMessage);
+  m_nVersion = kSchemaVersion;
   m_strFailure.clear();
   return true;
 }
@@ -135,6 +141,7 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
     } else if (nVersion < 1) {
       strReason = "the file holds no history";
     }
+    m_nVersion = static_cast<int>(nVersion);
   } else {
     strReason = sqlite3_errstr(m_nLastCode);
   }
@@ -145,6 +152,7 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
 }
 
 void CLearnerStore::Close() {
+  m_nVersion = 0;
   m_stmtInsertUser = {};
   m_stmtInsertHistory = {};
   m_stmtKeyDay = {};
@@ -261,7 +269,7 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+      " accuracy, backspaces, left_early) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -331,7 +339,7 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
   m_stmtInsertHistory.Bind(1, nUser).Bind(2, row.m_nWhen).Bind(3, row.m_nCourse).Bind(4, row.m_nLesson);
   m_stmtInsertHistory.Bind(5, row.m_nExercise).Bind(6, row.m_nArticle).Bind(7, row.m_bWeakSpot ? 1 : 0);
   m_stmtInsertHistory.Bind(8, row.m_nDurationMs).Bind(9, row.m_nChars).Bind(10, row.m_nSpeed);
-  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces);
+  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces).Bind(13, row.m_bLeftEarly ? 1 : 0);
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
   return WriteKeys(nUser, nHistory, rec) && WriteChars(nUser, nHistory, rec);
@@ -490,23 +498,48 @@ CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
   row.m_nSpeed = hb::Figure(stmt.ColumnInt(9));
   row.m_nAccuracy = hb::Figure(stmt.ColumnInt(10), 0, 100);
   row.m_nBackspaces = hb::Figure(stmt.ColumnInt(11));
+  row.m_bLeftEarly = stmt.ColumnInt(12) != 0;
   return row;
 }
 
 std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, int nCourse, int nLast) const {
   std::vector<CHistoryRow> arrRows;
   if (!IsOpen() || nLast <= 0) return arrRows;
-  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended DESC, id DESC LIMIT ?3");
+  CSqliteStatement stmt = Query(HistoryRows(MarksLeftEarly()) + " ORDER BY ended DESC, id DESC LIMIT ?3");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
   while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
   std::reverse(arrRows.begin(), arrRows.end());
   return arrRows;
 }
 
+std::vector<CHistoryRow> CLearnerStore::GetChartedHistory(const std::string& strUser, int nCourse, int nLast,
+                                                           int& nLeftEarly) const {
+  nLeftEarly = 0;
+  std::vector<CHistoryRow> arrRows;
+  if (!IsOpen() || nLast <= 0) return arrRows;
+  const bool bMarks = MarksLeftEarly();
+  CSqliteStatement stmt = Query(HistoryRows(bMarks) + (bMarks ? " AND left_early = 0" : "") +
+                                " ORDER BY ended DESC, id DESC LIMIT ?3");
+  stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
+  while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
+  std::reverse(arrRows.begin(), arrRows.end());
+  if (!bMarks) return arrRows;
+  // The exercises left early among those: after the oldest row shown, or
+  // all of them while fewer than nLast are shown.
+  const bool bAll = static_cast<int>(arrRows.size()) < nLast;
+  CSqliteStatement count = Query(
+      "SELECT count(*) FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2"
+      " AND left_early <> 0 AND (?3 OR ended > ?4 OR (ended = ?4 AND id > ?5))");
+  count.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, bAll ? 1 : 0);
+  count.Bind(4, bAll ? 0 : arrRows.front().m_nWhen).Bind(5, bAll ? 0 : arrRows.front().m_nId);
+  if (count.Step() == SQLITE_ROW) nLeftEarly = historybounds::Figure(count.ColumnInt(0));
+  return arrRows;
+}
+
 bool CLearnerStore::ForEachExercise(const std::string& strUser, int nCourse,
                                     const std::function<bool(const CHistoryRow&)>& fn) const {
   if (!IsOpen()) return false;
-  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended, id");
+  CSqliteStatement stmt = Query(HistoryRows(MarksLeftEarly()) + " ORDER BY ended, id");
   stmt.BindBytes(1, strUser).Bind(2, nCourse);
   int nStep = SQLITE_ROW;
   while ((nStep = stmt.Step()) == SQLITE_ROW) {
@@ -523,10 +556,10 @@ std::vector<CDayMinutes> CLearnerStore::GetDailyMinutes(const std::string& strUs
   for (int i = 0; i < nDays; ++i) arrDays.push_back({nFirst + i, 0});
   if (!IsOpen()) return arrDays;
   // The day of an exercise is the UTC day of its end, as DayOf counts it.
-  CSqliteStatement stmt = Query(
+  CSqliteStatement stmt = Query(std::string(
       "SELECT ended / 86400 AS day, total(max(0, min(duration_ms, ?5))) FROM history"
       " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2 AND ended >= ?3 * 86400"
-      " AND ended < (?4 + 1) * 86400 GROUP BY day");
+      " AND ended < (?4 + 1) * 86400") + (MarksLeftEarly() ? " AND left_early = 0" : "") + " GROUP BY day");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nFirst).Bind(4, nToday).Bind(5, historybounds::kMaxCount);
   while (stmt.Step() == SQLITE_ROW) {
     const std::int64_t nIndex = stmt.ColumnInt(0) - nFirst;

@@ -18,8 +18,9 @@ class CExerciseLog {
   // nArticle the article's index in free practice, nArticle -1 in lessons).
   // bWeakSpot: weak-spot practice.
   void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot = false);
-  // Ends it after the session has been stopped and its results collected.
-  void End(CPracticeSession& session);
+  // Ends it after the session has been stopped and its results collected;
+  // bReachedEnd: its text was typed to the end or its clock ran out.
+  void End(CPracticeSession& session, bool bReachedEnd = false);
 
  private:
   CLearnerHistory* m_pHistory = nullptr;

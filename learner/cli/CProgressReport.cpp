@@ -101,7 +101,8 @@ const char* CProgressReport::Usage() {
          "  keys     key statistics, worst first: key, presses, errors, error rate,\n"
          "           average time and the key most often typed instead\n"
          "  chars    the Wubi mistake book: character, pinyin, code, full code, wrong, right\n"
-         "  history  one line per exercise, oldest first\n"
+         "  history  one line per exercise, oldest first; left early: left before its end\n"
+         "           after under 10 seconds or 10 keys, and drawn in no chart\n"
          "  practice the text the analysis page's weak-spot practice starts on that day\n"
          "           (default today) after its title line; for Wubi first the characters\n"
          "           due and in the book, and the next day one is due when none is\n"
@@ -302,10 +303,10 @@ namespace {
 Row HistoryHeader(bool bCsv) {
   if (bCsv) {
     return {"ended_utc", "course", "lesson", "exercise", "article", "weak_spot", "duration_ms", "chars", "speed",
-            "accuracy", "backspaces"};
+            "accuracy", "backspaces", "left_early"};
   }
   return {"ended (UTC)", "course", "lesson", "exercise", "article", "seconds", "chars", "speed", "accuracy",
-          "backspaces"};
+          "backspaces", "left early"};
 }
 
 Row HistoryFields(const CHistoryRow& row, bool bCsv) {
@@ -314,13 +315,14 @@ Row HistoryFields(const CHistoryRow& row, bool bCsv) {
   if (bCsv) {
     return {Utc(row.m_nWhen), pszCourse, std::to_string(row.m_nLesson), std::to_string(row.m_nExercise), strArticle,
             row.m_bWeakSpot ? "1" : "0", std::to_string(row.m_nDurationMs), std::to_string(row.m_nChars),
-            std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy), std::to_string(row.m_nBackspaces)};
+            std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy), std::to_string(row.m_nBackspaces),
+            row.m_bLeftEarly ? "1" : "0"};
   }
   const std::string strLesson = row.m_bWeakSpot ? "weak" : row.m_nLesson == 0 ? "free" : std::to_string(row.m_nLesson);
   return {Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
           strArticle.empty() ? "-" : strArticle, Fixed(static_cast<double>(row.m_nDurationMs) / 1000.0, 1),
           std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
-          std::to_string(row.m_nBackspaces)};
+          std::to_string(row.m_nBackspaces), row.m_bLeftEarly ? "yes" : "-"};
 }
 
 }  // namespace

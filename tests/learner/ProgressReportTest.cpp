@@ -148,8 +148,8 @@ TEST_F(ProgressReportOnStore, MistakeBookWithPinyinAndCodes) {
 
 TEST_F(ProgressReportOnStore, HistoryOneLinePerExercise) {
   EXPECT_EQ(Report({"Li", "history", "--csv"}),
-            "ended_utc,course,lesson,exercise,article,weak_spot,duration_ms,chars,speed,accuracy,backspaces\r\n"
-            "2026-01-05T09:00:00Z,english,3,3,,0,300,3,90,66,1\r\n");
+            "ended_utc,course,lesson,exercise,article,weak_spot,duration_ms,chars,speed,accuracy,backspaces,left_early\r\n"
+            "2026-01-05T09:00:00Z,english,3,3,,0,300,3,90,66,1,1\r\n");
   const std::string strWubi = Report({"Li", "history", "--course", "wubi"});
   EXPECT_NE(strWubi.find("2026-01-05T09:01:40Z"), std::string::npos) << strWubi;
 }
