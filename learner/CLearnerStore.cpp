@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "CExerciseRecorder.h"
 #include "HistoryBounds.h"
 #include "LearnerDays.h"
 #include "platform/gfx/CGbk.h"
@@ -61,13 +62,16 @@ bool HasUncheckpointedLog(const std::string& strPath) {
 
 // The exercises of one user (?1) and course (?2). Ordered by their end,
 // they come in the order of the index on (user, course, end), so neither the
-// last few nor all of them need a sort. A file older than the left-early
-// mark (read by the report, which never upgrades) has every row counted.
-std::string HistoryRows(bool bMarks) {
-  return std::string(
-             "SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy,"
-             " backspaces, ") +
-         (bMarks ? "left_early" : "0") +
+// last few nor all of them need a sort.
+// A file read without being brought up to date (the report) may be of a
+// version before 实战练习's figures, which then read as 0, or before the
+// left-early mark, which then counts every row.
+std::string HistoryRows(int nFileVersion) {
+  constexpr int kTypistsFigures = 4;
+  return std::string("SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
+                     " accuracy, backspaces, ") +
+         (nFileVersion >= kTypistsFigures ? "keystrokes, choices, ideal_length" : "0, 0, 0") +
+         (nFileVersion >= CStoreSchema::kLeftEarlyVersion ? ", left_early" : ", 0") +
          " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
 }
 
@@ -111,11 +115,11 @@ bool CLearnerStore::Connect(const std::string& strTarget, int nFlags) {
 bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage) {
   Close();
   m_strPath = strPath;
+  m_nFileVersion = kSchemaVersion;
   m_bUnclean = strPath != ":memory:" && HasUncheckpointedLog(strPath);
   if (!Connect(strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return Fail(m_nLastCode, strPath, pstrMessage);
   if (sqlite3_db_readonly(m_pDb.get(), "main") == 1) return Fail(SQLITE_READONLY, strPath, pstrMessage);
   if (!Configure() || !Migrate() || !PrepareWrites()) return Fail(m_nLastCode, strPath, pstrMessage);
-  m_nVersion = kSchemaVersion;
   m_strFailure.clear();
   return true;
 }
@@ -132,6 +136,7 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
     version = {};
     const bool bKnown = nVersion >= 0 && nVersion <= kSchemaVersion;
     const int nVerify = bKnown ? CStoreSchema::Verify(m_pDb.get(), static_cast<int>(nVersion)) : SQLITE_OK;
+    m_nFileVersion = bKnown ? static_cast<int>(nVersion) : 0;
     if (nStep != SQLITE_ROW) {
       strReason = IsDamage(nStep) ? "the file is damaged" : sqlite3_errstr(nStep);
     } else if (nVersion > kSchemaVersion) {
@@ -141,7 +146,6 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
     } else if (nVersion < 1) {
       strReason = "the file holds no history";
     }
-    m_nVersion = static_cast<int>(nVersion);
   } else {
     strReason = sqlite3_errstr(m_nLastCode);
   }
@@ -152,7 +156,6 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
 }
 
 void CLearnerStore::Close() {
-  m_nVersion = 0;
   m_stmtInsertUser = {};
   m_stmtInsertHistory = {};
   m_stmtKeyDay = {};
@@ -269,7 +272,8 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces, left_early) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
+      " accuracy, backspaces, keystrokes, choices, ideal_length, left_early)"
+      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -339,7 +343,9 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
   m_stmtInsertHistory.Bind(1, nUser).Bind(2, row.m_nWhen).Bind(3, row.m_nCourse).Bind(4, row.m_nLesson);
   m_stmtInsertHistory.Bind(5, row.m_nExercise).Bind(6, row.m_nArticle).Bind(7, row.m_bWeakSpot ? 1 : 0);
   m_stmtInsertHistory.Bind(8, row.m_nDurationMs).Bind(9, row.m_nChars).Bind(10, row.m_nSpeed);
-  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces).Bind(13, row.m_bLeftEarly ? 1 : 0);
+  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces).Bind(13, row.m_nKeystrokes);
+  m_stmtInsertHistory.Bind(14, row.m_nChoices).Bind(15, row.m_nIdealLength100);
+  m_stmtInsertHistory.Bind(16, row.m_bLeftEarly ? 1 : 0);
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
   return WriteKeys(nUser, nHistory, rec) && WriteChars(nUser, nHistory, rec);
@@ -372,6 +378,10 @@ bool CLearnerStore::WriteChars(std::int64_t nUser, std::int64_t nHistory, const 
     m_stmtHistoryChar.Bind(4, chr.m_nErrors).Bind(5, chr.m_nTotalMs);
     if (!m_stmtChar.Run() || !m_stmtHistoryChar.Run()) return false;
     if (!WriteReview(nUser, chr, DayOf(rec.m_row.m_nWhen))) return false;
+  }
+  // Words are reviewed as characters are, but stay out of the mistake book's list.
+  for (const CCharTally& word : rec.m_arrWords) {
+    if (!WriteReview(nUser, word, DayOf(rec.m_row.m_nWhen))) return false;
   }
   return true;
 }
@@ -406,8 +416,9 @@ std::vector<CReviewCard> CLearnerStore::GetReviewCards(const std::string& strUse
   if (!IsOpen()) return arrCards;
   CSqliteStatement stmt = Query(
       "SELECT chr, box, due_day FROM review_cards WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
-      " AND length(chr) = 2 ORDER BY due_day, box, chr");
-  stmt.BindBytes(1, strUser);
+      " AND (length(chr) = 2 OR (length(chr) BETWEEN 4 AND ?2 AND length(chr) % 2 = 0)) ORDER BY due_day, box, chr");
+  // A character is two bytes, a word of 词组练习 two for each character.
+  stmt.BindBytes(1, strUser).Bind(2, static_cast<std::int64_t>(CExerciseRecorder::kMaxWordBytes));
   while (stmt.Step() == SQLITE_ROW) {
     CReviewCard card;
     card.m_strChar = stmt.ColumnBytes(0);
@@ -498,14 +509,17 @@ CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
   row.m_nSpeed = hb::Figure(stmt.ColumnInt(9));
   row.m_nAccuracy = hb::Figure(stmt.ColumnInt(10), 0, 100);
   row.m_nBackspaces = hb::Figure(stmt.ColumnInt(11));
-  row.m_bLeftEarly = stmt.ColumnInt(12) != 0;
+  row.m_nKeystrokes = hb::Figure(stmt.ColumnInt(12));
+  row.m_nChoices = hb::Figure(stmt.ColumnInt(13));
+  row.m_nIdealLength100 = hb::Figure(stmt.ColumnInt(14));
+  row.m_bLeftEarly = stmt.ColumnInt(15) != 0;
   return row;
 }
 
 std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, int nCourse, int nLast) const {
   std::vector<CHistoryRow> arrRows;
   if (!IsOpen() || nLast <= 0) return arrRows;
-  CSqliteStatement stmt = Query(HistoryRows(MarksLeftEarly()) + " ORDER BY ended DESC, id DESC LIMIT ?3");
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + " ORDER BY ended DESC, id DESC LIMIT ?3");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
   while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
   std::reverse(arrRows.begin(), arrRows.end());
@@ -518,7 +532,7 @@ std::vector<CHistoryRow> CLearnerStore::GetChartedHistory(const std::string& str
   std::vector<CHistoryRow> arrRows;
   if (!IsOpen() || nLast <= 0) return arrRows;
   const bool bMarks = MarksLeftEarly();
-  CSqliteStatement stmt = Query(HistoryRows(bMarks) + (bMarks ? " AND left_early = 0" : "") +
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + (bMarks ? " AND left_early = 0" : "") +
                                 " ORDER BY ended DESC, id DESC LIMIT ?3");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
   while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
@@ -539,7 +553,7 @@ std::vector<CHistoryRow> CLearnerStore::GetChartedHistory(const std::string& str
 bool CLearnerStore::ForEachExercise(const std::string& strUser, int nCourse,
                                     const std::function<bool(const CHistoryRow&)>& fn) const {
   if (!IsOpen()) return false;
-  CSqliteStatement stmt = Query(HistoryRows(MarksLeftEarly()) + " ORDER BY ended, id");
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + " ORDER BY ended, id");
   stmt.BindBytes(1, strUser).Bind(2, nCourse);
   int nStep = SQLITE_ROW;
   while ((nStep = stmt.Step()) == SQLITE_ROW) {

@@ -126,11 +126,13 @@ class CLearnerStore {
   CSqliteStatement Query(std::string_view strSql) const { return CSqliteStatement(m_pDb.get(), strSql); }
 
   // The rows carry the left-early mark (a file read as it is may be older).
-  bool MarksLeftEarly() const { return m_nVersion >= CStoreSchema::kLeftEarlyVersion; }
+  bool MarksLeftEarly() const { return m_nFileVersion >= CStoreSchema::kLeftEarlyVersion; }
 
   std::unique_ptr<sqlite3, CCloser> m_pDb;
-  int m_nVersion = 0;  // the schema version of the file open
   std::string m_strPath;
+  // The schema version of the file: the current one once opened for
+  // writing (brought up to date), the file's own when opened for reading.
+  int m_nFileVersion = kSchemaVersion;
   bool m_bUnclean = false;  // the write-ahead log held data when the file was opened
   int m_nLastCode = SQLITE_OK;
   bool m_bDiskFull = false;  // the last failure was a full disk

@@ -75,10 +75,15 @@ const char* const kSteps[] = {
     "DELETE FROM users WHERE id IN (SELECT old_id FROM moved_users);"
     "DROP TABLE moved_users;"
     "PRAGMA application_id = 1146378578;",
+    // 实战练习's figures: every key pressed, the candidates chosen other than
+    // the first, the text's ideal keys per character in hundredths.
+    "ALTER TABLE history ADD COLUMN keystrokes INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE history ADD COLUMN choices INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE history ADD COLUMN ideal_length INTEGER NOT NULL DEFAULT 0;",
     // An exercise left early is kept but drawn in no chart (CHistoryRow::
     // IsLeftEarly). Rows of before did not know whether their exercise reached
-    // its end: under 10 seconds or 10 keys (kLeftEarlyMs, kLeftEarlyKeys)
-    // marks them. And a Wubi key drill counts its keys: its rows of before,
+    // its end: under 10 seconds or 10 keys (kLeftEarlyMs, kLeftEarlyKeys;
+    // the keys judged, or pressed through the input method) marks them. And a Wubi key drill counts its keys: its rows of before,
     // stored with no characters, get the figures of their keys.
     "ALTER TABLE history ADD COLUMN left_early INTEGER NOT NULL DEFAULT 0;"
     "UPDATE history SET"
@@ -90,7 +95,7 @@ const char* const kSteps[] = {
     "UPDATE history SET speed = CASE WHEN duration_ms > 0 THEN chars * 60000 / duration_ms ELSE 0 END"
     " WHERE course = 0 AND lesson > 0 AND exercise = 1;"
     "UPDATE history SET left_early = 1 WHERE duration_ms < 10000"
-    " OR (SELECT total(presses) FROM history_keys WHERE history_id = history.id) < 10;",
+    " OR (SELECT total(presses) FROM history_keys WHERE history_id = history.id) + keystrokes < 10;",
 };
 static_assert(std::size(kSteps) == CStoreSchema::kVersion);
 static_assert(CStoreSchema::kApplicationId == 1146378578);

@@ -228,7 +228,7 @@ TEST_F(LearnerStore, ASecondOpenFindsTheSchemaAndTheRows) {
   EXPECT_EQ(reader.GetHistory("Li", kEnglish, 30).size(), 1u);
 }
 
-// A history of version 3 knew nothing of exercises left early and kept a
+// A history of version 4 knew nothing of exercises left early and kept a
 // Wubi key drill as no characters: brought up to date, its short rows are
 // marked and its drills get the figures of their keys.
 TEST_F(LearnerStore, AnOlderHistoryMarksItsShortExercisesAndCountsItsWubiDrillsInKeys) {
@@ -250,7 +250,7 @@ TEST_F(LearnerStore, AnOlderHistoryMarksItsShortExercisesAndCountsItsWubiDrillsI
   ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(pDb,
                          "UPDATE history SET chars = 0, speed = 0, accuracy = 0 WHERE course = 0;"
-                         "ALTER TABLE history DROP COLUMN left_early; PRAGMA user_version = 3",
+                         "ALTER TABLE history DROP COLUMN left_early; PRAGMA user_version = 4",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(pDb);
