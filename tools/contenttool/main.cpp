@@ -1,15 +1,15 @@
 // dactyra-content: writes content files from UTF-8 sources and reads them back.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 
 #include "ContentSource.h"
-#include "aids/CRadicalKeyboard.h"
+#include "KeyboardSheet.h"
 #include "content/CContentCipher.h"
 #include "content/ContentKey.h"
-#include "platform/gfx/CImageCodec.h"
 
 namespace {
 
@@ -17,9 +17,11 @@ const char kHelp[] =
     "Usage:\n"
     "  dactyra-content write SOURCE.txt OUT.kxt   encipher a UTF-8 text as a content file\n"
     "  dactyra-content read FILE.kxt              print a content file as UTF-8\n"
-    "  dactyra-content keyboard OUT.png [TABLE]   draw the Wubi radical keyboard for printing, from\n"
-    "                                             a key table (.kxt, or its UTF-8 source .txt;\n"
-    "                                             default wb/wb_e.kxt)\n"
+    "  dactyra-content keyboard OUT.png|OUT.svg [TABLE] [--dpi N]\n"
+    "                                             draw the Wubi radical chart on an A4 landscape\n"
+    "                                             sheet for printing, from a key table (.kxt, or its\n"
+    "                                             UTF-8 source .txt; default wb/wb_e.kxt): a PNG of\n"
+    "                                             N dots an inch (72-600, default 300), or an SVG\n"
     "  dactyra-content --help                     this text\n"
     "\n"
     "Writing your own lessons\n"
@@ -117,21 +119,37 @@ bool ReadKeyTable(const std::string& path, std::string& gbkText) {
   return false;
 }
 
-// Three times the screen's size: keys of 93 pixels, radicals of about 20.
-int Keyboard(const std::string& target, const std::string& table) {
-  constexpr int kScale = 3;
+// keyboard OUT [TABLE] [--dpi N], the options in any order.
+int Keyboard(int argc, char** argv) {
+  const std::string target = argv[2];
+  std::string table = "wb/wb_e.kxt";
+  int nDpi = keyboardsheet::kDefaultDpi;
+  bool bTable = false;
+  for (int i = 3; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--dpi" && i + 1 < argc) {
+      const std::string value = argv[++i];
+      char* pEnd = nullptr;
+      const long n = std::strtol(value.c_str(), &pEnd, 10);
+      if (value.empty() || *pEnd != '\0' || n < keyboardsheet::kMinDpi || n > keyboardsheet::kMaxDpi) {
+        std::cerr << "dactyra-content: --dpi takes a number from " << keyboardsheet::kMinDpi << " to "
+                  << keyboardsheet::kMaxDpi << ", not " << value << "\n";
+        return 2;
+      }
+      nDpi = static_cast<int>(n);
+    } else if (!bTable && arg.rfind("--", 0) != 0) {
+      table = arg;
+      bTable = true;
+    } else {
+      std::cerr << kHelp;
+      return 2;
+    }
+  }
   std::string gbkText;
   if (!ReadKeyTable(table, gbkText)) return 1;
-  CRadicalKeyboard keyboard;
-  keyboard.SetKeyTableText(gbkText);
-  if (keyboard.Layout().GetKeys().empty()) {
-    std::cerr << table << ": no letter keys in this key table\n";
-    return 1;
-  }
-  const CPixelImage picture =
-      keyboard.Picture(kScale * CRadicalKeyboard::kPictureWidth, kScale * CRadicalKeyboard::kPictureHeight);
-  if (!imagecodec::SaveImageFile(picture, target)) {
-    std::cerr << "dactyra-content: cannot write " << target << "\n";
+  std::string error;
+  if (!keyboardsheet::Write(target, gbkText, nDpi, error)) {
+    std::cerr << (error.rfind("cannot", 0) == 0 ? "dactyra-content: " : table + ": ") << error << "\n";
     return 1;
   }
   return 0;
@@ -147,7 +165,7 @@ int main(int argc, char** argv) {
   }
   if (command == "write" && argc == 4) return Write(argv[2], argv[3]);
   if (command == "read" && argc == 3) return Read(argv[2]);
-  if (command == "keyboard" && (argc == 3 || argc == 4)) return Keyboard(argv[2], argc == 4 ? argv[3] : "wb/wb_e.kxt");
+  if (command == "keyboard" && argc >= 3) return Keyboard(argc, argv);
   std::cerr << kHelp;
   return 2;
 }
