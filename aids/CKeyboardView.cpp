@@ -194,18 +194,27 @@ void CKeyboardView::CreateRadicalKeys(CWindow* pParent, const Rect& rcArea) {
   const Rect rcQ = rows.KeyRect('q');
   m_nX = rcQ.left;
   m_nY = rcQ.top;
-  // The keys lie on a dark board a little larger than they are.
+  // The keys lie on a dark board a little larger than they are: one part
+  // under the two upper rows, one under Z to M and the space bar, which
+  // leaves the corner beside them to the page (the exercise list is there).
   const int nMargin = std::max(3, rows.KeyWidth() / 10);
   const Rect rcBounds = rows.Bounds();
   m_rcFrame = {rcBounds.left - nMargin, rcBounds.top - nMargin, rcBounds.right + nMargin, rcBounds.bottom + nMargin};
-  m_picture = CPixelImage(m_rcFrame.Width(), m_rcFrame.Height());
+  m_picture = CPixelImage(m_rcFrame.Width(), m_rcFrame.Height(), kPageBackground);
   {
     CPainter dc(m_picture);
     CPainterSurface surface(dc);
-    const Rect rc{0, 0, m_rcFrame.Width(), m_rcFrame.Height()};
-    m_picture.Fill(kPageBackground);
-    surface.FillRoundRect(rc, nMargin * 2, kFrameEdge);
-    surface.FillRoundRect(rc.Deflate(std::max(1, nMargin / 3)), nMargin * 2, kFrameFace);
+    const Point o{m_rcFrame.left, m_rcFrame.top};
+    const int nLowerRight = std::max(rows.KeyRect('m').right, rows.KeyRect(' ').right) + nMargin - o.x;
+    const Rect rcUpper{0, 0, m_rcFrame.Width(), rows.KeyRect('a').bottom + nMargin - o.y};
+    const Rect rcLower{0, rows.KeyRect('z').top - nMargin - o.y, nLowerRight, m_rcFrame.Height()};
+    const int nEdge = std::max(1, nMargin / 3);
+    surface.FillRoundRect(rcUpper, nMargin * 2, kFrameEdge);
+    surface.FillRoundRect(rcLower, nMargin * 2, kFrameEdge);
+    surface.FillRoundRect(rcUpper.Deflate(nEdge), nMargin * 2, kFrameFace);
+    surface.FillRoundRect(rcLower.Deflate(nEdge), nMargin * 2, kFrameFace);
+    // Where the parts meet the board is one.
+    surface.FillRect({nEdge, rcLower.top, nLowerRight - nEdge, rcUpper.bottom}, kFrameFace);
   }
   MakeFaces();
   if (pParent != nullptr) {

@@ -160,15 +160,26 @@ void CRadicalChart::DrawLegend(CSurface& surface, const Rect& rc, Color ink) con
   }
 }
 
+namespace {
+
+// The sheet's margin, title and legend heights.
+int SheetMargin(int w, int h) { return std::max(4, std::min(w, h) / 24); }
+int SheetTitle(int h) { return std::max(8, h / 20); }
+int SheetLegend(int h) { return std::max(8, h / 32); }
+
+}  // namespace
+
+Rect CRadicalChart::SheetChartRect(int w, int h) {
+  const int nMargin = SheetMargin(w, h);
+  return {nMargin, nMargin + SheetTitle(h) + nMargin / 2, w - nMargin, h - nMargin - SheetLegend(h) - nMargin / 2};
+}
+
 void CRadicalChart::DrawSheet(CSurface& surface, int w, int h) const {
   static const std::string strTitle = gbk::Text(u8"五笔字型（86版）字根键盘图");
   surface.FillRect({0, 0, w, h}, kSheetPaper);
-  const int nMargin = std::max(4, std::min(w, h) / 24);
-  const int nTitle = std::max(8, h / 20);
+  const int nMargin = SheetMargin(w, h);
+  const int nTitle = SheetTitle(h);
   Centred(surface, {0, nMargin, w, nMargin + nTitle}, strTitle, SongFont(nTitle, 700), kSheetInk);
-  const int nLegend = std::max(8, h / 32);
-  const Rect rcLegend{nMargin, h - nMargin - nLegend, w - nMargin, h - nMargin};
-  const Rect rcChart{nMargin, nMargin + nTitle + nMargin / 2, w - nMargin, rcLegend.top - nMargin / 2};
-  Draw(surface, rcChart);
-  DrawLegend(surface, rcLegend, kSheetInk);
+  Draw(surface, SheetChartRect(w, h));
+  DrawLegend(surface, {nMargin, h - nMargin - SheetLegend(h), w - nMargin, h - nMargin}, kSheetInk);
 }

@@ -28,6 +28,8 @@ class CRadicalChart {
   void DrawLegend(CSurface& surface, const Rect& rc, Color ink) const;
   // A whole sheet of w x h on white: a title, the chart and its legend.
   void DrawSheet(CSurface& surface, int w, int h) const;
+  // Where the sheet's cells go.
+  static Rect SheetChartRect(int w, int h);
 
   // The tint of a zone's cells (1 横 ... 5 折; grey for none).
   static Color ZoneTint(int nZone);

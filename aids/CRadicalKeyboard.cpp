@@ -55,9 +55,9 @@ void DrawCross(CPainter& dc, const Rect& rc, int nThick) {
 Rect DrawBody(CPainter& dc, const Rect& rc, int b, CRadicalKeyboard::Look look, bool bMarked) {
   const CapColours& colours = ColoursOf(look);
   const int nEdge = look == CRadicalKeyboard::kNext ? 2 * b : b;
-  dc.FillRect(rc, colours.m_edge);
-  if (bMarked) dc.FillRect(rc.Deflate(nEdge), kMarkRing);
-  const Rect rcSkirt = rc.Deflate(bMarked ? 2 * nEdge : nEdge);
+  // A marked key's edge is the ring, so the face and its cells stay where they are.
+  dc.FillRect(rc, bMarked ? kMarkRing : colours.m_edge);
+  const Rect rcSkirt = rc.Deflate(nEdge);
   dc.FillRect(rcSkirt, colours.m_skirt);
   // A pressed cap is sunk: its face and legends move down and right.
   const int nShift = look == CRadicalKeyboard::kPressed ? b : 0;

@@ -41,9 +41,9 @@ CPracticeSession::~CPracticeSession() { Close(); }
 
 namespace {
 
-// The radical keyboard's hands: two thirds of the plain ones, under the keys.
-constexpr int kRadicalHandsWidth = 234;
-constexpr int kRadicalHandsHeight = 109;
+// The radical keyboard's hands: three fifths of the plain ones, under the keys.
+constexpr int kRadicalHandsWidth = 210;
+constexpr int kRadicalHandsHeight = 98;
 constexpr int kRadicalGap = 8;
 // The countdown's foot and the exercise list's top-left corner (the list is
 // the exercise menu's), which the keys stay clear of.

@@ -64,8 +64,9 @@ bool Write(const std::string& target, const std::string& strKeyTable, int nDpi, 
       CPainterSurface surface(dc);
       chart.DrawSheet(surface, w, h);
     }
-    const std::vector<std::uint8_t> png = imagecodec::EncodePrintPng(img, nDpi);
-    bWritten = !png.empty() && WriteWhole(target, reinterpret_cast<const char*>(png.data()), png.size());
+    const bool bBmp = EndsWith(target, ".bmp") || EndsWith(target, ".BMP");
+    const std::vector<std::uint8_t> data = bBmp ? imagecodec::EncodeBmp(img) : imagecodec::EncodePrintPng(img, nDpi);
+    bWritten = !data.empty() && WriteWhole(target, reinterpret_cast<const char*>(data.data()), data.size());
   }
   if (!bWritten) strError = "cannot write " + target;
   return bWritten;

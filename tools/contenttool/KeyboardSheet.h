@@ -16,7 +16,8 @@ int WidthAt(int nDpi);
 int HeightAt(int nDpi);
 
 // Draws the chart of the key table text (GBK) into target: an SVG when its
-// name ends in .svg, otherwise a PNG. The file appears whole or not at all.
+// name ends in .svg, a BMP for .bmp, otherwise a PNG. The file appears whole
+// or not at all.
 // False with strError set when it cannot be written.
 bool Write(const std::string& target, const std::string& strKeyTable, int nDpi, std::string& strError);
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "ContentSource.h"
 #include "KeyboardSheet.h"
@@ -22,6 +23,7 @@ const char kHelp[] =
     "                                             sheet for printing, from a key table (.kxt, or its\n"
     "                                             UTF-8 source .txt; default wb/wb_e.kxt): a PNG of\n"
     "                                             N dots an inch (72-600, default 300), or an SVG\n"
+    "                                             with the radicals no font has as paths\n"
     "  dactyra-content --help                     this text\n"
     "\n"
     "Writing your own lessons\n"
@@ -119,13 +121,11 @@ bool ReadKeyTable(const std::string& path, std::string& gbkText) {
   return false;
 }
 
-// keyboard OUT [TABLE] [--dpi N], the options in any order.
+// keyboard OUT [TABLE] [--dpi N], the option anywhere.
 int Keyboard(int argc, char** argv) {
-  const std::string target = argv[2];
-  std::string table = "wb/wb_e.kxt";
+  std::vector<std::string> arrNames;
   int nDpi = keyboardsheet::kDefaultDpi;
-  bool bTable = false;
-  for (int i = 3; i < argc; ++i) {
+  for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--dpi" && i + 1 < argc) {
       const std::string value = argv[++i];
@@ -137,14 +137,19 @@ int Keyboard(int argc, char** argv) {
         return 2;
       }
       nDpi = static_cast<int>(n);
-    } else if (!bTable && arg.rfind("--", 0) != 0) {
-      table = arg;
-      bTable = true;
+    } else if (arg.rfind("--", 0) != 0 && arrNames.size() < 2) {
+      arrNames.push_back(arg);
     } else {
       std::cerr << kHelp;
       return 2;
     }
   }
+  if (arrNames.empty()) {
+    std::cerr << kHelp;
+    return 2;
+  }
+  const std::string target = arrNames[0];
+  const std::string table = arrNames.size() > 1 ? arrNames[1] : "wb/wb_e.kxt";
   std::string gbkText;
   if (!ReadKeyTable(table, gbkText)) return 1;
   std::string error;
