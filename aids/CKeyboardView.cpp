@@ -132,8 +132,10 @@ char RadicalKeyOf(const CKeyboardView::KeySpec& spec) {
 
 }  // namespace
 
+namespace {
+
 // The radical keyboard's keys: squarer than the plain ones, never taller than wide.
-CKeyRows::Style CKeyboardView::RadicalRowsStyle() {
+CKeyRows::Style RadicalRowsStyle() {
   CKeyRows::Style style;
   style.m_bZ = true;
   style.m_bSpace = true;
@@ -142,6 +144,19 @@ CKeyRows::Style CKeyboardView::RadicalRowsStyle() {
   style.m_nGap = 60;
   return style;
 }
+
+int MarginOf(int nKeyWidth) { return std::max(3, nKeyWidth / 14); }
+
+}  // namespace
+
+CKeyRows CKeyboardView::RadicalRows(const Rect& rcArea) {
+  // The keys laid out once show how wide the board's margin is; laid out
+  // again inside it, their margin is no wider.
+  const int nMargin = MarginOf(CKeyRows::Fit(rcArea, RadicalRowsStyle()).KeyWidth());
+  return CKeyRows::Fit(rcArea.Deflate(nMargin), RadicalRowsStyle());
+}
+
+int CKeyboardView::BoardMargin(const CKeyRows& rows) { return MarginOf(rows.KeyWidth()); }
 
 namespace {
 
@@ -186,7 +201,7 @@ void CKeyboardView::Create(CWindow* pParent, int x, int y) {
 
 void CKeyboardView::CreateRadicalKeys(CWindow* pParent, const Rect& rcArea) {
   if (m_pRadicals == nullptr) m_pRadicals = std::make_unique<CRadicalKeyboard>();
-  const CKeyRows rows = CKeyRows::Fit(rcArea, RadicalRowsStyle());
+  const CKeyRows rows = RadicalRows(rcArea);
   for (int n = 0; n < kSlots; ++n) {
     const char ch = RadicalKeyOf(Spec(n));
     m_arrRects[static_cast<std::size_t>(n)] = ch == '\0' ? Rect{} : rows.KeyRect(ch);
@@ -197,7 +212,7 @@ void CKeyboardView::CreateRadicalKeys(CWindow* pParent, const Rect& rcArea) {
   // The keys lie on a dark board a little larger than they are: one part
   // under the two upper rows, one under Z to M and the space bar, which
   // leaves the corner beside them to the page (the exercise list is there).
-  const int nMargin = std::max(3, rows.KeyWidth() / 10);
+  const int nMargin = BoardMargin(rows);
   const Rect rcBounds = rows.Bounds();
   m_rcFrame = {rcBounds.left - nMargin, rcBounds.top - nMargin, rcBounds.right + nMargin, rcBounds.bottom + nMargin};
   m_picture = CPixelImage(m_rcFrame.Width(), m_rcFrame.Height(), kPageBackground);

@@ -56,8 +56,11 @@ class CKeyboardView {
   // The radical keyboard: the letter keys and the space bar as large as
   // fit rcArea of pParent's client area, on a picture of their own.
   void CreateRadicalKeys(CWindow* pParent, const Rect& rcArea);
-  // How the radical keys are laid out in their place.
-  static CKeyRows::Style RadicalRowsStyle();
+  // The radical keys in their place, with room around them for the board
+  // they lie on, which stays inside it.
+  static CKeyRows RadicalRows(const Rect& rcArea);
+  // How far the board reaches beyond the keys.
+  static int BoardMargin(const CKeyRows& rows);
   // The marks the radical keys show from now on; only keys whose marks
   // change are drawn again.
   void SetMarks(const CRadicalMarks& marks);

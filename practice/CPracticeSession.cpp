@@ -44,7 +44,7 @@ namespace {
 // The radical keyboard's hands: three fifths of the plain ones, under the keys.
 constexpr int kRadicalHandsWidth = 210;
 constexpr int kRadicalHandsHeight = 98;
-constexpr int kRadicalGap = 8;
+constexpr int kRadicalGap = 2;
 // The countdown's foot and the exercise list's top-left corner (the list is
 // the exercise menu's), which the keys stay clear of.
 constexpr int kCountdownBottom = 158;
@@ -58,7 +58,7 @@ Rect RadicalKeysArea(int nType, int W, int H) {
   const int nTop = std::max(nAbove, kCountdownBottom) + kRadicalGap;
   const int nBottom = H - 100 - kRadicalHandsHeight - kRadicalGap;
   Rect rc{40, nTop, W - 35, nBottom};
-  const CKeyRows rows = CKeyRows::Fit(rc, CKeyboardView::RadicalRowsStyle());
+  const CKeyRows rows = CKeyboardView::RadicalRows(rc);
   const Point corner = ListCorner(W, H);
   if (rows.KeyRect('p').right + kRadicalGap > corner.x && rows.KeyRect('l').bottom + kRadicalGap > corner.y) {
     rc.right = W - 235;
@@ -73,7 +73,7 @@ Rect CPracticeSession::ChildRect(Child child, int nType, int W, int H) {
   switch (child) {
     case Child::kRadicalKeys: return RadicalKeysArea(nType, W, H);
     case Child::kRadicalHands: {
-      const Rect rcKeys = CKeyRows::Fit(RadicalKeysArea(nType, W, H), CKeyboardView::RadicalRowsStyle()).Bounds();
+      const Rect rcKeys = CKeyboardView::RadicalRows(RadicalKeysArea(nType, W, H)).Bounds();
       const int x = (rcKeys.left + rcKeys.right - kRadicalHandsWidth) / 2;
       return {x, H - 100 - kRadicalHandsHeight, x + kRadicalHandsWidth, H - 100};
     }

@@ -241,7 +241,7 @@ class RadicalKeysTest : public KeyboardOwnerTest {
 TEST_F(RadicalKeysTest, OnlyTheLetterKeysAndTheSpaceBarStandInTheirRows) {
   EXPECT_TRUE(m_pKeyboard->HasRadicals());
   EXPECT_EQ(m_pOwner->Children().size(), 27u);
-  const CKeyRows rows = CKeyRows::Fit(kArea, CKeyboardView::RadicalRowsStyle());
+  const CKeyRows rows = CKeyboardView::RadicalRows(kArea);
   for (int n = 0; n < CKeyboardView::kSlots; ++n) {
     const unsigned nCode = CKeyboardView::Spec(n).m_arrCodes[0];
     const bool bShown = (nCode >= 'A' && nCode <= 'Z') || nCode == 32;

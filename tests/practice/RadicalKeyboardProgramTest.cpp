@@ -68,7 +68,7 @@ class RadicalKeyboardProgram : public CProgramRun {
   // The radical keys of exercise nType on a screen, in screen pixels.
   static CKeyRows Keys(int nType, Size screen) {
     const Rect rc = CPracticeSession::ChildRect(Child::kRadicalKeys, nType, screen.cx, screen.cy);
-    return CKeyRows::Fit(rc.Offset(kPage.x, kPage.y), CKeyboardView::RadicalRowsStyle());
+    return CKeyboardView::RadicalRows(rc.Offset(kPage.x, kPage.y));
   }
   // The key of c (a letter or ' ') shows its radical cap in look.
   bool KeyShowsCap(const CPixelImage& shot, const CKeyRows& keys, char c, CRadicalKeyboard::Look look) const {
@@ -87,7 +87,7 @@ class RadicalKeyboardProgram : public CProgramRun {
     const Rect rcBounds = keys.Bounds();
     // The board's face below Q, its edge above it.
     const Color board = shot.GetPixel(rcBounds.left + 1, rcBounds.bottom - 1);
-    const Color edge = shot.GetPixel((rcBounds.left + rcBounds.right) / 2, rcBounds.top - std::max(3, keys.KeyWidth() / 10));
+    const Color edge = shot.GetPixel((rcBounds.left + rcBounds.right) / 2, rcBounds.top - CKeyboardView::BoardMargin(keys));
     int n = 0;
     for (int y = rcBounds.top; y < rcBounds.bottom; ++y) {
       for (int x = rcBounds.left; x < rcBounds.right; ++x) {

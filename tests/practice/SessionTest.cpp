@@ -95,6 +95,7 @@ TEST(SessionGeometry, TheRadicalKeysAndTheirHandsStayClearOfEverythingElseOnEver
   auto overlap = [](const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   };
+  const CKeyRows smallest = CKeyboardView::RadicalRows(CPracticeSession::ChildRect(Child::kRadicalKeys, 2, 800, 600));
   for (const Size& screen : {Size{800, 600}, Size{1024, 768}, Size{1280, 1024}, Size{1600, 900}, Size{1920, 1080}}) {
     const int W = screen.cx;
     const int H = screen.cy;
@@ -103,12 +104,19 @@ TEST(SessionGeometry, TheRadicalKeysAndTheirHandsStayClearOfEverythingElseOnEver
     for (int nType : {1, 2}) {
       const std::string strCase = std::to_string(W) + "x" + std::to_string(H) + " type " + std::to_string(nType);
       const Rect rcArea = CPracticeSession::ChildRect(Child::kRadicalKeys, nType, W, H);
-      const CKeyRows rows = CKeyRows::Fit(rcArea, CKeyboardView::RadicalRowsStyle());
+      const CKeyRows rows = CKeyboardView::RadicalRows(rcArea);
       const Rect rcHands = CPracticeSession::ChildRect(Child::kRadicalHands, nType, W, H);
       const Rect rcAbove = nType == 1 ? CPracticeSession::ChildRect(Child::kKeyDrill, 1, W, H)
                                       : CPracticeSession::ChildRect(Child::kTypingLine, 2, W, H);
       std::vector<Rect> arrKeys{rows.KeyRect(' ')};
       for (char c = 'a'; c <= 'z'; ++c) arrKeys.push_back(rows.KeyRect(c));
+      // The board under the keys stays in their place, clear of what is above.
+      const int nMargin = CKeyboardView::BoardMargin(rows);
+      const Rect rcBoard{rows.Bounds().left - nMargin, rows.Bounds().top - nMargin, rows.Bounds().right + nMargin,
+                         rows.Bounds().bottom + nMargin};
+      EXPECT_TRUE(rcBoard.left >= rcArea.left && rcBoard.top >= rcArea.top && rcBoard.right <= rcArea.right &&
+                  rcBoard.bottom <= rcArea.bottom) << strCase;
+      EXPECT_FALSE(overlap(rcArea, rcAbove)) << strCase;
       for (const Rect& rcKey : arrKeys) {
         EXPECT_FALSE(overlap(rcKey, rcAbove)) << strCase;
         EXPECT_FALSE(overlap(rcKey, CPracticeSession::ChildRect(Child::kCountdown, nType, W, H))) << strCase;
@@ -118,14 +126,14 @@ TEST(SessionGeometry, TheRadicalKeysAndTheirHandsStayClearOfEverythingElseOnEver
       EXPECT_FALSE(overlap(rcHands, rcList)) << strCase;
       EXPECT_EQ(rcHands.bottom, H - 100) << strCase;
       EXPECT_EQ(rcHands.Width(), 210) << strCase;
-      // Never smaller than at 800 x 600.
-      EXPECT_GE(rows.KeyWidth(), 68) << strCase;
-      EXPECT_GE(rows.KeyHeight(), 64) << strCase;
+      // Never smaller than in guided practice at 800 x 600.
+      EXPECT_GE(rows.KeyWidth(), smallest.KeyWidth()) << strCase;
+      EXPECT_GE(rows.KeyHeight(), smallest.KeyHeight()) << strCase;
     }
   }
   // Larger keys for the drill, which has no typing line above them.
-  EXPECT_GT(CKeyRows::Fit(CPracticeSession::ChildRect(Child::kRadicalKeys, 1, 1024, 768), CKeyboardView::RadicalRowsStyle()).KeyHeight(),
-            CKeyRows::Fit(CPracticeSession::ChildRect(Child::kRadicalKeys, 2, 1024, 768), CKeyboardView::RadicalRowsStyle()).KeyHeight());
+  EXPECT_GT(CKeyboardView::RadicalRows(CPracticeSession::ChildRect(Child::kRadicalKeys, 1, 1024, 768)).KeyHeight(),
+            CKeyboardView::RadicalRows(CPracticeSession::ChildRect(Child::kRadicalKeys, 2, 1024, 768)).KeyHeight());
 }
 
 TEST_F(SessionTest, ChildrenOfEachTypeSitWhereTheTableSays) {
