@@ -9,6 +9,7 @@
 #include "CMainFrame.h"
 #include "learner/CLearnerHistory.h"
 #include "platform/core/CApplicationBase.h"
+#include "platform/gfx/CPixelImage.h"
 #include "shell/CPageCatalog.h"
 
 class CTutorApp : public CApplicationBase {
@@ -18,12 +19,13 @@ class CTutorApp : public CApplicationBase {
 
   CTutorApp();
 
-  // Deciphers the Wubi texts and renders the welcome box's text while the
-  // window opens.
+  // Deciphers the Wubi texts, decodes the splash and welcome pictures and
+  // renders the welcome box's text while the window opens.
   void PrepareFirstScreen() override;
   bool InitInstance() override;
   int ExitInstance() override;
   std::string GetNameAndVersion() const override;
+  std::string GetFolderInUseText() const override;
 
   std::string GetWubiCodeTable() const { return m_strWubiCodeTable; }
   std::string GetWubiKnowledgeText() const { return m_strWubiKnowledgeText; }
@@ -43,7 +45,7 @@ class CTutorApp : public CApplicationBase {
   };
   static StartupTexts DecipherStartupTexts();
   bool ReadStartupTexts();
-  void OpenLearnerHistory(const std::string& strUserName);
+  void OpenLearnerHistory(const std::string& strUserKey);
 
   // Declared before the main window, so they outlive every pane that uses them.
   CLearnerHistory m_learner;
@@ -51,6 +53,9 @@ class CTutorApp : public CApplicationBase {
   CMainFrame m_wndMain;
   std::string m_strWubiCodeTable;
   std::string m_strWubiKnowledgeText;
-  std::optional<StartupTexts> m_startupTexts;  // from PrepareFirstScreen, until InitInstance takes them
+  // From PrepareFirstScreen, until InitInstance hands them on.
+  std::optional<StartupTexts> m_startupTexts;
+  CPixelImage m_splashPicture;
+  CPixelImage m_welcomePicture;
   int m_nExitCode = 0;  // 1 when the program could not start its courses or its screen is too small
 };

@@ -209,6 +209,16 @@ CWubiKeyEffects CWubiTypingEngine::TypeKey(unsigned nChar, std::int64_t nNowMs) 
   return fx;
 }
 
+CWubiKeyEffects CWubiTypingEngine::RefuseKey(unsigned nChar) {
+  CWubiKeyEffects fx;
+  if (m_bNewChar) StartCharacter(fx);
+  if (!OnCharacter()) return fx;
+  m_bError = true;
+  fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, WubiInk::kWrong);
+  AddTypedLetter(fx, nChar <= 0xFF ? static_cast<char>(nChar) : '\0', true);
+  return fx;
+}
+
 void CWubiTypingEngine::LineBreak(CWubiKeyEffects& fx) {
   m_nCaretX = m_rcClient.left + kLeftMargin;
   m_nCaretY += m_nCell;
@@ -226,6 +236,7 @@ void CWubiTypingEngine::Complete(CWubiKeyEffects& fx, WubiInk ink) {
   m_bNewChar = true;
   m_nCaretX += m_nCell;
   Hint(fx);
+  if (m_bEndsOnLastShown && m_bLastPage && m_nBytePos + 2 > m_strPage.size()) fx.m_bTextDone = true;
 }
 
 void CWubiTypingEngine::TypeLetter(CWubiKeyEffects& fx, char e, char ch) {
@@ -245,8 +256,9 @@ void CWubiTypingEngine::TypeLetter(CWubiKeyEffects& fx, char e, char ch) {
 
 void CWubiTypingEngine::TypeLastLetter(CWubiKeyEffects& fx, char e, char ch) {
   m_nGood = 0;
-  // A one-letter code judges its single key; a longer one needs every letter right.
-  const bool bRight = m_strCode.size() == 1 ? ch == e : (ch == e && !m_bError);
+  // Every letter must be right, and no wrong key may have come between them
+  // (a one-letter code has only its own key, unless guided practice refused one).
+  const bool bRight = ch == e && !m_bError;
   ReportLetter(e, ch);
   ReportCharacter(ch, bRight);
   const auto nUnit = static_cast<std::size_t>(m_nUnit);

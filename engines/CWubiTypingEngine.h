@@ -63,6 +63,10 @@ class CWubiTypingEngine {
   // Who hears of every judged code letter and character (null: nobody).
   void SetObserver(IPracticeObserver* pObserver) { m_pObserver = pObserver; }
   void SetCodeHint(bool bOn) { m_bCodeHint = bOn; }
+  // A text made by the program (the review of the mistake book) ends as soon
+  // as its last shown character is typed; a lesson's waits for the key at
+  // the cell after it. Before SetText.
+  void SetEndsOnLastShown(bool bOn) { m_bEndsOnLastShown = bOn; }
   bool HasCodeHint() const { return m_bCodeHint; }
   // A copy of the code table, taken with each text.
   void SetCodeTable(std::string strTable) { m_table.SetTable(std::move(strTable)); }
@@ -77,6 +81,11 @@ class CWubiTypingEngine {
 
   // nNowMs: the clock at the key, for the observer only.
   CWubiKeyEffects TypeKey(unsigned nChar, std::int64_t nNowMs = 0);
+  // A wrong key that guided practice keeps from the line (it judges and
+  // sounds it itself): the caret stays, but the character being typed is
+  // spoilt and counts as mistyped when its code is complete, and the letter
+  // shows in red among those typed for it. Nothing at a line break.
+  CWubiKeyEffects RefuseKey(unsigned nChar);
 
   // The next letter to type of the current unit's code (13 at a line break),
   // 0 when its code has no letter there.
@@ -164,6 +173,7 @@ class CWubiTypingEngine {
   IPracticeObserver* m_pObserver = nullptr;
   std::int64_t m_nKeyMs = 0;  // the clock at the key being typed
   bool m_bCodeHint = true;
+  bool m_bEndsOnLastShown = false;
   std::array<char, kMaxTypedLetters> m_arrTypedLetters{};
   std::size_t m_nTypedLetters = 0;
   std::uint32_t m_nWrongLetters = 0;  // bit n: letter n was wrong

@@ -24,9 +24,12 @@ class CExerciseRecorder : public IPracticeObserver {
   // Nothing judged since Begin.
   bool IsEmpty() const { return m_nKeysJudged == 0 && m_nCharsJudged == 0; }
   int GetBackspaces() const { return m_nBackspaces; }
-  // Judged units (keys in English, characters in Wubi) and the right ones.
-  int GetJudged() const { return IsWubi() ? m_nCharsJudged : m_nKeysJudged; }
-  int GetRight() const { return IsWubi() ? m_nCharsRight : m_nKeysRight; }
+  // Judged units and the right ones: characters in the Wubi exercises, keys
+  // in English and in every key drill (a Wubi drill types no characters).
+  int GetJudged() const { return CountsKeys() ? m_nKeysJudged : m_nCharsJudged; }
+  int GetRight() const { return CountsKeys() ? m_nKeysRight : m_nCharsRight; }
+  // Keys judged, Backspace not counted.
+  int GetKeysJudged() const { return m_nKeysJudged; }
   // When the exercise's time started: its first keystroke, or Begin.
   std::int64_t GetBeginMs() const { return m_nFirstMs >= 0 ? m_nFirstMs : m_nBeginMs; }
   // Ends the exercise: its row, with the figures the results record got, and
@@ -60,6 +63,7 @@ class CExerciseRecorder : public IPracticeObserver {
   static constexpr std::size_t kCharsReserved = 4096;
 
   bool IsWubi() const { return m_row.m_nCourse == static_cast<int>(LearnerCourse::kWubi); }
+  bool CountsKeys() const { return !IsWubi() || m_row.IsKeyDrill(); }
   static std::int64_t Interval(std::int64_t nNowMs, std::int64_t& nLastMs);
   void Touch(std::int64_t nNowMs) {
     if (m_nFirstMs < 0) m_nFirstMs = nNowMs;

@@ -250,6 +250,8 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine = std::make_unique<CWubiTypingLine>();
   // The test shows no codes.
   if (nType == 5) m_pWubiLine->SetCodeHint(false);
+  // A text of the program's own (the review) ends on its last shown character.
+  m_pWubiLine->SetEndsOnLastShown(m_bGivenText);
   m_pWubiLine->SetUserFile(m_strUserFile);
   m_pWubiLine->SetObserver(m_pObserver);
   m_pWubiLine->SetCodeTable(m_strWubiTable);
@@ -341,8 +343,10 @@ void CPracticeSession::CharGuided(unsigned nChar) {
     if (static_cast<int>(nChar) == nExpected) {
       LineTypeKey(nChar);
     } else {
-      // The wrong key never reaches the line, so it is judged here.
+      // The wrong key never reaches the line, so it is judged here; a Wubi
+      // character it came in counts as mistyped all the same.
       if (m_pObserver != nullptr) m_pObserver->OnKeyJudged(nExpected, static_cast<int>(nChar), false, Now());
+      if (m_pWubiLine != nullptr) m_pWubiLine->RefuseKey(nChar);
       PlayError();
       if (m_pKeyboard != nullptr) m_pKeyboard->MarkNext(nExpected);
     }
@@ -352,15 +356,15 @@ void CPracticeSession::CharGuided(unsigned nChar) {
 
 void CPracticeSession::CharSentence(unsigned nChar) {
   if (!HasLine()) return;
-  if (m_pEchoPad != nullptr) {
-    // Asked before this key is judged: the pad follows the previous Backspace.
-    if (nChar == 8) {
-      if (LineBackspaceAccepted() == 1) m_pEchoPad->Echo(8);
-    } else {
-      m_pEchoPad->Echo(LineExpectedKey() == 13 ? 13 : nChar);
-    }
+  if (nChar == 8) {
+    // The pad takes back exactly what the line took back, so the two agree.
+    LineTypeKey(nChar);
+    if (m_pEchoPad != nullptr && LineBackspaceAccepted() == 1) m_pEchoPad->Echo(8);
+  } else {
+    // At a line end whatever was typed ends the pad's line too.
+    if (m_pEchoPad != nullptr) m_pEchoPad->Echo(LineExpectedKey() == 13 ? 13 : nChar);
+    LineTypeKey(nChar);
   }
-  LineTypeKey(nChar);
   UpdateStats();
 }
 

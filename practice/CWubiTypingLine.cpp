@@ -52,6 +52,7 @@ void CWubiTypingLine::SetText(std::string strText) {
   if (!IsWindow()) return;
   CPainter dc = GetPainter();
   dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  m_bHintShown = false;
   DrawPage(dc);
   DrawHint(dc, 0);
   PlaceCaret();
@@ -79,9 +80,18 @@ void CWubiTypingLine::DrawPage(CPainter& dc) const {
   }
 }
 
-void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) const {
+void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
   const std::string* pCode = m_engine.HintFor(nUnit);
-  if (pCode == nullptr) return;
+  if (pCode == nullptr) {
+    // The cell after the last shown character has nothing to type: no code
+    // of a character the learner cannot see stays up there.
+    if (m_bHintShown) {
+      dc.TextOut(0, 0, "        ", Font(), practice_colors::kUntyped, BkMode::kOpaque, practice_colors::kPanel);
+    }
+    m_bHintShown = false;
+    return;
+  }
+  m_bHintShown = true;
   // The spaces wipe out the rest of a longer code shown before; a line
   // break has no letters to show.
   std::string strHint = *pCode == "\r" ? std::string() : *pCode;
@@ -124,6 +134,17 @@ void CWubiTypingLine::PlaceCaret() {
 void CWubiTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
   PrepareLayout();
   const CWubiKeyEffects fx = m_engine.TypeKey(nChar, nNowMs);
+  Show(fx);
+  if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
+  if (fx.m_bTextDone) PostCommand(commands::kTextDone);
+}
+
+void CWubiTypingLine::RefuseKey(unsigned nChar) {
+  PrepareLayout();
+  Show(m_engine.RefuseKey(nChar));
+}
+
+void CWubiTypingLine::Show(const CWubiKeyEffects& fx) {
   if (IsWindow()) {
     CPainter dc = GetPainter();
     if (fx.m_bPageTurned) {
@@ -131,17 +152,16 @@ void CWubiTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
       DrawPage(dc);
     }
     for (int n = 0; n < fx.m_nCells; ++n) DrawCell(dc, fx.m_arrCells[static_cast<std::size_t>(n)], true);
-    if (fx.m_bHint) DrawHint(dc, fx.m_nHintUnit);
+    if (fx.m_bHint || m_bHintShown) DrawHint(dc, m_engine.GetUnit());
     if (fx.m_bTypedLetters) DrawTypedLetters(dc);
     PlaceCaret();
   }
-  if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
-  if (fx.m_bTextDone) PostCommand(commands::kTextDone);
 }
 
 void CWubiTypingLine::OnPaint(CPainter& dc) {
   PrepareLayout();
   dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  m_bHintShown = false;
   DrawPage(dc);
   DrawHint(dc, m_engine.GetUnit());
   DrawTypedLetters(dc);

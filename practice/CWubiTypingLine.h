@@ -17,6 +17,8 @@ class CWubiTypingLine : public CTypingWindow {
 
   // The test shows no code hint; before Create.
   void SetCodeHint(bool bOn) { m_engine.SetCodeHint(bOn); }
+  // A text made by the program ends on its last shown character; before SetText.
+  void SetEndsOnLastShown(bool bOn) { m_engine.SetEndsOnLastShown(bOn); }
   // Error sound switch and font size from the user record.
   void SetUserFile(const std::string& strPath);
   // The Wubi code table the characters are looked up in; before Load.
@@ -29,6 +31,9 @@ class CWubiTypingLine : public CTypingWindow {
 
   // nNowMs: the clock at the key, for the observer.
   void TypeKey(unsigned nChar, std::int64_t nNowMs = 0);
+  // Guided practice's wrong key, kept from the line: it spoils the character
+  // (CWubiTypingEngine::RefuseKey). No sound: the session makes it.
+  void RefuseKey(unsigned nChar);
   void SetObserver(IPracticeObserver* pObserver) { m_engine.SetObserver(pObserver); }
   int GetExpectedKey() const { return m_engine.GetExpectedKey(); }
   std::uint32_t GetTypedCount() const { return m_engine.GetTypedCount(); }
@@ -46,12 +51,17 @@ class CWubiTypingLine : public CTypingWindow {
   void PrepareLayout();
   void DrawCell(CPainter& dc, const CWubiCell& cell, bool bClear) const;
   void DrawPage(CPainter& dc) const;
-  void DrawHint(CPainter& dc, int nUnit) const;
+  // The code hint of the unit, or nothing where the unit has none to show
+  // (a hint shown before is wiped out).
+  void DrawHint(CPainter& dc, int nUnit);
   // Beside the hint: the letters typed so far for the current character.
   Rect TypedLettersRect() const;
   void DrawTypedLetters(CPainter& dc) const;
   void PlaceCaret();
+  // Draws what one key changed.
+  void Show(const CWubiKeyEffects& fx);
 
   CWubiTypingEngine m_engine;
   bool m_bLayoutReady = false;
+  bool m_bHintShown = false;
 };

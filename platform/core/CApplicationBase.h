@@ -19,6 +19,9 @@ class CApplicationBase {
   virtual void PrepareFirstScreen() {}
   // "Name 1.2.3" for --version; empty when the program has none.
   virtual std::string GetNameAndVersion() const { return {}; }
+  // What a copy started on a user folder that another copy is using says
+  // in a message box before it ends (GBK); empty for standard error only.
+  virtual std::string GetFolderInUseText() const { return {}; }
 
   // Where the files live, chosen by the runner before InitInstance.
   void SetFileLocations(const CFileLocations& locations) { m_locations = locations; }

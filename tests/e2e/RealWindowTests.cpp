@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "CImageCodec.h"
 #include "CRealSession.h"
 #include "CResourceRegistry.h"
 #include "content/CUserSettings.h"
@@ -155,6 +156,32 @@ TEST_F(RealWindow, FullScreenFromWelcomeToTheMainWindowAndClosedByItsCloseBox) {
   EXPECT_EQ(WaitForExit(), 0);
 }
 
+TEST_F(RealWindow, TheFirstScreenIsPixelForPixelTheOneDrawnHeadless) {
+  // The real window draws straight into its surface and prepares its first
+  // screen on a second thread; what it shows is still what the program draws.
+  std::ofstream(m_dir / "first.txt") << "wait 100\nshot headless.bmp\n";
+  std::string strOut;
+  ASSERT_EQ(CChildProcess::Run({"sh", "-c",
+                                "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRAM +
+                                    "' --script first.txt --screen 1024x768 --content '" + DACTYRA_RUN_DIR + "'"},
+                               {}, strOut),
+            0);
+  const std::optional<CPixelImage> headless = imagecodec::LoadBmpFile((m_dir / "headless.bmp").string());
+  ASSERT_TRUE(headless);
+  Start();
+  const Point ok = View{}.WelcomeOkButton();
+  ASSERT_TRUE(m_pSession->WaitForPixel(ok.x, ok.y, kButtonFace)) << "no welcome box";
+  Pause(200);
+  const std::optional<CPixelImage> shown = m_pSession->Shot();
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(shown->Width(), headless->Width());
+  ASSERT_EQ(shown->Height(), headless->Height());
+  int nDiffering = 0;
+  for (int y = 0; y < shown->Height(); ++y)
+    for (int x = 0; x < shown->Width(); ++x) nDiffering += shown->GetPixel(x, y) != headless->GetPixel(x, y) ? 1 : 0;
+  EXPECT_EQ(nDiffering, 0);
+}
+
 TEST_F(RealWindow, AWindowOf800x600IsTheScreenTheProgramSees) {
   Start({"--window", "800x600"});
   std::string strOut;
@@ -191,10 +218,13 @@ TEST_F(RealWindow, DraggingTheCaptionMovesTheWindowAndNothingInsideIt) {
   // Pressed on the caption text, dragged 100 right and 50 down, let go.
   const Point ptGrab = v.ToRoot({300, 10});
   std::string strOut;
+  // The window manager takes the pointer some time after the press; the
+  // pauses let it keep up however busy the machine is.
+  const std::string strX = std::to_string(ptGrab.x + 100), strY = std::to_string(ptGrab.y + 50);
   m_pSession->Xdotool({"mousemove", std::to_string(ptGrab.x), std::to_string(ptGrab.y), "mousedown", "1", "sleep",
-                       "0.2", "mousemove", std::to_string(ptGrab.x + 50), std::to_string(ptGrab.y + 25), "sleep",
-                       "0.2", "mousemove", std::to_string(ptGrab.x + 100), std::to_string(ptGrab.y + 50), "sleep",
-                       "0.2", "mouseup", "1"},
+                       "0.4", "mousemove", std::to_string(ptGrab.x + 50), std::to_string(ptGrab.y + 25), "sleep",
+                       "0.4", "mousemove", strX, strY, "sleep", "0.4", "mousemove", strX, strY, "sleep", "0.2",
+                       "mouseup", "1"},
                       strOut);
   std::optional<Point> ptAfter;
   for (int i = 0; i < 50 && (!ptAfter || *ptAfter == *ptBefore); ++i, Pause(50)) ptAfter = WindowPosition();

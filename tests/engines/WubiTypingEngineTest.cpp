@@ -262,6 +262,74 @@ TEST(WubiTypingEngine, ThePageEndKeyTurnsThePageUnjudgedAndTheHintShowsTheNewFir
   EXPECT_EQ(engine.GetTypedCount(), 10u);
 }
 
+TEST(WubiTypingEngine, AProgramsTextEndsWhenItsLastShownCharacterIsTyped) {
+  for (bool bOn : {false, true}) {
+    CWubiTypingEngine engine = MakeEngine(u8"的是是");  // 的 是 shown, the last 是 the cell after them
+    engine.SetEndsOnLastShown(bOn);
+    EXPECT_FALSE(engine.TypeKey('r').m_bTextDone) << bOn;
+    const CWubiKeyEffects fx = engine.TypeKey('j');
+    EXPECT_EQ(fx.m_bTextDone, bOn);
+    EXPECT_FALSE(fx.m_bHint) << bOn;
+    EXPECT_EQ(engine.GetTypedCount(), 2u) << bOn;
+    EXPECT_TRUE(engine.TypeKey('j').m_bTextDone) << bOn;
+    EXPECT_EQ(engine.GetTypedCount(), 2u) << bOn;
+  }
+  // Only on the last page: a page that is full turns on the key after it.
+  CWubiTypingEngine engine = MakeEngine(u8"的是的是的是的是中国人");
+  engine.SetEndsOnLastShown(true);
+  TypeAll(engine, "rjrjqrjr");
+  EXPECT_FALSE(engine.TypeKey('j').m_bTextDone);  // the first page's last character
+  EXPECT_FALSE(engine.IsLastPage());
+}
+
+TEST(WubiTypingEngine, AKeyGuidedPracticeRefusesSpoilsTheCharacterItCameIn) {
+  struct CCharSeen : IPracticeObserver {
+    std::vector<std::pair<std::string, bool>> m_arrChars;
+    std::string m_strLetters;
+    void OnKeyJudged(int, int, bool, std::int64_t) override {}
+    void OnCharJudged(std::string_view strChar, std::string_view, std::string_view strTyped, bool bRight,
+                      std::int64_t) override {
+      m_arrChars.emplace_back(std::string(strChar), bRight);
+      m_strLetters += std::string(strTyped) + "|";
+    }
+    void OnBackspace(std::int64_t) override {}
+  } seen;
+  CWubiTypingEngine engine = MakeEngine(u8"我的是中");
+  engine.SetObserver(&seen);
+  TypeAll(engine, "tr");
+  const CWubiKeyEffects fx = engine.RefuseKey('x');
+  ASSERT_EQ(fx.m_nCells, 1);
+  EXPECT_EQ(fx.m_arrCells[0].m_ink, WubiInk::kWrong);
+  EXPECT_FALSE(fx.m_bPlayError);  // the session sounds it
+  EXPECT_EQ(engine.GetExpectedKey(), 'n');  // the caret waits for the right letter
+  EXPECT_EQ(engine.GetTypedLetters(), "trx");
+  EXPECT_TRUE(engine.IsTypedLetterWrong(2));
+  TypeAll(engine, "nt");
+  // A one-letter code too, refused before its key.
+  engine.RefuseKey('q');
+  TypeAll(engine, "rj");
+  ASSERT_EQ(seen.m_arrChars.size(), 3u);
+  EXPECT_FALSE(seen.m_arrChars[0].second);
+  EXPECT_FALSE(seen.m_arrChars[1].second);
+  EXPECT_TRUE(seen.m_arrChars[2].second);
+  EXPECT_EQ(seen.m_strLetters, "trxnt|qr|j|");
+  EXPECT_EQ(engine.GetTypedCount(), 3u);
+  EXPECT_EQ(engine.GetCorrectCount(), 1u);
+  EXPECT_EQ(engine.GetMarks().substr(0, 3), std::string({CWubiTypingEngine::kMarkWrong, CWubiTypingEngine::kMarkWrong,
+                                                         CWubiTypingEngine::kMarkRight}));
+}
+
+TEST(WubiTypingEngine, ARefusedKeyAtALineBreakSpoilsNothing) {
+  CWubiTypingEngine engine = MakeEngine(u8"我的是中国人");  // a line of four, then a break
+  TypeAll(engine, "trntrjkhk");
+  ASSERT_EQ(engine.GetExpectedKey(), 13);
+  const CWubiKeyEffects fx = engine.RefuseKey('x');
+  EXPECT_EQ(fx.m_nCells, 0);
+  EXPECT_TRUE(engine.GetTypedLetters().empty());
+  TypeAll(engine, "\rl");
+  EXPECT_EQ(engine.GetCorrectCount(), 5u);
+}
+
 TEST(WubiTypingEngine, EmptyCodeIsPassedWithoutJudging) {
   CWubiTypingEngine engine = MakeEngine(u8"空的是");
   const CWubiKeyEffects fx = engine.TypeKey('x');

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ChaifenCommand.h"
+#include "ContentFiles.h"
 #include "ContentSource.h"
 #include "KeyboardSheet.h"
 #include "content/CContentCipher.h"
@@ -24,6 +26,14 @@ const char kHelp[] =
     "                                             UTF-8 source .txt; default wb/wb_e.kxt): a PNG of\n"
     "                                             N dots an inch (72-600, default 300), or an SVG\n"
     "                                             with the radicals no font has as paths\n"
+    "  dactyra-content chaifen CHAR...            how the Wubi 86 version splits each character:\n"
+    "                                             its radicals and their keys, its structure and\n"
+    "                                             识别码, its full and simple codes (wb/chaifen.kxt)\n"
+    "  dactyra-content chaifen --check [TABLE]    check a decomposition table (default\n"
+    "                                             wb/chaifen.kxt, or a UTF-8 chaifen.txt) against\n"
+    "                                             the key table and the full codes in wb/, and\n"
+    "                                             that every lesson, article and simple-code\n"
+    "                                             character has an entry\n"
     "  dactyra-content --help                     this text\n"
     "\n"
     "Writing your own lessons\n"
@@ -48,13 +58,6 @@ const char kHelp[] =
     "\n"
     "  The files are enciphered with the key the program was built with.\n";
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
-}
-
 CContentCipher KeyedCipher() {
   CContentCipher cipher;
   const std::string& key = content::ContentKey();
@@ -64,7 +67,7 @@ CContentCipher KeyedCipher() {
 
 int Write(const std::string& source, const std::string& target) {
   std::string utf8, gbkText, error;
-  if (!ReadWholeFile(source, utf8)) {
+  if (!content_files::ReadWholeFile(source, utf8)) {
     std::cerr << "dactyra-content: cannot read " << source << "\n";
     return 1;
   }
@@ -92,33 +95,12 @@ int Write(const std::string& source, const std::string& target) {
 
 int Read(const std::string& file) {
   std::string data;
-  if (!ReadWholeFile(file, data)) {
+  if (!content_files::ReadWholeFile(file, data)) {
     std::cerr << "dactyra-content: cannot read " << file << "\n";
     return 1;
   }
   std::cout << content_source::ToSourceText(KeyedCipher().DecryptBytes(data));
   return std::cout.flush() ? 0 : 1;
-}
-
-bool EndsWith(const std::string& str, const std::string& strEnd) {
-  return str.size() >= strEnd.size() && str.compare(str.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
-}
-
-// The key table as the program reads it: a content file, or the UTF-8 source
-// one is written from.
-bool ReadKeyTable(const std::string& path, std::string& gbkText) {
-  std::string data, error;
-  if (!ReadWholeFile(path, data)) {
-    std::cerr << "dactyra-content: cannot read " << path << "\n";
-    return false;
-  }
-  if (!EndsWith(path, ".txt")) {
-    gbkText = KeyedCipher().DecryptBytes(data);
-    return true;
-  }
-  if (content_source::ToContentText(data, gbkText, error)) return true;
-  std::cerr << path << ": " << error << "\n";
-  return false;
 }
 
 // keyboard OUT [TABLE] [--dpi N], the option anywhere.
@@ -151,7 +133,8 @@ int Keyboard(int argc, char** argv) {
   const std::string target = arrNames[0];
   const std::string table = arrNames.size() > 1 ? arrNames[1] : "wb/wb_e.kxt";
   std::string gbkText;
-  if (!ReadKeyTable(table, gbkText)) return 1;
+  // The key table as the program reads it: a content file, or its UTF-8 source.
+  if (!content_files::ReadText(table, gbkText, std::cerr)) return 1;
   std::string error;
   if (!keyboardsheet::Write(target, gbkText, nDpi, error)) {
     std::cerr << (error.rfind("cannot", 0) == 0 ? "dactyra-content: " : table + ": ") << error << "\n";
@@ -171,6 +154,10 @@ int main(int argc, char** argv) {
   if (command == "write" && argc == 4) return Write(argv[2], argv[3]);
   if (command == "read" && argc == 3) return Read(argv[2]);
   if (command == "keyboard" && argc >= 3) return Keyboard(argc, argv);
+  if (command == "chaifen") {
+    const int nStatus = chaifen_command::Run({argv + 2, argv + argc}, std::cout, std::cerr);
+    if (nStatus != 2) return nStatus;
+  }
   std::cerr << kHelp;
   return 2;
 }
