@@ -24,6 +24,8 @@ class CExerciseRecorder : public IPracticeObserver {
   static constexpr std::int64_t kPairPauseMs = 5000;
   // The seconds an exercise's rhythm is followed for (three hours).
   static constexpr int kRhythmSeconds = 3 * 3600;
+  // The longest word of 词组练习 counted (sixteen characters).
+  static constexpr std::size_t kMaxWordBytes = 32;
 
   CExerciseRecorder();
 
@@ -37,14 +39,14 @@ class CExerciseRecorder : public IPracticeObserver {
   // in English and in every key drill (a Wubi drill types no characters).
   int GetJudged() const { return CountsKeys() ? m_nKeysJudged : m_nCharsJudged; }
   int GetRight() const { return CountsKeys() ? m_nKeysRight : m_nCharsRight; }
-  // Keys judged, Backspace not counted.
-  int GetKeysJudged() const { return m_nKeysJudged; }
   // When the exercise's time started: its first keystroke, or Begin.
   std::int64_t GetBeginMs() const { return m_nFirstMs >= 0 ? m_nFirstMs : m_nBeginMs; }
   // Ends the exercise: its row, with the figures the results record got, and
-  // its counts. The recorder then ignores keystrokes until the next Begin.
+  // its counts. bReachedEnd: its text was typed to the end or its clock ran
+  // out; otherwise a short one is marked left early. The recorder then
+  // ignores keystrokes until the next Begin.
   CExerciseRecord Finish(std::int64_t nNowMs, std::int64_t nWallClock, int nChars, int nSpeed, int nAccuracy,
-                         int nBackspaces);
+                         int nBackspaces, bool bReachedEnd = false);
   // Forgets the exercise without a record.
   void Cancel() { m_bRecording = false; }
 
@@ -52,6 +54,12 @@ class CExerciseRecorder : public IPracticeObserver {
   void OnCharJudged(std::string_view strChar, std::string_view strCode, std::string_view strTyped, bool bRight,
                     std::int64_t nNowMs) override;
   void OnBackspace(std::int64_t nNowMs) override;
+  // The exercise's time runs from the first key, judged or not.
+  void OnKeyPressed(std::int64_t nNowMs) override {
+    if (!m_bRecording) return;
+    Touch(nNowMs);
+    ++m_nKeysPressed;
+  }
 
   // The statistics' key for a character byte: letters folded to lower case,
   // other printable ASCII as it is, '\r' for Enter, 0 for what no key of the
@@ -75,11 +83,18 @@ class CExerciseRecorder : public IPracticeObserver {
     std::uint32_t m_nErrors = 0;
     std::uint32_t m_nTotalMs = 0;
   };
-  static constexpr int kKeys = 128;
-  static constexpr std::size_t kCharsReserved = 4096;
   // Pair keys are printable ASCII without Space: '!' to '~'.
   static constexpr int kFirstPairKey = '!';
   static constexpr int kPairKeys = '~' - '!' + 1;
+  struct CWordCounter {
+    std::array<char, kMaxWordBytes> m_arrText{};
+    std::size_t m_nBytes = 0;
+    CCounter m_count;
+    std::string_view Text() const { return {m_arrText.data(), m_nBytes}; }
+  };
+  static constexpr int kKeys = 128;
+  static constexpr std::size_t kCharsReserved = 4096;
+  static constexpr std::size_t kWordsReserved = 512;
 
   bool IsWubi() const { return m_row.m_nCourse == static_cast<int>(LearnerCourse::kWubi); }
   bool CountsKeys() const { return !IsWubi() || m_row.IsKeyDrill(); }
@@ -93,6 +108,8 @@ class CExerciseRecorder : public IPracticeObserver {
   void FillPairs(CExerciseRecord& rec) const;
   void FillChars(CExerciseRecord& rec) const;
   int Steadiness(std::int64_t nNowMs) const;
+  // The word's counter, made when it is first seen; null when there is no room.
+  CCounter* WordCounter(std::string_view strWord);
 
   bool m_bRecording = false;
   CHistoryRow m_row;
@@ -101,6 +118,7 @@ class CExerciseRecorder : public IPracticeObserver {
   std::int64_t m_nLastKeyMs = -1;   // -1 until the first key
   std::int64_t m_nLastCharMs = -1;  // -1 until the first character
   int m_nKeysJudged = 0;
+  int m_nKeysPressed = 0;  // keys nothing judges (the input method's)
   int m_nKeysRight = 0;
   int m_nCharsJudged = 0;
   int m_nCharsRight = 0;
@@ -113,4 +131,5 @@ class CExerciseRecorder : public IPracticeObserver {
   char m_chPairFirst = 0;  // the last key, typed right, that a pair may start from; 0 for none
   std::vector<std::uint16_t> m_arrSeconds;   // units judged in each second from the first keystroke
   std::int64_t m_nSecondsUsed = 0;
+  std::vector<CWordCounter> m_arrWords;
 };

@@ -24,6 +24,10 @@ struct CExerciseFigures {
   int m_nSpeed = 0;
   int m_nAccuracy = 0;
   int m_nBackspaces = 0;
+  // 实战练习's typists' figures (see CHistoryRow).
+  int m_nKeystrokes = 0;
+  int m_nChoices = 0;
+  int m_nIdealLength100 = 0;
 };
 
 class CLearnerHistory {
@@ -52,12 +56,15 @@ class CLearnerHistory {
   IPracticeObserver* BeginExercise(int nCourse, int nLesson, int nExercise, int nArticle, std::int64_t nNowMs,
                                    bool bWeakSpot = false);
   bool IsRecording() const { return m_recorder.IsRecording(); }
-  // Ends the exercise and writes its row, unless nothing was typed; its
-  // local day is that of a clock nUtcOffset seconds east of UTC (kNoOffset:
-  // its UTC day). Returns the message to show when the write failed (only
-  // the first time; the history is then switched off), else "".
+  // Ends the exercise and writes its row, unless nothing was typed.
+  // bReachedEnd: the text was typed to its end or the clock ran out; an
+  // exercise left before that, short, is marked left early
+  // (CHistoryRow::IsLeftEarly). Its local day is that of a clock nUtcOffset
+  // seconds east of UTC (kNoOffset: its UTC day). Returns the message to
+  // show when the write failed (only the first time; the history is then
+  // switched off), else "".
   std::string EndExercise(std::int64_t nNowMs, std::int64_t nWallClock, const CExerciseFigures& figures,
-                          int nUtcOffset = CHistoryRow::kNoOffset);
+                          bool bReachedEnd = false, int nUtcOffset = CHistoryRow::kNoOffset);
   // The row of the exercise EndExercise last ended (written or not), with
   // its steadiness; false when the last one ended without a row.
   bool GetLastExercise(CHistoryRow& row) const {

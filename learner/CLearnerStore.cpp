@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "CExerciseRecorder.h"
 #include "HistoryBounds.h"
 #include "LearnerDays.h"
 #include "platform/gfx/CGbk.h"
@@ -62,11 +63,17 @@ bool HasUncheckpointedLog(const std::string& strPath) {
 // The exercises of one user (?1) and course (?2). Ordered by their end,
 // they come in the order of the index on (user, course, end), so neither the
 // last few nor all of them need a sort.
-// A file of an earlier version, read by a report, has no offsets or steadiness.
-std::string HistoryRows(int nVersion) {
+// A file read without being brought up to date (the report) may be of a
+// version before 实战练习's figures, which then read as 0, before the
+// left-early mark, which then counts every row, or before the clock's
+// offset and the steadiness, which then are unknown.
+std::string HistoryRows(int nFileVersion) {
+  constexpr int kTypistsFigures = 4;
   return std::string("SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
                      " accuracy, backspaces, ") +
-         (nVersion >= 4 ? "utc_offset, steadiness" : "NULL, NULL") +
+         (nFileVersion >= kTypistsFigures ? "keystrokes, choices, ideal_length" : "0, 0, 0") +
+         (nFileVersion >= CStoreSchema::kLeftEarlyVersion ? ", left_early" : ", 0") +
+         (nFileVersion >= CStoreSchema::kRhythmVersion ? ", utc_offset, steadiness" : ", NULL, NULL") +
          " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
 }
 
@@ -110,11 +117,11 @@ bool CLearnerStore::Connect(const std::string& strTarget, int nFlags) {
 bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage) {
   Close();
   m_strPath = strPath;
+  m_nFileVersion = kSchemaVersion;
   m_bUnclean = strPath != ":memory:" && HasUncheckpointedLog(strPath);
   if (!Connect(strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return Fail(m_nLastCode, strPath, pstrMessage);
   if (sqlite3_db_readonly(m_pDb.get(), "main") == 1) return Fail(SQLITE_READONLY, strPath, pstrMessage);
   if (!Configure() || !Migrate() || !PrepareWrites()) return Fail(m_nLastCode, strPath, pstrMessage);
-  m_nVersion = kSchemaVersion;
   m_strFailure.clear();
   return true;
 }
@@ -131,6 +138,7 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
     version = {};
     const bool bKnown = nVersion >= 0 && nVersion <= kSchemaVersion;
     const int nVerify = bKnown ? CStoreSchema::Verify(m_pDb.get(), static_cast<int>(nVersion)) : SQLITE_OK;
+    m_nFileVersion = bKnown ? static_cast<int>(nVersion) : 0;
     if (nStep != SQLITE_ROW) {
       strReason = IsDamage(nStep) ? "the file is damaged" : sqlite3_errstr(nStep);
     } else if (nVersion > kSchemaVersion) {
@@ -143,11 +151,7 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
   } else {
     strReason = sqlite3_errstr(m_nLastCode);
   }
-  if (strReason.empty()) {
-    CSqliteStatement version(m_pDb.get(), "PRAGMA user_version");
-    m_nVersion = version.Step() == SQLITE_ROW ? static_cast<int>(version.ColumnInt(0)) : 0;
-    return true;
-  }
+  if (strReason.empty()) return true;
   Close();
   if (pstrReason) *pstrReason = strReason;
   return false;
@@ -273,8 +277,8 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces, utc_offset, steadiness) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
-      " ?14)");
+      " accuracy, backspaces, keystrokes, choices, ideal_length, left_early, utc_offset, steadiness)"
+      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -360,16 +364,18 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
   m_stmtInsertHistory.Bind(1, nUser).Bind(2, row.m_nWhen).Bind(3, row.m_nCourse).Bind(4, row.m_nLesson);
   m_stmtInsertHistory.Bind(5, row.m_nExercise).Bind(6, row.m_nArticle).Bind(7, row.m_bWeakSpot ? 1 : 0);
   m_stmtInsertHistory.Bind(8, row.m_nDurationMs).Bind(9, row.m_nChars).Bind(10, row.m_nSpeed);
-  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces);
+  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces).Bind(13, row.m_nKeystrokes);
+  m_stmtInsertHistory.Bind(14, row.m_nChoices).Bind(15, row.m_nIdealLength100);
+  m_stmtInsertHistory.Bind(16, row.m_bLeftEarly ? 1 : 0);
   if (row.m_nUtcOffset == CHistoryRow::kNoOffset) {
-    m_stmtInsertHistory.BindNull(13);
+    m_stmtInsertHistory.BindNull(17);
   } else {
-    m_stmtInsertHistory.Bind(13, historybounds::UtcOffset(row.m_nUtcOffset));
+    m_stmtInsertHistory.Bind(17, historybounds::UtcOffset(row.m_nUtcOffset));
   }
   if (row.HasSteadiness()) {
-    m_stmtInsertHistory.Bind(14, std::min(row.m_nSteadiness, historybounds::kMaxSteadiness));
+    m_stmtInsertHistory.Bind(18, std::min(row.m_nSteadiness, historybounds::kMaxSteadiness));
   } else {
-    m_stmtInsertHistory.BindNull(14);
+    m_stmtInsertHistory.BindNull(18);
   }
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
@@ -393,6 +399,8 @@ bool CLearnerStore::WritePairs(std::int64_t nUser, const CExerciseRecord& rec) {
 
 bool CLearnerStore::WritePracticeDay(std::int64_t nUser, const CExerciseRecord& rec) {
   const CHistoryRow& row = rec.m_row;
+  // An exercise left early is no practice time, as the minutes chart has it.
+  if (row.m_bLeftEarly) return true;
   // A row without its clock's offset is counted on its UTC day.
   const int nOffset = row.m_nUtcOffset == CHistoryRow::kNoOffset ? 0 : historybounds::UtcOffset(row.m_nUtcOffset);
   m_stmtPracticeDay.Bind(1, nUser).Bind(2, row.m_nCourse).Bind(3, LocalDayOf(row.m_nWhen, nOffset));
@@ -427,6 +435,10 @@ bool CLearnerStore::WriteChars(std::int64_t nUser, std::int64_t nHistory, const 
     if (!m_stmtChar.Run() || !m_stmtHistoryChar.Run()) return false;
     if (!WriteReview(nUser, chr, DayOf(rec.m_row.m_nWhen))) return false;
   }
+  // Words are reviewed as characters are, but stay out of the mistake book's list.
+  for (const CCharTally& word : rec.m_arrWords) {
+    if (!WriteReview(nUser, word, DayOf(rec.m_row.m_nWhen))) return false;
+  }
   return true;
 }
 
@@ -460,8 +472,9 @@ std::vector<CReviewCard> CLearnerStore::GetReviewCards(const std::string& strUse
   if (!IsOpen()) return arrCards;
   CSqliteStatement stmt = Query(
       "SELECT chr, box, due_day FROM review_cards WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
-      " AND length(chr) = 2 ORDER BY due_day, box, chr");
-  stmt.BindBytes(1, strUser);
+      " AND (length(chr) = 2 OR (length(chr) BETWEEN 4 AND ?2 AND length(chr) % 2 = 0)) ORDER BY due_day, box, chr");
+  // A character is two bytes, a word of 词组练习 two for each character.
+  stmt.BindBytes(1, strUser).Bind(2, static_cast<std::int64_t>(CExerciseRecorder::kMaxWordBytes));
   while (stmt.Step() == SQLITE_ROW) {
     CReviewCard card;
     card.m_strChar = stmt.ColumnBytes(0);
@@ -552,25 +565,53 @@ CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
   row.m_nSpeed = hb::Figure(stmt.ColumnInt(9));
   row.m_nAccuracy = hb::Figure(stmt.ColumnInt(10), 0, 100);
   row.m_nBackspaces = hb::Figure(stmt.ColumnInt(11));
-  if (!stmt.IsNull(12)) row.m_nUtcOffset = hb::UtcOffset(stmt.ColumnInt(12));
-  if (!stmt.IsNull(13)) row.m_nSteadiness = hb::Figure(stmt.ColumnInt(13), 0, hb::kMaxSteadiness);
+  row.m_nKeystrokes = hb::Figure(stmt.ColumnInt(12));
+  row.m_nChoices = hb::Figure(stmt.ColumnInt(13));
+  row.m_nIdealLength100 = hb::Figure(stmt.ColumnInt(14));
+  row.m_bLeftEarly = stmt.ColumnInt(15) != 0;
+  if (!stmt.IsNull(16)) row.m_nUtcOffset = hb::UtcOffset(stmt.ColumnInt(16));
+  if (!stmt.IsNull(17)) row.m_nSteadiness = hb::Figure(stmt.ColumnInt(17), 0, hb::kMaxSteadiness);
   return row;
 }
 
 std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, int nCourse, int nLast) const {
   std::vector<CHistoryRow> arrRows;
   if (!IsOpen() || nLast <= 0) return arrRows;
-  CSqliteStatement stmt = Query(HistoryRows(m_nVersion) + " ORDER BY ended DESC, id DESC LIMIT ?3");
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + " ORDER BY ended DESC, id DESC LIMIT ?3");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
   while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
   std::reverse(arrRows.begin(), arrRows.end());
   return arrRows;
 }
 
+std::vector<CHistoryRow> CLearnerStore::GetChartedHistory(const std::string& strUser, int nCourse, int nLast,
+                                                           int& nLeftEarly) const {
+  nLeftEarly = 0;
+  std::vector<CHistoryRow> arrRows;
+  if (!IsOpen() || nLast <= 0) return arrRows;
+  const bool bMarks = MarksLeftEarly();
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + (bMarks ? " AND left_early = 0" : "") +
+                                " ORDER BY ended DESC, id DESC LIMIT ?3");
+  stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
+  while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
+  std::reverse(arrRows.begin(), arrRows.end());
+  if (!bMarks) return arrRows;
+  // The exercises left early among those: after the oldest row shown, or
+  // all of them while fewer than nLast are shown.
+  const bool bAll = static_cast<int>(arrRows.size()) < nLast;
+  CSqliteStatement count = Query(
+      "SELECT count(*) FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2"
+      " AND left_early <> 0 AND (?3 OR ended > ?4 OR (ended = ?4 AND id > ?5))");
+  count.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, bAll ? 1 : 0);
+  count.Bind(4, bAll ? 0 : arrRows.front().m_nWhen).Bind(5, bAll ? 0 : arrRows.front().m_nId);
+  if (count.Step() == SQLITE_ROW) nLeftEarly = historybounds::Figure(count.ColumnInt(0));
+  return arrRows;
+}
+
 bool CLearnerStore::ForEachExercise(const std::string& strUser, int nCourse,
                                     const std::function<bool(const CHistoryRow&)>& fn) const {
   if (!IsOpen()) return false;
-  CSqliteStatement stmt = Query(HistoryRows(m_nVersion) + " ORDER BY ended, id");
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + " ORDER BY ended, id");
   stmt.BindBytes(1, strUser).Bind(2, nCourse);
   int nStep = SQLITE_ROW;
   while ((nStep = stmt.Step()) == SQLITE_ROW) {

@@ -82,13 +82,19 @@ class CLearnerStore {
   std::vector<CCharStat> GetCharStats(const std::string& strUser) const;
   // The last nLast exercises of the course, oldest first.
   std::vector<CHistoryRow> GetHistory(const std::string& strUser, int nCourse, int nLast) const;
+  // The last nLast exercises of the course that were not left early, oldest
+  // first, as the charts draw them; nLeftEarly: how many left early came
+  // in between and after them.
+  std::vector<CHistoryRow> GetChartedHistory(const std::string& strUser, int nCourse, int nLast,
+                                             int& nLeftEarly) const;
   // Every exercise of the course, oldest first, one at a time, without
   // holding them all; stops early when fn returns false. False when the
   // rows could not all be read.
   bool ForEachExercise(const std::string& strUser, int nCourse,
                        const std::function<bool(const CHistoryRow&)>& fn) const;
   // Practice minutes of each of the nDays local days up to nToday (a
-  // LocalDayOf day), oldest first, days without practice as 0.
+  // LocalDayOf day), oldest first, days without practice as 0; exercises
+  // left early do not count.
   std::vector<CDayMinutes> GetDailyMinutes(const std::string& strUser, int nCourse, std::int64_t nToday,
                                            int nDays) const;
   // Every local day with practice from nFromDay on, oldest first.
@@ -139,9 +145,14 @@ class CLearnerStore {
   bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday);
   CSqliteStatement Query(std::string_view strSql) const { return CSqliteStatement(m_pDb.get(), strSql); }
 
+  // The rows carry the left-early mark (a file read as it is may be older).
+  bool MarksLeftEarly() const { return m_nFileVersion >= CStoreSchema::kLeftEarlyVersion; }
+
   std::unique_ptr<sqlite3, CCloser> m_pDb;
   std::string m_strPath;
-  int m_nVersion = 0;  // of the file as it is open (a report reads older ones as they are)
+  // The schema version of the file: the current one once opened for
+  // writing (brought up to date), the file's own when opened for reading.
+  int m_nFileVersion = kSchemaVersion;
   bool m_bUnclean = false;  // the write-ahead log held data when the file was opened
   int m_nLastCode = SQLITE_OK;
   bool m_bDiskFull = false;  // the last failure was a full disk

@@ -55,6 +55,7 @@ std::vector<CSpeedPoint> Points(const std::vector<CHistoryRow>& arrRecent, std::
   std::vector<CSpeedPoint> arrPoints;
   double dAfter = 0;  // practice time after the row, up to now
   for (auto it = arrRecent.rbegin(); it != arrRecent.rend(); ++it) {
+    if (it->m_bLeftEarly) continue;  // no practice time either
     if (CSpeedForecast::IsFitted(*it) && static_cast<int>(arrPoints.size()) < CSpeedForecast::kFitExercises) {
       const double dMinutes = (static_cast<double>(nTotalMs) - dAfter) / 60000.0;
       arrPoints.push_back({std::max(kLeastMinutes, dMinutes), static_cast<double>(it->m_nSpeed)});
@@ -111,7 +112,7 @@ double CForecast::SpeedAt(double dMinutes) const {
 }
 
 bool CSpeedForecast::IsFitted(const CHistoryRow& row) {
-  return !row.IsKeyDrill() && row.m_nDurationMs >= kLeastDurationMs && row.m_nSpeed > 0;
+  return !row.IsKeyDrill() && !row.m_bLeftEarly && row.m_nDurationMs >= kLeastDurationMs && row.m_nSpeed > 0;
 }
 
 CForecast CSpeedForecast::Make(const std::vector<CHistoryRow>& arrRecent, std::int64_t nTotalMs,

@@ -84,6 +84,27 @@ const char* const kSteps[] = {
     "DELETE FROM users WHERE id IN (SELECT old_id FROM moved_users);"
     "DROP TABLE moved_users;"
     "PRAGMA application_id = 1146378578;",
+    // 实战练习's figures: every key pressed, the candidates chosen other than
+    // the first, the text's ideal keys per character in hundredths.
+    "ALTER TABLE history ADD COLUMN keystrokes INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE history ADD COLUMN choices INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE history ADD COLUMN ideal_length INTEGER NOT NULL DEFAULT 0;",
+    // An exercise left early is kept but drawn in no chart (CHistoryRow::
+    // IsLeftEarly). Rows of before did not know whether their exercise reached
+    // its end: under 10 seconds or 10 keys (kLeftEarlyMs, kLeftEarlyKeys;
+    // the keys judged, or pressed through the input method) marks them. And a Wubi key drill counts its keys: its rows of before,
+    // stored with no characters, get the figures of their keys.
+    "ALTER TABLE history ADD COLUMN left_early INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE history SET"
+    " chars = (SELECT CAST(total(presses) AS INTEGER) FROM history_keys WHERE history_id = history.id),"
+    " accuracy = (SELECT CASE WHEN total(presses) > 0"
+    " THEN CAST((total(presses) - total(errors)) * 100 / total(presses) AS INTEGER) ELSE 0 END"
+    " FROM history_keys WHERE history_id = history.id)"
+    " WHERE course = 0 AND lesson > 0 AND exercise = 1;"
+    "UPDATE history SET speed = CASE WHEN duration_ms > 0 THEN chars * 60000 / duration_ms ELSE 0 END"
+    " WHERE course = 0 AND lesson > 0 AND exercise = 1;"
+    "UPDATE history SET left_early = 1 WHERE duration_ms < 10000"
+    " OR (SELECT total(presses) FROM history_keys WHERE history_id = history.id) + keystrokes < 10;",
     // The learner model, sharper. Each exercise keeps its clock's offset from
     // UTC and its steadiness (both unknown for the rows before). Pairs of keys
     // are summed per UTC day and over all days; practice time per local day,
@@ -101,7 +122,8 @@ const char* const kSteps[] = {
     " exercises INTEGER NOT NULL, total_ms INTEGER NOT NULL, PRIMARY KEY(user_id, course, day)) WITHOUT ROWID;"
     "INSERT INTO practice_days(user_id, course, day, exercises, total_ms)"
     " SELECT user_id, course, " DACTYRA_LOCAL_DAY_OF_ENDED ", count(*),"
-    " CAST(total(max(0, min(duration_ms, 281474976710656))) AS INTEGER) FROM history GROUP BY 1, 2, 3;"
+    " CAST(total(max(0, min(duration_ms, 281474976710656))) AS INTEGER) FROM history WHERE left_early = 0"
+    " GROUP BY 1, 2, 3;"
     "CREATE TABLE goals(user_id INTEGER NOT NULL, course INTEGER NOT NULL, from_day INTEGER NOT NULL,"
     " minutes INTEGER NOT NULL, target_speed INTEGER NOT NULL, PRIMARY KEY(user_id, course, from_day)) WITHOUT ROWID;",
 };

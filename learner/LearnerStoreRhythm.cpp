@@ -14,16 +14,17 @@ std::vector<CPracticeDay> CLearnerStore::GetPracticeDays(const std::string& strU
   // A file of an earlier version (read by a report as it is) has no day
   // sums: they are made from its exercises as bringing it up to date would.
   const std::string strSql =
-      m_nVersion >= 4
+      m_nFileVersion >= CStoreSchema::kRhythmVersion
           ? std::string("SELECT day, exercises, total_ms FROM practice_days WHERE user_id = (SELECT id FROM users"
                         " WHERE name = ?1) AND course = ?2 AND day >= ?3 ORDER BY day")
           : std::string("SELECT * FROM (SELECT ") + CStoreSchema::kLocalDayOfEnded +
                 " AS d, count(*), CAST(total(max(0, min(duration_ms, ?4))) AS INTEGER) FROM history"
-                " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2 GROUP BY d)"
+                " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2" +
+                (m_nFileVersion >= CStoreSchema::kLeftEarlyVersion ? " AND left_early = 0" : "") + " GROUP BY d)"
                 " WHERE d >= ?3 ORDER BY d";
   CSqliteStatement stmt = Query(strSql);
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nFromDay);
-  if (m_nVersion < 4) stmt.Bind(4, hb::kMaxCount);
+  if (m_nFileVersion < CStoreSchema::kRhythmVersion) stmt.Bind(4, hb::kMaxCount);
   while (stmt.Step() == SQLITE_ROW) {
     CPracticeDay day;
     day.m_nDay = hb::Day(stmt.ColumnInt(0));
@@ -42,7 +43,7 @@ std::vector<CPracticeDay> CLearnerStore::GetPracticeDays(const std::string& strU
 
 std::vector<CPairStat> CLearnerStore::GetPairStats(const std::string& strUser, int nCourse) const {
   std::vector<CPairStat> arrPairs;
-  if (!IsOpen() || m_nVersion < 4) return arrPairs;
+  if (!IsOpen() || m_nFileVersion < CStoreSchema::kRhythmVersion) return arrPairs;
   CSqliteStatement stmt = Query(
       "SELECT pair, presses, errors, total_ms FROM pair_stats WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
       " AND course = ?2 AND pair BETWEEN 0 AND 65535 ORDER BY pair");
@@ -62,7 +63,7 @@ std::vector<CPairStat> CLearnerStore::GetPairStats(const std::string& strUser, i
 
 std::vector<CGoalSetting> CLearnerStore::GetGoals(const std::string& strUser, int nCourse) const {
   std::vector<CGoalSetting> arrGoals;
-  if (!IsOpen() || m_nVersion < 4) return arrGoals;
+  if (!IsOpen() || m_nFileVersion < CStoreSchema::kRhythmVersion) return arrGoals;
   CSqliteStatement stmt = Query(
       "SELECT from_day, minutes, target_speed FROM goals WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
       " AND course = ?2 ORDER BY from_day");
@@ -82,7 +83,7 @@ std::vector<CGoalSetting> CLearnerStore::GetGoals(const std::string& strUser, in
 }
 
 bool CLearnerStore::SetGoal(const std::string& strUser, int nCourse, const CGoalSetting& goal) {
-  if (!IsOpen() || m_nVersion < 4) return false;
+  if (!IsOpen() || m_nFileVersion < CStoreSchema::kRhythmVersion) return false;
   if (!Exec("BEGIN IMMEDIATE")) return false;
   const std::int64_t nUser = InsertUser(strUser);
   CSqliteStatement put = Query(

@@ -51,6 +51,10 @@ struct CHistoryRow {
   // Rows of earlier versions kept neither the time zone nor the steadiness.
   static constexpr int kNoOffset = -1'000'000;
   static constexpr int kNoSteadiness = -1;
+  // An exercise left before its end after less than this long, or with fewer
+  // keys typed, is left early: kept, but no chart draws it.
+  static constexpr std::int64_t kLeftEarlyMs = 10000;
+  static constexpr int kLeftEarlyKeys = 10;
 
   std::int64_t m_nId = 0;
   std::int64_t m_nWhen = 0;  // wall clock at the end, Unix seconds
@@ -71,9 +75,20 @@ struct CHistoryRow {
   // (CSteadiness); kNoSteadiness when too short to tell.
   int m_nSteadiness = kNoSteadiness;
   bool HasSteadiness() const { return m_nSteadiness >= 0; }
+  // 实战练习 only (0 otherwise): every key pressed, the candidates chosen
+  // other than the first, and the text's ideal keys per character in
+  // hundredths.
+  int m_nKeystrokes = 0;
+  int m_nChoices = 0;
+  int m_nIdealLength100 = 0;
+  bool m_bLeftEarly = false;
   // A key drill counts keys, not characters: its speed is keys a minute and
   // its accuracy that of the keys, in both courses.
   bool IsKeyDrill() const { return m_nLesson > 0 && m_nExercise == kKeyDrill; }
+  // bReachedEnd: its text was typed to the end or its clock ran out.
+  static bool IsLeftEarly(bool bReachedEnd, std::int64_t nDurationMs, int nKeys) {
+    return !bReachedEnd && (nDurationMs < kLeftEarlyMs || nKeys < kLeftEarlyKeys);
+  }
 };
 
 struct CDayMinutes {

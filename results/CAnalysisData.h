@@ -1,10 +1,11 @@
 #pragma once
 // What the analysis page shows of one learner and course, read from the
 // store once when the page opens (and again after clearing or setting the
-// goal): the key statistics, the Wubi characters, the last exercises, the
-// practice minutes of the last local days, the error rate of each finger
-// summed from the keys; and its rhythm: the pairs of keys, the daily goal
-// with its streak, and the forecast to the target speed.
+// goal): the key statistics, the Wubi characters, the last exercises not
+// left early (and how many were), the practice minutes of the last local
+// days, the error rate of each finger summed from the keys; and its rhythm:
+// the pairs of keys, the daily goal with its streak, and the forecast to
+// the target speed.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -46,11 +47,13 @@ class CAnalysisData {
   void Load(const CLearnerHistory& history, int nCourse, std::int64_t nToday);
   // The rhythm's figures of a store's user on a local day.
   static CRhythm LoadRhythm(const CLearnerStore& store, const std::string& strUser, int nCourse, std::int64_t nToday);
-  // Figures given directly (tests, benchmarks).
+  // Figures given directly (tests, benchmarks); rows left early are left
+  // out and counted with the nLeftEarly the caller left out already.
   void Set(std::vector<CKeyStat> arrKeys, std::vector<CCharStat> arrChars, std::vector<CHistoryRow> arrHistory,
-           std::vector<CDayMinutes> arrDays);
+           std::vector<CDayMinutes> arrDays, int nLeftEarly = 0);
 
-  bool HasHistory() const { return !m_arrHistory.empty(); }
+  // Anything typed: exercises to chart, or only some left early.
+  bool HasHistory() const { return !m_arrHistory.empty() || m_nLeftEarly > 0; }
   // False when no history is kept this run (the store could not be opened).
   bool IsKept() const { return m_bKept; }
   const std::vector<CKeyStat>& Keys() const { return m_arrKeys; }

@@ -141,17 +141,18 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
         ");"
         "INSERT INTO history VALUES(99, 1, " +
         strMin + ", 1, " + strBig + ", -7, -9, 1, " + strBig + ", " + strMin + ", " + strBig + ", -3, " + strBig +
-        ", " + strBig + ", " + strMin + ");"
+        ", 0, 0, 0, " + strMin + ", " + strBig + ", " + strMin +
+        ");"
         "INSERT INTO history VALUES(100, 1, " +
         std::to_string(kMonday) + ", 1, 3, 3, -1, 0, " + strBig +
-        ", 1, 1, 1, 1, NULL, NULL);"
+        ", 1, 1, 1, 1, 0, 0, 0, 0, NULL, NULL);"
         "INSERT INTO char_stats VALUES(1, x'BEAD', " +
         strMin + ", " + strBig + ", " + strBig + ", " + strMin +
         ");"
         "INSERT INTO review_cards VALUES(1, x'BEAD', " +
         strBig + ", " + strMin +
         ");"
-        "INSERT INTO review_cards VALUES(1, x'B9A4B9A4B9A4', 2, 3);"
+        "INSERT INTO review_cards VALUES(1, x'B9A4B9A4B9', 2, 3);"
         "INSERT OR REPLACE INTO practice_days VALUES(1, 1, " + std::to_string(kToday) + ", " + strBig + ", " + strBig + ");"
         "INSERT INTO practice_days VALUES(1, 1, " + strMin + ", -4, " + strMin + ");"
         "INSERT INTO pair_stats VALUES(1, 1, " + std::to_string('e' * 256 + 'd') + ", " + strBig + ", " + strBig +
@@ -193,6 +194,7 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
   EXPECT_EQ(crafted.m_nChars, 0);
   EXPECT_EQ(crafted.m_nAccuracy, 0);
   EXPECT_EQ(crafted.m_nBackspaces, hb::kMaxFigure);
+  EXPECT_TRUE(crafted.m_bLeftEarly);
   std::int64_t nRows = 0;
   EXPECT_TRUE(store.ForEachExercise("Li", kEnglish, [&](const CHistoryRow&) { return ++nRows < 100; }));
   EXPECT_EQ(nRows, 3);
@@ -226,7 +228,7 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
   EXPECT_EQ(arrChars[0].m_nErrors, 0);
   EXPECT_EQ(arrChars[0].Rights(), 0);
   const std::vector<CReviewCard> arrCards = store.GetReviewCards("Li");
-  ASSERT_EQ(arrCards.size(), 1u) << "a character is two bytes";
+  ASSERT_EQ(arrCards.size(), 1u) << "a character is two bytes, a word two for each of its characters";
   EXPECT_EQ(arrCards[0].m_nBox, 4);
   EXPECT_EQ(arrCards[0].m_nDueDay, -hb::kMaxDay);
   // Reviewing it again takes the card's crafted box in its stride.

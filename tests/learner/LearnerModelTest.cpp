@@ -291,10 +291,10 @@ class ModelStore : public ::testing::Test {
   void TearDown() override {
     if (!HasFailure()) fs::remove_all(m_dir);
   }
-  void Plant(const char* pszSql) const {
+  void Plant(const std::string& strSql) const {
     sqlite3* pDb = nullptr;
     ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(pDb, pszSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
+    EXPECT_EQ(sqlite3_exec(pDb, strSql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
     sqlite3_close(pDb);
   }
 
@@ -313,7 +313,7 @@ CExerciseRecord Pairs(int nCourse, int n, int nMs, int nWrong, std::int64_t nWhe
     recorder.OnKeyJudged('d', bRight ? 'd' : 'f', bRight, nNow += nMs);
     recorder.OnKeyJudged(' ', ' ', true, nNow += 200);
   }
-  CExerciseRecord rec = recorder.Finish(nNow, nWhen, 3 * n, 100, 90, 0);
+  CExerciseRecord rec = recorder.Finish(nNow, nWhen, 3 * n, 100, 90, 0, true);
   rec.m_row.m_nUtcOffset = nOffset;
   return rec;
 }
@@ -379,7 +379,7 @@ TEST_F(ModelStore, AFileOfTheVersionBeforeGetsItsPracticeDaysInTheMachinesTimeZo
     ASSERT_TRUE(store.WriteExercise("Li", Pairs(kEnglish, 3, 100, 0, kToday * 86400 + 20 * 3600, 0)));
     ASSERT_TRUE(store.WriteExercise("Li", Pairs(kEnglish, 3, 100, 0, kToday * 86400 + 10 * 3600, 0)));
   }
-  Plant(olderhistory::kBackToVersion3);
+  Plant(olderhistory::kBackToVersion5);
   const char* pszZone = std::getenv("TZ");
   const std::string strZone = pszZone ? pszZone : "";
   ::setenv("TZ", "CST-8", 1);

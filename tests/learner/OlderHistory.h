@@ -1,17 +1,28 @@
 #pragma once
 // SQL that takes a history of this version back to what an earlier version
-// of the tutor kept, for the tests of bringing a file up to date: the
-// objects each later step made go again, in the reverse order.
+// of the tutor kept, for the tests of bringing a file up to date and the
+// fuzzer's seeds: the objects each later step made go again, the latest
+// step's first.
+#include <string>
+
 namespace olderhistory {
 
-inline constexpr const char* kBackToVersion3 =
+// Before the pairs of keys, the practice days, the goals, the clock's
+// offset and the steadiness.
+inline const std::string kBackToVersion5 =
     "DROP TABLE goals; DROP TABLE practice_days; DROP TABLE pair_stats; DROP TABLE pair_days;"
-    "ALTER TABLE history DROP COLUMN steadiness; ALTER TABLE history DROP COLUMN utc_offset;"
-    "PRAGMA user_version = 3;";
+    " ALTER TABLE history DROP COLUMN steadiness; ALTER TABLE history DROP COLUMN utc_offset;"
+    " PRAGMA user_version = 5;";
 
-inline constexpr const char* kBackToVersion2 =
-    "DROP TABLE goals; DROP TABLE practice_days; DROP TABLE pair_stats; DROP TABLE pair_days;"
-    "ALTER TABLE history DROP COLUMN steadiness; ALTER TABLE history DROP COLUMN utc_offset;"
-    "DROP TABLE maintenance; PRAGMA application_id = 0; PRAGMA user_version = 2";
+// Before the left-early mark.
+inline const std::string kBackToVersion4 =
+    kBackToVersion5 + " ALTER TABLE history DROP COLUMN left_early; PRAGMA user_version = 4;";
+
+// Before the maintenance table and the application id, when the history
+// was kept under the name as typed.
+inline const std::string kBackToVersion2 =
+    kBackToVersion4 +
+    " DROP TABLE maintenance; ALTER TABLE history DROP COLUMN keystrokes; ALTER TABLE history DROP COLUMN choices;"
+    " ALTER TABLE history DROP COLUMN ideal_length; PRAGMA application_id = 0; PRAGMA user_version = 2;";
 
 }  // namespace olderhistory
