@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
   fonts-arphic-uming fonts-wqy-zenhei fonts-liberation
-  rime-data-wubi rime-data-pinyin-simp rime-data-stroke opencc unicode-data
+  rime-data-wubi rime-data-pinyin-simp rime-data-stroke opencc libopencc-dev unicode-data
   libsqlite3-dev sqlite3
   xvfb xdotool imagemagick x11-utils
   desktop-file-utils appstream man-db groff-base
