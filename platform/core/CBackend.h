@@ -75,4 +75,6 @@ class CBackend {
   virtual void SetCursorShape(CursorShape shape) = 0;
   // On while a text field has the focus, so an input method can be used.
   virtual void SetTextInput(bool bOn) = 0;
+  // The text on the desktop's clipboard, UTF-8; empty when it holds none.
+  virtual std::string GetClipboardText() { return {}; }
 };

@@ -38,6 +38,7 @@ class CSdlBackend : public CBackend {
   void OpenUrl(const std::string& url) override;
   void SetCursorShape(CursorShape shape) override;
   void SetTextInput(bool bOn) override;
+  std::string GetClipboardText() override;
 
   SDL_Window* GetWindow() const { return m_pWindow; }
 
