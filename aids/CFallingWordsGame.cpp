@@ -9,6 +9,7 @@
 #include "../platform/gfx/CFontEngine.h"
 #include "../platform/gfx/CGbk.h"
 #include "../resources/CResourceRegistry.h"
+#include "../shell/Commands.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void CFallingWordsGame::Apply(const CGameEffects& fx) {
     const CGameOp& op = fx.m_arrOps[static_cast<std::size_t>(n)];
     if (op.m_kind == CGameOp::Kind::kSound) resources::PlayWave(op.m_nIndex);
   }
-  if (fx.m_bPost148) PostCommand(kCommandGameOver);
+  if (fx.m_bGameOver) PostCommand(commands::kTextDone);
 }
 
 void CFallingWordsGame::DrawBlock(CPainter& dc, const std::string& strWord, int nTyped, int x, int y) const {
@@ -184,9 +185,9 @@ void CFallingWordsGame::OnTimer(int nId) {
 }
 
 void CFallingWordsGame::OnCommand(int nCommand) {
-  if (nCommand != kCommandGameOver) return;
+  if (nCommand != commands::kTextDone) return;
   StopTimer();
-  if (m_pNotify != nullptr) m_pNotify->PostCommand(kCommandExerciseDone);
+  if (m_pNotify != nullptr) m_pNotify->PostCommand(commands::kExerciseDone);
 }
 
 void CFallingWordsGame::OnSetFocus(CWindow* pOldFocus) {

@@ -16,8 +16,6 @@ class CFallingWordsGame : public CWindow {
  public:
   static constexpr int kTimerId = 2;
   static constexpr int kTimerMs = 50;
-  static constexpr int kCommandGameOver = 148;
-  static constexpr int kCommandExerciseDone = 149;
   static constexpr int kBlockBitmap = 373;
   static constexpr int kStatusHeight = 50;
   static constexpr int kStatusFontHeight = 30;

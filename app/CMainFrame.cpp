@@ -6,6 +6,7 @@
 #include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
 #include "shell/CDibImage.h"
+#include "shell/Commands.h"
 #include "shell/CEnglishPane.h"
 #include "shell/CWubiPane.h"
 
@@ -202,8 +203,8 @@ void CMainFrame::OnActivate(bool bActive) {
 
 void CMainFrame::OnCommand(int nCommand) {
   switch (nCommand) {
-    case kToWubi: ToWubi(); break;
-    case kToEnglish: ToEnglish(); break;
+    case commands::kToWubi: ToWubi(); break;
+    case commands::kToEnglish: ToEnglish(); break;
     default: CWindow::OnCommand(nCommand); break;
   }
 }

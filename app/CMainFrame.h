@@ -1,8 +1,8 @@
 #pragma once
 // The program's only top-level window: full screen, no frame, with its own
 // 20-pixel caption (about icon, moving caption text, pin box, close box) and
-// one course pane below it. Commands 161 and 162 from the panes swap the
-// course. The object lives inside the application object; destroying the
+// one course pane below it. The panes' commands::kToWubi and kToEnglish
+// swap the course. The object lives inside the application object; destroying the
 // window never frees it.
 #include <memory>
 #include <string>
@@ -14,8 +14,6 @@ class CPageCatalog;
 
 class CMainFrame : public CWindow {
  public:
-  static constexpr int kToEnglish = 161;
-  static constexpr int kToWubi = 162;
   static constexpr int kCaptionTimer = 8888;
   static constexpr int kCaptionIntervalMs = 5000;
   static constexpr int kPaneId = 99999;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CTutorApp.h"
+#include "content/PageTypes.h"
 #include "learner/CWubiDictionary.h"
 #include "pages/CFreePracticeMenu.h"
 #include "platform/core/CFileLocations.h"
@@ -37,18 +38,18 @@ void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app) 
 // Each page class is added here as it is built. The factory gets the course mode (1 English, 0 Wubi) and returns a page not
 // yet created; the switcher creates it and hands it the user file name.
 void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
-  catalog.Register(1, [](int nCourse) { return std::make_unique<CLessonPane>(nCourse); });
-  RegisterExercisePage<CLessonMenu>(catalog, 2, app);
+  catalog.Register(pagetypes::kLessonSelection, [](int nCourse) { return std::make_unique<CLessonPane>(nCourse); });
+  RegisterExercisePage<CLessonMenu>(catalog, pagetypes::kLessonMenu, app);
   // The Wubi text is asked for when the page opens: the application reads it
   // at start-up, after the catalog is filled.
-  catalog.Register(3, [&app](int nCourse) {
+  catalog.Register(pagetypes::kKnowledge, [&app](int nCourse) {
     return std::make_unique<CHelpViewer>(nCourse, nCourse == 1 ? std::string() : app.GetWubiKnowledgeText());
   });
-  catalog.Register(4, [](int nCourse) { return std::make_unique<CResultsView>(nCourse); });
-  RegisterExercisePage<CFreePracticeMenu>(catalog, 6, app);
-  catalog.Register(7, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
+  catalog.Register(pagetypes::kResults, [](int nCourse) { return std::make_unique<CResultsView>(nCourse); });
+  RegisterExercisePage<CFreePracticeMenu>(catalog, pagetypes::kFreePractice, app);
+  catalog.Register(pagetypes::kSettings, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
   // The learning analysis, reached from the results table only.
-  catalog.Register(8, [&app](int nCourse) {
+  catalog.Register(pagetypes::kAnalysis, [&app](int nCourse) {
     auto pPage = std::make_unique<CAnalysisView>(nCourse);
     pPage->SetLearnerHistory(&app.GetLearnerHistory());
     if (nCourse != 1) {
@@ -58,7 +59,7 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
     return pPage;
   });
   // Weak-spot practice, started from the analysis page.
-  RegisterExercisePage<CWeakPracticePage>(catalog, 9, app);
+  RegisterExercisePage<CWeakPracticePage>(catalog, pagetypes::kWeakPractice, app);
 }
 
 }  // namespace pages_setup

@@ -1,5 +1,6 @@
 #include "CUserSettings.h"
 
+#include "PageTypes.h"
 #include "UserFileIo.h"
 
 namespace {
@@ -24,7 +25,7 @@ void CUserSettings::SetDefaults() {
   m_nPracticeMinutes = 5;
   m_nLesson = 1;
   m_nExercise = 1;
-  m_nPageType = 3;
+  m_nPageType = pagetypes::kKnowledge;
   m_bMenuSound = 1;
   m_bPracticeSound = 1;
   m_bGameSound = 1;
@@ -72,6 +73,28 @@ void CUserSettings::Load(const std::string& strFileName) {
     result = user_file_io::ReadPrefix(strFileName, kFileSize, bytes);
   }
   if (result == user_file_io::ReadResult::kRead && bytes.size() == std::size_t(kFileSize)) Decode(bytes);
+}
+
+bool CUserSettings::Read(const std::string& strFileName) {
+  SetDefaults();
+  std::string bytes;
+  if (user_file_io::ReadPrefix(strFileName, kFileSize, bytes) != user_file_io::ReadResult::kRead ||
+      bytes.size() != std::size_t(kFileSize))
+    return false;
+  Decode(bytes);
+  return true;
+}
+
+std::uint32_t CUserSettings::LessonsDone() const {
+  constexpr int kColumns = 10;
+  constexpr int kLessons = 20;
+  std::uint32_t nDone = 0;
+  for (int nRow = 0; nRow < kLessons; ++nRow) {
+    for (int c = 0; c < kColumns; ++c) {
+      if (m_nResult[kColumns * nRow + c] > 0) nDone |= 1u << nRow;
+    }
+  }
+  return nDone;
 }
 
 void CUserSettings::Save(const std::string& strFileName) {

@@ -24,6 +24,14 @@ class CUserSettings {
   void Save(const std::string& strFileName);
   // Sets the defaults and writes them; on failure the record keeps its values.
   void ResetAndSave(const std::string& strFileName);
+  // Reads the record without creating, moving or writing any file, for those
+  // who only look at it; false, with the defaults, when it is missing or
+  // cannot be read whole.
+  bool Read(const std::string& strFileName);
+
+  // The lessons whose results row holds a finished exercise (a count, a
+  // result or a score), bit n - 1 for lesson n of 1-20.
+  std::uint32_t LessonsDone() const;
 
   std::int32_t m_nResult[kResultCount];  // 21 rows x 10 columns, row-major
   std::int32_t m_nPracticeMinutes;

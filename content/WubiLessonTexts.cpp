@@ -125,7 +125,7 @@ const char* const kDescriptions[kLessonCount] = {
     "独的竖丨在H键上；K键只有口和川；“方框”是囗，“下框”是冂。\n"
     "\n"
     WUBI_ZONE_RULE
-    "上H、止HH、丨HHL、早JH、田LLL、四LH、车LG、力LT、山MMM、由MH、几MT打简码，第7至15课再练。"
+    "上H、止HH、丨HHL、早JH、田LLL、四LH、车LG、力LT、皿LHN、山MMM、由MH、几MT打简码，第7至15课再练。"
     WUBI_ZONE_CLOSING,
     // Lesson 3
     "本颗主要是为练习五笔做准备的.\n"
@@ -172,12 +172,12 @@ const char* const kDescriptions[kLessonCount] = {
     "54-C  又巴马，丢矢矣\n"
     "55-X  慈母无心弓和匕，幼无力\n"
     "\n"
-    "五区的键名是已、子、女、又、纟。N键有巳、己、乙、尸、心、忄、心字底\uE182和羽；B键有孑、"
+    "N键有巳、己、乙、尸、心、忄、心字底\uE182和羽；B键有孑、"
     "耳、了、也、凵、阝、卩和\uE183；V键有刀、九、臼和彐；C键有巴、马和厶；X键有弓、匕、幺和"
     "母字去心\uE184。\n"
     "\n"
     WUBI_ZONE_RULE
-    "己NNG、乙NNL、心NY、羽NNY、子BB、耳BGH、了B、也BN、女VVV、刀VN、九VT、又CCC、巴CNH、马CN、"
+    "己NNG、乙NNL、心NY、羽NNY、子BB、耳BGH、了B、也BN、女VVV、刀VN、九VT、臼VTH、又CCC、巴CNH、马CN、"
     "弓XNG打简码，第7至15课再练。"
     WUBI_ZONE_CLOSING,
     // Lesson 6

@@ -34,7 +34,7 @@ void CGameEngine::NextWord(CGameEffects& fx) {
     if (m_nTextPos >= m_strText.size()) {
       if (m_strWord.empty()) {
         m_bOver = true;
-        fx.m_bPost148 = true;
+        fx.m_bGameOver = true;
       }
       return;
     }
@@ -147,7 +147,7 @@ CGameEffects CGameEngine::Tick() {
   // table in a taller window.
   if (!m_bOver && (m_nPileHeight >= m_nHeight - 110 || m_arrPile.size() >= kPileCapacity)) {
     m_bOver = true;
-    fx.m_bPost148 = true;
+    fx.m_bGameOver = true;
     // An ended game shows no falling word.
     fx.Add({CGameOp::Kind::kErase, m_nBlockX, m_nBlockY});
   }

@@ -31,7 +31,7 @@ struct CGameOp {
 struct CGameEffects {
   std::array<CGameOp, 12> m_arrOps{};
   int m_nOps = 0;
-  bool m_bPost148 = false;  // the game is over: the window reports it to itself
+  bool m_bGameOver = false;  // the game is over: the window reports it to itself
 
   void Add(const CGameOp& op) {
     if (m_nOps < static_cast<int>(m_arrOps.size())) m_arrOps[static_cast<std::size_t>(m_nOps++)] = op;

@@ -133,7 +133,7 @@ CKeyEffects CTypingEngine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
   if (m_nPos >= m_strPage.size()) {
     // Past the last character: any key, Backspace too, ends the text.
     CKeyEffects fx;
-    fx.m_bPost148 = true;
+    fx.m_bTextDone = true;
     fx.m_nCaretWidth = CaretWidthAt(m_nPos);
     return fx;
   }
@@ -224,7 +224,7 @@ CKeyEffects CTypingEngine::TypeLineEnd(char ch) {
   fx.m_bCaretMoved = true;
   if (m_nPos >= m_strPage.size()) {
     if (m_bLastPage) {
-      fx.m_bPost148 = true;
+      fx.m_bTextDone = true;
     } else {
       TurnPage(fx);
     }

@@ -28,7 +28,7 @@ struct CKeyEffects {
   int m_nCellY = 0;
   char m_chCell = 0;     // the glyph to draw there ("|", "^" or the character)
   CellInk m_ink = CellInk::kUntyped;
-  bool m_bPost148 = false;     // the text is done: the line reports it to itself
+  bool m_bTextDone = false;    // the text is done: the line reports it to itself
   bool m_bPlayError = false;   // the wrong-key sound (WAVE 388)
   bool m_bPageTurned = false;  // a new page: the whole line is drawn again
   bool m_bCaretMoved = false;

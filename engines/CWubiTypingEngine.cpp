@@ -275,7 +275,7 @@ void CWubiTypingEngine::ReportCharacter(char chLast, bool bRight) const {
 
 CWubiKeyEffects CWubiTypingEngine::PageEnd(CWubiKeyEffects fx) {
   if (m_bLastPage) {
-    fx.m_bPost148 = true;
+    fx.m_bTextDone = true;
     return fx;
   }
   HomeCaret();

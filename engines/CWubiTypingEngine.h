@@ -38,7 +38,7 @@ struct CWubiKeyEffects {
   bool m_bPageTurned = false;  // a new page: the whole line is drawn again
   bool m_bHint = false;        // show the code hint of m_nHintUnit
   int m_nHintUnit = 0;
-  bool m_bPost148 = false;     // the text is done: the line reports it to itself
+  bool m_bTextDone = false;    // the text is done: the line reports it to itself
   bool m_bPlayError = false;   // the wrong-key sound (WAVE 388)
   bool m_bTypedLetters = false;  // the letters typed so far of the current character changed
 

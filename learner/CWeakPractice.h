@@ -1,9 +1,9 @@
 #pragma once
 // What weak-spot practice gives a learner on a given day: the English text
-// aimed at their weakest keys, or the Wubi review of the characters due from
-// their mistake book, with how many are due and how many are in the book.
-// The analysis page starts it and the command-line report prints it, both
-// from here, so the two always agree.
+// aimed at their weakest keys among those taught, or the Wubi review of the
+// characters due from their mistake book, with how many are due and how
+// many are in the book. The analysis page starts it and the command-line
+// report prints it, both from here, so the two always agree.
 #include <cstdint>
 #include <string>
 
@@ -11,6 +11,7 @@
 
 struct CWeakPracticePlan {
   std::string m_strText;  // GBK; empty when there is nothing to practise
+  std::string m_strAim;   // GBK, English: the line that says what the text aims at
   int m_nDue = 0;         // Wubi: characters due on the day
   int m_nInBook = 0;      // Wubi: characters in the mistake book
 };
@@ -25,7 +26,13 @@ class CWeakPractice {
   // shows the same text.
   static std::uint64_t SeedOfDay(std::int64_t nDay) { return static_cast<std::uint64_t>(nDay); }
 
-  // nCourse: 1 English, 0 Wubi; nToday a DayOf day.
+  // nCourse: 1 English, 0 Wubi; nToday a DayOf day; nLessonsDone the English
+  // lessons with a finished exercise in the learner's record, bit n - 1 for
+  // lesson n (CUserSettings::LessonsDone).
   static CWeakPracticePlan Make(const CLearnerStore& store, const std::string& strUser, int nCourse,
-                                std::int64_t nToday, std::uint64_t nSeed);
+                                std::int64_t nToday, std::uint64_t nSeed, std::uint32_t nLessonsDone);
+
+  // "本次练习重点：E R ," for the keys aimed at; the taught keys alike
+  // when there is nothing to aim at yet.
+  static std::string AimLine(const std::string& strKeys);
 };

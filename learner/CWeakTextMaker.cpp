@@ -1,32 +1,18 @@
 #include "CWeakTextMaker.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+
+#include "CKeyInPlace.h"
+#include "CSeededRandom.h"
 
 namespace {
 
-// SplitMix64: a small generator whose sequence is the same on every
-// compiler and library, unlike the standard distributions.
-class CSeededRandom {
- public:
-  explicit CSeededRandom(std::uint64_t nSeed) : m_nState(nSeed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (m_nState += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // A number in [0, 1).
-  double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-  std::size_t Below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(Next() % n); }
-
- private:
-  std::uint64_t m_nState;
-};
-
 // Pseudo-presses that pull a rarely typed key towards the learner's average.
 constexpr double kPrior = 20.0;
+// Of the words a weak letter starts, this share comes capitalised once the
+// capitals are taught: the history counts a capital under its letter's key.
+constexpr double kCapitalShare = 0.5;
 
 bool HasKey(const char* szWord, const std::array<bool, 256>& arrWeak) {
   for (const char* p = szWord; *p != 0; ++p) {
@@ -35,10 +21,17 @@ bool HasKey(const char* szWord, const std::array<bool, 256>& arrWeak) {
   return false;
 }
 
+bool IsLower(char ch) { return ch >= 'a' && ch <= 'z'; }
+
+// Long words would crowd the text; weights go per letter typed.
+double LengthFactor(const char* szWord) {
+  return static_cast<double>(std::max<std::size_t>(1, std::strlen(szWord))) * 0.25 + 0.75;
+}
 
 }  // namespace
 
-CWeakTextMaker::CWeakTextMaker(std::span<const CVocabWord> vocabulary) : m_vocabulary(vocabulary) {}
+CWeakTextMaker::CWeakTextMaker(std::span<const CVocabWord> vocabulary, std::span<const char* const> lessonKeys)
+    : m_vocabulary(vocabulary), m_lessonKeys(lessonKeys) {}
 
 std::vector<CWeakTextMaker::CKeyWeakness> CWeakTextMaker::RankKeys(const std::vector<CKeyStat>& arrStats) {
   std::int64_t nPresses = 0, nErrors = 0, nMs = 0;
@@ -67,86 +60,165 @@ std::vector<CWeakTextMaker::CKeyWeakness> CWeakTextMaker::RankKeys(const std::ve
   return arrRank;
 }
 
-std::vector<CWeakTextMaker::CPick> CWeakTextMaker::Candidates(const std::vector<CKeyWeakness>& arrRank) const {
-  std::array<double, 256> arrScore{};
-  std::array<bool, 256> arrTyped{};
-  std::array<bool, 256> arrWeak{};
-  for (std::size_t i = 0; i < arrRank.size(); ++i) {
-    const auto k = static_cast<unsigned char>(arrRank[i].m_chKey);
-    arrScore[k] = arrRank[i].m_dScore;
-    arrTyped[k] = true;
-    if (i < static_cast<std::size_t>(kWeakKeys)) arrWeak[k] = true;
-  }
-  auto build = [&](bool bOnlyTypedKeys) {
-    std::vector<CPick> arrPicks;
-    for (const CVocabWord& w : m_vocabulary) {
-      double dWeight = 0.05;
-      bool bUsable = true;
-      for (const char* p = w.m_szWord; *p != 0; ++p) {
-        const auto k = static_cast<unsigned char>(*p);
-        if (bOnlyTypedKeys && !arrTyped[k]) bUsable = false;
-        dWeight += std::max(0.0, arrScore[k] - 1.0);
-      }
-      if (!bUsable) continue;
-      // Long words would crowd the text; weight per letter typed.
-      dWeight /= std::max<std::size_t>(1, std::strlen(w.m_szWord)) * 0.25 + 0.75;
-      arrPicks.push_back({w.m_szWord, dWeight, HasKey(w.m_szWord, arrWeak)});
+std::string CWeakTextMaker::TaughtKeys(std::uint32_t nLessonsDone) const {
+  std::string strKeys = kHomeRow;
+  for (std::size_t i = 0; i < m_lessonKeys.size() && i < 32; ++i) {
+    if ((nLessonsDone >> i & 1u) == 0) continue;
+    for (const char* p = m_lessonKeys[i]; *p != 0; ++p) {
+      if (strKeys.find(*p) == std::string::npos) strKeys += *p;
     }
-    return arrPicks;
-  };
-  // Words of keys the learner has met keep the text within what they have
-  // learned; a narrow history falls back to the whole vocabulary.
-  std::vector<CPick> arrPicks = build(true);
-  if (arrPicks.size() < 30) arrPicks = build(false);
-  return arrPicks;
+  }
+  return strKeys;
 }
 
-std::string CWeakTextMaker::MakeEnglish(const std::vector<CKeyStat>& arrStats, std::uint64_t nSeed) const {
-  CSeededRandom rng(nSeed);
-  std::vector<CKeyWeakness> arrRank = RankKeys(arrStats);
+std::vector<const char*> CWeakTextMaker::UsableWords(const KeyFlags& arrTaught) const {
   std::vector<const char*> arrWords;
+  for (const CVocabWord& w : m_vocabulary) {
+    bool bUsable = true;
+    for (const char* p = w.m_szWord; *p != 0 && bUsable; ++p) bUsable = arrTaught[static_cast<unsigned char>(*p)];
+    if (bUsable) arrWords.push_back(w.m_szWord);
+  }
+  return arrWords;
+}
+
+CWeakTextMaker::CDraws CWeakTextMaker::Candidates(const CTaught& taught, const std::vector<const char*>& arrUsable,
+                                                  const KeyScores& arrExcess, const KeyFlags& arrWeak) {
+  CDraws draws;
+  double dPlainAll = 0, dPlainWeak = 0, dPerLetter = 0;
+  for (const char* szWord : arrUsable) {
+    double dWeight = 0.05;
+    for (const char* p = szWord; *p != 0; ++p) dWeight += arrExcess[static_cast<unsigned char>(*p)];
+    const CPick pick{szWord, 0, dWeight / LengthFactor(szWord), HasKey(szWord, arrWeak)};
+    draws.m_arrWords.push_back(pick);
+    draws.m_arrAll.push_back(pick);
+    dPlainAll += pick.m_dWeight;
+    if (pick.m_bWeak) {
+      draws.m_arrWeak.push_back(pick);
+      dPlainWeak += pick.m_dWeight;
+    }
+    dPerLetter += 1.0 / LengthFactor(szWord);
+  }
+  // A key typed in place weighs as one more key of every word would, scaled
+  // by the share of words an average taught letter is in, so it comes as
+  // often as an equally weak letter. One form never outweighs the words
+  // themselves: it takes half the draws at most.
+  const double dPerForm = LetterShare(taught, arrUsable) * dPerLetter;
+  for (int k = 1; k < 128; ++k) {
+    const char ch = static_cast<char>(k);
+    // A weakest key is aimed at, so it comes even when no worse than average.
+    const double dExcess = arrWeak[k] ? std::max(arrExcess[k], 0.05) : arrExcess[k];
+    if (!taught.m_arrKeys[k] || !CKeyInPlace::IsInPlace(ch) || dExcess <= 0) continue;
+    const double dWeight = dPerForm * dExcess;
+    draws.m_arrAll.push_back({nullptr, ch, std::min(dWeight, dPlainAll), arrWeak[k]});
+    if (arrWeak[k]) draws.m_arrWeak.push_back({nullptr, ch, dPlainWeak > 0 ? std::min(dWeight, dPlainWeak) : dWeight, true});
+  }
+  return draws;
+}
+
+double CWeakTextMaker::LetterShare(const CTaught& taught, const std::vector<const char*>& arrUsable) {
+  int nLetters = 0;
+  std::size_t nHolding = 0;
+  for (char ch = 'a'; ch <= 'z'; ++ch) {
+    if (!taught.m_arrKeys[static_cast<unsigned char>(ch)]) continue;
+    ++nLetters;
+    for (const char* szWord : arrUsable) nHolding += std::strchr(szWord, ch) != nullptr ? 1 : 0;
+  }
+  if (nLetters == 0 || arrUsable.empty()) return 0.0;
+  return static_cast<double>(nHolding) / nLetters / static_cast<double>(arrUsable.size());
+}
+
+CWeakTextMaker::CTaught CWeakTextMaker::Taught(std::uint32_t nLessonsDone) const {
+  CTaught taught;
+  for (char ch : TaughtKeys(nLessonsDone)) {
+    taught.m_arrKeys[static_cast<unsigned char>(ch)] = true;
+    if (ch >= '0' && ch <= '9') taught.m_strDigits += ch;
+  }
+  return taught;
+}
+
+std::vector<CWeakTextMaker::CKeyWeakness> CWeakTextMaker::AimableRank(const std::vector<CKeyStat>& arrStats,
+                                                                       const CTaught& taught) {
+  // A key met in free practice but never taught has no words to practise it.
+  std::vector<CKeyWeakness> arrRank;
+  for (const CKeyWeakness& k : RankKeys(arrStats)) {
+    const bool bTyped = IsLower(k.m_chKey) || k.m_chKey == '\'' || CKeyInPlace::IsInPlace(k.m_chKey);
+    if (bTyped && taught.m_arrKeys[static_cast<unsigned char>(k.m_chKey)]) arrRank.push_back(k);
+  }
+  return arrRank;
+}
+
+const CWeakTextMaker::CPick& CWeakTextMaker::Draw(const std::vector<CPick>& arrFrom, CSeededRandom& rng) {
+  double dTotal = 0;
+  for (const CPick& p : arrFrom) dTotal += p.m_dWeight;
+  double dAt = rng.Unit() * dTotal;
+  for (const CPick& p : arrFrom) {
+    dAt -= p.m_dWeight;
+    if (dAt < 0) return p;
+  }
+  return arrFrom.back();
+}
+
+std::string CWeakTextMaker::Token(const CPick& pick, const CDraws& draws, const CTaught& taught, CSeededRandom& rng) {
+  if (pick.m_szWord != nullptr) return pick.m_szWord;
+  const std::string& strDigits = taught.m_strDigits;
+  const bool bDigit = pick.m_chForm >= '0' && pick.m_chForm <= '9';
+  std::string strNumber;
+  if (bDigit || !strDigits.empty())
+    strNumber = CKeyInPlace::Number(bDigit ? pick.m_chForm : strDigits[rng.Below(strDigits.size())], strDigits, rng);
+  const char* szWord = Draw(draws.m_arrWords, rng).m_szWord;
+  const char* szOther = Draw(draws.m_arrWords, rng).m_szWord;
+  return CKeyInPlace::Token(pick.m_chForm, szWord, szOther, strNumber);
+}
+
+CWeakTextMaker::CEnglishText CWeakTextMaker::MakeEnglish(const std::vector<CKeyStat>& arrStats,
+                                                         std::uint32_t nLessonsDone, std::uint64_t nSeed) const {
+  CSeededRandom rng(nSeed);
+  CEnglishText result;
+  const CTaught taught = Taught(nLessonsDone);
+  const std::vector<const char*> arrUsable = UsableWords(taught.m_arrKeys);
+  const std::vector<CKeyWeakness> arrRank = AimableRank(arrStats, taught);
+  std::vector<std::string> arrWords;
   arrWords.reserve(kWords);
   if (arrRank.empty()) {
-    std::vector<const char*> arrHome;
-    for (const CVocabWord& w : m_vocabulary) {
-      if (w.m_nLesson <= kHomeRowLesson) arrHome.push_back(w.m_szWord);
-    }
-    for (int i = 0; i < kWords && !arrHome.empty(); ++i) arrWords.push_back(arrHome[rng.Below(arrHome.size())]);
-    return Layout(arrWords);
+    for (int i = 0; i < kWords && !arrUsable.empty(); ++i) arrWords.emplace_back(arrUsable[rng.Below(arrUsable.size())]);
+    result.m_strText = Layout(arrWords);
+    return result;
   }
-  std::vector<CPick> arrAll = Candidates(arrRank);
-  std::vector<CPick> arrWeak;
-  for (const CPick& p : arrAll) {
-    if (p.m_bWeak) arrWeak.push_back(p);
-  }
-  auto draw = [&rng](const std::vector<CPick>& arrFrom) -> const char* {
-    double dTotal = 0;
-    for (const CPick& p : arrFrom) dTotal += p.m_dWeight;
-    double dAt = rng.Unit() * dTotal;
-    for (const CPick& p : arrFrom) {
-      dAt -= p.m_dWeight;
-      if (dAt < 0) return p.m_szWord;
+  KeyScores arrExcess{};
+  KeyFlags arrWeak{};
+  for (std::size_t i = 0; i < arrRank.size(); ++i) {
+    const auto u = static_cast<unsigned char>(arrRank[i].m_chKey);
+    arrExcess[u] = std::max(0.0, arrRank[i].m_dScore - 1.0);
+    if (i < static_cast<std::size_t>(kWeakKeys)) {
+      arrWeak[u] = true;
+      result.m_strAim += arrRank[i].m_chKey;
     }
-    return arrFrom.back().m_szWord;
-  };
+  }
+  const CDraws draws = Candidates(taught, arrUsable, arrExcess, arrWeak);
   // Half the words come from those holding a weakest key; the weighted draw
   // over all words adds more, which keeps the share near or above half.
-  const char* szLast = nullptr;
-  while (static_cast<int>(arrWords.size()) < kWords && !arrAll.empty()) {
-    const bool bWeak = !arrWeak.empty() && rng.Unit() < 0.5;
-    const char* szWord = draw(bWeak ? arrWeak : arrAll);
-    if (szWord == szLast && arrAll.size() > 1) continue;
-    arrWords.push_back(szWord);
-    szLast = szWord;
+  std::string strLast;
+  while (static_cast<int>(arrWords.size()) < kWords && !draws.m_arrAll.empty()) {
+    const bool bWeak = !draws.m_arrWeak.empty() && rng.Unit() < 0.5;
+    std::string strWord = Token(Draw(bWeak ? draws.m_arrWeak : draws.m_arrAll, rng), draws, taught, rng);
+    if (strWord == strLast && draws.m_arrAll.size() > 1) continue;
+    strLast = strWord;
+    const char chFirst = strWord[0];
+    if (IsLower(chFirst) && arrWeak[static_cast<unsigned char>(chFirst)]) {
+      const char chCapital = static_cast<char>(chFirst - 'a' + 'A');
+      if (taught.m_arrKeys[static_cast<unsigned char>(chCapital)] && rng.Unit() < kCapitalShare) strWord[0] = chCapital;
+    }
+    arrWords.push_back(std::move(strWord));
   }
-  return Layout(arrWords);
+  result.m_strText = Layout(arrWords);
+  return result;
 }
 
-std::string CWeakTextMaker::Layout(const std::vector<const char*>& arrWords) {
+std::string CWeakTextMaker::Layout(const std::vector<std::string>& arrWords) {
   std::string strText;
   std::size_t nLine = 0;
-  for (const char* szWord : arrWords) {
-    const std::size_t nLen = std::strlen(szWord);
+  for (const std::string& strWord : arrWords) {
+    const std::size_t nLen = strWord.size();
     if (nLine > 0 && nLine + 1 + nLen > static_cast<std::size_t>(kLineWidth)) {
       strText += " \r\n";
       nLine = 0;
@@ -154,7 +226,7 @@ std::string CWeakTextMaker::Layout(const std::vector<const char*>& arrWords) {
       strText += ' ';
       ++nLine;
     }
-    strText += szWord;
+    strText += strWord;
     nLine += nLen;
   }
   if (!strText.empty()) strText += "\r\n";

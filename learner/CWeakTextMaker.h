@@ -1,9 +1,11 @@
 #pragma once
 // Makes the texts of weak-spot practice from the learner's statistics: for
-// English, real words of the course chosen for the keys the learner gets
-// wrong or types slowly; for Wubi, the characters due for review. The texts
-// are laid out like the course's own, and depend only on the statistics and
-// the seed, so a teacher's report and a test see what the learner gets.
+// English, real words of the course, typed only with the keys the learner
+// has been taught, chosen for the keys they get wrong or type slowly; for
+// Wubi, the characters due for review. The texts are laid out like the
+// course's own, and depend only on the statistics, the lessons done and the
+// seed, so a teacher's report and a test see what the learner gets.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,16 +14,20 @@
 #include "EnglishVocabulary.h"
 #include "LearnerTypes.h"
 
+class CSeededRandom;
+
 class CWeakTextMaker {
  public:
   static constexpr int kWeakKeys = 3;       // the keys a text aims at
   static constexpr int kWords = 110;        // words in one English text
   static constexpr int kLineWidth = 60;     // as the course's word exercises
-  static constexpr int kHomeRowLesson = 2;  // a new learner's words: lessons 1-2
   static constexpr int kReviewRepeats = 3;  // each due character, three in a row
   static constexpr int kReviewGroupsPerLine = 6;
+  // Every learner has the home row, lessons or not.
+  static constexpr const char* kHomeRow = "asdfjkl;";
 
-  explicit CWeakTextMaker(std::span<const CVocabWord> vocabulary);
+  // lessonKeys[n - 1]: the keys lesson n teaches ("asjk", ..., the capitals).
+  CWeakTextMaker(std::span<const CVocabWord> vocabulary, std::span<const char* const> lessonKeys);
 
   // How weak each typed key is against the learner's own average (1 is
   // average): smoothed error rate plus smoothed slowness, so a key typed
@@ -32,9 +38,19 @@ class CWeakTextMaker {
   };
   static std::vector<CKeyWeakness> RankKeys(const std::vector<CKeyStat>& arrStats);
 
+  // The keys a learner has been taught: the home row and the keys of every
+  // lesson in nLessonsDone (bit n - 1 for lesson n), each once.
+  std::string TaughtKeys(std::uint32_t nLessonsDone) const;
+
+  struct CEnglishText {
+    std::string m_strText;
+    std::string m_strAim;  // the keys aimed at, weakest first ("er,"); empty without statistics
+  };
   // The English text: CR LF line ends, single spaces, a space before every
-  // line end. With no statistics, the home-row words of the first lessons.
-  std::string MakeEnglish(const std::vector<CKeyStat>& arrStats, std::uint64_t nSeed) const;
+  // line end; only taught keys (capitals once the capitals lesson is done).
+  // With no statistics, words of the taught keys alike.
+  CEnglishText MakeEnglish(const std::vector<CKeyStat>& arrStats, std::uint32_t nLessonsDone,
+                           std::uint64_t nSeed) const;
 
   // The Wubi review text: each character three times ("经经经"), groups
   // separated by spaces, a few groups a line, and the last character once
@@ -42,13 +58,36 @@ class CWeakTextMaker {
   static std::string MakeWubiReview(const std::vector<std::string>& arrDueChars);
 
  private:
+  // A word of the vocabulary, or (m_szWord null) a form that types a key in
+  // place on a word drawn from the others.
   struct CPick {
     const char* m_szWord;
+    char m_chForm;
     double m_dWeight;
     bool m_bWeak;  // holds one of the weakest keys
   };
-  std::vector<CPick> Candidates(const std::vector<CKeyWeakness>& arrRank) const;
-  static std::string Layout(const std::vector<const char*>& arrWords);
+  struct CDraws {
+    std::vector<CPick> m_arrAll;
+    std::vector<CPick> m_arrWeak;
+    std::vector<CPick> m_arrWords;  // the bases of the forms
+  };
+  using KeyFlags = std::array<bool, 256>;
+  using KeyScores = std::array<double, 256>;
+  struct CTaught {
+    KeyFlags m_arrKeys{};
+    std::string m_strDigits;
+  };
+  CTaught Taught(std::uint32_t nLessonsDone) const;
+  std::vector<const char*> UsableWords(const KeyFlags& arrTaught) const;
+  static std::vector<CKeyWeakness> AimableRank(const std::vector<CKeyStat>& arrStats, const CTaught& taught);
+  static CDraws Candidates(const CTaught& taught, const std::vector<const char*>& arrUsable, const KeyScores& arrExcess,
+                           const KeyFlags& arrWeak);
+  // The share of the usable words an average taught letter is found in.
+  static double LetterShare(const CTaught& taught, const std::vector<const char*>& arrUsable);
+  static const CPick& Draw(const std::vector<CPick>& arrFrom, CSeededRandom& rng);
+  static std::string Token(const CPick& pick, const CDraws& draws, const CTaught& taught, CSeededRandom& rng);
+  static std::string Layout(const std::vector<std::string>& arrWords);
 
   std::span<const CVocabWord> m_vocabulary;
+  std::span<const char* const> m_lessonKeys;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileFault.h"
 #include "platform/core/Keys.h"
+#include "shell/Commands.h"
 
 CExercisePage::CExercisePage(int nCourse) : CContentPage(nCourse) { m_session.SetCourse(nCourse == 1 ? 1 : 0); }
 
@@ -63,7 +64,7 @@ void CExercisePage::EndExercise() {
 }
 
 void CExercisePage::OnCommand(int nCommand) {
-  if (nCommand == kExerciseDone) {
+  if (nCommand == commands::kExerciseDone) {
     OnExerciseDone();
     return;
   }
@@ -71,7 +72,8 @@ void CExercisePage::OnCommand(int nCommand) {
 }
 
 void CExercisePage::OnExerciseDone() {
-  // A second report that arrives while the box is open (the clock running
+  // Posted by the exercise windows (commands::kExerciseDone). A second
+  // report that arrives while the box is open (the clock running
   // out just as the text ends) belongs to the exercise being finished.
   if (m_bFinishing || !m_bRunning) return;
   m_bFinishing = true;

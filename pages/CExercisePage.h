@@ -17,9 +17,6 @@ class CLearnerHistory;
 
 class CExercisePage : public CContentPage {
  public:
-  // Posted to the page by the exercise windows when an exercise is complete.
-  static constexpr int kExerciseDone = 149;
-
   // nCourse: 1 English, 0 Wubi.
   explicit CExercisePage(int nCourse);
   ~CExercisePage() override;

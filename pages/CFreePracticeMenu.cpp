@@ -1,6 +1,7 @@
 #include "CFreePracticeMenu.h"
 
 #include "platform/gfx/CGbk.h"
+#include "shell/Commands.h"
 
 namespace {
 
@@ -79,4 +80,5 @@ void CFreePracticeMenu::OnEntryChosen() {
   StartArticle(nType);
 }
 
-void CFreePracticeMenu::OnEscape() { AskPane(kOpenKnowledge); }
+// Asks the course pane for the knowledge page.
+void CFreePracticeMenu::OnEscape() { AskPane(commands::kOpenKnowledge); }

@@ -20,8 +20,6 @@ class CFreePracticeMenu : public CExercisePage {
   static constexpr int kGameOrTest = 5;
   static constexpr int kNextStep = 6;
   static constexpr int kArticleCount = 19;
-  // Asks the course pane for the knowledge page (Escape).
-  static constexpr int kOpenKnowledge = 137;
 
   // nCourse: 1 English, 0 Wubi.
   explicit CFreePracticeMenu(int nCourse);

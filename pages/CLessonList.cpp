@@ -4,6 +4,7 @@
 
 #include "platform/gfx/CPixelImage.h"
 #include "resources/CResourceRegistry.h"
+#include "shell/Commands.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void CLessonList::OnLButtonUp(unsigned nFlags, Point pt) {
 }
 
 void CLessonList::OnLButtonDblClk(unsigned nFlags, Point pt) {
-  if (m_pParent != nullptr) m_pParent->PostCommand(kDoubleClickCommand);
+  if (m_pParent != nullptr) m_pParent->PostCommand(commands::kLessonDoubleClicked);
   CWindow::OnLButtonDblClk(nFlags, pt);
 }
 

@@ -11,7 +11,6 @@
 
 class CLessonList : public CWindow {
  public:
-  static constexpr int kDoubleClickCommand = 135;
   static constexpr int kHighlightBitmap = 372;
   static constexpr int kLeftMargin = 15;
   static constexpr int kTopMargin = 20;

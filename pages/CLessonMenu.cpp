@@ -3,8 +3,10 @@
 #include <array>
 
 #include "content/LessonRecord.h"
+#include "content/PageTypes.h"
 #include "content/RecordBounds.h"
 #include "platform/gfx/CGbk.h"
+#include "shell/Commands.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ bool CLessonMenu::OnCreatePage(const Rect& rc) {
 void CLessonMenu::SetUserFile(const std::string& strUserFile) {
   CExercisePage::SetUserFile(strUserFile);
   m_record.Load(m_strUserFile);
-  m_record.m_nPageType = kPageType;
+  m_record.m_nPageType = pagetypes::kLessonMenu;
   m_record.Save(m_strUserFile);
   // A damaged record resumes at the start instead of on a screen that no
   // entry of the list belongs to.
@@ -123,4 +125,4 @@ void CLessonMenu::OnEntryChosen() {
 
 void CLessonMenu::OnEscape() { ToLessonSelection(); }
 
-void CLessonMenu::ToLessonSelection() { AskPane(kOpenLessonSelection); }
+void CLessonMenu::ToLessonSelection() { AskPane(commands::kOpenLessonSelection); }

@@ -5,7 +5,7 @@
 // A finished exercise shows the lesson-finished box, is recorded in the
 // user record and is followed by the next one; after the fifth the user
 // moves to the next lesson and the course pane shows the lesson selection
-// again (command 151).
+// again (commands::kOpenLessonSelection).
 #include <memory>
 #include <string>
 
@@ -18,8 +18,6 @@ class CLessonMenu : public CExercisePage {
  public:
   static constexpr int kListId = 150;
   static constexpr int kListBitmap = 390;
-  static constexpr int kOpenLessonSelection = 151;
-  static constexpr int kPageType = 2;
   static constexpr int kExercises = 5;
   static constexpr int kNextLessonEntry = 6;
 

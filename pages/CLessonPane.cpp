@@ -8,6 +8,7 @@
 #include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"
 #include "resources/CResourceRegistry.h"
+#include "shell/Commands.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void CLessonPane::EraseLesson(CPainter& dc, int /*i: every lesson covers the sam
 void CLessonPane::OnCommand(int nCommand) {
   switch (nCommand) {
     case kListId: SelectLesson(); break;
-    case kListDoubleClick:
+    case commands::kLessonDoubleClicked:
     case kStartId: StartLesson(); break;
     default: CContentPage::OnCommand(nCommand); break;
   }
@@ -143,7 +144,7 @@ void CLessonPane::SelectLesson() {
 void CLessonPane::StartLesson() {
   // The exercise menu resumes at the stored exercise, whichever lesson this is.
   SaveSelection();
-  if (m_pParent != nullptr) m_pParent->PostCommand(kOpenLessonMenu);
+  if (m_pParent != nullptr) m_pParent->PostCommand(commands::kOpenLessonMenu);
 }
 
 void CLessonPane::OnKeyDown(unsigned nVirtKey, unsigned /*nRepeat*/) {

@@ -16,9 +16,7 @@
 class CLessonPane : public CContentPage {
  public:
   static constexpr int kListId = 134;
-  static constexpr int kListDoubleClick = 135;
   static constexpr int kStartId = 136;
-  static constexpr int kOpenLessonMenu = 138;
   static constexpr int kListBitmap = 133;
   static constexpr int kStartBitmap = 361;
   static constexpr int kStartPressedBitmap = 362;

@@ -1,28 +1,61 @@
 #include "CWeakPracticePage.h"
 
+#include "PageDrawing.h"
+#include "content/CUserSettings.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CWeakPractice.h"
 #include "learner/LearnerDays.h"
 #include "platform/core/CDesktop.h"
+#include "shell/Commands.h"
+
+namespace {
+
+// The lesson page's description colours.
+constexpr Color kAimColor = Rgb(0xFA, 0xC8, 0x82);
+constexpr Color kAimShadow = Rgb(0x32, 0x1E, 0x3C);
+
+}  // namespace
 
 CWeakPracticePage::CWeakPracticePage(int nCourse) : CExercisePage(nCourse) {}
 
 bool CWeakPracticePage::OnCreatePage(const Rect&) {
   if (const CLearnerHistory* pHistory = GetLearnerHistory()) {
     const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
-    m_strText = CWeakPractice::Make(pHistory->GetStore(), pHistory->GetUser(), m_nCourse, nToday,
-                                    CWeakPractice::SeedOfDay(nToday))
-                    .m_strText;
+    // The English words keep to the keys of the lessons done.
+    CUserSettings record;
+    record.Read(m_strUserFile);
+    CWeakPracticePlan plan = CWeakPractice::Make(pHistory->GetStore(), pHistory->GetUser(), m_nCourse, nToday,
+                                                 CWeakPractice::SeedOfDay(nToday), record.LessonsDone());
+    m_strText = std::move(plan.m_strText);
+    m_strAim = std::move(plan.m_strAim);
   }
   // The analysis page starts this only when there is something to practise.
   if (m_strText.empty()) {
-    AskPane(kShowAnalysis);
+    AskPane(commands::kShowAnalysis);
     return true;
   }
   StartExerciseWithText(kScreen, m_strText, {0, -1, true});
+  // The window was painted before its aim was known.
+  Invalidate();
   return true;
 }
 
-void CWeakPracticePage::OnExerciseFinished() { AskPane(kShowAnalysis); }
+void CWeakPracticePage::OnExerciseFinished() { AskPane(commands::kShowAnalysis); }
 
-void CWeakPracticePage::OnEscape() { AskPane(kShowAnalysis); }
+void CWeakPracticePage::OnEscape() { AskPane(commands::kShowAnalysis); }
+
+void CWeakPracticePage::OnPaint(CPainter& dc) {
+  CExercisePage::OnPaint(dc);
+  if (!m_strAim.empty()) PaintAim(dc, AimRect(CDesktop::Get().ScreenWidth(), CDesktop::Get().ScreenHeight()), m_strAim);
+}
+
+Rect CWeakPracticePage::AimRect(int nScreenWidth, int nScreenHeight) {
+  // Under the typing line, which is laid out on the screen's size.
+  const Rect rcLine =
+      CPracticeSession::ChildRect(CPracticeSession::Child::kTypingLine, kScreen, nScreenWidth, nScreenHeight);
+  return {rcLine.left, rcLine.bottom + 6, rcLine.right, rcLine.bottom + 6 + kAimFontSize + 2};
+}
+
+void CWeakPracticePage::PaintAim(CPainter& dc, const Rect& rc, const std::string& strAim) {
+  pagedraw::DrawShadowed(dc, rc, strAim, SongFont(kAimFontSize), kAimColor, kAimShadow, 1, kDtSingleLine);
+}

@@ -3,7 +3,8 @@
 // screen (typing line, live statistics, countdown with the user's practice
 // time) on a text made from the learner's statistics: English words aimed at
 // the weakest keys, or the Wubi characters due for review with their code
-// hint. The exercise is counted in the history as weak-spot practice and
+// hint. A line under the English text says which keys it aims at. The
+// exercise is counted in the history as weak-spot practice and
 // never in the lesson table. At the end, or on Escape, the analysis page
 // comes back.
 #include <string>
@@ -13,17 +14,25 @@
 class CWeakPracticePage : public CExercisePage {
  public:
   static constexpr int kScreen = 4;  // the skill-practice screen
+  static constexpr int kAimFontSize = 16;
 
   // nCourse: 1 English, 0 Wubi.
   explicit CWeakPracticePage(int nCourse);
 
   const std::string& GetText() const { return m_strText; }
+  const std::string& GetAim() const { return m_strAim; }
+  // Where the aim line is drawn, in the page, on a screen of that size.
+  static Rect AimRect(int nScreenWidth, int nScreenHeight);
+  // The aim line as the page draws it over its background.
+  static void PaintAim(CPainter& dc, const Rect& rc, const std::string& strAim);
 
  protected:
   bool OnCreatePage(const Rect& rc) override;
   void OnExerciseFinished() override;
   void OnEscape() override;
+  void OnPaint(CPainter& dc) override;
 
  private:
   std::string m_strText;
+  std::string m_strAim;  // GBK, English only
 };

@@ -5,6 +5,7 @@
 #include "../platform/core/CDesktop.h"
 #include "../platform/gfx/CGbk.h"
 #include "../resources/CResourceRegistry.h"
+#include "../shell/Commands.h"
 #include "PracticeColors.h"
 
 CCountdown::~CCountdown() {
@@ -82,7 +83,7 @@ void CCountdown::OnTimer(int nId) {
     DrawSector(dc, m_engine.TickSectorDegrees());
   }
   // The clock keeps running until the session stops it.
-  if (bOver && m_pNotify != nullptr) m_pNotify->PostCommand(kCommandExerciseDone);
+  if (bOver && m_pNotify != nullptr) m_pNotify->PostCommand(commands::kExerciseDone);
   CWindow::OnTimer(nId);
 }
 

@@ -13,7 +13,6 @@ class CCountdown : public CWindow {
  public:
   static constexpr int kTimerId = 100;
   static constexpr int kTimerMs = 5000;
-  static constexpr int kCommandExerciseDone = 149;
 
   CCountdown() = default;
   ~CCountdown() override;

@@ -11,6 +11,7 @@
 #include "../platform/core/CDesktop.h"
 #include "../platform/core/CFileSystem.h"
 #include "../resources/CResourceRegistry.h"
+#include "../shell/Commands.h"
 #include "CCountdown.h"
 #include "CKeyDrillWnd.h"
 #include "CStatsPanel.h"
@@ -18,14 +19,6 @@
 #include "CWubiTypingLine.h"
 
 namespace {
-
-template <class T>
-void DestroyAndDelete(T*& p) {
-  if (p == nullptr) return;
-  if (p->IsWindow()) p->DestroyWindow();
-  delete p;
-  p = nullptr;
-}
 
 constexpr int kHandsBitmap = 359;
 constexpr int kKeyDrillId = 0;
@@ -39,6 +32,8 @@ int FirstDrillChar(const CKeyDrill& drill) {
 }
 
 }  // namespace
+
+CPracticeSession::CPracticeSession() = default;
 
 CPracticeSession::~CPracticeSession() { Close(); }
 
@@ -161,26 +156,26 @@ void CPracticeSession::Build(int nType, const std::string& strFile) {
 }
 
 void CPracticeSession::CreateCountdown() {
-  m_pCountdown = new CCountdown;
+  m_pCountdown = std::make_unique<CCountdown>();
   m_pCountdown->SetUserFile(m_strUserFile);
   m_pCountdown->Create(m_pParent, kChildId, RectOf(Child::kCountdown, m_nCurrentType), kClockBitmap);
 }
 
 void CPracticeSession::CreateKeyDrillWnd() {
   // Held before the table is read, so a missing table leaves nothing behind.
-  m_pKeyDrill = new CKeyDrillWnd;
+  m_pKeyDrill = std::make_unique<CKeyDrillWnd>();
   m_pKeyDrill->LoadKeyTable(KeyTablePath(m_nEnglish));
   m_pKeyDrill->Create(m_pParent, kKeyDrillId, RectOf(Child::kKeyDrill, m_nCurrentType), 0);
   m_pKeyDrill->ShowKey(FirstDrillChar(m_drill));
 }
 
 void CPracticeSession::CreateHands() {
-  m_pHands = new CHandsView;
+  m_pHands = std::make_unique<CHandsView>();
   m_pHands->Create(m_pParent, kChildId, RectOf(Child::kHands, m_nCurrentType), kHandsBitmap);
 }
 
 void CPracticeSession::CreateKeyboard(int nType) {
-  m_pKeyboard = new CKeyboardView;
+  m_pKeyboard = std::make_unique<CKeyboardView>();
   // The Wubi learner sees the radicals of each key as it is asked. Without
   // the key table the plain keyboard does (the drill has reported it).
   if (m_nEnglish != 1 && std::filesystem::exists(filesystem_paths::ResolveContentPath(KeyTablePath(0)))) {
@@ -195,7 +190,7 @@ void CPracticeSession::CreateTypingLine(int nType, const std::string& strFile) {
     CreateWubiLine(nType, strFile);
     return;
   }
-  m_pTypingLine = new CTypingLine;
+  m_pTypingLine = std::make_unique<CTypingLine>();
   m_pTypingLine->SetUserFile(m_strUserFile);
   m_pTypingLine->SetObserver(m_pObserver);
   m_pTypingLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
@@ -207,7 +202,7 @@ void CPracticeSession::CreateTypingLine(int nType, const std::string& strFile) {
 }
 
 void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
-  m_pWubiLine = new CWubiTypingLine;
+  m_pWubiLine = std::make_unique<CWubiTypingLine>();
   // The test shows no codes.
   if (nType == 5) m_pWubiLine->SetCodeHint(false);
   m_pWubiLine->SetUserFile(m_strUserFile);
@@ -222,7 +217,7 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
 }
 
 void CPracticeSession::CreateGame(const std::string& strFile) {
-  m_pGame = new CFallingWordsGame;
+  m_pGame = std::make_unique<CFallingWordsGame>();
   m_pGame->SetUserFile(m_strUserFile);
   m_pGame->Create(m_pParent, kGameId, RectOf(Child::kGame, m_nCurrentType));
   m_pGame->LoadText(strFile);
@@ -244,13 +239,13 @@ void CPracticeSession::LineTypeKey(unsigned nChar) {
 }
 
 void CPracticeSession::CreateEchoPad() {
-  m_pEchoPad = new CEchoPad;
+  m_pEchoPad = std::make_unique<CEchoPad>();
   m_pEchoPad->SetUserFile(m_strUserFile);
   m_pEchoPad->Create(m_pParent, kChildId, RectOf(Child::kEchoPad, m_nCurrentType));
 }
 
 void CPracticeSession::CreateStats() {
-  m_pStats = new CStatsPanel;
+  m_pStats = std::make_unique<CStatsPanel>();
   m_pStats->Create(m_pParent, kChildId, RectOf(Child::kStats, m_nCurrentType), kExtra);
 }
 
@@ -290,7 +285,7 @@ void CPracticeSession::CharDrill(unsigned nChar) {
   const int nNext = m_drill.GetExpected();
   if (m_pKeyDrill != nullptr) m_pKeyDrill->ShowKey(nNext);
   if (m_pHands != nullptr) m_pHands->ShowFinger(nNext);
-  if (step.m_bDone && m_pParent != nullptr) m_pParent->PostCommand(149);
+  if (step.m_bDone && m_pParent != nullptr) m_pParent->PostCommand(commands::kExerciseDone);
 }
 
 void CPracticeSession::CharGuided(unsigned nChar) {
@@ -395,17 +390,13 @@ void CPracticeSession::Collect() {
 }
 
 void CPracticeSession::Close() {
-  DestroyAndDelete(m_pKeyDrill);
-  DestroyAndDelete(m_pHands);
-  if (m_pKeyboard != nullptr) {
-    m_pKeyboard->DestroyKeys();
-    delete m_pKeyboard;
-    m_pKeyboard = nullptr;
-  }
-  DestroyAndDelete(m_pCountdown);
-  DestroyAndDelete(m_pTypingLine);
-  DestroyAndDelete(m_pWubiLine);
-  DestroyAndDelete(m_pStats);
-  DestroyAndDelete(m_pGame);
-  DestroyAndDelete(m_pEchoPad);
+  m_pKeyDrill.reset();
+  m_pHands.reset();
+  m_pKeyboard.reset();
+  m_pCountdown.reset();
+  m_pTypingLine.reset();
+  m_pWubiLine.reset();
+  m_pStats.reset();
+  m_pGame.reset();
+  m_pEchoPad.reset();
 }

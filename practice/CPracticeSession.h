@@ -2,8 +2,10 @@
 // Builds and runs the screen of one exercise on its owner page: creates the
 // child windows of the exercise type, routes the owner's key messages to
 // them, stops the clocks and collects the results. Not a window: the owner
-// page holds it by value and keeps the keyboard focus.
+// page holds it by value and keeps the keyboard focus; the session owns the
+// windows of the screen on display.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -35,7 +37,7 @@ class CPracticeSession {
   // screen (for the keyboard: its Q key's top-left in left and top).
   static Rect ChildRect(Child child, int nType, int W, int H);
 
-  CPracticeSession() = default;
+  CPracticeSession();
   ~CPracticeSession();
   CPracticeSession(const CPracticeSession&) = delete;
   CPracticeSession& operator=(const CPracticeSession&) = delete;
@@ -80,15 +82,15 @@ class CPracticeSession {
   int GetCurrentType() const { return m_nCurrentType; }
   int GetBuiltType() const { return m_nBuiltType; }
   int IsEnglish() const { return m_nEnglish; }
-  CTypingLine* GetTypingLine() const { return m_pTypingLine; }
-  CStatsPanel* GetStatsPanel() const { return m_pStats; }
-  CCountdown* GetCountdown() const { return m_pCountdown; }
-  CEchoPad* GetEchoPad() const { return m_pEchoPad; }
-  CKeyDrillWnd* GetKeyDrillWnd() const { return m_pKeyDrill; }
-  CKeyboardView* GetKeyboard() const { return m_pKeyboard; }
-  CHandsView* GetHands() const { return m_pHands; }
-  CWubiTypingLine* GetWubiLine() const { return m_pWubiLine; }
-  CFallingWordsGame* GetGame() const { return m_pGame; }
+  CTypingLine* GetTypingLine() const { return m_pTypingLine.get(); }
+  CStatsPanel* GetStatsPanel() const { return m_pStats.get(); }
+  CCountdown* GetCountdown() const { return m_pCountdown.get(); }
+  CEchoPad* GetEchoPad() const { return m_pEchoPad.get(); }
+  CKeyDrillWnd* GetKeyDrillWnd() const { return m_pKeyDrill.get(); }
+  CKeyboardView* GetKeyboard() const { return m_pKeyboard.get(); }
+  CHandsView* GetHands() const { return m_pHands.get(); }
+  CWubiTypingLine* GetWubiLine() const { return m_pWubiLine.get(); }
+  CFallingWordsGame* GetGame() const { return m_pGame.get(); }
   const CKeyDrill& GetDrill() const { return m_drill; }
 
  private:
@@ -131,16 +133,17 @@ class CPracticeSession {
   std::int32_t m_nGameLevel = 0;
   int m_nKeysTyped = 0;
 
-  // Owned; empty when absent.
-  CKeyboardView* m_pKeyboard = nullptr;
-  CTypingLine* m_pTypingLine = nullptr;
-  CWubiTypingLine* m_pWubiLine = nullptr;
-  CEchoPad* m_pEchoPad = nullptr;
-  CHandsView* m_pHands = nullptr;
-  CStatsPanel* m_pStats = nullptr;
-  CFallingWordsGame* m_pGame = nullptr;
-  CCountdown* m_pCountdown = nullptr;
-  CKeyDrillWnd* m_pKeyDrill = nullptr;
+  // The screen's windows; empty when absent. Each window's destructor
+  // destroys it, so letting one go takes it off the screen.
+  std::unique_ptr<CKeyboardView> m_pKeyboard;
+  std::unique_ptr<CTypingLine> m_pTypingLine;
+  std::unique_ptr<CWubiTypingLine> m_pWubiLine;
+  std::unique_ptr<CEchoPad> m_pEchoPad;
+  std::unique_ptr<CHandsView> m_pHands;
+  std::unique_ptr<CStatsPanel> m_pStats;
+  std::unique_ptr<CFallingWordsGame> m_pGame;
+  std::unique_ptr<CCountdown> m_pCountdown;
+  std::unique_ptr<CKeyDrillWnd> m_pKeyDrill;
 
   // The text StartWithText gave, used instead of the content file.
   bool m_bGivenText = false;

@@ -5,6 +5,7 @@
 #include "../content/ContentKey.h"
 #include "../platform/gfx/CFontEngine.h"
 #include "../resources/CResourceRegistry.h"
+#include "../shell/Commands.h"
 #include "PracticeColors.h"
 
 namespace {
@@ -106,7 +107,7 @@ void CTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
   }
   if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
   if (IsWindow()) PlaceCaret(fx.m_nCaretWidth);
-  if (fx.m_bPost148) PostCommand(kCommandTextDone);
+  if (fx.m_bTextDone) PostCommand(commands::kTextDone);
 }
 
 void CTypingLine::OnPaint(CPainter& dc) {

@@ -2,6 +2,7 @@
 
 #include "../content/CUserSettings.h"
 #include "../content/RecordBounds.h"
+#include "../shell/Commands.h"
 
 bool CTypingWindow::Create(CWindow* pParent, int nId, const Rect& rc, int nExtra) {
   m_pNotify = pParent;
@@ -17,7 +18,7 @@ void CTypingWindow::LoadTypingSettings(const std::string& strPath) {
 }
 
 void CTypingWindow::OnCommand(int nCommand) {
-  if (nCommand == kCommandTextDone && m_pNotify != nullptr) m_pNotify->PostCommand(kCommandExerciseDone);
+  if (nCommand == commands::kTextDone && m_pNotify != nullptr) m_pNotify->PostCommand(commands::kExerciseDone);
 }
 
 void CTypingWindow::OnSetFocus(CWindow* pOldFocus) {

@@ -9,8 +9,6 @@
 
 class CTypingWindow : public CWindow {
  public:
-  static constexpr int kCommandTextDone = 148;
-  static constexpr int kCommandExerciseDone = 149;
   static constexpr int kErrorWave = 388;
 
   bool Create(CWindow* pParent, int nId, const Rect& rc, int nExtra);

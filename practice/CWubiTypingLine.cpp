@@ -6,6 +6,7 @@
 #include "../content/ContentKey.h"
 #include "../platform/gfx/CFontEngine.h"
 #include "../resources/CResourceRegistry.h"
+#include "../shell/Commands.h"
 #include "PracticeColors.h"
 
 namespace {
@@ -135,7 +136,7 @@ void CWubiTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
     PlaceCaret();
   }
   if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
-  if (fx.m_bPost148) PostCommand(kCommandTextDone);
+  if (fx.m_bTextDone) PostCommand(commands::kTextDone);
 }
 
 void CWubiTypingLine::OnPaint(CPainter& dc) {

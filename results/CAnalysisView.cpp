@@ -8,6 +8,7 @@
 #include "platform/core/CDesktop.h"
 #include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"
+#include "shell/Commands.h"
 
 CAnalysisView::CAnalysisView(int nCourse) : CContentPage(nCourse), m_scene(nCourse, &m_codes, &m_dictionary) {}
 
@@ -61,7 +62,7 @@ void CAnalysisView::OnPaint(CPainter& dc) { m_scene.Paint(dc, GetClientRect()); 
 
 void CAnalysisView::OnCommand(int nCommand) {
   switch (nCommand) {
-    case kBackId: AskPane(kShowResults); break;
+    case kBackId: AskPane(commands::kShowResults); break;
     case kClearId: OnClear(); break;
     case kWeakPracticeId: OnWeakPractice(); break;
     default: CContentPage::OnCommand(nCommand); break;
@@ -84,8 +85,9 @@ void CAnalysisView::OnClear() {
 
 CWeakPracticePlan CAnalysisView::PlanToday() const {
   const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
+  // Asked for the Wubi review's figures only, which no lesson changes.
   return CWeakPractice::Make(m_pHistory->GetStore(), m_pHistory->GetUser(), m_nCourse, nToday,
-                             CWeakPractice::SeedOfDay(nToday));
+                             CWeakPractice::SeedOfDay(nToday), 0);
 }
 
 void CAnalysisView::OnWeakPractice() {
@@ -95,5 +97,5 @@ void CAnalysisView::OnWeakPractice() {
     CDesktop::Get().ShowMessageBox(gbk::Text(u8"今天没有需要复习的字"));
     return;
   }
-  AskPane(kShowWeakPractice);
+  AskPane(commands::kShowWeakPractice);
 }

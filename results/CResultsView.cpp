@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/gfx/CGbk.h"
+#include "shell/Commands.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ Rect CResultsView::AnalysisButtonRect(int nWidth, int nHeight) {
 
 void CResultsView::OnCommand(int nCommand) {
   if (nCommand == kAnalysisButtonId) {
-    AskPane(kShowAnalysis);
+    AskPane(commands::kShowAnalysis);
     return;
   }
   CContentPage::OnCommand(nCommand);

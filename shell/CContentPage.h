@@ -11,14 +11,6 @@
 
 class CContentPage : public CWindow {
  public:
-  // Posted by a page to its pane: show the results table's analysis page,
-  // or the results table again. Posted, because the pane destroys the page
-  // that asks.
-  static constexpr int kShowAnalysis = 170;
-  static constexpr int kShowResults = 171;
-  // Posted by the analysis page: start weak-spot practice.
-  static constexpr int kShowWeakPractice = 172;
-
   // nCourse: 1 English, 0 Wubi.
   explicit CContentPage(int nCourse) : m_nCourse(nCourse) {}
 
@@ -29,7 +21,8 @@ class CContentPage : public CWindow {
   virtual bool CreatePage(CWindow* pParent, int nId, const Rect& rc) { return CreateChild(pParent, rc, nId); }
 
   int GetCourse() const { return m_nCourse; }
-  // Posts one of the commands above to the pane.
+  // Posts a command to the pane (commands::kShowAnalysis, ...): posted,
+  // because the pane destroys the page that asks.
   void AskPane(int nCommand) {
     if (GetParent() != nullptr) GetParent()->PostCommand(nCommand);
   }

@@ -1,6 +1,8 @@
 #include "CCoursePane.h"
 
+#include "Commands.h"
 #include "content/CUserSettings.h"
+#include "content/PageTypes.h"
 #include "platform/core/CDesktop.h"
 #include "resources/CResourceRegistry.h"
 
@@ -20,24 +22,24 @@ CCoursePane::CCoursePane(int nStyle, int nCourse, int nCourseChange,
 
 int CCoursePane::ItemForPageType(int nPageType) {
   switch (nPageType) {
-    case CPageSwitcher::kLessonSelection:
-    case CPageSwitcher::kLessonMenu:
+    case pagetypes::kLessonSelection:
+    case pagetypes::kLessonMenu:
       return 1;
-    case CPageSwitcher::kKnowledge: return 0;
-    case CPageSwitcher::kResults: return 3;
-    case CPageSwitcher::kFreePractice: return 2;
-    case CPageSwitcher::kSettings: return 4;
+    case pagetypes::kKnowledge: return 0;
+    case pagetypes::kResults: return 3;
+    case pagetypes::kFreePractice: return 2;
+    case pagetypes::kSettings: return 4;
     default: return 0;
   }
 }
 
 int CCoursePane::PageTypeForItem(int nItem) {
   switch (nItem) {
-    case 0: return CPageSwitcher::kKnowledge;
-    case 1: return CPageSwitcher::kLessonSelection;
-    case 2: return CPageSwitcher::kFreePractice;
-    case 3: return CPageSwitcher::kResults;
-    case 4: return CPageSwitcher::kSettings;
+    case 0: return pagetypes::kKnowledge;
+    case 1: return pagetypes::kLessonSelection;
+    case 2: return pagetypes::kFreePractice;
+    case 3: return pagetypes::kResults;
+    case 4: return pagetypes::kSettings;
     default: return 0;
   }
 }
@@ -58,7 +60,7 @@ bool CCoursePane::Create(CWindow* pParent, const std::string& strUserFile, int n
   record.Load(m_switcher.GetUserFile());
   int nPageType = record.m_nPageType;
   m_wndMenuBar.SetSelected(ItemForPageType(nPageType));
-  m_wndMenuBar.Create(this, kMenuBarId, {10, 0, m_cxScreen - 5, 40});
+  m_wndMenuBar.Create(this, commands::kMenuItemChosen, {10, 0, m_cxScreen - 5, 40});
   if (CPageSwitcher::IsStoredPageType(nPageType)) m_switcher.ShowPage(this, nPageType);
   m_nCurrent = m_wndMenuBar.GetSelected() + 1;
   return true;
@@ -68,15 +70,16 @@ void CCoursePane::OnCommand(int nCommand) {
   // Pages are always made in this pane's course, whatever came before.
   m_switcher.SetCourse(m_nCourse);
   switch (nCommand) {
-    case kMenuBarId: OnMenuChoice(); break;
-    case kOpenLessonMenu: m_switcher.ShowPage(this, CPageSwitcher::kLessonMenu); break;
-    case kOpenLessonSelection: m_switcher.ShowPage(this, CPageSwitcher::kLessonSelection); break;
-    case kOpenKnowledge: ChooseItem(ItemForPageType(CPageSwitcher::kKnowledge)); break;
+    case commands::kMenuItemChosen: OnMenuChoice(); break;
+    case commands::kOpenLessonMenu: m_switcher.ShowPage(this, pagetypes::kLessonMenu); break;
+    case commands::kOpenLessonSelection: m_switcher.ShowPage(this, pagetypes::kLessonSelection); break;
+    // A page asks for the knowledge page as if its menu item were chosen.
+    case commands::kOpenKnowledge: ChooseItem(ItemForPageType(pagetypes::kKnowledge)); break;
     // The analysis is part of the results item: neither command changes the
     // menu bar or the stored page type.
-    case CContentPage::kShowAnalysis: m_switcher.ShowPage(this, CPageSwitcher::kAnalysis); break;
-    case CContentPage::kShowResults: m_switcher.ShowPage(this, CPageSwitcher::kResults); break;
-    case CContentPage::kShowWeakPractice: m_switcher.ShowPage(this, CPageSwitcher::kWeakPractice); break;
+    case commands::kShowAnalysis: m_switcher.ShowPage(this, pagetypes::kAnalysis); break;
+    case commands::kShowResults: m_switcher.ShowPage(this, pagetypes::kResults); break;
+    case commands::kShowWeakPractice: m_switcher.ShowPage(this, pagetypes::kWeakPractice); break;
     default: CWindow::OnCommand(nCommand); break;
   }
 }
@@ -94,8 +97,8 @@ void CCoursePane::OnMenuChoice() {
   int nPageType = PageTypeForItem(nItem);
   // The results item brings the table back from its analysis page.
   const int nShown = m_switcher.GetPageType();
-  const bool bSamePage = m_nCurrent == nItem + 1 && nShown != CPageSwitcher::kAnalysis &&
-                         nShown != CPageSwitcher::kWeakPractice;
+  const bool bSamePage = m_nCurrent == nItem + 1 && nShown != pagetypes::kAnalysis &&
+                         nShown != pagetypes::kWeakPractice;
   if (nPageType == 0 || bSamePage) return;
   if (m_bMenuSound == 1) PlayClick();
   m_nCurrent = nItem + 1;

@@ -15,13 +15,8 @@ class CPageCatalog;
 
 class CCoursePane : public CWindow {
  public:
-  static constexpr int kMenuBarId = 153;
   static constexpr int kItemCount = 6;
   static constexpr int kCourseChangeItem = 5;
-  static constexpr int kOpenLessonMenu = 138;
-  static constexpr int kOpenLessonSelection = 151;
-  // A page asks for the knowledge page as if its menu item were chosen.
-  static constexpr int kOpenKnowledge = 137;
   static constexpr int kMenuSound = 384;
 
   void SetPageCatalog(const CPageCatalog* pCatalog) { m_switcher.SetCatalog(pCatalog); }

@@ -1,5 +1,6 @@
 #include "CEnglishPane.h"
 
+#include "Commands.h"
 #include "platform/gfx/CGbk.h"
 
 namespace {
@@ -13,4 +14,4 @@ const std::array<std::string, CCoursePane::kItemCount>& EnglishItems() {
 
 }  // namespace
 
-CEnglishPane::CEnglishPane() : CCoursePane(/*nStyle=*/1, /*nCourse=*/1, kToWubi, EnglishItems()) {}
+CEnglishPane::CEnglishPane() : CCoursePane(/*nStyle=*/1, /*nCourse=*/1, commands::kToWubi, EnglishItems()) {}

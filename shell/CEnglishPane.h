@@ -5,6 +5,5 @@
 
 class CEnglishPane : public CCoursePane {
  public:
-  static constexpr int kToWubi = 162;
   CEnglishPane();
 };

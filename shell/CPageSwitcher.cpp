@@ -1,5 +1,6 @@
 #include "CPageSwitcher.h"
 
+#include "content/PageTypes.h"
 #include "platform/core/CWindow.h"
 
 CPageSwitcher::~CPageSwitcher() { CloseAll(); }
@@ -15,14 +16,14 @@ void CPageSwitcher::SetUserFile(const std::string& strUserFile) {
 
 bool CPageSwitcher::IsPageType(int nPageType) {
   switch (nPageType) {
-    case kLessonSelection:
-    case kLessonMenu:
-    case kKnowledge:
-    case kResults:
-    case kFreePractice:
-    case kSettings:
-    case kAnalysis:
-    case kWeakPractice:
+    case pagetypes::kLessonSelection:
+    case pagetypes::kLessonMenu:
+    case pagetypes::kKnowledge:
+    case pagetypes::kResults:
+    case pagetypes::kFreePractice:
+    case pagetypes::kSettings:
+    case pagetypes::kAnalysis:
+    case pagetypes::kWeakPractice:
       return true;
     default:
       return false;
@@ -30,8 +31,8 @@ bool CPageSwitcher::IsPageType(int nPageType) {
 }
 
 bool CPageSwitcher::TakesFocus(int nPageType) {
-  return nPageType == kLessonSelection || nPageType == kLessonMenu || nPageType == kFreePractice ||
-         nPageType == kKnowledge || nPageType == kWeakPractice;
+  return nPageType == pagetypes::kLessonSelection || nPageType == pagetypes::kLessonMenu || nPageType == pagetypes::kFreePractice ||
+         nPageType == pagetypes::kKnowledge || nPageType == pagetypes::kWeakPractice;
 }
 
 void CPageSwitcher::ShowPage(CWindow* pParent, int nPageType) {
@@ -45,10 +46,10 @@ void CPageSwitcher::ShowPage(CWindow* pParent, int nPageType) {
   // The exercise menu starts the current exercise when it learns its user
   // file, so it gets the name only once its window exists; the knowledge
   // page reads no user file.
-  bool bBefore = nPageType != kLessonMenu && nPageType != kKnowledge;
+  bool bBefore = nPageType != pagetypes::kLessonMenu && nPageType != pagetypes::kKnowledge;
   if (bBefore) m_pPage->SetUserFile(m_szUserFile);
   m_pPage->CreatePage(pParent, kPageId, GetPageRect());
-  if (nPageType == kLessonMenu && m_pPage) m_pPage->SetUserFile(m_szUserFile);
+  if (nPageType == pagetypes::kLessonMenu && m_pPage) m_pPage->SetUserFile(m_szUserFile);
 }
 
 void CPageSwitcher::CloseAll() {

@@ -7,25 +7,12 @@
 
 #include "CContentPage.h"
 #include "CPageCatalog.h"
+#include "content/PageTypes.h"
 
 class CWindow;
 
 class CPageSwitcher {
  public:
-  // Page types, as the user record stores them.
-  static constexpr int kLessonSelection = 1;
-  static constexpr int kLessonMenu = 2;
-  static constexpr int kKnowledge = 3;
-  static constexpr int kResults = 4;
-  static constexpr int kFreePractice = 6;
-  static constexpr int kSettings = 7;
-  // The learning analysis belongs to the results menu item and is reached
-  // from the table only: the record never stores it, so a restart shows the
-  // table, and the record keeps the page types every version reads.
-  static constexpr int kAnalysis = 8;
-  // Weak-spot practice, started from the analysis page and never stored
-  // either: it ends back on the analysis page.
-  static constexpr int kWeakPractice = 9;
   static constexpr int kPageId = 134;
 
   CPageSwitcher() = default;
@@ -53,7 +40,7 @@ class CPageSwitcher {
   static bool IsPageType(int nPageType);
   // The page types a user record may hold and reopen at start-up.
   static bool IsStoredPageType(int nPageType) {
-    return nPageType != kAnalysis && nPageType != kWeakPractice && IsPageType(nPageType);
+    return nPageType != pagetypes::kAnalysis && nPageType != pagetypes::kWeakPractice && IsPageType(nPageType);
   }
   static bool TakesFocus(int nPageType);
 

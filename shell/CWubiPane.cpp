@@ -1,5 +1,6 @@
 #include "CWubiPane.h"
 
+#include "Commands.h"
 #include "platform/gfx/CGbk.h"
 
 namespace {
@@ -13,4 +14,4 @@ const std::array<std::string, CCoursePane::kItemCount>& WubiItems() {
 
 }  // namespace
 
-CWubiPane::CWubiPane() : CCoursePane(/*nStyle=*/0, /*nCourse=*/0, kToEnglish, WubiItems()) {}
+CWubiPane::CWubiPane() : CCoursePane(/*nStyle=*/0, /*nCourse=*/0, commands::kToEnglish, WubiItems()) {}

@@ -5,6 +5,5 @@
 
 class CWubiPane : public CCoursePane {
  public:
-  static constexpr int kToEnglish = 161;
   CWubiPane();
 };

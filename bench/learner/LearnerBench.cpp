@@ -52,7 +52,7 @@ void BM_EnglishKeystroke(benchmark::State& state) {
   for (auto _ : state) {
     CKeyEffects fx = engine.TypeKey(KeyFor(engine.GetExpectedKey(), ++n), nNow += 150);
     benchmark::DoNotOptimize(fx);
-    if (fx.m_bPost148) {
+    if (fx.m_bTextDone) {
       state.PauseTiming();
       engine.SetText(strText);
       recorder.Begin(1, 3, 4, -1, false, nNow);
@@ -78,7 +78,7 @@ void BM_WubiKeystroke(benchmark::State& state) {
   for (auto _ : state) {
     CWubiKeyEffects fx = engine.TypeKey(KeyFor(engine.GetExpectedKey(), ++n), nNow += 150);
     benchmark::DoNotOptimize(fx);
-    if (fx.m_bPost148) {
+    if (fx.m_bTextDone) {
       state.PauseTiming();
       engine.SetText(strText);
       recorder.Begin(0, 0, 4, 0, false, nNow);

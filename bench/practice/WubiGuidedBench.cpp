@@ -69,7 +69,7 @@ std::vector<unsigned> RightKeys(const std::string& strText, const std::string& s
     const int nKey = engine.GetExpectedKey();
     const unsigned nChar = nKey > 0 ? static_cast<unsigned>(nKey) : 'a';
     arrKeys.push_back(nChar);
-    if (engine.TypeKey(nChar).m_bPost148) return arrKeys;
+    if (engine.TypeKey(nChar).m_bTextDone) return arrKeys;
   }
 }
 

@@ -70,7 +70,7 @@ CFilledStore& Filled() {
 void BM_EnglishText(benchmark::State& state) {
   const CLearnerStore& store = Filled().Store();
   for (auto _ : state) {
-    CWeakPracticePlan plan = CWeakPractice::Make(store, "learner", 1, kFirstDay + 400, 7);
+    CWeakPracticePlan plan = CWeakPractice::Make(store, "learner", 1, kFirstDay + 400, 7, 0xFFFFFu);
     benchmark::DoNotOptimize(plan.m_strText.data());
   }
 }
@@ -79,7 +79,7 @@ BENCHMARK(BM_EnglishText)->Unit(benchmark::kMillisecond);
 void BM_WubiReview(benchmark::State& state) {
   const CLearnerStore& store = Filled().Store();
   for (auto _ : state) {
-    CWeakPracticePlan plan = CWeakPractice::Make(store, "learner", 0, kFirstDay + 400, 7);
+    CWeakPracticePlan plan = CWeakPractice::Make(store, "learner", 0, kFirstDay + 400, 7, 0);
     benchmark::DoNotOptimize(plan.m_strText.data());
   }
 }

@@ -304,12 +304,16 @@ bool CProgressReport::ParseDate(const std::string& str, std::int64_t& nDay) {
 }
 
 std::string CProgressReport::Practice(const CLearnerStore& store, const std::string& strUser,
-                                      const COptions& options) {
+                                      const COptions& options) const {
   const std::uint64_t nSeed = options.m_bSeedGiven ? options.m_nSeed : CWeakPractice::SeedOfDay(options.m_nDay);
-  const CWeakPracticePlan plan = CWeakPractice::Make(store, strUser, options.m_nCourse, options.m_nDay, nSeed);
+  const CWeakPracticePlan plan =
+      CWeakPractice::Make(store, strUser, options.m_nCourse, options.m_nDay, nSeed, m_nLessonsDone);
   std::string strOut;
   if (options.m_nCourse != 1) {
     strOut = "due: " + std::to_string(plan.m_nDue) + "\nin book: " + std::to_string(plan.m_nInBook) + "\n\n";
+  } else {
+    // The line the practice screen shows under the text.
+    strOut = gbk::ToUtf8(plan.m_strAim) + "\n\n";
   }
   // The tutor's line ends are CR LF; a terminal's are LF.
   const std::string strText = gbk::ToUtf8(plan.m_strText);

@@ -40,6 +40,9 @@ class CProgressReport {
   // What the Wubi report looks characters up in (may be left unset).
   void SetDictionary(const CWubiDictionary* pDictionary) { m_pDictionary = pDictionary; }
   void SetCodeTable(const CWubiCodeTable* pTable) { m_pTable = pTable; }
+  // The English lessons with a finished exercise in the learner's record,
+  // which the practice text keeps to (bit n - 1 for lesson n).
+  void SetLessonsDone(std::uint32_t nLessonsDone) { m_nLessonsDone = nLessonsDone; }
 
   // Writes the report of an open store into strOut; false with the reason
   // (an unknown user) in strError.
@@ -56,8 +59,9 @@ class CProgressReport {
   std::string Chars(const CLearnerStore& store, const std::string& strUser, bool bCsv) const;
   std::string History(const CLearnerStore& store, const std::string& strUser, const COptions& options) const;
   std::string CodeOf(const std::string& strChar) const;
-  static std::string Practice(const CLearnerStore& store, const std::string& strUser, const COptions& options);
+  std::string Practice(const CLearnerStore& store, const std::string& strUser, const COptions& options) const;
 
   const CWubiDictionary* m_pDictionary = nullptr;
   const CWubiCodeTable* m_pTable = nullptr;
+  std::uint32_t m_nLessonsDone = 0;
 };

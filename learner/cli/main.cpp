@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "CProgressReport.h"
+#include "content/CUserSettings.h"
 #include "content/ContentKey.h"
+#include "content/UserList.h"
 #include "engines/CWubiCodeTable.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CLearnerStore.h"
@@ -20,6 +22,7 @@
 #include "platform/core/CFileFault.h"
 #include "platform/core/CFileLocations.h"
 #include "platform/core/CFileSystem.h"
+#include "platform/gfx/CGbk.h"
 
 namespace {
 
@@ -51,6 +54,15 @@ CWubiCodeTable ReadCodeTable() {
   } catch (const CFileFault&) {
     return CWubiCodeTable();
   }
+}
+
+// The English lessons the learner's record shows an exercise of, as the
+// weak-spot practice page reads them; none when there is no record.
+std::uint32_t EnglishLessonsDone(const std::string& strUtf8User) {
+  std::string strName;
+  if (!gbk::FromUtf8(strUtf8User, strName)) return 0;
+  CUserSettings record;
+  return record.Read(userlist::MakeUserKey(strName) + ".kxen") ? record.LessonsDone() : 0;
 }
 
 int Fail(const std::string& strMessage) {
@@ -92,6 +104,7 @@ int main(int argc, char** argv) {
     report.SetDictionary(&dictionary);
     report.SetCodeTable(&table);
   }
+  if (options.m_kind == CProgressReport::Kind::kPractice) report.SetLessonsDone(EnglishLessonsDone(options.m_strUser));
   std::string strOut;
   if (!report.Write(store, options, strOut, strError)) return Fail(strError + " in " + strDb);
   std::fwrite(strOut.data(), 1, strOut.size(), stdout);

@@ -240,3 +240,27 @@ TEST_F(UserSettingsTest, EnglishAndWubiFilesAreIndependent) {
   check.Load(wubi);
   EXPECT_EQ(check.m_nPracticeMinutes, 17);
 }
+
+TEST_F(UserSettingsTest, ReadOnlyLooksAndLessonsDoneAreTheRowsWithAResult) {
+  CUserSettings record;
+  // Missing or short: nothing is created, moved aside or written.
+  EXPECT_FALSE(record.Read(m_file));
+  Write(m_file, std::string(100, '\x01'));
+  EXPECT_FALSE(record.Read(m_file));
+  EXPECT_EQ(record.m_nLesson, 1) << "the defaults";
+  EXPECT_EQ(Files(), std::vector<fs::path>{"Li~Ming.kxen"});
+  EXPECT_EQ(Bytes(m_file), std::string(100, '\x01'));
+
+  CUserSettings saved;
+  saved.m_nResult[0 * 10 + 0] = 2;    // lesson 1: key drill done twice
+  saved.m_nResult[8 * 10 + 5] = 140;  // lesson 9: skill practice's speed
+  saved.m_nResult[18 * 10 + 8] = 60;  // lesson 19: a game score
+  saved.m_nResult[3 * 10 + 2] = -7;   // lesson 4: a damaged value, no result
+  saved.m_nResult[20 * 10 + 0] = 5;   // the row past the course
+  saved.m_nLesson = 12;
+  saved.Save(m_file);
+  ASSERT_TRUE(record.Read(m_file));
+  EXPECT_EQ(record.m_nLesson, 12);
+  EXPECT_EQ(record.LessonsDone(), (1u << 0) | (1u << 8) | (1u << 18));
+  EXPECT_EQ(CUserSettings().LessonsDone(), 0u);
+}

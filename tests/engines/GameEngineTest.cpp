@@ -74,11 +74,11 @@ TEST(GameEngine, ATextWithoutAWordEndsTheGameAtOnce) {
   engine.SetClientSize(450, 471);
   const CGameEffects fx = engine.SetText("\xD6\xD0 \r\n");
   EXPECT_TRUE(engine.IsOver());
-  EXPECT_TRUE(fx.m_bPost148);
+  EXPECT_TRUE(fx.m_bGameOver);
   EXPECT_EQ(fx.m_nOps, 0);
   // Keys and ticks are then ignored.
   EXPECT_EQ(engine.TypeKey('a').m_nOps, 0);
-  for (int n = 0; n < 50; ++n) EXPECT_FALSE(engine.Tick().m_bPost148);
+  for (int n = 0; n < 50; ++n) EXPECT_FALSE(engine.Tick().m_bGameOver);
 }
 
 TEST(GameEngine, KeysScoreAndCostTheCurrentSpeedPlusOneNeverBelowZero) {
@@ -242,7 +242,7 @@ TEST(GameEngine, TheGameEndsWhenThePileIsTooHighOrFull) {
     CGameEffects fx;
     for (int n = 0; n < 200000 && !engine.IsOver(); ++n) {
       fx = engine.Tick();
-      nReports += fx.m_bPost148;
+      nReports += fx.m_bGameOver;
     }
     EXPECT_TRUE(engine.IsOver()) << c.m_szName;
     // The last thing drawn takes the falling block away.
@@ -252,7 +252,7 @@ TEST(GameEngine, TheGameEndsWhenThePileIsTooHighOrFull) {
     EXPECT_EQ(last.m_nY, 60) << c.m_szName;
     EXPECT_EQ(nReports, 1) << c.m_szName;
     EXPECT_EQ(engine.GetPile().size(), c.m_nPile) << c.m_szName;
-    for (int n = 0; n < 100; ++n) EXPECT_FALSE(engine.Tick().m_bPost148) << c.m_szName;
+    for (int n = 0; n < 100; ++n) EXPECT_FALSE(engine.Tick().m_bGameOver) << c.m_szName;
     EXPECT_EQ(engine.TypeKey('w').m_nOps, 0) << c.m_szName;
   }
 }
@@ -263,7 +263,7 @@ TEST(GameEngine, TheLastWordTypedEndsTheGame) {
   EXPECT_FALSE(engine.IsOver());
   const CGameEffects fx = TypeAll(engine, "two");
   EXPECT_TRUE(engine.IsOver());
-  EXPECT_TRUE(fx.m_bPost148);
+  EXPECT_TRUE(fx.m_bGameOver);
   EXPECT_EQ(engine.GetScore(), 21u * 3u + 20u * 3u);  // the second word at speed 19.2
 }
 

@@ -66,7 +66,7 @@ TEST(TypingEngineLayout, EmptyTextIsAnEmptyLastPage) {
   CTypingEngine engine = MakeEngine("");
   EXPECT_EQ(engine.GetPage(), "");
   EXPECT_TRUE(engine.IsLastPage());
-  EXPECT_TRUE(engine.TypeKey('a').m_bPost148);
+  EXPECT_TRUE(engine.TypeKey('a').m_bTextDone);
 }
 
 // Collects every page of a text as typed, line ends as spaces.
@@ -245,10 +245,10 @@ TEST(TypingEngineKeys, PageTurnsAndTheEndIsReported) {
   EXPECT_EQ(engine.GetTypedCount(), 12u);
   EXPECT_EQ(engine.GetCorrectCount(), 11u);
   // The last word must be typed; only the key after it ends the text.
-  EXPECT_FALSE(engine.TypeKey('i').m_bPost148);
-  EXPECT_FALSE(engine.TypeKey('j').m_bPost148);
-  EXPECT_TRUE(engine.TypeKey('x').m_bPost148);
-  EXPECT_TRUE(engine.TypeKey('\b').m_bPost148);
+  EXPECT_FALSE(engine.TypeKey('i').m_bTextDone);
+  EXPECT_FALSE(engine.TypeKey('j').m_bTextDone);
+  EXPECT_TRUE(engine.TypeKey('x').m_bTextDone);
+  EXPECT_TRUE(engine.TypeKey('\b').m_bTextDone);
   EXPECT_EQ(engine.GetTypedCount(), 14u);
 }
 

@@ -111,12 +111,12 @@ TEST(WubiTypingEngine, PagesHoldLineBreaksAndTheNextPagesFirstCode) {
   EXPECT_TRUE(empty.GetCodes().empty());
   EXPECT_TRUE(empty.IsLastPage());
   EXPECT_EQ(empty.GetExpectedKey(), 0);
-  EXPECT_TRUE(empty.TypeKey('a').m_bPost148);
+  EXPECT_TRUE(empty.TypeKey('a').m_bTextDone);
 
   // A line whose file could not be read ends the same way.
   CWubiTypingEngine unread;
   unread.SetLayout({0, 0, 120, 140}, 20);
-  EXPECT_TRUE(unread.TypeKey('a').m_bPost148);
+  EXPECT_TRUE(unread.TypeKey('a').m_bTextDone);
 }
 
 struct KeyCase {
@@ -244,7 +244,7 @@ TEST(WubiTypingEngine, ThePageEndKeyTurnsThePageUnjudgedAndTheHintShowsTheNewFir
 
   const CWubiKeyEffects fx = engine.TypeKey('z');
   EXPECT_TRUE(fx.m_bPageTurned);
-  EXPECT_FALSE(fx.m_bPost148);
+  EXPECT_FALSE(fx.m_bTextDone);
   EXPECT_FALSE(fx.m_bPlayError);
   EXPECT_EQ(engine.GetTypedCount(), 8u);
   EXPECT_EQ(engine.GetPage(), G(u8"中国"));
@@ -257,8 +257,8 @@ TEST(WubiTypingEngine, ThePageEndKeyTurnsThePageUnjudgedAndTheHintShowsTheNewFir
   // The last page: 中 国 typed, then any key at 人's cell ends the text.
   TypeAll(engine, "khkl");
   EXPECT_EQ(engine.GetExpectedKey(), 'w');
-  EXPECT_TRUE(engine.TypeKey(8).m_bPost148);
-  EXPECT_TRUE(engine.TypeKey('w').m_bPost148);
+  EXPECT_TRUE(engine.TypeKey(8).m_bTextDone);
+  EXPECT_TRUE(engine.TypeKey('w').m_bTextDone);
   EXPECT_EQ(engine.GetTypedCount(), 10u);
 }
 

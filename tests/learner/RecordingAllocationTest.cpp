@@ -37,7 +37,7 @@ long AllocationsWhileTyping(Engine& engine, int nKeys) {
   const long nBefore = g_nAllocations.load();
   for (int n = 0; n < nKeys; ++n) {
     const auto fx = engine.TypeKey(n % 37 == 36 ? 8 : KeyFor(engine.GetExpectedKey(), n), 100 * n);
-    if (fx.m_bPost148) break;
+    if (fx.m_bTextDone) break;
   }
   return g_nAllocations.load() - nBefore;
 }

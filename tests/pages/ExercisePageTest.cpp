@@ -8,6 +8,7 @@
 #include "HeadlessDesktop.h"
 #include "content/CUserSettings.h"
 #include "pages/CExercisePage.h"
+#include "shell/Commands.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ PageRun RunPage(const std::string& strScript, int nDoneReports = 0, bool bDestro
   CTextPage page;
   page.SetUserFile("Li.kxen");
   EXPECT_TRUE(page.CreatePage(&host, 134, kPageRect));
-  for (int i = 0; i < nDoneReports; ++i) page.PostCommand(CExercisePage::kExerciseDone);
+  for (int i = 0; i < nDoneReports; ++i) page.PostCommand(commands::kExerciseDone);
   desk.Run(host);
   if (bDestroy) page.DestroyWindow();
   run.m_nFinished = page.m_nFinished;

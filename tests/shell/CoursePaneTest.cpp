@@ -14,6 +14,7 @@
 #include "HeadlessDesktop.h"
 #include "content/CUserSettings.h"
 #include "resources/CResourceRegistry.h"
+#include "shell/Commands.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ TEST_F(CoursePane, PageCommandsOpenPagesWithoutChangingTheCurrentItemOrTheRecord
 
 TEST_F(CoursePane, TheAnalysisOpensAndClosesUnderTheResultsItemWithoutTouchingTheRecord) {
   WriteRecord("Li.kxen", 4);
-  Run run = RunPane(true, "", {CContentPage::kShowAnalysis, CContentPage::kShowResults, CContentPage::kShowAnalysis});
+  Run run = RunPane(true, "", {commands::kShowAnalysis, commands::kShowResults, commands::kShowAnalysis});
   EXPECT_EQ(m_arrLog, (std::vector<std::string>{"open 4 course 1", "close 4", "open 8 course 1", "close 8",
                                                 "open 4 course 1", "close 4", "open 8 course 1", "close 8"}));
   EXPECT_EQ(run.m_nCurrent, 4);
@@ -206,7 +207,7 @@ TEST_F(CoursePane, TheAnalysisOpensAndClosesUnderTheResultsItemWithoutTouchingTh
   EXPECT_EQ(run.m_nSounds, 0);
   // The results item, current all along, brings the table back from the analysis.
   m_arrLog.clear();
-  run = RunPane(true, ClickItem(3) + ClickItem(3), {CContentPage::kShowAnalysis});
+  run = RunPane(true, ClickItem(3) + ClickItem(3), {commands::kShowAnalysis});
   EXPECT_EQ(m_arrLog, (std::vector<std::string>{"open 4 course 1", "close 4", "open 8 course 1", "close 8",
                                                 "open 4 course 1", "close 4"}));
   EXPECT_EQ(SavedPageType("Li.kxen"), 4);

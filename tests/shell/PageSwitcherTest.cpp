@@ -9,6 +9,7 @@
 
 #include "CPageCatalog.h"
 #include "CPageSwitcher.h"
+#include "content/PageTypes.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST(PageSwitcherRules, TheAnalysisIsShownButNeverReopenedFromARecord) {
     EXPECT_TRUE(CPageSwitcher::IsPageType(nType)) << nType;
     EXPECT_TRUE(CPageSwitcher::IsStoredPageType(nType)) << nType;
   }
-  EXPECT_TRUE(CPageSwitcher::IsPageType(CPageSwitcher::kAnalysis));
-  EXPECT_FALSE(CPageSwitcher::IsStoredPageType(CPageSwitcher::kAnalysis));
+  EXPECT_TRUE(CPageSwitcher::IsPageType(pagetypes::kAnalysis));
+  EXPECT_FALSE(CPageSwitcher::IsStoredPageType(pagetypes::kAnalysis));
   EXPECT_FALSE(CPageSwitcher::IsStoredPageType(5));
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engines/CWubiTypingEngine.h"
 #include "learner/CLearnerStore.h"
 #include "learner/LearnerDays.h"
+#include "pages/CWeakPracticePage.h"
 #include "platform/core/CFileSystem.h"
 #include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
@@ -152,27 +154,59 @@ TEST_F(WeakPracticeProgram, AMistypedCharacterIsReviewedTheNextDayThreeTimesOver
 TEST_F(WeakPracticeProgram, TheEnglishButtonStartsTheTextTheReportPrintsForTheDay) {
   WriteRecord("Li.kxen", [](CUserSettings& r) {
     r.m_nPageType = 2;
-    r.m_nLesson = 1;
+    r.m_nLesson = 3;
     r.m_nExercise = 3;
     r.m_nPracticeMinutes = 1;
+    r.m_nResult[0] = 1;  // lesson 1's key drill done
   });
   const int nExerciseBefore = 4;
-  // Some keys of lesson 1's sentences, right and wrong, for statistics.
+  // Some keys of lesson 3's sentences, right and wrong, for statistics; the
+  // exercise's results make lesson 3 one the learner has done.
   ASSERT_EQ(Run("type asdfjkl;lkj\nwait 61000\nkey RETURN\nwait 100\n"), 0) << ReadFile("output.txt");
-  std::string strText;
-  ASSERT_EQ(Report("Li practice english --date 2026-01-05", strText), 0) << strText;
-  // The space before a line break is the line end, typed as Enter.
-  const std::string strLine = strText.substr(0, strText.find(" \n"));
-  ASSERT_GT(strLine.size(), 20u) << strText;
+  std::string strReport;
+  ASSERT_EQ(Report("Li practice english --date 2026-01-05", strReport), 0) << strReport;
+  // The aim line, a blank line, the text.
+  const std::size_t nHead = strReport.find("\n\n");
+  ASSERT_NE(nHead, std::string::npos) << strReport;
+  const std::string strAim = strReport.substr(0, nHead);
+  const std::string strText = strReport.substr(nHead + 2);
+  EXPECT_EQ(strAim.rfind("本次练习重点：", 0), 0u) << strAim;
+  // Lessons 1 and 3 done (lesson 2 skipped): the home row, E and I.
+  EXPECT_EQ(strText.find_first_not_of("asdfjkl;ei \n"), std::string::npos) << strText;
+  EXPECT_NE(strText.find_first_of("ei"), std::string::npos) << strText;
+  EXPECT_EQ(strAim.substr(strAim.find("：") + 3).find_first_not_of("ASDFJKL;EI "), std::string::npos) << strAim;
+  // The first words, which the typing line's first line surely holds (it
+  // lays the text out to its own width).
+  std::istringstream words(strText);
+  std::string strLine, strWord;
+  for (int i = 0; i < 5 && words >> strWord; ++i) strLine += (i > 0 ? " " : "") + strWord;
+  ASSERT_GT(strLine.size(), 10u) << strText;
   std::string strAgain;
   ASSERT_EQ(Report("Li practice english --date 2026-01-05 --seed " + std::to_string(kFirstDay), strAgain), 0);
-  EXPECT_EQ(strAgain, strText);
+  EXPECT_EQ(strAgain, strReport);
 
-  // The first line typed as the report gave it, Enter at its end: all right.
-  ASSERT_EQ(Run(OpenAnalysis() + Click(WeakButton(true)) + "type " + strLine + "\nkey RETURN\nwait 61000\n" +
+  // The first words typed as the report gave them: all right.
+  ASSERT_EQ(Run(OpenAnalysis() + Click(WeakButton(true)) + "shot weak.bmp\ntype " + strLine + "\nwait 61000\n" +
                 "key RETURN\nwait 100\n"),
             0)
       << ReadFile("output.txt");
+  // Under the typing line, the aim line the report printed.
+  const Rect rcAim = CWeakPracticePage::AimRect(kScreen.cx, kScreen.cy);
+  CPixelImage expected(rcAim.right - rcAim.left, rcAim.bottom - rcAim.top, kPageBackground);
+  CPainter dc(expected);
+  CWeakPracticePage::PaintAim(dc, {0, 0, expected.Width(), expected.Height()}, gbk::Text(strAim));
+  const CPixelImage shot = ShotOrFail("weak.bmp");
+  int nDiffering = 0, nInk = 0;
+  for (int y = 0; y < expected.Height(); ++y) {
+    for (int x = 0; x < expected.Width(); ++x) {
+      const Color c = shot.GetPixel(kPageOrigin.x + rcAim.left + x, kPageOrigin.y + rcAim.top + y);
+      nDiffering += c != expected.GetPixel(x, y) ? 1 : 0;
+      nInk += c != kPageBackground ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(nDiffering, 0);
+  EXPECT_GT(nInk, 100);
+
   std::unique_ptr<CLearnerStore> pStore = OpenStore();
   const std::vector<CHistoryRow> arrRows = pStore->GetHistory("Li", 1, 10);
   ASSERT_EQ(arrRows.size(), 2u);

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "learner/CKeyInPlace.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CReviewQueue.h"
+#include "learner/CSeededRandom.h"
+#include "learner/CWeakPractice.h"
 #include "learner/CWeakTextMaker.h"
 #include "learner/EnglishVocabulary.h"
 #include "learner/LearnerDays.h"
+#include "platform/gfx/CGbk.h"
 
 namespace {
 
@@ -37,7 +43,26 @@ std::vector<CKeyStat> EvenStats() {
   return arr;
 }
 
-CWeakTextMaker Maker() { return CWeakTextMaker({kEnglishVocabulary, kEnglishVocabularySize}); }
+CWeakTextMaker Maker() {
+  return CWeakTextMaker({kEnglishVocabulary, kEnglishVocabularySize}, {kEnglishLessonKeys, kEnglishLessonCount});
+}
+
+// Lessons first ... last done, as the record's bits.
+std::uint32_t Lessons(int nFirst, int nLast) {
+  std::uint32_t n = 0;
+  for (int i = nFirst; i <= nLast; ++i) n |= 1u << (i - 1);
+  return n;
+}
+
+constexpr std::uint32_t kAllLessons = (1u << 20) - 1;
+
+std::vector<std::string> EnglishWords(const std::vector<CKeyStat>& arr, std::uint32_t nLessons, std::uint64_t nSeed) {
+  return Words(Maker().MakeEnglish(arr, nLessons, nSeed).m_strText);
+}
+
+std::size_t CountWords(const std::vector<std::string>& arr, const std::function<bool(const std::string&)>& test) {
+  return static_cast<std::size_t>(std::count_if(arr.begin(), arr.end(), test));
+}
 
 }  // namespace
 
@@ -62,35 +87,147 @@ TEST(WeakTextMaker, MostWordsHoldOneOfTheWeakestKeys) {
   arr['e' - 'a'] = Stat('e', 300, 60, 300 * 250);
   arr['r' - 'a'] = Stat('r', 300, 50, 300 * 250);
   for (std::uint64_t nSeed : {1u, 2u, 77u}) {
-    std::vector<std::string> words = Words(Maker().MakeEnglish(arr, nSeed));
+    const CWeakTextMaker::CEnglishText text = Maker().MakeEnglish(arr, Lessons(1, 18), nSeed);
+    std::vector<std::string> words = Words(text.m_strText);
     ASSERT_GE(words.size(), 50u);
-    std::vector<CWeakTextMaker::CKeyWeakness> rank = CWeakTextMaker::RankKeys(arr);
-    std::string strWeak = {rank[0].m_chKey, rank[1].m_chKey, rank[2].m_chKey};
-    const auto nWeak = std::count_if(words.begin(), words.end(), [&](const std::string& w) {
-      return w.find_first_of(strWeak) != std::string::npos;
+    ASSERT_EQ(text.m_strAim.size(), 3u);
+    EXPECT_EQ(text.m_strAim.substr(0, 2), "er") << "seed " << nSeed;
+    const std::size_t nWeak = CountWords(words, [&](const std::string& w) {
+      return w.find_first_of(text.m_strAim) != std::string::npos;
     });
-    const auto nEorR = std::count_if(words.begin(), words.end(), [](const std::string& w) {
-      return w.find_first_of("er") != std::string::npos;
-    });
-    EXPECT_GE(nWeak * 100, static_cast<long>(words.size()) * 40) << "seed " << nSeed;
-    EXPECT_GE(nEorR * 100, static_cast<long>(words.size()) * 40) << "seed " << nSeed;
+    const std::size_t nEorR = CountWords(words, [](const std::string& w) { return w.find_first_of("er") != std::string::npos; });
+    EXPECT_GE(nWeak * 100, words.size() * 40) << "seed " << nSeed;
+    EXPECT_GE(nEorR * 100, words.size() * 40) << "seed " << nSeed;
   }
 }
 
+TEST(WeakTextMaker, WordsKeepToTheKeysOfTheLessonsDone) {
+  // Statistics of every letter (free practice types them all), e and r the
+  // worst: only what the lessons done and the home row teach comes.
+  std::vector<CKeyStat> arr = EvenStats();
+  arr['e' - 'a'] = Stat('e', 300, 90, 300 * 250);
+  arr['r' - 'a'] = Stat('r', 300, 80, 300 * 250);
+  arr.push_back(Stat(',', 100, 60, 100 * 300));
+  struct Case { std::uint32_t nLessons; const char* pszKeys; const char* pszAimStart; };
+  const Case cases[] = {
+      {0, "asdfjkl;", ""},
+      {Lessons(1, 1), "asdfjkl;", ""},               // A S J K: all on the home row
+      {Lessons(1, 3), "asdfjkl;ei", "e"},
+      {Lessons(1, 4), "asdfjkl;eiru", "er"},
+      {Lessons(9, 9), "asdfjkl;c,", ","},            // a lesson done out of order
+  };
+  for (const Case& c : cases) {
+    for (std::uint64_t nSeed : {3u, 4u}) {
+      const CWeakTextMaker::CEnglishText text = Maker().MakeEnglish(arr, c.nLessons, nSeed);
+      const std::vector<std::string> words = Words(text.m_strText);
+      ASSERT_GE(words.size(), 50u) << c.pszKeys;
+      for (const std::string& w : words) EXPECT_EQ(w.find_first_not_of(c.pszKeys), std::string::npos) << c.pszKeys << ": " << w;
+      EXPECT_EQ(text.m_strAim.rfind(c.pszAimStart, 0), 0u) << c.pszKeys << ": aims at " << text.m_strAim;
+      EXPECT_EQ(text.m_strAim.find_first_not_of(c.pszKeys), std::string::npos) << c.pszKeys << ": aims at " << text.m_strAim;
+    }
+  }
+}
+
+TEST(WeakTextMaker, AWeakCommaIsTypedAfterWords) {
+  // Lessons 1-9 done; the comma wrong 95 times in 100, the letters even.
+  std::vector<CKeyStat> arr;
+  for (char c : std::string("asdfjkl;eiruthgbnvmc")) arr.push_back(Stat(c, 200, 4, 200 * 180));
+  arr.push_back(Stat(',', 100, 95, 100 * 300));
+  for (std::uint32_t nLessons : {Lessons(1, 9), Lessons(1, 16), kAllLessons}) {
+    for (std::uint64_t nSeed : {1u, 2u, 3u, 4u}) {
+      const CWeakTextMaker::CEnglishText text = Maker().MakeEnglish(arr, nLessons, nSeed);
+      ASSERT_FALSE(text.m_strAim.empty());
+      EXPECT_EQ(text.m_strAim[0], ',');
+      const std::vector<std::string> words = Words(text.m_strText);
+      ASSERT_GE(words.size(), 50u);
+      const std::size_t nCommas = CountWords(words, [](const std::string& w) { return w.find(',') != std::string::npos; });
+      EXPECT_GE(nCommas * 100, words.size() * 30) << "seed " << nSeed << ": " << text.m_strText;
+      // In place: after a word, never on its own or inside one.
+      for (const std::string& w : words) {
+        const std::size_t at = w.find(',');
+        if (at != std::string::npos) {
+          EXPECT_TRUE(at > 0 && at + 1 == w.size()) << w;
+        }
+      }
+    }
+  }
+}
+
+TEST(WeakTextMaker, KeysWithoutWordsArePractisedInPlace) {
+  // Each weak key, with every lesson done: how the words that carry it look.
+  struct Case {
+    char chKey;
+    std::function<bool(const std::string&)> carries;
+  };
+  auto isWord = [](const std::string& w) {
+    return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '\''; });
+  };
+  const Case cases[] = {
+      {'.', [&](const std::string& w) { return w.size() > 1 && w.back() == '.' && isWord(w.substr(0, w.size() - 1)); }},
+      {'7', [](const std::string& w) { return w.find_first_not_of("0123456789") == std::string::npos && w.size() <= 4 && (w.size() == 1 || w[0] != '0'); }},
+      {'[', [&](const std::string& w) { return w.size() > 2 && w.front() == '[' && w.back() == ']' && isWord(w.substr(1, w.size() - 2)); }},
+      {')', [&](const std::string& w) { return w.size() > 2 && w.front() == '(' && w.back() == ')'; }},
+      {'-', [&](const std::string& w) { const std::size_t at = w.find('-'); return at != std::string::npos && at > 0 && at + 1 < w.size(); }},
+      {'"', [&](const std::string& w) { return w.size() > 2 && w.front() == '"' && w.back() == '"'; }},
+      {'?', [&](const std::string& w) { return w.size() > 1 && w.back() == '?'; }},
+  };
+  for (const Case& c : cases) {
+    std::vector<CKeyStat> arr = EvenStats();
+    arr.push_back(Stat(c.chKey, 100, 80, 100 * 300));
+    const std::vector<std::string> words = EnglishWords(arr, kAllLessons, 11);
+    const std::size_t nCarrying = CountWords(words, [&](const std::string& w) { return w.find(c.chKey) != std::string::npos; });
+    EXPECT_GE(nCarrying * 100, words.size() * 30) << c.chKey;
+    for (const std::string& w : words) {
+      if (w.find(c.chKey) != std::string::npos) {
+        EXPECT_TRUE(c.carries(w)) << c.chKey << ": " << w;
+      }
+    }
+  }
+}
+
+TEST(WeakTextMaker, CapitalsComeOnceTheyAreTaught) {
+  // The history counts a capital under its letter: a weak letter's words
+  // start capitalised now and then after the capitals lesson, never before.
+  std::vector<CKeyStat> arr = EvenStats();
+  arr['t' - 'a'] = Stat('t', 300, 90, 300 * 250);
+  auto capitals = [](const std::vector<std::string>& words) {
+    return CountWords(words, [](const std::string& w) { return std::isupper(static_cast<unsigned char>(w[0])) != 0; });
+  };
+  const std::vector<std::string> before = EnglishWords(arr, Lessons(1, 18), 5);
+  EXPECT_EQ(capitals(before), 0u);
+  const CWeakTextMaker::CEnglishText text = Maker().MakeEnglish(arr, Lessons(1, 19), 5);
+  ASSERT_EQ(text.m_strAim.substr(0, 1), "t");
+  const std::vector<std::string> after = Words(text.m_strText);
+  EXPECT_GE(capitals(after), 10u);
+  std::size_t nT = 0;
+  for (const std::string& w : after) {
+    if (std::isupper(static_cast<unsigned char>(w[0])) == 0) continue;
+    nT += w[0] == 'T' ? 1 : 0;
+    EXPECT_NE(text.m_strAim.find(static_cast<char>(std::tolower(static_cast<unsigned char>(w[0])))), std::string::npos) << w;
+  }
+  EXPECT_GE(nT, 10u);
+}
+
 TEST(WeakTextMaker, ANewLearnerGetsHomeRowWords) {
-  std::vector<std::string> words = Words(Maker().MakeEnglish({}, 5));
-  ASSERT_FALSE(words.empty());
+  const CWeakTextMaker::CEnglishText text = Maker().MakeEnglish({}, 0, 5);
+  const std::vector<std::string> words = Words(text.m_strText);
+  ASSERT_GE(words.size(), 50u);
+  EXPECT_TRUE(text.m_strAim.empty());
   for (const std::string& w : words) {
     EXPECT_EQ(w.find_first_not_of("asdfjkl;"), std::string::npos) << w;
   }
+  // Lessons done without statistics yet: the taught keys alike.
+  for (const std::string& w : EnglishWords({}, Lessons(1, 5), 5))
+    EXPECT_EQ(w.find_first_not_of("asdfjkl;eiruty"), std::string::npos) << w;
 }
 
 TEST(WeakTextMaker, TheTextIsLaidOutLikeTheCourseAndRepeatsForTheSameSeed) {
   std::vector<CKeyStat> arr = EvenStats();
   arr[4] = Stat('e', 300, 60, 300 * 250);
-  const std::string strText = Maker().MakeEnglish(arr, 9);
-  EXPECT_EQ(strText, Maker().MakeEnglish(arr, 9));
-  EXPECT_NE(strText, Maker().MakeEnglish(arr, 10));
+  arr.push_back(Stat('.', 100, 60, 100 * 300));
+  const std::string strText = Maker().MakeEnglish(arr, kAllLessons, 9).m_strText;
+  EXPECT_EQ(strText, Maker().MakeEnglish(arr, kAllLessons, 9).m_strText);
+  EXPECT_NE(strText, Maker().MakeEnglish(arr, kAllLessons, 10).m_strText);
   EXPECT_EQ(strText.find("  "), std::string::npos);
   // Every line but the last ends with a space before CR LF; lines fit 60.
   std::size_t nStart = 0;
@@ -103,6 +240,27 @@ TEST(WeakTextMaker, TheTextIsLaidOutLikeTheCourseAndRepeatsForTheSameSeed) {
     EXPECT_LE(strLine.size(), static_cast<std::size_t>(CWeakTextMaker::kLineWidth) + 1);
     nStart = nEnd + 2;
   }
+}
+
+TEST(WeakTextMaker, NumbersHoldTheirDigitAndStartWithNoZero) {
+  for (std::uint64_t nSeed = 0; nSeed < 200; ++nSeed) {
+    CSeededRandom rng(nSeed);
+    const char chDigit = static_cast<char>('0' + nSeed % 10);
+    const std::string strNumber = CKeyInPlace::Number(chDigit, "0123456789", rng);
+    ASSERT_FALSE(strNumber.empty());
+    EXPECT_LE(strNumber.size(), 4u);
+    EXPECT_NE(strNumber.find(chDigit), std::string::npos) << strNumber;
+    EXPECT_EQ(strNumber.find_first_not_of("0123456789"), std::string::npos) << strNumber;
+    if (strNumber.size() > 1) {
+      EXPECT_NE(strNumber[0], '0') << strNumber;
+    }
+  }
+}
+
+TEST(WeakPracticePlan, TheAimLineNamesTheKeysAsTheKeyboardDoes) {
+  EXPECT_EQ(gbk::ToUtf8(CWeakPractice::AimLine("er,")), "本次练习重点：E R ,");
+  EXPECT_EQ(gbk::ToUtf8(CWeakPractice::AimLine(";")), "本次练习重点：;");
+  EXPECT_EQ(gbk::ToUtf8(CWeakPractice::AimLine("")), "本次练习重点：学过的键");
 }
 
 TEST(WeakTextMaker, TheWubiReviewRepeatsEachDueCharacterThreeTimes) {

@@ -2,7 +2,8 @@
 """Writes the English course's vocabulary as a C++ table for the weak-spot
 practice: every word the lesson generators use, with the first lesson whose
 taught keys can type it (lessons 1-18: lower case, no digits beyond what the
-lessons teach). Run by the build; the output is not committed.
+lessons teach), and the keys each of the twenty lessons teaches. Run by the
+build; the output is not committed.
 
 Usage: english_wordlist.py OUT.cpp"""
 import os
@@ -10,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from english_course import lesson_words  # noqa: E402
+from english_lessons import LESSONS  # noqa: E402
 
 
 def first_lessons():
@@ -18,6 +20,10 @@ def first_lessons():
         for word in lesson_words(lesson):
             first.setdefault(word, lesson)
     return sorted(first.items(), key=lambda item: (item[1], item[0]))
+
+
+def c_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def main():
@@ -30,10 +36,15 @@ def main():
         "const CVocabWord kEnglishVocabulary[] = {",
     ]
     for word, lesson in rows:
-        escaped = word.replace("\\", "\\\\").replace('"', '\\"')
-        lines.append('    {"%s", %d},' % (escaped, lesson))
+        lines.append("    {%s, %d}," % (c_string(word), lesson))
     lines.append("};")
     lines.append("const std::size_t kEnglishVocabularySize = sizeof(kEnglishVocabulary) / sizeof(kEnglishVocabulary[0]);")
+    lines.append("")
+    lines.append("const char* const kEnglishLessonKeys[] = {")
+    for info in LESSONS:
+        lines.append("    %s," % c_string(info["new"]))
+    lines.append("};")
+    lines.append("const std::size_t kEnglishLessonCount = sizeof(kEnglishLessonKeys) / sizeof(kEnglishLessonKeys[0]);")
     tmp = out + ".tmp"
     with open(tmp, "w") as f:
         f.write("\n".join(lines) + "\n")

@@ -1,18 +1,26 @@
 """The common characters the Wubi lessons practise, and the traditional and
 variant forms they must never hold.
 
-Usage ranks come from Rime's simplified pinyin dictionary (the Debian package
-rime-data-pinyin-simp): one entry per line after the '...' line, text,
-pinyin and weight separated by tabs. A character read several ways is used
-under each reading, so its weights are added up.
+The pool is the first level (常用字, 3,500 characters) of the national list
+of common characters (nationallist.py) that GB2312 can write. Within it the
+usage weights of Rime's simplified pinyin dictionary (the Debian package
+rime-data-pinyin-simp: one entry per line after the '...' line, text,
+pinyin and weight separated by tabs) put the most used first; a character
+read several ways is used under each reading, so its weights are added up.
 
 Traditional and variant forms come from OpenCC's character tables (the
 Debian package opencc ships them; the build turns the binary tables into
 text with opencc_dict): a line is a character, a tab and its candidates
-separated by spaces. A character is a traditional or variant form when the
-simplified-to-traditional table gives it as a form of another character
-(后 -> 後, 借 -> 藉, 干 -> 乾), or when the traditional-to-simplified
-table turns it into another character first (麽 -> 么).
+separated by spaces. The simplified-to-traditional table lists every
+traditional character a simplified one may stand for (复 -> 復 複 覆), and
+some of those are characters of their own in simplified text as well: 覆
+is written for "cover", 乾 in 乾坤, 藉 in 慰藉. The traditional-to-
+simplified table tells them apart: it keeps such a character as itself
+among its candidates (覆 -> 覆 复, 乾 -> 干 乾). So a character is a
+traditional or variant form only when the traditional-to-simplified table
+never keeps it as itself (後 -> 后, 菸 -> 烟), or when the simplified-to-
+traditional table gives it for another character and the other table does
+not know it.
 """
 
 import collections
@@ -20,9 +28,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import nationallist  # noqa: E402
 import wubidict  # noqa: E402
-
-COMMON_COUNT = 3500
 
 
 def read_weights(path):
@@ -49,12 +56,10 @@ def read_table(path):
 def variant_forms(st_path, ts_path):
     """Every character the two OpenCC tables mark as a traditional or
     variant form of another character."""
-    variants = set()
+    to_simple = read_table(ts_path)
+    variants = {form for form, simples in to_simple.items() if form not in simples}
     for simple, forms in read_table(st_path).items():
-        variants.update(form for form in forms if form != simple)
-    for form, simples in read_table(ts_path).items():
-        if simples[0] != form:
-            variants.add(form)
+        variants.update(form for form in forms if form != simple and form not in to_simple)
     return variants
 
 
@@ -67,11 +72,14 @@ def is_gb2312_hanzi(ch):
     return len(raw) == 2 and raw[0] >= 0xB0
 
 
-def common_chars(pinyin_path, st_path, ts_path, count=COMMON_COUNT):
-    """The count most used simplified GB2312 hanzi, most used first; ties
-    go by GB2312 order, so the list is the same on every build."""
+def common_chars(unihan, pinyin_path, st_path, ts_path):
+    """The first level of the national list that GB2312 can write, without
+    traditional or variant forms, most used first; ties go by the list's own
+    order, so the list is the same on every build."""
+    place = nationallist.places(unihan)
     weights = read_weights(pinyin_path)
     variants = variant_forms(st_path, ts_path)
-    chars = [ch for ch in weights if is_gb2312_hanzi(ch) and ch not in variants]
-    chars.sort(key=lambda ch: (-weights[ch], ch.encode("gb2312")))
-    return chars[:count]
+    chars = [ch for ch, n in place.items()
+             if n <= nationallist.LEVEL_ONE and is_gb2312_hanzi(ch) and ch not in variants]
+    chars.sort(key=lambda ch: (-weights[ch], place[ch]))
+    return chars

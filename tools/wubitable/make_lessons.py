@@ -6,8 +6,10 @@ every run (fixed seeds, ties broken by GB2312 order). Lesson 20's exercises
 2-5 (Wb202.txt ... Wb205.txt) are written by hand and kept with the
 courseware sources; this script only derives their key drill Wb201.txt.
 
-Every practised character is one of the common characters (commonchars.py):
-a common character is repeated rather than a rare one brought in.
+Every practised character is one of the common characters (commonchars.py),
+the first level of the national list of common characters: a common
+character is repeated rather than a rare one brought in. The pool, most used
+first, is written to OUT_DIR/common.txt for the course checks.
 
 Lessons and the characters each practises:
   1-5    the key-name characters and 成字字根 of zone 1 ... 5 that are common
@@ -26,7 +28,9 @@ over the keys the lesson's codes use; exercises 2 and 3 are shorter texts,
 4 and 5 longer ones. A lesson whose class has fewer common characters than
 one exercise holds is half as long.
 
-usage: make_lessons.py WUBI_DICT PINYIN_DICT ST_TABLE TS_TABLE HAND_DIR OUT_DIR
+usage: make_lessons.py WUBI_DICT UNIHAN PINYIN_DICT ST_TABLE TS_TABLE HAND_DIR OUT_DIR
+
+UNIHAN is the Unihan folder or the file of its kTGH lines (nationallist.py).
 """
 
 import os
@@ -187,15 +191,16 @@ def write(path, text):
 
 
 def main(argv):
-    if len(argv) != 7:
+    if len(argv) != 8:
         sys.stderr.write(__doc__)
         return 2
-    wubi_dict, pinyin_dict, st_table, ts_table, hand_dir, out_dir = argv[1:]
+    wubi_dict, unihan, pinyin_dict, st_table, ts_table, hand_dir, out_dir = argv[1:]
     codes = wubidict.shortest_codes(wubi_dict)
     full = wubidict.full_codes(wubi_dict)
-    ranked = [ch for ch in commonchars.common_chars(pinyin_dict, st_table, ts_table) if ch in codes]
-    if len(ranked) < commonchars.COMMON_COUNT:
-        sys.stderr.write("only %d common characters have a Wubi code\n" % len(ranked))
+    ranked = commonchars.common_chars(unihan, pinyin_dict, st_table, ts_table)
+    uncoded = [ch for ch in ranked if ch not in codes]
+    if len(ranked) < 3000 or uncoded:
+        sys.stderr.write("%d common characters, without a Wubi code: %s\n" % (len(ranked), "".join(uncoded)))
         return 1
     common = set(ranked)
     lessons = {}
@@ -208,6 +213,7 @@ def main(argv):
             n = first + offset
             lessons[n] = coded_lesson(length, group, codes, ranked, random.Random(n))
     os.makedirs(out_dir, exist_ok=True)
+    write(os.path.join(out_dir, "common.txt"), "".join(ranked) + "\n")
     for n, (drill, texts) in lessons.items():
         write(os.path.join(out_dir, "Wb%d1.txt" % n), drill)
         for m, text in enumerate(texts, start=2):

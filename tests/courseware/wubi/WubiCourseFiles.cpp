@@ -133,16 +133,38 @@ std::vector<std::pair<std::string, std::vector<std::string>>> OpenccTable(const 
   return arr;
 }
 
+std::string Utf8Of(char32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
 }  // namespace
 
 const std::set<std::string>& VariantForms() {
   static const std::set<std::string> set = [] {
-    std::set<std::string> s;
+    std::set<std::string> s, setInTs;
+    for (const auto& [form, simples] : OpenccTable(WUBI_TS_TABLE)) {
+      setInTs.insert(form);
+      if (std::find(simples.begin(), simples.end(), form) == simples.end()) s.insert(form);
+    }
     for (const auto& [simple, forms] : OpenccTable(WUBI_ST_TABLE))
       for (const std::string& form : forms)
-        if (!form.empty() && form != simple) s.insert(form);
-    for (const auto& [form, simples] : OpenccTable(WUBI_TS_TABLE))
-      if (!simples.empty() && simples[0] != form) s.insert(form);
+        if (!form.empty() && form != simple && !setInTs.count(form)) s.insert(form);
     return s;
   }();
   return set;
@@ -155,36 +177,48 @@ bool IsGb2312Hanzi(const std::string& strChar) {
   return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
 }
 
+const std::map<std::string, int>& NationalList() {
+  static const std::map<std::string, int> map = [] {
+    std::map<std::string, int> m;
+    std::istringstream lines(ReadBytes(WUBI_TGH_LIST));
+    std::string line;
+    while (std::getline(lines, line)) {
+      // "U+5783<TAB>kTGH<TAB>2013:1234", the place possibly given more than once.
+      std::istringstream fields(line);
+      std::string point, field, values;
+      std::getline(fields, point, '\t');
+      std::getline(fields, field, '\t');
+      std::getline(fields, values);
+      if (field != "kTGH" || point.rfind("U+", 0) != 0) continue;
+      std::string ch;
+      if (!gbk::FromUtf8(Utf8Of(static_cast<char32_t>(std::stoul(point.substr(2), nullptr, 16))), ch)) continue;
+      std::istringstream places(values);
+      for (std::string value; places >> value;) {
+        const int nPlace = std::stoi(value.substr(value.find(':') + 1));
+        auto [it, bNew] = m.emplace(ch, nPlace);
+        if (!bNew) it->second = std::min(it->second, nPlace);
+      }
+    }
+    return m;
+  }();
+  return map;
+}
+
 const std::set<std::string>& CommonChars() {
   static const std::set<std::string> set = [] {
-    std::map<std::string, double> mapWeight;
-    std::istringstream lines(ReadBytes(PINYIN_DICT));
-    std::string line;
-    bool bBody = false;
-    while (std::getline(lines, line)) {
-      if (!bBody) {
-        bBody = line == "...";
-        continue;
-      }
-      if (line.empty() || line[0] == '#') continue;
-      std::istringstream fields(line);
-      std::string text, pinyin, weight;
-      std::getline(fields, text, '\t');
-      std::getline(fields, pinyin, '\t');
-      std::getline(fields, weight, '\t');
-      std::string ch;
-      if (weight.empty() || !gbk::FromUtf8(text, ch) || !IsGb2312Hanzi(ch)) continue;
-      mapWeight[ch] += std::strtod(weight.c_str(), nullptr);
-    }
-    std::vector<std::pair<double, std::string>> arr;
-    for (const auto& [ch, weight] : mapWeight)
-      if (!VariantForms().count(ch)) arr.emplace_back(-weight, ch);
-    std::sort(arr.begin(), arr.end());  // GBK order is GB2312 order between equal weights
     std::set<std::string> s;
-    for (std::size_t i = 0; i < arr.size() && i < 3500; ++i) s.insert(arr[i].second);
+    for (const auto& [ch, nPlace] : NationalList())
+      if (nPlace <= 3500 && IsGb2312Hanzi(ch)) s.insert(ch);
     return s;
   }();
   return set;
+}
+
+std::vector<std::string> LessonPool() {
+  std::string strPool;
+  gbk::FromUtf8(ReadBytes(WUBI_COMMON_POOL), strPool);
+  std::vector<std::string> arr = PractisableChars(strPool);
+  return arr;
 }
 
 std::string Gbk(const char* szUtf8) {

@@ -46,15 +46,20 @@ std::vector<std::string> PractisableChars(const std::string& strGbk);
 // True when the GBK character is a CJK ideograph (not punctuation or a symbol).
 bool IsIdeograph(const std::string& strChar);
 
-// The 3,500 most used simplified GB2312 hanzi (GBK), ranked by the summed
-// weights of the Rime simplified pinyin dictionary, traditional and variant
-// forms left out.
+// The national list of common characters as Unihan's kTGH field gives it:
+// every GBK character of the list with its place (level 1 is 1-3500).
+const std::map<std::string, int>& NationalList();
+
+// The common characters: the list's first level that GB2312 can write.
 const std::set<std::string>& CommonChars();
 
+// The pool the lesson generator drew from, in its order (most used first).
+std::vector<std::string> LessonPool();
+
 // Every GBK character OpenCC's character tables mark as a traditional or
-// variant form of another character: a form the simplified-to-traditional
-// table gives for another character, or one the traditional-to-simplified
-// table turns into another character first.
+// variant form of another character: one the traditional-to-simplified
+// table never keeps as itself, or one the simplified-to-traditional table
+// gives for another character that the other table does not know.
 const std::set<std::string>& VariantForms();
 
 // True for a character of GB2312's two hanzi levels (rows 16-87).

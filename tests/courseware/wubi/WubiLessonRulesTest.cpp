@@ -5,8 +5,10 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CGbk.h"
 #include "WubiCourseFiles.h"
@@ -148,15 +150,33 @@ TEST(WubiLessonRules, CodeLessonsTypeTheFirstLettersOfTheFullCode) {
   }
 }
 
+TEST(WubiLessonRules, ThePoolIsTheNationalListsFirstLevelInGb2312) {
+  // 3,500 characters, of which 啰 and 瞭 are not in GB2312.
+  ASSERT_EQ(CommonChars().size(), 3498u);
+  const std::vector<std::string> arrPool = LessonPool();
+  EXPECT_EQ(std::set<std::string>(arrPool.begin(), arrPool.end()), CommonChars());
+  EXPECT_EQ(arrPool.size(), CommonChars().size()) << "the pool repeats a character";
+  // Everyday words the pinyin weights once left out, and 覆 (cover), which
+  // traditional text also writes for 复 in 反覆.
+  for (const char* ch : {"垃", "圾", "筷", "饺", "乒", "乓", "皿", "匕", "臼", "覆", "乾", "藉"})
+    EXPECT_TRUE(CommonChars().count(Gbk(ch))) << ch;
+  // Chat interjections, Cantonese, given names, chemistry.
+  for (const char* ch : {"嗯", "咯", "呗", "睇", "嬲", "婕", "婷", "琪", "酶", "苯"})
+    EXPECT_FALSE(CommonChars().count(Gbk(ch))) << ch;
+  // The most used come first.
+  ASSERT_GE(arrPool.size(), 10u);
+  EXPECT_EQ(arrPool[0], Gbk("的"));
+}
+
 TEST(WubiLessonRules, LessonsPractiseOnlyCommonSimplifiedCharacters) {
-  ASSERT_EQ(CommonChars().size(), 3500u);
-  // Forms the dictionary's weights once brought in.
-  for (const char* form : {"後", "於", "乾", "藉", "麽", "徵", "摺", "菸"})
-    EXPECT_TRUE(VariantForms().count(Gbk(form))) << form;
-  for (const char* simple : {"后", "于", "干", "借", "么", "征", "折", "烟", "的", "经"}) {
+  // Forms OpenCC always turns into another character.
+  for (const char* form : {"後", "菸", "摺", "醣", "捱"}) EXPECT_TRUE(VariantForms().count(Gbk(form))) << form;
+  // Characters of their own that traditional text also writes for another
+  // one: 覆 for 复, 乾 for 干, 藉 for 借, 於 for 于, 麽 for 么.
+  for (const char* simple : {"后", "于", "干", "借", "么", "征", "折", "烟", "的", "经", "覆", "乾", "藉", "於", "麽"})
     EXPECT_FALSE(VariantForms().count(Gbk(simple))) << simple;
-    EXPECT_TRUE(CommonChars().count(Gbk(simple))) << simple;
-  }
+  for (const std::string& ch : CommonChars())
+    EXPECT_FALSE(VariantForms().count(ch)) << gbk::ToUtf8(ch) << " of the national list is a variant form";
   for (int n = 1; n <= 20; ++n) {
     for (int m = 2; m <= 5; ++m) {
       for (const std::string& ch : PractisableChars(Lesson(n, m))) {
@@ -165,6 +185,21 @@ TEST(WubiLessonRules, LessonsPractiseOnlyCommonSimplifiedCharacters) {
         EXPECT_FALSE(VariantForms().count(ch)) << "Wb" << n << m << ": " << gbk::ToUtf8(ch) << " is a variant form";
         EXPECT_TRUE(CommonChars().count(ch)) << "Wb" << n << m << ": " << gbk::ToUtf8(ch) << " is not common";
       }
+    }
+  }
+}
+
+TEST(WubiLessonRules, ArticlesKeepToTheCommonCharactersButForTheNamesOfAMyth) {
+  // 嫦娥 and 后羿 of the Mid-Autumn story keep their names; 嫦 and 羿 are
+  // on the national list's second level.
+  const std::set<std::string> names = {Gbk("嫦"), Gbk("羿")};
+  for (int k : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19}) {
+    const std::string name = "Text" + std::to_string(k);
+    for (const std::string& ch : PractisableChars(Content(name))) {
+      if (!IsIdeograph(ch) || CommonChars().count(ch)) continue;
+      EXPECT_TRUE(names.count(ch)) << name << ": " << gbk::ToUtf8(ch);
+      auto it = NationalList().find(ch);
+      EXPECT_TRUE(it != NationalList().end() && it->second <= 6500) << name << ": " << gbk::ToUtf8(ch);
     }
   }
 }
