@@ -24,9 +24,9 @@ void CWubiTypingEngine::HomeCaret() {
   m_nCaretY = m_rcClient.top + kTopMargin;
 }
 
-void CWubiTypingEngine::SetText(std::string strWhole) {
+void CWubiTypingEngine::SetText(std::string strWhole, std::size_t nStart) {
   m_strWhole = std::move(strWhole);
-  m_nTextIndex = 0;
+  m_nTextIndex = nStart < m_strWhole.size() ? nStart : 0;
   Paginate();
   m_strMarks = m_strPage;
   m_strCode = CodeAt(0);
@@ -86,6 +86,7 @@ bool CWubiTypingEngine::NextCodedChar(std::string_view text, std::size_t nStart,
 }
 
 void CWubiTypingEngine::Paginate() {
+  m_nPageStart = m_nTextIndex;
   m_arrCodes.clear();
   m_arrCells.clear();
   m_strPage.clear();

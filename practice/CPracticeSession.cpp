@@ -97,17 +97,19 @@ int CPracticeSession::Start(int nType, CWindow* pParent, const std::string& strF
   return nType;
 }
 
-int CPracticeSession::StartWithText(int nType, CWindow* pParent, std::string strText) {
+int CPracticeSession::StartWithText(int nType, CWindow* pParent, std::string strText, std::size_t nStart) {
   m_pParent = pParent;
   m_nCurrentType = nType;
-  if (nType < 2 || nType > 4) return nType;
+  if (nType < 2 || nType > 5) return nType;
   Close();
   m_nBuiltType = 0;
   m_bGivenText = true;
   m_strGivenText = std::move(strText);
+  m_nGivenStart = nStart;
   Build(nType, std::string());
   m_bGivenText = false;
   m_strGivenText.clear();
+  m_nGivenStart = 0;
   m_nBuiltType = nType;
   m_nCurrentType = nType;
   return nType;
@@ -195,7 +197,7 @@ void CPracticeSession::CreateTypingLine(int nType, const std::string& strFile) {
   m_pTypingLine->SetObserver(m_pObserver);
   m_pTypingLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   if (m_bGivenText) {
-    m_pTypingLine->SetText(m_strGivenText);
+    m_pTypingLine->SetText(m_strGivenText, m_nGivenStart);
   } else {
     m_pTypingLine->Load(strFile);
   }
@@ -210,7 +212,7 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine->SetCodeTable(m_strWubiTable);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   if (m_bGivenText) {
-    m_pWubiLine->SetText(m_strGivenText);
+    m_pWubiLine->SetText(m_strGivenText, m_nGivenStart);
   } else {
     m_pWubiLine->Load(strFile);
   }
@@ -220,7 +222,25 @@ void CPracticeSession::CreateGame(const std::string& strFile) {
   m_pGame = std::make_unique<CFallingWordsGame>();
   m_pGame->SetUserFile(m_strUserFile);
   m_pGame->Create(m_pParent, kGameId, RectOf(Child::kGame, m_nCurrentType));
-  m_pGame->LoadText(strFile);
+  if (m_bGivenText) {
+    m_pGame->SetText(m_strGivenText);
+  } else {
+    m_pGame->LoadText(strFile);
+  }
+}
+
+bool CPracticeSession::GetTextPlace(std::size_t& nPageStart, bool& bAtEnd) const {
+  if (m_pWubiLine != nullptr) {
+    nPageStart = m_pWubiLine->Engine().GetPageStart();
+    bAtEnd = m_pWubiLine->Engine().IsAtEnd();
+    return true;
+  }
+  if (m_pTypingLine != nullptr) {
+    nPageStart = m_pTypingLine->Engine().GetPageStart();
+    bAtEnd = m_pTypingLine->Engine().IsAtEnd();
+    return true;
+  }
+  return false;
 }
 
 int CPracticeSession::LineExpectedKey() const {

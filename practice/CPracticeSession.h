@@ -54,9 +54,13 @@ class CPracticeSession {
   // Builds the screen of nType for the content file; returns the built type.
   // A content file that cannot be read raises CFileFault.
   int Start(int nType, CWindow* pParent, const std::string& strFile);
-  // Builds the screen of a typing exercise (types 2-4) on a text made by the
-  // program rather than read from a content file (weak-spot practice).
-  int StartWithText(int nType, CWindow* pParent, std::string strText);
+  // Builds the screen of an exercise of types 2-5 on a text in hand rather
+  // than read from a content file (weak-spot practice, the learner's own
+  // texts); a typing line opens on the page that starts at nStart.
+  int StartWithText(int nType, CWindow* pParent, std::string strText, std::size_t nStart = 0);
+  // Where the typing line on screen is in its text: the start of its page,
+  // and whether the whole text is typed. False without a typing line.
+  bool GetTextPlace(std::size_t& nPageStart, bool& bAtEnd) const;
 
   void OnChar(unsigned nChar);
   void OnKeyDown(unsigned nVirtKey);
@@ -148,6 +152,7 @@ class CPracticeSession {
   // The text StartWithText gave, used instead of the content file.
   bool m_bGivenText = false;
   std::string m_strGivenText;
+  std::size_t m_nGivenStart = 0;
 
   int m_nCurrentType = 0;
   int m_nBuiltType = 0;

@@ -276,7 +276,8 @@ std::vector<CUserFolder::CEntry> CUserFolder::ListFiles(const std::string& strSu
       if (pUnreadableNames != nullptr) ++*pUnreadableNames;
       continue;
     }
-    arrEntries.push_back({gbkName, static_cast<long long>(st.st_size)});
+    const long long nChanged = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    arrEntries.push_back({gbkName, static_cast<long long>(st.st_size), nChanged});
   }
   ::closedir(pDir);
   return arrEntries;

@@ -65,6 +65,7 @@ class CUserFolder {
   struct CEntry {
     std::string m_gbkName;
     long long m_nSize = 0;
+    long long m_nChangedNs = 0;  // the last change of its data, nanoseconds since 1970
   };
   std::vector<CEntry> ListFiles(const std::string& strSuffix, int* pUnreadableNames = nullptr);
 
