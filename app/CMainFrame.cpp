@@ -62,6 +62,11 @@ bool CMainFrame::Create(const std::string& strUserFile, const std::string& strUs
   if (!CreatePopup({0, 0, cx, cy}, nullptr)) return false;
   SetCursor(CursorShape::kArrow);
   SetTimer(kCaptionTimer, kCaptionIntervalMs);
+  // In a window of its own, the window system moves the window by the drag
+  // strip; what is drawn never moves inside it.
+  const Rect rcStrip = DragStrip();
+  const Point ptStrip = ClientToScreen({rcStrip.left, rcStrip.top});
+  desktop.SetWindowDragArea(rcStrip.Offset(ptStrip.x - rcStrip.left, ptStrip.y - rcStrip.top));
   {
     CPainter dc = GetPainter();
     DrawAboutIcon(dc);
@@ -86,6 +91,7 @@ std::unique_ptr<CCoursePane> CMainFrame::MakePane(bool bEnglish) {
 }
 
 void CMainFrame::DestroyWindow() {
+  if (IsWindow() && CDesktop::Exists()) CDesktop::Get().SetWindowDragArea({});
   if (m_pEnglishPane) {
     m_pEnglishPane->DestroyWindow();
     m_pEnglishPane.reset();
@@ -101,15 +107,32 @@ void CMainFrame::DrawCaptionText(CPainter& dc, Color color) const {
   dc.TextOut(m_nCaptionX, m_nCaptionY, m_strCaption, CaptionFont(), color, BkMode::kTransparent);
 }
 
+Rect CMainFrame::CaptionTextInk() const {
+  // Some characters reach past the text's cell (a Chinese name's strokes
+  // stand a pixel above it), so the ink is measured glyph by glyph.
+  CFontEngine& fonts = CFontEngine::Instance();
+  const CTextFont font = CaptionFont();
+  Rect rcInk{m_nCaptionX, m_nCaptionY, m_nCaptionX + fonts.TextWidth(font, m_strCaption),
+             m_nCaptionY + fonts.LineHeight(font)};
+  int x = m_nCaptionX;
+  for (std::size_t i = 0; i < m_strCaption.size();) {
+    const CGlyph& g = fonts.GetGlyph(font, gbk::NextChar(m_strCaption, i));
+    if (g.m_nWidth > 0 && g.m_nHeight > 0)
+      rcInk = rcInk.Union({x + g.m_nLeft, m_nCaptionY + g.m_nTop, x + g.m_nLeft + g.m_nWidth,
+                           m_nCaptionY + g.m_nTop + g.m_nHeight});
+    x += g.m_nAdvance;
+  }
+  return rcInk;
+}
+
 void CMainFrame::EraseCaptionText(CPainter& dc) const {
   // Smoothed glyph edges would survive the text drawn again in the caption
-  // colour, so the text's cell is filled instead; the caption's edge stays.
-  CFontEngine& fonts = CFontEngine::Instance();
-  int w = fonts.TextWidth(CaptionFont(), m_strCaption);
-  int h = fonts.LineHeight(CaptionFont());
-  Rect rcText{m_nCaptionX, m_nCaptionY, m_nCaptionX + w, m_nCaptionY + h};
-  Rect rcInside = Rect{0, 0, GetClientRect().right, kCaptionHeight}.Deflate(1);
-  dc.FillRect(rcText.Intersect(rcInside), kCaptionColor);
+  // colour, so everything the text inked is filled instead.
+  const Rect rcCaption{0, 0, GetClientRect().right, kCaptionHeight};
+  const Rect rcInk = CaptionTextInk();
+  dc.FillRect(rcInk.Intersect(rcCaption), kCaptionColor);
+  // Ink on the caption's edge is mended by drawing the edge again.
+  if (!(rcInk.Intersect(rcCaption.Deflate(1)) == rcInk.Intersect(rcCaption))) dc.DrawEdge(rcCaption, kEdgeSunkenInner);
 }
 
 void CMainFrame::DrawAboutIcon(CPainter& dc) const { CDibImage().DrawMaskedIconFile(dc, filesystem_paths::RuntimeFilePath(kIconFile)); }
@@ -136,17 +159,7 @@ void CMainFrame::OnTimer(int) {
 }
 
 void CMainFrame::OnLButtonDown(unsigned nFlags, Point pt) {
-  m_ptPress = pt;
   m_bPressed = true;
-  if (DragStrip().Contains(pt)) {
-    m_bDragging = true;
-    // Only the caption strip follows the mouse while it is dragged.
-    Rect rc = GetWindowRect();
-    SetWindowPos({rc.left, rc.top, rc.left + m_cxScreen, rc.top + kCaptionHeight});
-    SetTopmost(false);
-    ShowWindow(true);
-    SetCapture();
-  }
   if (kAboutIconArea.Contains(pt)) {
     CAboutDlg dlg;
     dlg.DoModal();
@@ -157,26 +170,7 @@ void CMainFrame::OnLButtonDown(unsigned nFlags, Point pt) {
   CWindow::OnLButtonDown(nFlags, pt);
 }
 
-void CMainFrame::MoveWindowBy(Point pt, int nHeight) {
-  Rect rc = GetWindowRect();
-  int x = rc.left + pt.x - m_ptPress.x;
-  int y = rc.top + pt.y - m_ptPress.y;
-  SetWindowPos({x, y, x + m_cxScreen, y + nHeight});
-  SetTopmost(false);
-  ShowWindow(true);
-}
-
-void CMainFrame::OnMouseMove(unsigned nFlags, Point pt) {
-  if (m_bDragging) MoveWindowBy(pt, kCaptionHeight);
-  CWindow::OnMouseMove(nFlags, pt);
-}
-
 void CMainFrame::OnLButtonUp(unsigned nFlags, Point pt) {
-  if (m_bDragging) {
-    MoveWindowBy(pt, m_cyScreen);
-    m_bDragging = false;
-    ReleaseCapture();
-  }
   if (CloseBox().Contains(pt) && m_bPressed) {
     m_bPressed = false;
     // Destroying the main window ends the program; nothing of it may be

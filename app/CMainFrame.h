@@ -1,8 +1,10 @@
 #pragma once
 // The program's only top-level window: full screen, no frame, with its own
 // 20-pixel caption (about icon, moving caption text, pin box, close box) and
-// one course pane below it. The panes' commands::kToWubi and kToEnglish
-// swap the course. The object lives inside the application object; destroying the
+// one course pane below it. In a window of its own, the caption's drag strip
+// moves that window (the window system does the moving). The panes'
+// commands::kToWubi and kToEnglish swap the course. The object lives inside
+// the application object; destroying the
 // window never frees it.
 #include <memory>
 #include <string>
@@ -44,7 +46,6 @@ class CMainFrame : public CWindow {
   void OnTimer(int nId) override;
   void OnCommand(int nCommand) override;
   void OnLButtonDown(unsigned nFlags, Point pt) override;
-  void OnMouseMove(unsigned nFlags, Point pt) override;
   void OnLButtonUp(unsigned nFlags, Point pt) override;
   void OnSetCursor() override;
   void OnActivate(bool bActive) override;
@@ -55,9 +56,10 @@ class CMainFrame : public CWindow {
   Rect CloseBox() const;
   Rect PaneRect() const;
   void DrawCaptionText(CPainter& dc, Color color) const;
+  // Where the caption text leaves ink: its cell and whatever glyphs reach beyond it.
+  Rect CaptionTextInk() const;
   void EraseCaptionText(CPainter& dc) const;
   void DrawAboutIcon(CPainter& dc) const;
-  void MoveWindowBy(Point pt, int nHeight);
   void ToWubi();
   void ToEnglish();
   std::unique_ptr<CCoursePane> MakePane(bool bEnglish);
@@ -70,8 +72,6 @@ class CMainFrame : public CWindow {
   int m_nCaptionX = 40;
   int m_nCaptionY = 2;
   bool m_bPressed = false;
-  bool m_bDragging = false;
-  Point m_ptPress;
   std::unique_ptr<CCoursePane> m_pEnglishPane;
   std::unique_ptr<CCoursePane> m_pWubiPane;
 };

@@ -7,10 +7,9 @@
 
 bool CSplashWnd::Create() {
   if (!m_wndOwner.CreatePopup({0, 0, 0, 0}, nullptr, /*bVisible=*/false)) return false;
-  CPixelImage picture;
-  CDibImage().LoadResourceBitmap(kPicture, picture);
-  int w = picture.Width();
-  int h = picture.Height();
+  CDibImage().LoadResourceBitmap(kPicture, m_picture);
+  int w = m_picture.Width();
+  int h = m_picture.Height();
   CDesktop& desktop = CDesktop::Get();
   int x = (desktop.ScreenWidth() - w) / 2;
   int y = (desktop.ScreenHeight() - h) / 2;
@@ -26,13 +25,13 @@ void CSplashWnd::DestroyWindow() {
     SetCursor(CursorShape::kArrow);
   }
   if (m_wndOwner.IsWindow()) m_wndOwner.DestroyWindow();
+  m_picture = CPixelImage();
 }
 
 void CSplashWnd::OnPaint(CPainter& dc) {
-  CPixelImage picture;
-  if (!CDibImage().LoadResourceBitmap(kPicture, picture)) return;
+  if (m_picture.IsEmpty()) return;
   Rect rcClient = GetClientRect();
-  int w = std::min(rcClient.Width(), picture.Width());
-  int h = std::min(rcClient.Height(), picture.Height());
-  dc.Blit(0, 0, w, h, picture, 0, 0);
+  int w = std::min(rcClient.Width(), m_picture.Width());
+  int h = std::min(rcClient.Height(), m_picture.Height());
+  dc.Blit(0, 0, w, h, m_picture, 0, 0);
 }

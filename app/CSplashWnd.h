@@ -3,6 +3,7 @@
 // centred on the screen, owned by an invisible window so that it is not the
 // program's window.
 #include "platform/core/CWindow.h"
+#include "platform/gfx/CPixelImage.h"
 
 class CSplashWnd : public CWindow {
  public:
@@ -16,4 +17,5 @@ class CSplashWnd : public CWindow {
 
  private:
   CWindow m_wndOwner;
+  CPixelImage m_picture;  // decoded once, for the few paints of its short life
 };

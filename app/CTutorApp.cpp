@@ -1,5 +1,8 @@
 #include "CTutorApp.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "CSplashWnd.h"
 #include "CUserNameDlg.h"
 #include "CWelcomeDlg.h"
@@ -7,7 +10,9 @@
 #include "content/ContentKey.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileFault.h"
+#include "platform/core/CFileSystem.h"
 #include "platform/core/Keys.h"
+#include "platform/gfx/CGbk.h"
 
 CTutorApp::CTutorApp() { pages_setup::RegisterPages(m_catalog, *this); }
 
@@ -22,7 +27,11 @@ bool CTutorApp::InitInstance() {
   }
 
   CWelcomeDlg welcome;
-  if (welcome.DoModal() != kIdOk) return false;
+  if (welcome.DoModal() != kIdOk) {
+    // Refused for its size, the program could not start at all.
+    if (welcome.WasScreenRefused()) m_nExitCode = 1;
+    return false;
+  }
 
   // The dialog itself never cancels; only the program being closed from
   // outside ends it otherwise, and then there is no user to start with.
@@ -36,17 +45,43 @@ bool CTutorApp::InitInstance() {
   return true;
 }
 
+void CTutorApp::PrepareFirstScreen() {
+  m_startupTexts = DecipherStartupTexts();
+  CWelcomeDlg::PrepareText();
+}
+
+CTutorApp::StartupTexts CTutorApp::DecipherStartupTexts() {
+  StartupTexts texts;
+  try {
+    texts.m_strCodeTable = content::ReadContentText(kWubiCodeTableFile);
+    texts.m_strKnowledge = content::ReadContentText(kWubiKnowledgeFile);
+  } catch (const CFileFault& fault) {
+    // The file is named by the path that was tried, not by its name inside
+    // the content folder.
+    std::string strPath = filesystem_paths::ResolveContentPath(fault.GetFileName());
+    std::error_code error;
+    if (!strPath.empty()) strPath = std::filesystem::absolute(strPath, error).lexically_normal().string();
+    std::string strGbkPath;
+    gbk::FromUtf8(strPath.empty() ? fault.GetFileName() : strPath, strGbkPath);
+    texts.m_strFault = CFileFault(fault.GetCause(), strGbkPath).Message();
+  }
+  return texts;
+}
+
 bool CTutorApp::ReadStartupTexts() {
   // The Wubi course cannot work without these two texts, so a file that
   // cannot be read is reported with the framework's own file-error text and
-  // the program ends before any dialog.
-  try {
-    m_strWubiCodeTable = content::ReadContentText(kWubiCodeTableFile);
-    m_strWubiKnowledgeText = content::ReadContentText(kWubiKnowledgeFile);
-  } catch (const CFileFault& fault) {
-    CDesktop::Get().ShowMessageBox(fault.Message());
+  // the program ends before any dialog. They were deciphered while the
+  // window opened, unless the runner had no time for it.
+  StartupTexts texts = m_startupTexts ? std::move(*m_startupTexts) : DecipherStartupTexts();
+  m_startupTexts.reset();
+  if (!texts.m_strFault.empty()) {
+    std::fprintf(stderr, "%s\n", gbk::ToUtf8(texts.m_strFault).c_str());
+    CDesktop::Get().ShowMessageBox(texts.m_strFault);
     return false;
   }
+  m_strWubiCodeTable = std::move(texts.m_strCodeTable);
+  m_strWubiKnowledgeText = std::move(texts.m_strKnowledge);
   return true;
 }
 

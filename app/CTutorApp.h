@@ -3,6 +3,7 @@
 // deciphered, welcome box, user name, main window), keeps the two Wubi texts
 // for the whole run and ends the program. It is the one owner of program
 // state: the main window, the page catalog and the texts live here.
+#include <optional>
 #include <string>
 
 #include "CMainFrame.h"
@@ -17,6 +18,9 @@ class CTutorApp : public CApplicationBase {
 
   CTutorApp();
 
+  // Deciphers the Wubi texts and renders the welcome box's text while the
+  // window opens.
+  void PrepareFirstScreen() override;
   bool InitInstance() override;
   int ExitInstance() override;
   std::string GetNameAndVersion() const override;
@@ -31,6 +35,13 @@ class CTutorApp : public CApplicationBase {
   CPageCatalog& GetPageCatalog() { return m_catalog; }
 
  private:
+  // The two Wubi texts, or the file error that stopped their reading.
+  struct StartupTexts {
+    std::string m_strCodeTable;
+    std::string m_strKnowledge;
+    std::string m_strFault;  // GBK message naming the full path; empty when both were read
+  };
+  static StartupTexts DecipherStartupTexts();
   bool ReadStartupTexts();
   void OpenLearnerHistory(const std::string& strUserName);
 
@@ -40,5 +51,6 @@ class CTutorApp : public CApplicationBase {
   CMainFrame m_wndMain;
   std::string m_strWubiCodeTable;
   std::string m_strWubiKnowledgeText;
-  int m_nExitCode = 0;  // 1 when the program could not start its courses
+  std::optional<StartupTexts> m_startupTexts;  // from PrepareFirstScreen, until InitInstance takes them
+  int m_nExitCode = 0;  // 1 when the program could not start its courses or its screen is too small
 };

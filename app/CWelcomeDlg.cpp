@@ -6,6 +6,7 @@
 #include "DialogTemplates.h"
 #include "ShadowText.h"
 #include "platform/core/CDesktop.h"
+#include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
 #include "shell/CDibImage.h"
 
@@ -14,6 +15,9 @@ namespace {
 constexpr Color kShadow = Rgb(0x14, 0x14, 0x14);
 constexpr Color kTitleColor = Rgb(0x80, 0x9B, 0xEC);
 constexpr Color kBodyColor = Rgb(0xE6, 0xC8, 0xFE);
+
+CTextFont TitleFont() { return SongFont(28, 300); }
+CTextFont BodyFont() { return SongFont(21, 300); }
 
 const std::string& SmallScreenText() {
   static const std::string str = gbk::Text(u8"Sorry!!\r\nThis Program Only Can be use In 800*600 1024*768 >>>!!");
@@ -38,15 +42,23 @@ const std::string& BodyText() {
 
 CWelcomeDlg::CWelcomeDlg() : CDialogWindow(dialogtemplates::Find(kTemplate)) {}
 
+void CWelcomeDlg::PrepareText() {
+  CFontEngine& fonts = CFontEngine::Instance();
+  fonts.TextWidth(TitleFont(), TitleText());
+  fonts.TextWidth(BodyFont(), BodyText());
+}
+
 bool CWelcomeDlg::OnInitDialog() {
   bool bFocus = CDialogWindow::OnInitDialog();
   CDesktop& desktop = CDesktop::Get();
   if (desktop.ScreenWidth() < kMinScreenWidth || desktop.ScreenHeight() < kMinScreenHeight) {
     // The box says what the program says; the terminal also gets the size
-    // found and what can be done about it.
-    std::fprintf(stderr, "the screen is %dx%d, smaller than %dx%d (try --window %dx%d)\n",
-                 desktop.ScreenWidth(), desktop.ScreenHeight(), kMinScreenWidth, kMinScreenHeight, kMinScreenWidth,
-                 kMinScreenHeight);
+    // found and, where one would work here, the option that gives a larger screen.
+    const std::string strHint = desktop.Backend().HintForScreenOf({kMinScreenWidth, kMinScreenHeight});
+    std::fprintf(stderr, "the screen is %dx%d, smaller than %dx%d%s\n", desktop.ScreenWidth(),
+                 desktop.ScreenHeight(), kMinScreenWidth, kMinScreenHeight,
+                 strHint.empty() ? "" : (" (try " + strHint + ")").c_str());
+    m_bScreenRefused = true;
     desktop.ShowMessageBox(SmallScreenText());
     EndDialog(kIdCancel);
   }
@@ -63,8 +75,7 @@ void CWelcomeDlg::OnPaint(CPainter& dc) {
     surface = CPixelImage(rc.Width(), rc.Height(), 0);
   }
   CPainter memory(surface);
-  shadowtext::Draw(memory, {20, 25, rc.right - 20, 60}, TitleText(), SongFont(28, 300), kTitleColor, kShadow, 2);
-  shadowtext::Draw(memory, {20, 70, rc.right - 20, rc.bottom - 40}, BodyText(), SongFont(21, 300), kBodyColor,
-                   kShadow, 2);
+  shadowtext::Draw(memory, {20, 25, rc.right - 20, 60}, TitleText(), TitleFont(), kTitleColor, kShadow, 2);
+  shadowtext::Draw(memory, {20, 70, rc.right - 20, rc.bottom - 40}, BodyText(), BodyFont(), kBodyColor, kShadow, 2);
   dc.Blit(0, 0, rc.Width(), rc.Height(), surface, 0, 0);
 }

@@ -13,7 +13,16 @@ class CWelcomeDlg : public CDialogWindow {
 
   CWelcomeDlg();
 
+  // Renders the box's text into the font engine's cache, so its first paint
+  // only copies glyphs (run before the box, even on another thread).
+  static void PrepareText();
+  // The screen was too small: the box said so and ended with Cancel.
+  bool WasScreenRefused() const { return m_bScreenRefused; }
+
  protected:
   bool OnInitDialog() override;
   void OnPaint(CPainter& dc) override;
+
+ private:
+  bool m_bScreenRefused = false;
 };

@@ -1,6 +1,10 @@
 #include "CResourceRegistry.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 
 #include "../platform/core/CDesktop.h"
 #include "../platform/gfx/CGbk.h"
@@ -35,6 +39,18 @@ bool FindData(StoredKind kind, int nId, const std::uint8_t*& pData, std::size_t&
   return p != nullptr;
 }
 
+// The stored files are pages of the executable, which the kernel maps in
+// large runs; once a picture is decoded none of them is needed until the
+// next one is, so the whole store is handed back (a later read brings the
+// pages in again from the file). The store is page-aligned and never
+// written, so nothing else is touched and nothing is lost.
+void ReleaseStoredData() {
+  const auto nPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto nBegin = reinterpret_cast<std::uintptr_t>(detail::StoredData());
+  const auto nEnd = (nBegin + detail::StoredDataSize()) / nPage * nPage;
+  if (nBegin % nPage == 0 && nEnd > nBegin) ::madvise(reinterpret_cast<void*>(nBegin), nEnd - nBegin, MADV_DONTNEED);
+}
+
 ResourceInfo InfoOf(const StoredResource& r) {
   ResourceInfo info;
   info.m_nId = r.m_nId;
@@ -65,7 +81,9 @@ std::optional<CPixelImage> LoadBitmap(int nId) {
   const std::uint8_t* pData = nullptr;
   std::size_t nSize = 0;
   if (!FindData(StoredKind::kBitmap, nId, pData, nSize)) return std::nullopt;
-  return imagecodec::DecodeBmp(pData, nSize);
+  std::optional<CPixelImage> image = imagecodec::DecodeBmp(pData, nSize);
+  ReleaseStoredData();
+  return image;
 }
 
 bool FindBitmapData(int nId, const std::uint8_t*& pData, std::size_t& nSize) {

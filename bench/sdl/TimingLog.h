@@ -1,5 +1,6 @@
 #pragma once
-// Reading the program's timing log (DACTYRA_TIMING_LOG): "first-wait NS"
+// Reading the program's timing log (DACTYRA_TIMING_LOG): "first-present NS"
+// when the first pixels were shown, "first-wait NS"
 // with the monotonic clock when the first screen was up and the program
 // began to wait for input, "key NS" for each key typed, from taking its
 // event to presenting what it changed, and "click NS" the same for each

@@ -12,6 +12,11 @@ class CApplicationBase {
   virtual ~CApplicationBase() = default;
   virtual bool InitInstance() = 0;
   virtual int ExitInstance() { return 0; }
+  // Runs on a second thread while the window opens, so that work the first
+  // screen needs (reading its files, rendering its text) is done by the time
+  // the window is up. It may read files and use the font engine (which the
+  // other thread leaves alone meanwhile), and nothing of the desktop.
+  virtual void PrepareFirstScreen() {}
   // "Name 1.2.3" for --version; empty when the program has none.
   virtual std::string GetNameAndVersion() const { return {}; }
 

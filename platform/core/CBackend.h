@@ -77,4 +77,15 @@ class CBackend {
   virtual void SetTextInput(bool bOn) = 0;
   // The text on the desktop's clipboard, UTF-8; empty when it holds none.
   virtual std::string GetClipboardText() { return {}; }
+  // Where a press with the left button drags the program's own window (in
+  // screen pixels; empty for nowhere): the window system moves the window,
+  // and the program gets neither the press nor its release. A backend whose
+  // screen is the whole display has nothing to move and ignores it.
+  virtual void SetWindowDragArea(const Rect& rcScreen) { (void)rcScreen; }
+  // The command-line option that gives a screen of at least minimum here
+  // ("--window 800x600"), or "" when none would.
+  virtual std::string HintForScreenOf(Size minimum) const {
+    (void)minimum;
+    return {};
+  }
 };

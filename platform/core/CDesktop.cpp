@@ -111,6 +111,8 @@ int CDesktop::AskOkCancel(const std::string& gbkText, const std::string& gbkCapt
 void CDesktop::SetApplicationTitle(const std::string& title) { m_pImpl->m_strTitle = title; }
 const std::string& CDesktop::GetApplicationTitle() const { return m_pImpl->m_strTitle; }
 
+void CDesktop::SetWindowDragArea(const Rect& rcScreen) { m_backend.SetWindowDragArea(rcScreen); }
+
 void CDesktop::PlayWave(int nResourceId, const std::uint8_t* pData, std::size_t nSize) {
   Trace("sound", std::to_string(nResourceId));
   if (pData && nSize) m_backend.PlayWave(pData, nSize);
@@ -130,7 +132,12 @@ void CDesktop::SetTraceFile(const std::string& path) {
 void CDesktop::Trace(const std::string& kind, const std::string& textUtf8) {
   std::FILE* f = m_pImpl->m_pTrace;
   if (!f) return;
-  std::string line = std::to_string(m_backend.NowMs()) + " " + kind + " ";
+  std::fputs(TraceLine(m_backend.NowMs(), kind, textUtf8).c_str(), f);
+  std::fflush(f);
+}
+
+std::string CDesktop::TraceLine(std::int64_t nTimeMs, const std::string& kind, const std::string& textUtf8) {
+  std::string line = std::to_string(nTimeMs) + " " + kind + " ";
   for (char c : textUtf8) {
     if (c == '\r')
       line += "\\r";
@@ -139,9 +146,7 @@ void CDesktop::Trace(const std::string& kind, const std::string& textUtf8) {
     else
       line += c;
   }
-  line += '\n';
-  std::fputs(line.c_str(), f);
-  std::fflush(f);
+  return line + '\n';
 }
 
 void CDesktop::PresentNow() {

@@ -61,6 +61,10 @@ class CDesktop {
   void SetApplicationTitle(const std::string& title);
   const std::string& GetApplicationTitle() const;
 
+  // Where a press drags the program's own window (screen pixels; empty for
+  // nowhere), for the window system to move it.
+  void SetWindowDragArea(const Rect& rcScreen);
+
   // Sound and shell, both traced.
   void PlayWave(int nResourceId, const std::uint8_t* pData, std::size_t nSize);
   void OpenUrl(const std::string& url);
@@ -69,6 +73,9 @@ class CDesktop {
   // the cursor's shape, with the clock time.
   void SetTraceFile(const std::string& path);
   void Trace(const std::string& kind, const std::string& textUtf8);
+  // One line of the trace: the time, the kind and the text with its line
+  // breaks written as \r and \n.
+  static std::string TraceLine(std::int64_t nTimeMs, const std::string& kind, const std::string& textUtf8);
 
   // Work that may take long without changing the screen (flushing a saved
   // file to the disk) runs right after the loop next presents, so it never

@@ -28,6 +28,12 @@ class CHeadlessBackend : public CBackend, private IScriptTarget {
   void SetCursorShape(CursorShape shape) override { m_cursor = shape; }
   void SetTextInput(bool bOn) override { m_bTextInput = bOn; }
   std::string GetClipboardText() override { return m_strClipboard; }
+  // The headless screen is a whole display: nothing to move; kept for tests.
+  void SetWindowDragArea(const Rect& rcScreen) override { m_rcDragArea = rcScreen; }
+  const Rect& GetWindowDragArea() const { return m_rcDragArea; }
+  std::string HintForScreenOf(Size minimum) const override {
+    return "--screen " + std::to_string(minimum.cx) + "x" + std::to_string(minimum.cy);
+  }
 
   // The calendar clock reads nUnixSeconds now and moves on with the virtual clock.
   void SetWallClock(std::int64_t nUnixSeconds) override {
@@ -61,6 +67,7 @@ class CHeadlessBackend : public CBackend, private IScriptTarget {
   bool m_bEnded = false;
   CaretOverlay m_caret;
   CursorShape m_cursor = CursorShape::kArrow;
+  Rect m_rcDragArea;
   bool m_bTextInput = false;
   int m_nWaves = 0;
   int m_nPresents = 0;

@@ -1,9 +1,9 @@
 #include "CGbk.h"
 
-#include <unordered_map>
 
 namespace gbk::detail {
 extern const std::uint16_t kGbkToUnicode[0x10000];
+extern const std::uint16_t kUnicodeToGbk[0x10000];
 }
 
 namespace gbk {
@@ -72,21 +72,12 @@ bool ReadUtf8(std::string_view s, std::size_t& i, char32_t& cp) {
   return true;
 }
 
-// Unicode -> GBK bytes (lead << 8 | trail, or a single byte), built once from
-// the decoding table. Where two codes decode to one character the first code
-// wins, so the encoder is stable.
-const std::unordered_map<char32_t, std::uint16_t>& EncodeTable() {
-  static const std::unordered_map<char32_t, std::uint16_t> table = [] {
-    std::unordered_map<char32_t, std::uint16_t> t;
-    t.reserve(24000);
-    for (unsigned b = 0; b <= 0x80; ++b) t.emplace(detail::kGbkToUnicode[b], static_cast<std::uint16_t>(b));
-    for (unsigned code = 0x8140; code <= 0xFEFE; ++code) {
-      char32_t cp = detail::kGbkToUnicode[code];
-      if (cp != 0xFFFD) t.emplace(cp, static_cast<std::uint16_t>(code));
-    }
-    return t;
-  }();
-  return table;
+// GBK bytes (lead << 8 | trail, or a single byte) of a character; false when
+// it has none.
+bool EncodeChar(char32_t cp, std::uint16_t& nCode) {
+  if (cp > 0xFFFF) return false;
+  nCode = detail::kUnicodeToGbk[cp];
+  return nCode != 0xFFFF;
 }
 
 }  // namespace
@@ -129,7 +120,6 @@ std::string ToUtf8(std::string_view gbkText) {
 bool FromUtf8(std::string_view utf8, std::string& gbkOut) {
   gbkOut.clear();
   gbkOut.reserve(utf8.size());
-  const auto& table = EncodeTable();
   bool bAll = true;
   for (std::size_t i = 0; i < utf8.size();) {
     char32_t cp = 0;
@@ -138,15 +128,15 @@ bool FromUtf8(std::string_view utf8, std::string& gbkOut) {
       bAll = false;
       continue;
     }
-    auto it = table.find(cp);
-    if (it == table.end()) {
+    std::uint16_t nCode = 0;
+    if (!EncodeChar(cp, nCode)) {
       gbkOut += '?';
       bAll = false;
-    } else if (it->second < 0x100) {
-      gbkOut += static_cast<char>(it->second);
+    } else if (nCode < 0x100) {
+      gbkOut += static_cast<char>(nCode);
     } else {
-      gbkOut += static_cast<char>(it->second >> 8);
-      gbkOut += static_cast<char>(it->second & 0xFF);
+      gbkOut += static_cast<char>(nCode >> 8);
+      gbkOut += static_cast<char>(nCode & 0xFF);
     }
   }
   return bAll;

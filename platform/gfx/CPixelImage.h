@@ -1,7 +1,9 @@
 #pragma once
 // A device-independent picture held as 32-bit 0x00RRGGBB pixels, top row first.
 // Bitmap resources, memory drawing surfaces and the screen itself are all of
-// this form; a CPainter draws into one.
+// this form; a CPainter draws into one. A picture normally owns its pixels;
+// the screen may instead lie in memory of the window system's (Attach), so
+// that what is drawn is what is shown, without a copy.
 #include <cstdint>
 #include <vector>
 
@@ -11,12 +13,25 @@ class CPixelImage {
  public:
   CPixelImage() = default;
   CPixelImage(int nWidth, int nHeight, Color fill = 0);
+  // Copies own their pixels, whatever the original does.
+  CPixelImage(const CPixelImage& other);
+  CPixelImage& operator=(const CPixelImage& other);
+  CPixelImage(CPixelImage&& other) noexcept;
+  CPixelImage& operator=(CPixelImage&& other) noexcept;
+
+  // Draws from now on into nWidth x nHeight pixels at pPixels, rows back to
+  // back, which the caller keeps alive until Detach (or another Attach); the
+  // pixels there are left as they are.
+  void Attach(Color* pPixels, int nWidth, int nHeight);
+  // Takes a copy of the attached pixels into memory of its own.
+  void Detach();
+  bool IsAttached() const { return m_pPixels != nullptr && m_arrPixels.empty(); }
 
   int Width() const { return m_nWidth; }
   int Height() const { return m_nHeight; }
   bool IsEmpty() const { return m_nWidth <= 0 || m_nHeight <= 0; }
-  Color* Row(int y) { return m_arrPixels.data() + static_cast<std::size_t>(y) * m_nWidth; }
-  const Color* Row(int y) const { return m_arrPixels.data() + static_cast<std::size_t>(y) * m_nWidth; }
+  Color* Row(int y) { return m_pPixels + static_cast<std::size_t>(y) * m_nWidth; }
+  const Color* Row(int y) const { return m_pPixels + static_cast<std::size_t>(y) * m_nWidth; }
   Color GetPixel(int x, int y) const { return Row(y)[x]; }
   void SetPixel(int x, int y, Color c) { Row(y)[x] = c; }
   void Fill(Color c);
@@ -33,5 +48,6 @@ class CPixelImage {
   int m_nHeight = 0;
   int m_nSourceBits = 24;
   int m_nSourceColors = 0;
-  std::vector<Color> m_arrPixels;
+  std::vector<Color> m_arrPixels;  // empty when attached
+  Color* m_pPixels = nullptr;      // the first row: in m_arrPixels, or attached memory
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The backend with a real window, built by the SDL library when it is part of
-// the build. Returns null (after saying why on standard error) when no window
-// can be opened.
+// the build. Returns null (with the reason in strProblem) when no window can
+// be opened.
 #include <memory>
 #include <string>
 
@@ -13,4 +13,8 @@ struct RealBackendOptions {
   std::string m_strTitle;  // the application's title, for the window system
 };
 
-std::unique_ptr<CBackend> CreateRealBackend(const RealBackendOptions& options);
+std::unique_ptr<CBackend> CreateRealBackend(const RealBackendOptions& options, std::string& strProblem);
+
+// A message box that needs no window of ours and none of our fonts, for the
+// refusals at start-up; nothing where the build has no real window.
+void ShowRefusalBox(const std::string& strTitle, const std::string& strTextUtf8);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../core/CDesktop.h"
@@ -161,12 +162,35 @@ CFileLocations ChooseLocations(const Options& o) {
 
 // Each missing family is named once; without any face no text could be
 // drawn, and a program of empty boxes is no use to anyone.
-bool CheckFonts() {
-  std::vector<std::string> arrProblems;
-  const bool bAnyFace = CFontEngine::Instance().CheckFaces(arrProblems);
-  for (const std::string& str : arrProblems) std::fprintf(stderr, "%s\n", str.c_str());
-  if (!bAnyFace) std::fprintf(stderr, "no font file found: the program cannot draw any text\n");
-  return bAnyFace;
+struct FontCheck {
+  bool m_bAnyFace = false;
+  std::vector<std::string> m_arrProblems;
+};
+
+FontCheck CheckFonts() {
+  FontCheck check;
+  check.m_bAnyFace = CFontEngine::Instance().CheckFaces(check.m_arrProblems);
+  return check;
+}
+
+std::string FontRefusal(const FontCheck& check) {
+  std::string str;
+  for (const std::string& strLine : check.m_arrProblems) str += strLine + "\n";
+  return str + "no font file found: the program cannot draw any text";
+}
+
+// A refusal before the desktop exists: on standard error, in the trace, and
+// in a box of its own (a start from the desktop's menu has no terminal).
+int Refuse(const Options& o, const std::string& strTitle, const std::string& strTextUtf8) {
+  std::fprintf(stderr, "%s\n", strTextUtf8.c_str());
+  if (!o.m_strTrace.empty()) {
+    if (std::FILE* f = std::fopen(o.m_strTrace.c_str(), "w")) {
+      std::fputs(CDesktop::TraceLine(0, "msgbox", strTextUtf8).c_str(), f);
+      std::fclose(f);
+    }
+  }
+  if (!o.m_bHeadless) ShowRefusalBox(strTitle, strTextUtf8);
+  return 1;
 }
 
 }  // namespace
@@ -177,36 +201,42 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  const std::string strProgram = BaseName(argc > 0 ? argv[0] : "");
   if (o.m_bHelp) {
-    std::printf("Usage: %s [options]\n%s", BaseName(argc > 0 ? argv[0] : "").c_str(), kUsage);
+    std::printf("Usage: %s [options]\n%s", strProgram.c_str(), kUsage);
     return 0;
   }
   if (o.m_bVersion) {
     const std::string strVersion = app.GetNameAndVersion();
-    std::printf("%s\n", strVersion.empty() ? BaseName(argc > 0 ? argv[0] : "").c_str() : strVersion.c_str());
+    std::printf("%s\n", strVersion.empty() ? strProgram.c_str() : strVersion.c_str());
     return 0;
   }
   const CFileLocations locations = ChooseLocations(o);
   std::string strProblem;
-  if (!locations.PrepareUserDir(strProblem)) {
-    std::fprintf(stderr, "%s: %s\n", BaseName(argc > 0 ? argv[0] : "").c_str(), strProblem.c_str());
-    return 1;
-  }
+  if (!locations.PrepareUserDir(strProblem)) return Refuse(o, strProgram, strProgram + ": " + strProblem);
   // Saves that a crash cut short left their temporary files behind.
   CUserFolder(locations.GetUserDir()).RemoveStaleTemporaries();
   filesystem_paths::SetLocations(locations);
   app.SetFileLocations(locations);
 
-  if (!CheckFonts()) return 1;
+  std::unique_ptr<CScriptDriver> pDriver;
+  if (!o.m_strScript.empty()) {
+    pDriver = std::make_unique<CScriptDriver>();
+    if (!pDriver->LoadFile(o.m_strScript)) return 2;
+  }
+
+  // The fonts are looked for (fontconfig's start is slow) and the first
+  // screen is prepared while the window system opens the window; nothing
+  // touches the font engine on this thread until the other is done.
+  FontCheck fonts;
+  std::thread prepare([&fonts, &app] {
+    fonts = CheckFonts();
+    if (fonts.m_bAnyFace) app.PrepareFirstScreen();
+  });
 
   std::unique_ptr<CBackend> pBackend;
   CHeadlessBackend* pHeadless = nullptr;
   if (o.m_bHeadless) {
-    std::unique_ptr<CScriptDriver> pDriver;
-    if (!o.m_strScript.empty()) {
-      pDriver = std::make_unique<CScriptDriver>();
-      if (!pDriver->LoadFile(o.m_strScript)) return 2;
-    }
     auto p = std::make_unique<CHeadlessBackend>(o.m_screen, std::move(pDriver));
     pHeadless = p.get();
     pHeadless->SetWallClock(o.m_nWallClock);
@@ -215,15 +245,21 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     RealBackendOptions real;
     real.m_window = o.m_window;
     real.m_nScale = o.m_nScale;
-    real.m_strTitle = BaseName(argc > 0 ? argv[0] : "");
-    pBackend = CreateRealBackend(real);
-    if (!pBackend) return 1;
+    real.m_strTitle = strProgram;
+    pBackend = CreateRealBackend(real, strProblem);
   }
+  prepare.join();
+  if (!fonts.m_bAnyFace) {
+    pBackend.reset();
+    return Refuse(o, strProgram, FontRefusal(fonts));
+  }
+  for (const std::string& str : fonts.m_arrProblems) std::fprintf(stderr, "%s\n", str.c_str());
+  if (!pBackend) return Refuse(o, strProgram, strProblem);
 
   int nExit = 0;
   {
     CDesktop desk(*pBackend);
-    desk.SetApplicationTitle(BaseName(argc > 0 ? argv[0] : ""));
+    desk.SetApplicationTitle(strProgram);
     if (!o.m_strTrace.empty()) desk.SetTraceFile(o.m_strTrace);
 #ifdef DACTYRA_HAVE_DIALOGS
     InstallMessageBoxes(desk);

@@ -57,57 +57,63 @@ namespace {
 
 // A window that does not fit would open partly off the screen, where nothing
 // shows that anything is wrong: it is refused, saying both sizes.
-bool WindowFitsDisplay(const SDL_Rect& rcWin, Size window, int nScale) {
+bool WindowFitsDisplay(const SDL_Rect& rcWin, Size window, int nScale, std::string& strProblem) {
   SDL_Rect rcDisplay;
   if (SDL_GetDisplayBounds(0, &rcDisplay) != 0) return true;  // nothing to compare with
   if (rcWin.w <= rcDisplay.w && rcWin.h <= rcDisplay.h) return true;
+  char szText[200];
   if (nScale == 1) {
-    std::fprintf(stderr, "the window of %dx%d is larger than the screen of %dx%d\n", window.cx, window.cy,
-                 rcDisplay.w, rcDisplay.h);
+    std::snprintf(szText, sizeof szText, "the window of %dx%d is larger than the screen of %dx%d", window.cx,
+                  window.cy, rcDisplay.w, rcDisplay.h);
   } else {
-    std::fprintf(stderr, "the window of %dx%d at scale %d (%dx%d pixels) is larger than the screen of %dx%d\n",
-                 window.cx, window.cy, nScale, rcWin.w, rcWin.h, rcDisplay.w, rcDisplay.h);
+    std::snprintf(szText, sizeof szText,
+                  "the window of %dx%d at scale %d (%dx%d pixels) is larger than the screen of %dx%d", window.cx,
+                  window.cy, nScale, rcWin.w, rcWin.h, rcDisplay.w, rcDisplay.h);
   }
+  strProblem = szText;
   return false;
 }
 
+std::string WithSdlError(const char* pszWhat) { return std::string(pszWhat) + ": " + SDL_GetError(); }
+
 }  // namespace
 
-std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& options) {
+std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& options, std::string& strProblem) {
   SetHints();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    strProblem = WithSdlError("cannot open a window");
     return nullptr;
   }
   // SDL reads the hint from the SDL_VIDEODRIVER environment setting.
   const char* pszDriver = SDL_GetCurrentVideoDriver();
   const char* pszAsked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (sdlvideo::MeansNoScreen(pszDriver ? pszDriver : "", pszAsked ? pszAsked : "")) {
-    std::fprintf(stderr, "no display: set DISPLAY, or use --headless\n");
+    strProblem = "no display: set DISPLAY, or use --headless";
     SDL_Quit();
     return nullptr;
   }
   const int nScale = std::clamp(options.m_nScale, 1, 8);
   Size screen;
   SDL_Rect rcWin{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
-  if (options.m_window.cx > 0 && options.m_window.cy > 0) {
+  const bool bWindowed = options.m_window.cx > 0 && options.m_window.cy > 0;
+  if (bWindowed) {
     screen = options.m_window;
     rcWin.w = screen.cx * nScale;
     rcWin.h = screen.cy * nScale;
-    if (!WindowFitsDisplay(rcWin, screen, nScale)) {
+    if (!WindowFitsDisplay(rcWin, screen, nScale, strProblem)) {
       SDL_Quit();
       return nullptr;
     }
   } else {
     if (SDL_GetDisplayBounds(0, &rcWin) != 0) {
-      std::fprintf(stderr, "cannot find the display's size: %s\n", SDL_GetError());
+      strProblem = WithSdlError("cannot find the display's size");
       SDL_Quit();
       return nullptr;
     }
     screen = {rcWin.w / nScale, rcWin.h / nScale};
   }
   if (screen.cx <= 0 || screen.cy <= 0) {
-    std::fprintf(stderr, "the display is too small for a scale of %d\n", nScale);
+    strProblem = "the display is too small for a scale of " + std::to_string(nScale);
     SDL_Quit();
     return nullptr;
   }
@@ -115,33 +121,63 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& option
   SDL_Window* pWindow = SDL_CreateWindow(strTitle.c_str(), rcWin.x, rcWin.y, rcWin.w, rcWin.h,
                                          SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
   if (!pWindow || !SDL_GetWindowSurface(pWindow)) {
-    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    strProblem = WithSdlError("cannot open a window");
     if (pWindow) SDL_DestroyWindow(pWindow);
     SDL_Quit();
     return nullptr;
   }
-  std::unique_ptr<CSdlBackend> p(new CSdlBackend(pWindow, screen, nScale));
-  if (!options.m_strTimingLog.empty()) p->OpenTimingLog(options.m_strTimingLog);
+  std::unique_ptr<CSdlBackend> p(new CSdlBackend(pWindow, screen, nScale, options.m_strTimingLog));
+  p->m_bWindowed = bWindowed;
   return p;
 }
 
-CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size screen, int nScale)
+CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size screen, int nScale, const std::string& strTimingLog)
     : m_pWindow(pWindow),
-      m_screen(screen.cx, screen.cy, kDesktopColor),
       m_nScale(nScale),
       m_pSound(std::make_unique<CSdlSound>()),
       m_nDisplayFd(x11connection::DisplayFd(pWindow)) {
+  if (!strTimingLog.empty()) OpenTimingLog(strTimingLog);
   // SDL starts with text input on; keys of the practice screens must never
   // reach an input method.
   SDL_StopTextInput();
   SDL_RaiseWindow(m_pWindow);
   SDL_SetWindowInputFocus(m_pWindow);
-  if (SDL_Surface* s = SDL_GetWindowSurface(m_pWindow)) {
+  SDL_Surface* s = SDL_GetWindowSurface(m_pWindow);
+  if (CanDrawInto(s, screen)) {
+    m_screen.Attach(static_cast<Color*>(s->pixels), screen.cx, screen.cy);
+    m_screen.Fill(kDesktopColor);
+  } else {
+    m_screen = CPixelImage(screen.cx, screen.cy, kDesktopColor);
     // What an enlarged screen does not cover keeps the desktop colour.
-    SDL_FillRect(s, nullptr,
-                 SDL_MapRGB(s->format, RedOf(kDesktopColor), GreenOf(kDesktopColor), BlueOf(kDesktopColor)));
+    if (s) SDL_FillRect(s, nullptr, MapColor(s, kDesktopColor));
   }
   PresentAll();
+}
+
+bool CSdlBackend::CanDrawInto(const SDL_Surface* s, Size screen) const {
+  // The screen can simply be the window's surface where a pixel is a pixel
+  // of ours: no enlarging, our own 0x00RRGGBB layout, rows back to back.
+  return s != nullptr && m_nScale == 1 && !SDL_MUSTLOCK(s) && IsPlainRgb32(s->format) && s->format->Amask == 0 &&
+         s->w == screen.cx && s->h == screen.cy && s->pitch == s->w * 4 && s->pixels != nullptr;
+}
+
+std::uint32_t CSdlBackend::MapColor(const SDL_Surface* s, Color c) {
+  return SDL_MapRGB(s->format, RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+void CSdlBackend::RebindSurface() {
+  // SDL makes the surface anew after the window system changed the window's
+  // size; until it is asked for the new one the old one still holds the screen.
+  const Size screen{m_screen.Width(), m_screen.Height()};
+  m_screen.Detach();
+  SDL_Surface* s = SDL_GetWindowSurface(m_pWindow);
+  if (!CanDrawInto(s, screen)) {
+    if (s) SDL_FillRect(s, nullptr, MapColor(s, kDesktopColor));
+    return;
+  }
+  const CPixelImage shown = std::move(m_screen);
+  m_screen.Attach(static_cast<Color*>(s->pixels), screen.cx, screen.cy);
+  std::copy(shown.Row(0), shown.Row(0) + static_cast<std::size_t>(screen.cx) * screen.cy, m_screen.Row(0));
 }
 
 CSdlBackend::~CSdlBackend() {
@@ -180,7 +216,45 @@ void CSdlBackend::Present(const std::vector<Rect>& arrDirty, const CaretOverlay&
 
 void CSdlBackend::PresentAll() { CopyRects({{0, 0, m_screen.Width(), m_screen.Height()}}); }
 
+void CSdlBackend::UpdateInPlace(const std::vector<Rect>& arrScreenRects) {
+  const Rect rcScreen{0, 0, m_screen.Width(), m_screen.Height()};
+  m_arrUpdate.clear();
+  for (const Rect& rc : arrScreenRects) {
+    const Rect rcPart = rc.Intersect(rcScreen);
+    if (!rcPart.IsEmpty()) m_arrUpdate.push_back(ToSdl(rcPart));
+  }
+  // The caret is shown inverted over what lies under it only while the
+  // window system takes the pixels; the screen itself never holds it.
+  const Rect rcCaret = m_caret.m_bVisible ? m_caret.m_rcScreen.Intersect(rcScreen) : Rect{};
+  auto invert = [&] {
+    for (int y = rcCaret.top; y < rcCaret.bottom; ++y)
+      for (Color* p = m_screen.Row(y) + rcCaret.left; p != m_screen.Row(y) + rcCaret.right; ++p) *p ^= 0xFFFFFF;
+  };
+  if (!rcCaret.IsEmpty()) {
+    invert();
+    m_arrUpdate.push_back(ToSdl(rcCaret));
+  }
+  // SDL hands the pixels to the window system before it returns.
+  const bool bShown =
+      m_arrUpdate.empty() ||
+      SDL_UpdateWindowSurfaceRects(m_pWindow, m_arrUpdate.data(), static_cast<int>(m_arrUpdate.size())) == 0;
+  if (!rcCaret.IsEmpty()) invert();
+  if (!bShown) {
+    // The surface went with a change of the window's size.
+    RebindSurface();
+    if (m_screen.IsAttached())
+      SDL_UpdateWindowSurface(m_pWindow);
+    else
+      CopyRects({rcScreen});
+  }
+}
+
 void CSdlBackend::CopyRects(const std::vector<Rect>& arrScreenRects) {
+  if (m_screen.IsAttached()) {
+    UpdateInPlace(arrScreenRects);
+    NoteFirstPresent();
+    return;
+  }
   SDL_Surface* s = SDL_GetWindowSurface(m_pWindow);
   if (!s) return;
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
@@ -213,6 +287,15 @@ void CSdlBackend::CopyRects(const std::vector<Rect>& arrScreenRects) {
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   if (!m_arrUpdate.empty())
     SDL_UpdateWindowSurfaceRects(m_pWindow, m_arrUpdate.data(), static_cast<int>(m_arrUpdate.size()));
+  NoteFirstPresent();
+}
+
+void CSdlBackend::NoteFirstPresent() {
+  if (m_pTiming && !m_bPresented) {
+    std::fprintf(m_pTiming, "first-present %lld\n", static_cast<long long>(SteadyNs()));
+    std::fflush(m_pTiming);
+  }
+  m_bPresented = true;
 }
 
 // ---- input ----
@@ -388,8 +471,11 @@ void CSdlBackend::TranslateWindow(const SDL_WindowEvent& win) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       Push(InputKind::kFocusOut, win.timestamp);
       break;
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (m_screen.IsAttached()) RebindSurface();
+      PresentAll();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
       // The window system lost what was shown (or the surface was made anew).
       PresentAll();
@@ -397,6 +483,35 @@ void CSdlBackend::TranslateWindow(const SDL_WindowEvent& win) {
     default:
       break;
   }
+}
+
+std::string CSdlBackend::HintForScreenOf(Size minimum) const {
+  // Only an option that works on this display is worth naming.
+  SDL_Rect rcDisplay;
+  if (SDL_GetDisplayBounds(0, &rcDisplay) != 0 || rcDisplay.w < minimum.cx || rcDisplay.h < minimum.cy) return {};
+  if (m_bWindowed) return "--window " + std::to_string(minimum.cx) + "x" + std::to_string(minimum.cy);
+  return m_nScale > 1 ? "--scale 1" : std::string();
+}
+
+void CSdlBackend::SetWindowDragArea(const Rect& rcScreen) {
+  // Full screen there is nowhere to move to.
+  if (!m_bWindowed || rcScreen == m_rcDragArea) return;
+  m_rcDragArea = rcScreen;
+  // The window is borderless, so the window manager offers no title bar of
+  // its own: the hit test tells it where ours is, and it moves the window.
+  SDL_SetWindowHitTest(m_pWindow, m_rcDragArea.IsEmpty() ? nullptr : &CSdlBackend::HitTest, this);
+}
+
+SDL_HitTestResult CSdlBackend::HitTest(SDL_Window*, const SDL_Point* pPoint, void* pData) {
+  const auto* pThis = static_cast<const CSdlBackend*>(pData);
+  return pThis->m_rcDragArea.Contains(pThis->ToScreen(pPoint->x, pPoint->y)) ? SDL_HITTEST_DRAGGABLE
+                                                                             : SDL_HITTEST_NORMAL;
+}
+
+void ShowStandaloneMessageBox(const std::string& strTitle, const std::string& strTextUtf8) {
+  // SDL draws this box itself, in a window of its own: it needs neither our
+  // window nor our fonts. Where no box can be shown, standard error has said it.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, strTitle.c_str(), strTextUtf8.c_str(), nullptr);
 }
 
 // ---- cursor, text input, sound, shell ----

@@ -23,10 +23,14 @@ struct SdlBackendOptions {
   std::string m_strTimingLog;  // where to write presenting times; empty for none
 };
 
+// A message box of SDL's own, for refusals before any window of ours exists
+// (or when our fonts cannot draw one); returns when it is closed.
+void ShowStandaloneMessageBox(const std::string& strTitle, const std::string& strTextUtf8);
+
 class CSdlBackend : public CBackend {
  public:
-  // Null (after saying why on standard error) when no window can be opened.
-  static std::unique_ptr<CSdlBackend> Create(const SdlBackendOptions& options);
+  // Null (with the reason in strProblem) when no window can be opened.
+  static std::unique_ptr<CSdlBackend> Create(const SdlBackendOptions& options, std::string& strProblem);
   ~CSdlBackend() override;
 
   Size GetScreenSize() const override { return {m_screen.Width(), m_screen.Height()}; }
@@ -39,14 +43,24 @@ class CSdlBackend : public CBackend {
   void SetCursorShape(CursorShape shape) override;
   void SetTextInput(bool bOn) override;
   std::string GetClipboardText() override;
+  std::string HintForScreenOf(Size minimum) const override;
+  void SetWindowDragArea(const Rect& rcScreen) override;
 
   SDL_Window* GetWindow() const { return m_pWindow; }
 
  private:
-  CSdlBackend(SDL_Window* pWindow, Size screen, int nScale);
+  CSdlBackend(SDL_Window* pWindow, Size screen, int nScale, const std::string& strTimingLog);
   void OpenTimingLog(const std::string& path);
   void PresentAll();
+  bool CanDrawInto(const SDL_Surface* s, Size screen) const;
+  static std::uint32_t MapColor(const SDL_Surface* s, Color c);
+  void RebindSurface();
+  // Presents rectangles of a screen that is the window's surface itself.
+  void UpdateInPlace(const std::vector<Rect>& arrScreenRects);
+  // Copies rectangles of a screen of our own into the window's surface.
   void CopyRects(const std::vector<Rect>& arrScreenRects);
+  void NoteFirstPresent();
+  static SDL_HitTestResult HitTest(SDL_Window* pWindow, const SDL_Point* pPoint, void* pData);
   void SleepUntilInput(int nTimeoutMs);
   void Translate(const SDL_Event& e);
   void TranslateKey(const SDL_KeyboardEvent& key);
@@ -61,8 +75,12 @@ class CSdlBackend : public CBackend {
   void NoteKeyPresented();
 
   SDL_Window* m_pWindow;
+  // The window's surface itself when its pixels are laid out as ours (no
+  // scale): drawn into directly. Otherwise a picture of our own, copied.
   CPixelImage m_screen;
   int m_nScale;
+  bool m_bWindowed = false;  // a window of its own size, not the whole display
+  Rect m_rcDragArea;         // screen pixels where a press moves the window
   CaretOverlay m_caret;
   std::vector<std::uint32_t> m_arrScratch;  // for window surfaces of other formats
   std::vector<SDL_Rect> m_arrUpdate;
@@ -78,10 +96,12 @@ class CSdlBackend : public CBackend {
   int m_nDisplayFd;  // the X connection slept on; -1 for other video drivers
   CChildLauncher m_children;
 
-  // Timing log (benchmarks): when the first wait began, and for each key
+  // Timing log (benchmarks): when the first pixels were presented and when
+  // the first wait began, and for each key
   // typed the time from taking its event to presenting what it changed.
   std::FILE* m_pTiming = nullptr;
   bool m_bWaited = false;
+  bool m_bPresented = false;
   std::int64_t m_nKeyTakenNs = -1;
   std::int64_t m_nClickTakenNs = -1;  // a left-button release, in the same way
 };

@@ -6,7 +6,7 @@
 #include "../runner/RealBackend.h"
 #include "CSdlBackend.h"
 
-std::unique_ptr<CBackend> CreateRealBackend(const RealBackendOptions& options) {
+std::unique_ptr<CBackend> CreateRealBackend(const RealBackendOptions& options, std::string& strProblem) {
   SdlBackendOptions sdl;
   sdl.m_window = options.m_window;
   sdl.m_nScale = options.m_nScale;
@@ -15,5 +15,9 @@ std::unique_ptr<CBackend> CreateRealBackend(const RealBackendOptions& options) {
   sdl.m_strTitle = program_invocation_short_name;
   // Benchmarks ask for the presenting times through the environment.
   if (const char* psz = std::getenv("DACTYRA_TIMING_LOG")) sdl.m_strTimingLog = psz;
-  return CSdlBackend::Create(sdl);
+  return CSdlBackend::Create(sdl, strProblem);
+}
+
+void ShowRefusalBox(const std::string& strTitle, const std::string& strTextUtf8) {
+  ShowStandaloneMessageBox(strTitle, strTextUtf8);
 }

@@ -120,7 +120,10 @@ TEST_F(FileLocations, AUserFolderThatCannotBeMadeEndsTheProgramWithOneMessage) {
   const std::string strOutput = ReadFile("output.txt");
   EXPECT_NE(strOutput.find((m_dir / "home/.local/share/dactyra").string()), std::string::npos) << strOutput;
   EXPECT_EQ(std::count(strOutput.begin(), strOutput.end(), '\n'), 1) << strOutput;
-  EXPECT_FALSE(Exists("trace.txt"));
+  // The same message, in a box of its own.
+  const std::vector<std::string> arrBoxes = Trace("msgbox");
+  ASSERT_EQ(arrBoxes.size(), 1u);
+  EXPECT_NE(strOutput.find(arrBoxes[0]), std::string::npos) << arrBoxes[0];
 }
 
 TEST_F(FileLocations, TheBuildTreeProgramKeepsUserFilesInTheWorkingFolderAndFindsItsContentBesideIt) {

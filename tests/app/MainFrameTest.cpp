@@ -1,8 +1,9 @@
-// The main window on the headless desktop: caption walk, dragging and
-// pinning, the course change, focus given back on activation, and the order
+// The main window on the headless desktop: caption walk, the drag strip
+// (for the window system) and pinning, the course change, focus given back on activation, and the order
 // of destruction at the close box.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "CMainFrame.h"
 #include "HeadlessDesktop.h"
 #include "content/CUserSettings.h"
+#include "platform/core/CDesktop.h"
+#include "platform/gfx/CGbk.h"
+#include "platform/gfx/CPainter.h"
 #include "shell/CPageCatalog.h"
 
 namespace {
@@ -40,6 +44,7 @@ class CTestFrame : public CMainFrame {
   int m_nCaptionXAtClose = 0;
   std::vector<std::string> m_arrPanes;  // after each command
   bool m_bPageFocusedAfterActivation = false;
+  std::vector<int> m_arrCaptionDiffs;  // after each caption step: pixels unlike a fresh paint
 
  protected:
   void OnMouseMove(unsigned nFlags, Point pt) override {
@@ -56,6 +61,19 @@ class CTestFrame : public CMainFrame {
     std::string str = GetEnglishPane() ? "english" : "-";
     str += GetWubiPane() ? " wubi@" + std::to_string(reinterpret_cast<std::uintptr_t>(GetWubiPane())) : " -";
     m_arrPanes.push_back(str);
+  }
+  void OnTimer(int nId) override {
+    CMainFrame::OnTimer(nId);
+    // The caption as the screen shows it after the step, beside the caption
+    // painted anew from nothing.
+    const CPixelImage& screen = CDesktop::Get().Backend().GetScreen();
+    CPixelImage fresh(screen.Width(), screen.Height(), 0);
+    CPainter dc(fresh);
+    OnPaint(dc);
+    int nDiffering = 0;
+    for (int y = 0; y < kCaptionHeight; ++y)
+      for (int x = 0; x < screen.Width(); ++x) nDiffering += screen.GetPixel(x, y) != fresh.GetPixel(x, y) ? 1 : 0;
+    m_arrCaptionDiffs.push_back(nDiffering);
   }
   void OnActivate(bool bActive) override {
     CMainFrame::OnActivate(bActive);
@@ -82,13 +100,15 @@ class MainFrame : public ::testing::Test {
 
   // Runs the script against a main window for user "Li" whose English record
   // opens page nPageType.
-  void RunFrame(const std::string& strScript, const std::vector<int>& arrPosted = {}, int nPageType = 3) {
+  void RunFrame(const std::string& strScript, const std::vector<int>& arrPosted = {}, int nPageType = 3,
+                const std::string& strUserName = "abcd") {
     WriteRecord(nPageType);
     CHeadlessDesktop desk(strScript);
     m_pFrame = std::make_unique<CTestFrame>(m_arrLog);
     m_pFrame->SetPageCatalog(&m_catalog);
-    ASSERT_TRUE(m_pFrame->Create("Li.kxen", "abcd"));
+    ASSERT_TRUE(m_pFrame->Create("Li.kxen", strUserName));
     for (int nCommand : arrPosted) m_pFrame->PostCommand(nCommand);
+    m_rcDragArea = desk.Backend().GetWindowDragArea();
     desk.Run(*m_pFrame);
   }
   static void WriteRecord(int nPageType) {
@@ -101,6 +121,7 @@ class MainFrame : public ::testing::Test {
   std::vector<std::string> m_arrLog;
   CPageCatalog m_catalog;
   std::unique_ptr<CTestFrame> m_pFrame;
+  Rect m_rcDragArea;  // what the backend was told after the frame was made
 };
 
 TEST_F(MainFrame, TheCaptionTextStepsEveryFiveSeconds) {
@@ -124,25 +145,39 @@ TEST_F(MainFrame, TheCaptionTextStepsEveryFiveSeconds) {
   EXPECT_EQ(m_pFrame->GetCaption().size(), 25u);
 }
 
-TEST_F(MainFrame, OnlyTheCaptionStripFollowsADrag) {
-  RunFrame("press 300 10\nmove 350 10\nmove 400 10\nrelease 400 10\n");
-  // The pointer first comes to the press point, then two moves drag.
-  const std::vector<CTestFrame::Moment>& arrMoves = m_pFrame->m_arrMoves;
-  ASSERT_GE(arrMoves.size(), 2u);
-  EXPECT_EQ(arrMoves[arrMoves.size() - 2].m_rc, (Rect{50, 0, 1074, 20}));
-  EXPECT_EQ(arrMoves.back().m_rc, (Rect{100, 0, 1124, 20}));
-  EXPECT_FALSE(arrMoves.back().m_bTopmost);
-  EXPECT_EQ(m_pFrame->m_atClose.m_rc, (Rect{100, 0, 1124, 768}));
+TEST_F(MainFrame, TheCaptionShowsTheVersionThePackageHas) {
+  // The package's x.y.z is the caption's Vx.yz.
+  int nMajor = 0, nMinor = 0, nPatch = 0;
+  ASSERT_EQ(std::sscanf(DACTYRA_VERSION, "%d.%d.%d", &nMajor, &nMinor, &nPatch), 3);
+  RunFrame("");
+  const std::string strVersion = "V" + std::to_string(nMajor) + "." + std::to_string(nMinor) + std::to_string(nPatch);
+  EXPECT_EQ(m_pFrame->GetCaption(), "Dactyra " + strVersion + "- user: abcd");
 }
 
-TEST_F(MainFrame, ThePinBoxBringsTheWindowBackToTheCornerOnTop) {
-  // Dragged 100 pixels down, the pin box is at screen x 984 .. 1004, y 100 .. 120.
-  RunFrame("press 300 10\nmove 300 110\nrelease 300 110\nwait 600\nclick 994 110\n");
+TEST_F(MainFrame, TheMovingCaptionTextLeavesNothingBehind) {
+  // Latin letters, and Chinese ones whose strokes stand above the text's cell.
+  for (const std::string& strName : {std::string("abcd"), gbk::Text(u8"李明"), gbk::Text(u8"龍鬱")}) {
+    RunFrame("wait 30000\n", {}, 3, strName);
+    EXPECT_EQ(m_pFrame->m_arrCaptionDiffs, std::vector<int>(6, 0)) << gbk::ToUtf8(strName);
+  }
+}
+
+TEST_F(MainFrame, TheCaptionStripIsTheWindowSystemsToDragAndNothingMovesInside) {
+  RunFrame("press 300 10\nmove 350 10\nmove 400 60\nrelease 400 60\n");
+  // The backend was told where the strip is: between the icon and the boxes.
+  EXPECT_EQ(m_rcDragArea, (Rect{20, 0, 984, 20}));
+  const std::vector<CTestFrame::Moment>& arrMoves = m_pFrame->m_arrMoves;
+  ASSERT_GE(arrMoves.size(), 2u);
+  for (const CTestFrame::Moment& m : arrMoves) EXPECT_EQ(m.m_rc, (Rect{0, 0, 1024, 768}));
+  EXPECT_EQ(m_pFrame->m_atClose.m_rc, (Rect{0, 0, 1024, 768}));
+}
+
+TEST_F(MainFrame, ThePinBoxPutsTheWindowOnTop) {
+  RunFrame("press 300 10\nmove 300 110\nrelease 300 110\nwait 600\nclick 994 10\n");
   EXPECT_EQ(m_pFrame->m_atClose.m_rc, (Rect{0, 0, 1024, 768}));
   EXPECT_TRUE(m_pFrame->m_atClose.m_bTopmost);
 
   RunFrame("press 300 10\nmove 300 110\nrelease 300 110\n");
-  EXPECT_EQ(m_pFrame->m_atClose.m_rc, (Rect{0, 100, 1024, 868}));
   EXPECT_FALSE(m_pFrame->m_atClose.m_bTopmost);
 }
 

@@ -203,13 +203,20 @@ TEST_F(Program, MissingFontFamiliesAreNamedOnceAndNoFontAtAllEndsTheProgram) {
     WriteFile("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig>" + strDir + "<cachedir>" + (m_dir / "fontcache").string() +
                                 "</cachedir></fontconfig>\n");
     WriteFile("script.txt", "key ESCAPE\n");
+    fs::remove(m_dir / "trace.txt");
     const std::string strCommand = "cd '" + m_dir.string() + "' && FONTCONFIG_FILE='" + (m_dir / "fonts.conf").string() +
-                                   "' '" + DACTYRA_PROGRAM + "' --script script.txt --content '" + m_content.string() +
-                                   "' >output.txt 2>&1";
+                                   "' '" + DACTYRA_PROGRAM + "' --script script.txt --trace trace.txt --content '" +
+                                   m_content.string() + "' >output.txt 2>&1";
     const int nStatus = std::system(strCommand.c_str());
     ASSERT_TRUE(WIFEXITED(nStatus)) << c.m_pszFontDir;
     EXPECT_EQ(WEXITSTATUS(nStatus), c.m_nStatus) << c.m_pszFontDir;
     EXPECT_EQ(ReadFile("output.txt"), c.m_strOutput) << c.m_pszFontDir;
+    // Without any font the refusal is a box too, with every line of it; a
+    // missing family alone is no refusal.
+    std::string strBox = c.m_strOutput.substr(0, c.m_strOutput.size() - 1);
+    for (std::size_t n = 0; (n = strBox.find('\n', n)) != std::string::npos;) strBox.replace(n, 1, "\\n");
+    EXPECT_EQ(Trace("msgbox"), c.m_nStatus == 1 ? std::vector<std::string>{strBox} : std::vector<std::string>{})
+        << c.m_pszFontDir;
   }
 }
 
@@ -223,7 +230,7 @@ TEST_F(Program, EscapeEndsTheWelcomeBoxButNotTheNameBox) {
 }
 
 TEST_F(Program, AScreenBelow800By600IsRefused) {
-  ASSERT_EQ(RunScript("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n", "640x480"), 0);
+  ASSERT_EQ(RunScript("key RETURN\nkey RETURN\ntype Li\nkey RETURN\n", "640x480"), 1);
   EXPECT_EQ(Trace("msgbox"),
             (std::vector<std::string>{"Sorry!!\\r\\nThis Program Only Can be use In 800*600 1024*768 >>>!!"}));
   EXPECT_FALSE(Exists("TypeName.ini"));

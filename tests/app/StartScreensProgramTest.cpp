@@ -18,7 +18,10 @@ class StartScreens : public CProgramRun {};
 TEST_F(StartScreens, AMissingCodeTableIsReportedInABoxAboveTheSplashThatTakesTheKeys) {
   UseContentWithout("wb/wb.kxt");
   ASSERT_EQ(RunScript("wait 100\nshot box.bmp\nkey RETURN\nwait 100\nshot after.bmp\n"), 1);
-  EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{".\\wb\\wb.kxt was not found."}));
+  // The box, and standard error, name the file by the full path tried.
+  const std::string strMessage = (m_dir / "content/wb/wb.kxt").string() + " was not found.";
+  EXPECT_EQ(Trace("msgbox"), (std::vector<std::string>{strMessage}));
+  EXPECT_NE(ReadFile("output.txt").find(strMessage + "\n"), std::string::npos) << ReadFile("output.txt");
   // The box's grey face in the middle of the screen, where the splash lies.
   const CPixelImage box = ShotOrFail("box.bmp");
   EXPECT_GT(CountColour(box, {462, 360, 562, 390}, kColor3dFace), 1500);
@@ -45,10 +48,10 @@ TEST_F(StartScreens, AWindowWithoutACursorOfItsOwnShowsItsContainersOnce) {
   EXPECT_EQ(Trace("cursor"), (std::vector<std::string>{"wait", "arrow", "ibeam", "arrow", "ibeam"}));
 }
 
-TEST_F(StartScreens, AScreenBelow800By600SaysItsSizeAndTheWindowOptionOnStandardError) {
-  ASSERT_EQ(RunScript("key RETURN\n", "640x480"), 0);
+TEST_F(StartScreens, AScreenBelow800By600SaysItsSizeAndTheOptionThatWorksOnStandardError) {
+  ASSERT_EQ(RunScript("key RETURN\n", "640x480"), 1);
   EXPECT_EQ(Trace("msgbox").size(), 1u);
-  EXPECT_NE(ReadFile("output.txt").find("the screen is 640x480, smaller than 800x600 (try --window 800x600)"),
+  EXPECT_NE(ReadFile("output.txt").find("the screen is 640x480, smaller than 800x600 (try --screen 800x600)\n"),
             std::string::npos)
       << ReadFile("output.txt");
 }

@@ -86,8 +86,9 @@ TEST_F(UserFiles, AFolderOrAPipeWhereAFileShouldBeIsThatFilesOwnFailure) {
       {"list pipe", "TypeName.ini", 'p', "打开文件错误", kPastListBoxes},
       {"record folder", "Li.kxen", 'd', "打开文件错误"},
       {"record pipe", "Li.kxen", 'p', "打开文件错误"},
-      {"code table folder", "content/wb/wb.kxt", 'd', "Access to .\\wb\\wb.kxt was denied."},
-      {"code table pipe", "content/wb/wb.kxt", 'p', "Access to .\\wb\\wb.kxt was denied."},
+      // The start-up texts are named by the full path tried ({content}: the content folder).
+      {"code table folder", "content/wb/wb.kxt", 'd', "Access to {content}/wb/wb.kxt was denied."},
+      {"code table pipe", "content/wb/wb.kxt", 'p', "Access to {content}/wb/wb.kxt was denied."},
       {"lesson folder", "content/Class/Class13.kxt", 'd', "Access to .\\Class\\Class13.kxt was denied."},
       {"lesson pipe", "content/Class/Class13.kxt", 'p', "Access to .\\Class\\Class13.kxt was denied."},
       {"lesson vanished", "content/Class/Class13.kxt", 'l', ".\\Class\\Class13.kxt was not found."},
@@ -121,7 +122,10 @@ TEST_F(UserFiles, AFolderOrAPipeWhereAFileShouldBeIsThatFilesOwnFailure) {
       EXPECT_TRUE(arrBoxes.empty()) << arrBoxes.front();
     } else {
       ASSERT_FALSE(arrBoxes.empty());
-      for (const std::string& strBox : arrBoxes) EXPECT_EQ(strBox, c.m_pszBox);
+      std::string strExpected = c.m_pszBox;
+      if (const std::size_t n = strExpected.find("{content}"); n != std::string::npos)
+        strExpected.replace(n, 9, (m_dir / "content").string());
+      for (const std::string& strBox : arrBoxes) EXPECT_EQ(strBox, strExpected);
     }
   }
 }

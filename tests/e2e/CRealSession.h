@@ -27,6 +27,8 @@ class CRealSession {
   bool StartProgram(const std::vector<std::string>& arrArgs = {},
                     const std::map<std::string, std::string>& mapEnv = {});
   CChildProcess& Program() { return m_program; }
+  // The X display of the session's server (":N").
+  const std::string& Display() const { return m_xvfb.Display(); }
   const std::filesystem::path& WorkDir() const { return m_workDir; }
   std::string Output() const;
 

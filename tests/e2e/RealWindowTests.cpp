@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -95,6 +96,26 @@ class RealWindow : public ::testing::Test {
       EXPECT_EQ(img->GetPixel(pt.x, pt.y), kEnglishBar) << pt.x << "," << pt.y;
   }
   void Click(Point pt) { m_pSession->Click(pt.x, pt.y); }
+  // The program window's top-left corner on the display.
+  std::optional<Point> WindowPosition() {
+    std::string strOut;
+    if (m_pSession->Xdotool({"getwindowgeometry", m_strWindow}, strOut) != 0) return std::nullopt;
+    Point pt;
+    const std::size_t n = strOut.find("Position: ");
+    if (n == std::string::npos || std::sscanf(strOut.c_str() + n, "Position: %d,%d", &pt.x, &pt.y) != 2)
+      return std::nullopt;
+    return pt;
+  }
+  // Where the display shows anything but the colour.
+  std::optional<Rect> BoxNotOf(Color color) {
+    std::optional<CPixelImage> img = m_pSession->Shot();
+    if (!img) return std::nullopt;
+    Rect rc{img->Width(), img->Height(), 0, 0};
+    for (int y = 0; y < img->Height(); ++y)
+      for (int x = 0; x < img->Width(); ++x)
+        if (img->GetPixel(x, y) != color) rc = rc.Union({x, y, x + 1, y + 1});
+    return rc.IsEmpty() ? std::nullopt : std::optional<Rect>(rc);
+  }
   int WaitForExit(int nMs = 8000) {
     int nStatus = 0;
     if (!m_pSession->Program().WaitExit(nMs, nStatus)) return -1000;
@@ -148,6 +169,67 @@ TEST_F(RealWindow, AWindowOf800x600IsTheScreenTheProgramSees) {
   EXPECT_EQ(WaitForExit(), 0);
 }
 
+TEST_F(RealWindow, DraggingTheCaptionMovesTheWindowAndNothingInsideIt) {
+  // Plain Xvfb has no window manager, and only a window manager moves a
+  // window; JWM is a small one that honours the request SDL sends.
+  if (!CChildProcess::IsOnPath("jwm")) GTEST_SKIP() << "not installed: jwm";
+  ASSERT_TRUE(m_pSession->StartServer()) << "Xvfb did not start";
+  std::ofstream(m_dir / "jwmrc") << "<?xml version=\"1.0\"?>\n<JWM></JWM>\n";
+  CChildProcess jwm;
+  CChildProcess::Options o;
+  o.m_mapEnv = {{"DISPLAY", m_pSession->Display()}};
+  ASSERT_TRUE(jwm.Start({"jwm", "-f", (m_dir / "jwmrc").string()}, o));
+  Pause(300);
+  ASSERT_TRUE(m_pSession->StartProgram({"--window", "800x600"}, {{"SDL_AUDIODRIVER", "dummy"}}));
+  m_strWindow = m_pSession->FindWindow();
+  ASSERT_FALSE(m_strWindow.empty()) << "no window";
+  m_pSession->Focus(m_strWindow);
+  const std::optional<Point> ptBefore = WindowPosition();
+  ASSERT_TRUE(ptBefore);
+  const View v{*ptBefore, 1, {800, 600}};
+  LogIn("Tester", v);
+  // Pressed on the caption text, dragged 100 right and 50 down, let go.
+  const Point ptGrab = v.ToRoot({300, 10});
+  std::string strOut;
+  m_pSession->Xdotool({"mousemove", std::to_string(ptGrab.x), std::to_string(ptGrab.y), "mousedown", "1", "sleep",
+                       "0.2", "mousemove", std::to_string(ptGrab.x + 50), std::to_string(ptGrab.y + 25), "sleep",
+                       "0.2", "mousemove", std::to_string(ptGrab.x + 100), std::to_string(ptGrab.y + 50), "sleep",
+                       "0.2", "mouseup", "1"},
+                      strOut);
+  std::optional<Point> ptAfter;
+  for (int i = 0; i < 50 && (!ptAfter || *ptAfter == *ptBefore); ++i, Pause(50)) ptAfter = WindowPosition();
+  ASSERT_TRUE(ptAfter);
+  EXPECT_EQ(*ptAfter, (Point{ptBefore->x + 100, ptBefore->y + 50}));
+  // The picture moved with the window, whole: the caption at its top, the
+  // menu bar below it, the close box at its right edge.
+  const View moved{*ptAfter, 1, {800, 600}};
+  Pause(300);
+  ExpectEnglishMenuBar(moved);
+  std::optional<CPixelImage> img = m_pSession->Shot();
+  ASSERT_TRUE(img);
+  const Point ptCaption = moved.ToRoot({500, 1});
+  EXPECT_EQ(img->GetPixel(ptCaption.x, ptCaption.y), kCaption);
+  Click(moved.CloseBox());
+  EXPECT_EQ(WaitForExit(), 0);
+
+  // Full screen, the caption does not drag at all.
+  fs::remove(m_dir / "TypeName.ini");
+  ASSERT_TRUE(m_pSession->StartProgram({}, {{"SDL_AUDIODRIVER", "dummy"}}));
+  m_strWindow = m_pSession->FindWindow();
+  ASSERT_FALSE(m_strWindow.empty()) << "no window";
+  m_pSession->Focus(m_strWindow);
+  LogIn("Tester");
+  m_pSession->Xdotool({"mousemove", "300", "10", "mousedown", "1", "sleep", "0.2", "mousemove", "400", "60", "sleep",
+                       "0.2", "mouseup", "1"},
+                      strOut);
+  Pause(300);
+  EXPECT_EQ(WindowPosition(), (std::optional<Point>{Point{0, 0}}));
+  ExpectEnglishMenuBar();
+  Click(View{}.CloseBox());
+  EXPECT_EQ(WaitForExit(), 0);
+  jwm.Stop();
+}
+
 TEST_F(RealWindow, AScaledWindowShowsEveryPixelLargerAndTakesClicksInScreenPixels) {
   Start({"--window", "800x600", "--scale", "2"}, {}, {1600, 1200});
   std::string strOut;
@@ -190,8 +272,12 @@ TEST_F(RealWindow, AScreenUnder800x600IsRefused) {
   ASSERT_TRUE(m_pSession->WaitForPixelNot(centre.x, centre.y, kDesktop));
   Pause(300);
   m_pSession->Key("Return");
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(WaitForExit(), 1);
   EXPECT_FALSE(fs::exists(m_dir / "TypeName.ini"));
+  // On this display a window of 800 x 600 would do.
+  EXPECT_NE(m_pSession->Output().find("the screen is 640x480, smaller than 800x600 (try --window 800x600)\n"),
+            std::string::npos)
+      << m_pSession->Output();
 }
 
 TEST_F(RealWindow, AFullScreenUnder800x600IsRefusedWithItsSizeOnStandardError) {
@@ -199,25 +285,40 @@ TEST_F(RealWindow, AFullScreenUnder800x600IsRefusedWithItsSizeOnStandardError) {
   ASSERT_TRUE(m_pSession->WaitForPixelNot(320, 240, kDesktop));
   Pause(300);
   m_pSession->Key("Return");
-  EXPECT_EQ(WaitForExit(), 0);
-  EXPECT_NE(m_pSession->Output().find("the screen is 640x480, smaller than 800x600 (try --window 800x600)"),
-            std::string::npos);
+  EXPECT_EQ(WaitForExit(), 1);
+  // No option gives a larger screen on this display, so none is offered.
+  EXPECT_NE(m_pSession->Output().find("the screen is 640x480, smaller than 800x600\n"), std::string::npos)
+      << m_pSession->Output();
+  EXPECT_EQ(m_pSession->Output().find("try"), std::string::npos) << m_pSession->Output();
 }
 
-TEST_F(RealWindow, AWindowLargerThanTheScreenIsRefusedNamingBothSizes) {
+TEST_F(RealWindow, AWindowLargerThanTheScreenOrNoFontIsRefusedInABoxOfItsOwn) {
   struct Case {
     std::vector<std::string> m_arrArgs;
     const char* m_pszMessage;
+    bool m_bNoFonts = false;
   };
   const Case arrCases[] = {
       {{"--window", "1024x768"}, "the window of 1024x768 is larger than the screen of 640x480"},
       {{"--window", "400x600"}, "the window of 400x600 is larger than the screen of 640x480"},
       {{"--window", "800x600", "--scale", "2"},
        "the window of 800x600 at scale 2 (1600x1200 pixels) is larger than the screen of 640x480"},
+      // Our fonts could not draw this box; SDL's draws with the X server's.
+      {{"--window", "400x400"}, "no font file found: the program cannot draw any text", true},
   };
+  std::ofstream(m_dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << (m_dir / "fontcache").string()
+                                      << "</cachedir></fontconfig>\n";
   ASSERT_TRUE(m_pSession->StartServer(640, 480)) << "Xvfb did not start";
   for (const Case& c : arrCases) {
-    ASSERT_TRUE(m_pSession->StartProgram(c.m_arrArgs, {{"SDL_AUDIODRIVER", "dummy"}}));
+    std::map<std::string, std::string> mapEnv{{"SDL_AUDIODRIVER", "dummy"}};
+    if (c.m_bNoFonts) mapEnv["FONTCONFIG_FILE"] = (m_dir / "fonts.conf").string();
+    ASSERT_TRUE(m_pSession->StartProgram(c.m_arrArgs, mapEnv));
+    // The box is SDL's own, on the bare (black) display, and waits for its
+    // OK button, centred some 25 pixels above its bottom edge.
+    std::optional<Rect> rcBox;
+    for (int i = 0; i < 100 && !rcBox; ++i, Pause(50)) rcBox = BoxNotOf(0x000000);
+    ASSERT_TRUE(rcBox) << "no box: " << c.m_pszMessage;
+    Click({(rcBox->left + rcBox->right) / 2, rcBox->bottom - 25});
     EXPECT_EQ(WaitForExit(), 1) << c.m_pszMessage;
     EXPECT_NE(m_pSession->Output().find(c.m_pszMessage), std::string::npos) << m_pSession->Output();
   }

@@ -1,4 +1,7 @@
-// Writes the GBK -> Unicode table the font layer decodes with. glibc's
+// Writes the GBK -> Unicode table the font layer decodes with, and the
+// Unicode -> GBK table the program's texts are encoded with (both plain
+// arrays, so they stay in the executable's read-only pages and cost no
+// start-up work). glibc's
 // converter knows the standard GBK repertoire but refuses the user-defined
 // areas, so those (and the single euro byte) are mapped here by rule to the
 // private-use code points the platform's code page 936 gives them.
@@ -82,6 +85,21 @@ int main(int argc, char** argv) {
   std::fprintf(f, "namespace gbk::detail {\nextern const std::uint16_t kGbkToUnicode[0x10000] = {\n");
   for (unsigned i = 0; i < 0x10000; ++i) {
     std::fprintf(f, "0x%04X,%s", table[i], (i % 16 == 15) ? "\n" : "");
+  }
+  std::fprintf(f, "};\n\n");
+  // Where two codes decode to one character the first code wins, so the
+  // encoder is stable: single bytes first, then the pairs in order.
+  std::vector<std::uint16_t> encode(0x10000, 0xFFFF);
+  for (unsigned code = 0; code < 0x10000; ++code) {
+    if (code > 0x80 && code < 0x8140) continue;
+    const std::uint16_t cp = table[code];
+    if (code > 0x80 && cp == kInvalid) continue;
+    if (encode[cp] == 0xFFFF) encode[cp] = static_cast<std::uint16_t>(code);
+  }
+  std::fprintf(f, "// 0xFFFF: the character has no GBK form.\n");
+  std::fprintf(f, "extern const std::uint16_t kUnicodeToGbk[0x10000] = {\n");
+  for (unsigned i = 0; i < 0x10000; ++i) {
+    std::fprintf(f, "0x%04X,%s", encode[i], (i % 16 == 15) ? "\n" : "");
   }
   std::fprintf(f, "};\n}  // namespace gbk::detail\n");
   bool ok = std::fclose(f) == 0;

@@ -11,7 +11,7 @@ packages=(
   fonts-arphic-uming fonts-wqy-zenhei fonts-liberation
   rime-data-wubi rime-data-pinyin-simp rime-data-stroke opencc libopencc-dev unicode-data
   libsqlite3-dev sqlite3
-  xvfb xdotool imagemagick x11-utils
+  xvfb xfonts-base xdotool imagemagick x11-utils jwm
   desktop-file-utils appstream man-db groff-base
   clang libclang-rt-dev
 )
@@ -31,10 +31,11 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "Installing: ${missing[*]}"
-as_root=()
+# sudo resets the environment, so the setting that keeps debconf from asking
+# is given to apt-get through env on the far side of sudo.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
 if [ "$(id -u)" -ne 0 ]; then
-  as_root=(sudo)
+  as_root=(sudo "${as_root[@]}")
 fi
-export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
 "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

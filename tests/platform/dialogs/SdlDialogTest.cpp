@@ -25,8 +25,9 @@ class SdlDialogs : public ::testing::Test {
     SdlBackendOptions o;
     o.m_window = kScreen;
     o.m_strTitle = "dialogs-test";
-    m_pBackend = CSdlBackend::Create(o);
-    ASSERT_TRUE(m_pBackend);
+    std::string strProblem;
+    m_pBackend = CSdlBackend::Create(o, strProblem);
+    ASSERT_TRUE(m_pBackend) << strProblem;
     m_pDesk = std::make_unique<CDesktop>(*m_pBackend);
     m_pDesk->SetApplicationTitle("dactyra");
     InstallMessageBoxes(*m_pDesk);

@@ -4,10 +4,15 @@
 // would deliver them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "CImageCodec.h"
 #include "CSdlBackend.h"
 #include "Keys.h"
 #include "SdlTestSupport.h"
@@ -25,8 +30,9 @@ class SdlBackend : public ::testing::Test {
     o.m_window = window;
     o.m_nScale = nScale;
     o.m_strTitle = "sdl-test";
-    m_p = CSdlBackend::Create(o);
-    ASSERT_TRUE(m_p);
+    std::string strProblem;
+    m_p = CSdlBackend::Create(o, strProblem);
+    ASSERT_TRUE(m_p) << strProblem;
     Drain();
   }
   // What the backend makes of the events queued so far.
@@ -238,6 +244,61 @@ TEST_F(SdlBackend, PresentShowsTheDamagedPixelsEnlargedWithTheCaretInverted) {
   Drain();
   EXPECT_EQ(Shown(0, 0), Rgb(0x10, 0x80, 0xF0));
   EXPECT_EQ(Shown(79, 59), Rgb(0x10, 0x80, 0xF0));
+}
+
+TEST_F(SdlBackend, AtScaleOneTheScreenIsTheWindowsSurfaceAndTheCaretIsShownButNeverDrawnIn) {
+  // The offscreen driver saves each frame it is handed, in the working folder.
+  const std::filesystem::path old = std::filesystem::current_path();
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("dactyra-sdl-frames-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::current_path(dir);
+  Open({40, 30}, 1);
+  CPixelImage& screen = m_p->GetScreen();
+  EXPECT_EQ(static_cast<void*>(screen.Row(0)), SDL_GetWindowSurface(m_p->GetWindow())->pixels);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) screen.SetPixel(x, y, Rgb(0x10, 0x80, 0xF0));
+  CaretOverlay caret;
+  caret.m_bVisible = true;
+  caret.m_rcScreen = {10, 5, 11, 15};
+  ::setenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES", "1", 1);
+  m_p->Present({{5, 5, 20, 20}}, caret);
+  ::unsetenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES");
+  std::vector<std::filesystem::path> arrFrames;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) arrFrames.push_back(entry.path());
+  ASSERT_EQ(arrFrames.size(), 1u);
+  const std::optional<CPixelImage> frame = imagecodec::LoadBmpFile(arrFrames[0].string());
+  std::filesystem::current_path(old);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->GetPixel(10, 6), Rgb(0xEF, 0x7F, 0x0F));  // the caret, as handed over
+  EXPECT_EQ(frame->GetPixel(9, 6), Rgb(0x10, 0x80, 0xF0));
+  EXPECT_EQ(screen.GetPixel(10, 6), Rgb(0x10, 0x80, 0xF0));  // and not left in the screen
+  // A window made anew by the window system keeps what the screen showed.
+  PushWindow(SDL_WINDOWEVENT_SIZE_CHANGED);
+  Drain();
+  EXPECT_EQ(m_p->GetScreen().GetPixel(39, 29), Rgb(0x10, 0x80, 0xF0));
+  EXPECT_EQ(Shown(39, 29), Rgb(0x10, 0x80, 0xF0));
+}
+
+TEST(PixelImage, ACopyOfAnAttachedPictureOwnsItsPixelsAndDetachKeepsThem) {
+  std::vector<Color> arrMemory(6, Rgb(1, 2, 3));
+  CPixelImage attached;
+  attached.Attach(arrMemory.data(), 3, 2);
+  EXPECT_TRUE(attached.IsAttached());
+  CPixelImage copy = attached;
+  EXPECT_FALSE(copy.IsAttached());
+  copy.SetPixel(0, 0, 0);
+  EXPECT_EQ(arrMemory[0], Rgb(1, 2, 3));
+  attached.SetPixel(2, 1, Rgb(9, 9, 9));
+  EXPECT_EQ(arrMemory[5], Rgb(9, 9, 9));
+  CPixelImage moved = std::move(attached);
+  EXPECT_TRUE(moved.IsAttached());
+  moved.Detach();
+  arrMemory.assign(6, 0);
+  EXPECT_FALSE(moved.IsAttached());
+  EXPECT_EQ(moved.GetPixel(2, 1), Rgb(9, 9, 9));
+  EXPECT_EQ(moved.GetPixel(0, 0), Rgb(1, 2, 3));
 }
 
 TEST_F(SdlBackend, AddressesGoToTheDesktopOpenerAsOneArgument) {
