@@ -30,27 +30,6 @@ CTextLibrary::Fault FaultOf(CTextDecoder::Fault fault) {
   return CTextLibrary::Fault::kUnknownEncoding;
 }
 
-std::string Hex(const std::string& bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char b : bytes) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 15];
-  }
-  return out;
-}
-
-bool Unhex(const std::string& hex, std::string& out) {
-  out.clear();
-  if (hex.size() % 2 != 0) return false;
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    unsigned n = 0;
-    if (std::sscanf(hex.c_str() + i, "%2x", &n) != 1) return false;
-    out += static_cast<char>(n);
-  }
-  return true;
-}
-
 std::string TitleOf(const std::string& gbkName) {
   const std::string strSuffix = textnames::kSuffix;
   return gbkName.size() > strSuffix.size() ? gbkName.substr(0, gbkName.size() - strSuffix.size()) : gbkName;
@@ -170,7 +149,7 @@ CTextLibrary::Index CTextLibrary::ReadIndex(CUserFolder& folder) {
     entry.m_nSize = std::strtoll(strLine.c_str() + t1 + 1, &pEnd, 10);
     entry.m_nChangedNs = std::strtoll(strLine.c_str() + t2 + 1, &pEnd, 10);
     entry.m_strState = strLine.substr(t3 + 1);
-    if (!Unhex(strLine.substr(0, t1), gbkName)) continue;
+    if (!textnames::FromHex(strLine.substr(0, t1), gbkName)) continue;
     index[gbkName] = entry;
   }
   return index;
@@ -179,7 +158,7 @@ CTextLibrary::Index CTextLibrary::ReadIndex(CUserFolder& folder) {
 void CTextLibrary::WriteIndex(CUserFolder& folder, const Index& index) {
   std::string strText;
   for (const auto& [gbkName, entry] : index) {
-    strText += Hex(gbkName) + '\t' + std::to_string(entry.m_nSize) + '\t' + std::to_string(entry.m_nChangedNs) + '\t' +
+    strText += textnames::ToHex(gbkName) + '\t' + std::to_string(entry.m_nSize) + '\t' + std::to_string(entry.m_nChangedNs) + '\t' +
                entry.m_strState + '\n';
   }
   // The index only saves reading: a failed save costs the next listing time.

@@ -3,32 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "TextNames.h"
 #include "content/UserFileIo.h"
 
 namespace {
 
 constexpr std::size_t kMaxBytes = 1024 * 1024;
-
-std::string Hex(const std::string& bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char b : bytes) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 15];
-  }
-  return out;
-}
-
-bool Unhex(const std::string& hex, std::string& out) {
-  out.clear();
-  if (hex.empty() || hex.size() % 2 != 0) return false;
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    unsigned n = 0;
-    if (std::sscanf(hex.c_str() + i, "%2x", &n) != 1) return false;
-    out += static_cast<char>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -60,7 +40,7 @@ bool CTextPlaces::Load(const std::string& strFile) {
         std::sscanf(strLine.c_str(), "%1023s %llu %llu %d", szName, &nPage, &nLength, &nReported) != 4)
       continue;
     std::string gbkName;
-    if (!Unhex(szName, gbkName)) continue;
+    if (!textnames::FromHex(szName, gbkName)) continue;
     m_places[gbkName] = {static_cast<std::size_t>(nPage), static_cast<std::size_t>(nLength), nReported != 0};
   }
   return true;
@@ -69,7 +49,7 @@ bool CTextPlaces::Load(const std::string& strFile) {
 bool CTextPlaces::Save(const std::string& strFile) const {
   std::string strText;
   for (const auto& [gbkName, place] : m_places) {
-    strText += Hex(gbkName) + ' ' + std::to_string(place.m_nPageStart) + ' ' + std::to_string(place.m_nTextLength) +
+    strText += textnames::ToHex(gbkName) + ' ' + std::to_string(place.m_nPageStart) + ' ' + std::to_string(place.m_nTextLength) +
                ' ' + (place.m_bReported ? "1" : "0") + '\n';
   }
   return user_file_io::ReplaceFile(strFile, strText);

@@ -105,4 +105,32 @@ std::string SafeStem(std::string_view gbkTitle) {
   return strStem;
 }
 
+std::string ToHex(std::string_view bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (unsigned char b : bytes) {
+    out += kDigits[b >> 4];
+    out += kDigits[b & 15];
+  }
+  return out;
+}
+
+bool FromHex(std::string_view hex, std::string& out) {
+  out.clear();
+  if (hex.empty() || hex.size() % 2 != 0) return false;
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int nHigh = digit(hex[i]);
+    const int nLow = digit(hex[i + 1]);
+    if (nHigh < 0 || nLow < 0) return false;
+    out += static_cast<char>(nHigh * 16 + nLow);
+  }
+  return true;
+}
+
 }  // namespace textnames

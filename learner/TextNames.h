@@ -28,4 +28,9 @@ std::string SuggestTitle(std::string_view utf8, bool bEnglish);
 // empty.
 std::string SafeStem(std::string_view gbkTitle);
 
+// A name as hexadecimal digits, for the folder's index and the places file,
+// whose lines no name can break; FromHex is false on anything else.
+std::string ToHex(std::string_view bytes);
+bool FromHex(std::string_view hex, std::string& out);
+
 }  // namespace textnames
