@@ -6,6 +6,7 @@
 #include "CSplashWnd.h"
 #include "CUserNameDlg.h"
 #include "CWelcomeDlg.h"
+#include "ImportTexts.h"
 #include "RegisterPages.h"
 #include "content/ContentKey.h"
 #include "platform/core/CDesktop.h"
@@ -39,6 +40,7 @@ bool CTutorApp::InitInstance() {
   if (userName.DoModal() != kIdOk) return false;
 
   OpenLearnerHistory(userName.GetUserName());
+  PrepareOwnTexts();
   m_wndMain.SetPageCatalog(&m_catalog);
   if (!m_wndMain.Create(userName.GetUserFile(), userName.GetUserName())) return false;
   CDesktop::Get().SetMainWindow(&m_wndMain);
@@ -83,6 +85,20 @@ bool CTutorApp::ReadStartupTexts() {
   m_strWubiCodeTable = std::move(texts.m_strCodeTable);
   m_strWubiKnowledgeText = std::move(texts.m_strKnowledge);
   return true;
+}
+
+void CTutorApp::PrepareOwnTexts() {
+  m_texts.SetUserDir(GetUserDir());
+  m_texts.RemoveStaleTemporaries();
+  m_commonChars.Load(CFileLocations::Join(GetFileLocations().GetContentDir(), std::string("wb/") + CCommonChars::kFileName));
+}
+
+int CTutorApp::RunImport(const std::vector<std::string>& arrFiles) {
+  m_texts.SetUserDir(GetUserDir());
+  m_commonChars.Load(CFileLocations::Join(GetFileLocations().GetContentDir(), std::string("wb/") + CCommonChars::kFileName));
+  // Without the code table the texts are still taken, without their counts.
+  const StartupTexts texts = DecipherStartupTexts();
+  return import_texts::Run(arrFiles, m_texts, texts.m_strCodeTable, m_commonChars, stdout, stderr);
 }
 
 std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NAME) + " " + DACTYRA_VERSION; }

@@ -47,7 +47,11 @@ std::string StemOfPath(const std::string& strPath) {
 
 }  // namespace
 
-CTextLibrary::CTextLibrary(std::string strUserDir) : m_strUserDir(std::move(strUserDir)) {}
+void CTextLibrary::RemoveStaleTemporaries() {
+  CUserFolder root(m_strUserDir);
+  CUserFolder folder(root, kFolderName, false);
+  folder.RemoveStaleTemporaries();
+}
 
 CTextLibrary::CPrepared CTextLibrary::Prepare(std::string_view bytes) {
   CPrepared text;

@@ -59,9 +59,13 @@ class CTextLibrary {
   };
 
   // strUserDir: the user folder ("" the working folder).
-  explicit CTextLibrary(std::string strUserDir);
+  CTextLibrary() = default;
+  explicit CTextLibrary(std::string strUserDir) : m_strUserDir(std::move(strUserDir)) {}
 
+  void SetUserDir(std::string strUserDir) { m_strUserDir = std::move(strUserDir); }
   const std::string& GetUserDir() const { return m_strUserDir; }
+  // Removes what saves cut short left in the folder; once at start-up.
+  void RemoveStaleTemporaries();
 
   // Keeps a prepared text under a title (GBK), which SafeStem turns into
   // the file's name ("(2)" and on added when the name is taken). A text

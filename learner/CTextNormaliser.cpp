@@ -228,6 +228,9 @@ std::string CTextNormaliser::TypingText(std::string_view utf8, bool bEnglish) {
       strJoined += pszBreak;
     }
   }
+  // The Wubi line keeps a text's last coded character off its last page;
+  // one more, never shown, lets the learner type the whole text.
+  if (!bEnglish) strJoined += "\xE7\x9A\x84";  // 的
   std::string gbkText;
   if (gbk::FromUtf8(strJoined, gbkText)) return gbkText;
   // Some character has no GBK form: the text again, one character at a

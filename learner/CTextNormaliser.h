@@ -34,7 +34,9 @@ class CTextNormaliser {
 
   // The whole text as the typing line takes it, in GBK: English paragraphs
   // follow each other after a space (the line wraps them itself); Chinese
-  // ones are kept apart by line breaks, which the Wubi line passes over.
+  // ones are kept apart by line breaks, which the Wubi line passes over,
+  // and end with one character more (的), which the Wubi line never shows:
+  // it keeps a text's last character for the key that ends the text.
   // Characters GBK cannot write are left out: no key types them.
   static std::string TypingText(std::string_view utf8, bool bEnglish);
 

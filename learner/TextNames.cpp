@@ -25,9 +25,16 @@ bool IsTitlePunctuation(char32_t cp) {
          (cp >= 0xFF5B && cp <= 0xFF65);
 }
 
-bool IsRefusedInName(char32_t cp) {
-  return cp == '/' || cp == '\\' || cp == ':' || cp == '*' || cp == '?' || cp == '"' || cp == '<' || cp == '>' ||
-         cp == '|';
+bool IsSeparator(char32_t cp) { return cp == '/' || cp == '\\'; }
+
+// The signs other systems refuse in a name, as the full-width forms that
+// look like them, so the title still reads as the learner wrote it; 0 for
+// any other character.
+char32_t FullWidthStandIn(char32_t cp) {
+  switch (cp) {
+    case ':': case '*': case '?': case '"': case '<': case '>': case '|': return cp + 0xFEE0;
+    default: return 0;
+  }
 }
 
 bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0); }
@@ -71,8 +78,10 @@ std::string SafeStem(std::string_view gbkTitle) {
     if (cp == 0xFFFD) continue;  // a byte GBK does not read
     if (IsControl(cp) || cp == '\t') {
       kept.push_back(' ');
-    } else if (IsRefusedInName(cp)) {
+    } else if (IsSeparator(cp)) {
       kept.push_back('_');
+    } else if (const char32_t cpStandIn = FullWidthStandIn(cp)) {
+      kept.push_back(cpStandIn);
     } else {
       kept.push_back(cp);
     }

@@ -22,7 +22,8 @@ constexpr const char* kSuffix = ".txt";
 std::string SuggestTitle(std::string_view utf8, bool bEnglish);
 
 // The stem of the file a title (GBK) is kept under, in GBK: separators
-// and the characters file systems refuse become "_", control characters
+// become "_", the signs other file systems refuse (: * ? " < > |) their
+// full-width look-alikes, control characters
 // and what GBK cannot write go, spaces and dots come off both ends, and
 // it is cut to kMaxStemBytes on disk at a character's boundary. Never
 // empty.

@@ -44,9 +44,10 @@ void CExercisePage::StartExercise(int nType, const std::string& strFile, const C
   Begin(counted);
 }
 
-void CExercisePage::StartExerciseWithText(int nType, std::string strText, const CountedAs& counted) {
+void CExercisePage::StartExerciseWithText(int nType, std::string strText, const CountedAs& counted,
+                                          std::size_t nStart) {
   m_session.SetUserFile(m_strUserFile);
-  m_session.StartWithText(nType, this, std::move(strText));
+  m_session.StartWithText(nType, this, std::move(strText), nStart);
   Begin(counted);
 }
 
@@ -61,6 +62,7 @@ void CExercisePage::EndExercise() {
   m_session.Stop();
   m_session.Collect();
   m_log.End(m_session);
+  OnExerciseEnded();
 }
 
 void CExercisePage::OnCommand(int nCommand) {

@@ -35,11 +35,15 @@ class CExercisePage : public CContentPage {
 
  protected:
   // How the history counts an exercise: its lesson (0 outside the lessons),
-  // its article (-1 outside free practice), and weak-spot practice.
+  // its article (-1 outside free practice), weak-spot practice, and the
+  // title of a learner's own text (GBK; empty for the program's texts).
   struct CountedAs {
-    int m_nLesson = 0;
-    int m_nArticle = -1;
-    bool m_bWeakSpot = false;
+    CountedAs(int nLesson = 0, int nArticle = -1, bool bWeakSpot = false, std::string strText = {})
+        : m_nLesson(nLesson), m_nArticle(nArticle), m_bWeakSpot(bWeakSpot), m_strText(std::move(strText)) {}
+    int m_nLesson;
+    int m_nArticle;
+    bool m_bWeakSpot;
+    std::string m_strText;
   };
 
   // Builds the screen of exercise type nType on a content file and begins
@@ -47,8 +51,9 @@ class CExercisePage : public CContentPage {
   // (the page may be entered outside any message, while the program starts);
   // the page stays and can start another.
   void StartExercise(int nType, const std::string& strFile, const CountedAs& counted);
-  // The same on a text the program made.
-  void StartExerciseWithText(int nType, std::string strText, const CountedAs& counted);
+  // The same on a text in hand (made by the program, or the learner's own),
+  // a typing line opening on the page that starts at nStart.
+  void StartExerciseWithText(int nType, std::string strText, const CountedAs& counted, std::size_t nStart = 0);
   // Stops the clocks, collects the results and counts the exercise; once per
   // exercise, whichever of its end, a new choice or leaving the page comes
   // first.
@@ -62,6 +67,9 @@ class CExercisePage : public CContentPage {
   // After the lesson-finished box of a finished exercise, with the page
   // still there: record it, start the next one or leave.
   virtual void OnExerciseFinished() = 0;
+  // Right after an exercise has ended and been counted, its screen still
+  // there: where it stopped can be noted.
+  virtual void OnExerciseEnded() {}
   // Escape: the page's way back; nothing is recorded.
   virtual void OnEscape() = 0;
 

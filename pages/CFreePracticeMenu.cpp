@@ -1,9 +1,14 @@
 #include "CFreePracticeMenu.h"
 
+#include "COwnTextList.h"
+#include "platform/core/CDesktop.h"
 #include "platform/gfx/CGbk.h"
 #include "shell/Commands.h"
 
 namespace {
+
+// The character Ctrl+V types.
+constexpr unsigned kCtrlV = 22;
 
 // Text5 and Text15 are never read: Text0 and Text10 stand in their places.
 constexpr std::array<int, CFreePracticeMenu::kArticleCount> kArticleNumbers = {0,  1,  2,  3,  4,  0,  6,
@@ -31,10 +36,30 @@ std::string CFreePracticeMenu::ArticlePath(bool bEnglish, int nIndex) {
   return strDir + "Text" + std::to_string(kArticleNumbers[nIndex]) + ".kxt";
 }
 
+void CFreePracticeMenu::SetOwnTexts(const COwnTextPractice::CTools& tools) {
+  if (tools.m_pLibrary == nullptr) return;
+  m_pOwn = std::make_unique<COwnTextPractice>(m_bEnglish, tools);
+}
+
+Rect CFreePracticeMenu::OwnTextsRect(int nScreenWidth, int H) {
+  const Rect rcStats = CPracticeSession::ChildRect(CPracticeSession::Child::kStats, kSkillPractice, nScreenWidth, 0);
+  const Rect rc{rcStats.left, rcStats.bottom + 10, rcStats.right, H - 140};
+  constexpr int nLeast = COwnTextList::kHeadHeight + COwnTextList::kItemHeight + COwnTextList::kButtonHeight +
+                         2 * COwnTextList::kMargin;
+  return rc.Height() >= nLeast ? rc : Rect{};
+}
+
 bool CFreePracticeMenu::OnCreatePage(const Rect& rc) {
   const int W = rc.Width();
   const int H = rc.Height();
   if (m_pList) m_pList->Create(this, kListId, {W - 160, H - 130, W - 20, H - 20}, kListBitmap);
+  const Rect rcOwn = OwnTextsRect(CDesktop::Get().ScreenWidth(), H);
+  if (m_pOwn && !rcOwn.IsEmpty()) {
+    m_pOwn->SetCodeTable(GetSession().GetWubiCodeTable());
+    m_pOwn->Create(this, rcOwn, m_strUserFile);
+  } else {
+    m_pOwn.reset();
+  }
   StartArticle(kSkillPractice);
   return true;
 }
@@ -44,6 +69,7 @@ void CFreePracticeMenu::OnDestroyPage() {
     m_pList->DestroyWindow();
     m_pList.reset();
   }
+  if (m_pOwn) m_pOwn->Destroy();
 }
 
 void CFreePracticeMenu::NextArticle() {
@@ -55,19 +81,48 @@ int CFreePracticeMenu::OtherType() const {
   return GetSession().GetCurrentType() == kSkillPractice ? kGameOrTest : kSkillPractice;
 }
 
-void CFreePracticeMenu::StartArticle(int nType) { StartExercise(nType, GetArticle(), {0, m_nArticle, false}); }
-
-void CFreePracticeMenu::OnCommand(int nCommand) {
-  if (nCommand == kListId) {
-    OnEntryChosen();
+void CFreePracticeMenu::StartArticle(int nType) {
+  if (m_pOwn && m_pOwn->IsPractising()) {
+    StartExerciseWithText(nType, m_pOwn->GetTypingText(), {0, -1, false, m_pOwn->GetTitle()}, m_pOwn->GetPageStart());
     return;
   }
-  CExercisePage::OnCommand(nCommand);
+  StartExercise(nType, GetArticle(), {0, m_nArticle, false});
+}
+
+void CFreePracticeMenu::OnCommand(int nCommand) {
+  switch (nCommand) {
+    case kListId: OnEntryChosen(); return;
+    case COwnTextList::kTextChosen:
+    case COwnTextList::kPasteText:
+    case COwnTextList::kDeleteText: OnOwnTextCommand(nCommand); return;
+    default: CExercisePage::OnCommand(nCommand); return;
+  }
+}
+
+void CFreePracticeMenu::OnOwnTextCommand(int nCommand) {
+  if (!m_pOwn) return;
+  const int nType = GetSession().GetCurrentType();
+  EndExercise();
+  // Another text starts with skill practice; otherwise what ran goes on.
+  StartArticle(m_pOwn->OnCommand(nCommand) ? kSkillPractice : nType);
+}
+
+void CFreePracticeMenu::OnExerciseEnded() {
+  if (m_pOwn) m_pOwn->NoteEnd(GetSession());
+}
+
+void CFreePracticeMenu::OnChar(unsigned nChar) {
+  if (nChar == kCtrlV && m_pOwn) {
+    PostCommand(COwnTextList::kPasteText);
+    return;
+  }
+  CExercisePage::OnChar(nChar);
 }
 
 void CFreePracticeMenu::OnExerciseFinished() {
   const int nType = OtherType();
-  NextArticle();
+  // The learner's text goes on; the articles move one on.
+  if (!m_pOwn || !m_pOwn->IsPractising()) NextArticle();
   StartArticle(nType);
 }
 
@@ -75,6 +130,7 @@ void CFreePracticeMenu::OnEntryChosen() {
   if (!m_pList) return;
   int nType = m_pList->GetCurSel() + kSkillPractice;
   EndExercise();
+  if (m_pOwn) m_pOwn->Leave();
   NextArticle();
   if (nType == kNextStep) nType = OtherType();
   StartArticle(nType);
