@@ -7,7 +7,7 @@
 
 bool CSplashWnd::Create() {
   if (!m_wndOwner.CreatePopup({0, 0, 0, 0}, nullptr, /*bVisible=*/false)) return false;
-  CDibImage().LoadResourceBitmap(kPicture, m_picture);
+  if (m_picture.IsEmpty()) CDibImage().LoadResourceBitmap(kPicture, m_picture);
   int w = m_picture.Width();
   int h = m_picture.Height();
   CDesktop& desktop = CDesktop::Get();

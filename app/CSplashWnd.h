@@ -9,6 +9,8 @@ class CSplashWnd : public CWindow {
  public:
   static constexpr int kPicture = 357;
 
+  // The picture decoded beforehand, for Create to use instead of its own.
+  void SetPicture(CPixelImage picture) { m_picture = std::move(picture); }
   bool Create();
   void DestroyWindow() override;
 

@@ -14,11 +14,13 @@
 #include "platform/core/CFileSystem.h"
 #include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"
+#include "shell/CDibImage.h"
 
 CTutorApp::CTutorApp() { pages_setup::RegisterPages(m_catalog, *this); }
 
 bool CTutorApp::InitInstance() {
   CSplashWnd splash;
+  splash.SetPicture(std::move(m_splashPicture));
   splash.Create();
   bool bTextsRead = ReadStartupTexts();
   splash.DestroyWindow();
@@ -28,6 +30,7 @@ bool CTutorApp::InitInstance() {
   }
 
   CWelcomeDlg welcome;
+  welcome.SetPicture(std::move(m_welcomePicture));
   if (welcome.DoModal() != kIdOk) {
     // Refused for its size, the program could not start at all.
     if (welcome.WasScreenRefused()) m_nExitCode = 1;
@@ -50,6 +53,8 @@ bool CTutorApp::InitInstance() {
 void CTutorApp::PrepareFirstScreen() {
   m_startupTexts = DecipherStartupTexts();
   CWelcomeDlg::PrepareText();
+  CDibImage().LoadResourceBitmap(CSplashWnd::kPicture, m_splashPicture);
+  CDibImage().LoadResourceBitmap(CWelcomeDlg::kPicture, m_welcomePicture);
 }
 
 CTutorApp::StartupTexts CTutorApp::DecipherStartupTexts() {

@@ -13,6 +13,7 @@
 #include "learner/CTextLibrary.h"
 #include "pages/COwnTextPractice.h"
 #include "platform/core/CApplicationBase.h"
+#include "platform/gfx/CPixelImage.h"
 #include "shell/CPageCatalog.h"
 
 class CTutorApp : public CApplicationBase {
@@ -22,8 +23,8 @@ class CTutorApp : public CApplicationBase {
 
   CTutorApp();
 
-  // Deciphers the Wubi texts and renders the welcome box's text while the
-  // window opens.
+  // Deciphers the Wubi texts, decodes the splash and welcome pictures and
+  // renders the welcome box's text while the window opens.
   void PrepareFirstScreen() override;
   bool InitInstance() override;
   int ExitInstance() override;
@@ -67,6 +68,9 @@ class CTutorApp : public CApplicationBase {
   CMainFrame m_wndMain;
   std::string m_strWubiCodeTable;
   std::string m_strWubiKnowledgeText;
-  std::optional<StartupTexts> m_startupTexts;  // from PrepareFirstScreen, until InitInstance takes them
+  // From PrepareFirstScreen, until InitInstance hands them on.
+  std::optional<StartupTexts> m_startupTexts;
+  CPixelImage m_splashPicture;
+  CPixelImage m_welcomePicture;
   int m_nExitCode = 0;  // 1 when the program could not start its courses or its screen is too small
 };

@@ -6,6 +6,7 @@
 #include "DialogTemplates.h"
 #include "ShadowText.h"
 #include "platform/core/CDesktop.h"
+#include "platform/dialogs/DialogUnits.h"
 #include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
 #include "shell/CDibImage.h"
@@ -46,6 +47,10 @@ void CWelcomeDlg::PrepareText() {
   CFontEngine& fonts = CFontEngine::Instance();
   fonts.TextWidth(TitleFont(), TitleText());
   fonts.TextWidth(BodyFont(), BodyText());
+  const DialogTemplate tmpl = dialogtemplates::Find(kTemplate);
+  const CTextFont font = dialogunits::DialogFont(tmpl.m_fontFace, tmpl.m_nFontPoints);
+  dialogunits::BaseUnits(font);
+  for (const DialogControlTemplate& c : tmpl.m_arrControls) fonts.TextWidth(font, c.m_strText);
 }
 
 bool CWelcomeDlg::OnInitDialog() {
@@ -67,15 +72,18 @@ bool CWelcomeDlg::OnInitDialog() {
 
 void CWelcomeDlg::OnPaint(CPainter& dc) {
   Rect rc = GetClientRect();
-  CPixelImage surface;
-  if (CDibImage().LoadResourceBitmap(kPicture, surface)) {
-    rc.right = std::min(rc.right, surface.Width());
-    rc.bottom = std::min(rc.bottom, surface.Height());
-  } else {
-    surface = CPixelImage(rc.Width(), rc.Height(), 0);
+  if (m_picture.IsEmpty() && !CDibImage().LoadResourceBitmap(kPicture, m_picture))
+    m_picture = CPixelImage(rc.Width(), rc.Height(), 0);
+  rc.right = std::min(rc.right, m_picture.Width());
+  rc.bottom = std::min(rc.bottom, m_picture.Height());
+  // The text is drawn onto the picture once; a later paint (the box
+  // uncovered again) shows the same pixels.
+  if (!m_bTextDrawn) {
+    CPainter memory(m_picture);
+    shadowtext::Draw(memory, {20, 25, rc.right - 20, 60}, TitleText(), TitleFont(), kTitleColor, kShadow, 2);
+    shadowtext::Draw(memory, {20, 70, rc.right - 20, rc.bottom - 40}, BodyText(), BodyFont(), kBodyColor, kShadow,
+                     2);
+    m_bTextDrawn = true;
   }
-  CPainter memory(surface);
-  shadowtext::Draw(memory, {20, 25, rc.right - 20, 60}, TitleText(), TitleFont(), kTitleColor, kShadow, 2);
-  shadowtext::Draw(memory, {20, 70, rc.right - 20, rc.bottom - 40}, BodyText(), BodyFont(), kBodyColor, kShadow, 2);
-  dc.Blit(0, 0, rc.Width(), rc.Height(), surface, 0, 0);
+  dc.Blit(0, 0, rc.Width(), rc.Height(), m_picture, 0, 0);
 }

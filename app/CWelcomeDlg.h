@@ -3,6 +3,7 @@
 // OK goes on to the user name; Cancel ends the program. A screen below
 // 800 x 600 is refused here.
 #include "platform/dialogs/CDialogWindow.h"
+#include "platform/gfx/CPixelImage.h"
 
 class CWelcomeDlg : public CDialogWindow {
  public:
@@ -13,9 +14,16 @@ class CWelcomeDlg : public CDialogWindow {
 
   CWelcomeDlg();
 
-  // Renders the box's text into the font engine's cache, so its first paint
-  // only copies glyphs (run before the box, even on another thread).
+  // Renders the box's text and measures its font into the font engine's
+  // cache, so that making the box and its first paint only copy glyphs (run
+  // before the box, even on another thread).
   static void PrepareText();
+  // The background picture decoded beforehand; without one the box decodes
+  // its own. The box keeps it, with its text drawn on, while it is open.
+  void SetPicture(CPixelImage picture) {
+    m_picture = std::move(picture);
+    m_bTextDrawn = false;
+  }
   // The screen was too small: the box said so and ended with Cancel.
   bool WasScreenRefused() const { return m_bScreenRefused; }
 
@@ -25,4 +33,6 @@ class CWelcomeDlg : public CDialogWindow {
 
  private:
   bool m_bScreenRefused = false;
+  CPixelImage m_picture;     // the background, with the text once drawn
+  bool m_bTextDrawn = false;
 };

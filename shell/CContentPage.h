@@ -1,8 +1,9 @@
 #pragma once
 // Base of every page a course pane shows below its menu bar (lesson
-// selection, exercise menu, knowledge page, results, free practice,
-// settings). The page switcher constructs a page with the course mode,
-// creates it as child 134 of the pane, hands it the course's user file name
+// selection, knowledge page, results, analysis, settings, and the pages that
+// run exercises: exercise menu, free practice, weak-spot practice). The page
+// switcher constructs a page with the course mode, creates it as child 134
+// of the pane, hands it the course's user file name
 // and, when another page is wanted, destroys it through DestroyWindow, which
 // a page overrides to do its closing work (the settings page saves there).
 #include <string>

@@ -302,6 +302,7 @@ void CSdlBackend::NoteFirstPresent() {
 
 bool CSdlBackend::WaitEvent(InputEvent& ev, std::int64_t nDeadlineMs) {
   NoteWaitBegins();
+  ApplyCursorShape();
   m_children.Reap();
   for (;;) {
     if (!m_pending.empty()) {
@@ -517,9 +518,16 @@ void ShowStandaloneMessageBox(const std::string& strTitle, const std::string& st
 // ---- cursor, text input, sound, shell ----
 
 void CSdlBackend::SetCursorShape(CursorShape shape) {
-  if (shape == m_cursor) return;
-  m_cursor = shape;
-  const int n = static_cast<int>(shape);
+  // Shown when the program next waits: a shape that is replaced before then
+  // (the splash's wait cursor during a quick start) is never made at all,
+  // and loading a cursor from its theme never holds up a frame.
+  m_cursorWanted = shape;
+}
+
+void CSdlBackend::ApplyCursorShape() {
+  if (m_cursorWanted == m_cursor) return;
+  m_cursor = m_cursorWanted;
+  const int n = static_cast<int>(m_cursor);
   if (n < 0 || n > 2) return;
   if (!m_arrCursors[n]) {
     static constexpr SDL_SystemCursor kShapes[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_WAIT,

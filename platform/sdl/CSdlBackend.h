@@ -60,6 +60,7 @@ class CSdlBackend : public CBackend {
   // Copies rectangles of a screen of our own into the window's surface.
   void CopyRects(const std::vector<Rect>& arrScreenRects);
   void NoteFirstPresent();
+  void ApplyCursorShape();
   static SDL_HitTestResult HitTest(SDL_Window* pWindow, const SDL_Point* pPoint, void* pData);
   void SleepUntilInput(int nTimeoutMs);
   void Translate(const SDL_Event& e);
@@ -89,7 +90,8 @@ class CSdlBackend : public CBackend {
   unsigned m_nButtons = 0;  // MK_ flags of the buttons held
   Point m_ptLastMove{-1, -1};
   unsigned m_nLastMoveFlags = 0;
-  CursorShape m_cursor = CursorShape::kArrow;
+  CursorShape m_cursor = CursorShape::kArrow;        // the shape shown
+  CursorShape m_cursorWanted = CursorShape::kArrow;  // the shape asked for, shown at the next wait
   SDL_Cursor* m_arrCursors[3] = {nullptr, nullptr, nullptr};
   Rect m_rcTextInput;  // the caret rectangle last given to the input method
   std::unique_ptr<CSdlSound> m_pSound;

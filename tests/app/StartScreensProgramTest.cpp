@@ -5,6 +5,7 @@
 // standard error.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 namespace {
 
 class StartScreens : public CProgramRun {};
+
+constexpr std::uint64_t kFirstScreenHash = 11259363532458410220ull;
 
 TEST_F(StartScreens, AMissingCodeTableIsReportedInABoxAboveTheSplashThatTakesTheKeys) {
   UseContentWithout("wb/wb.kxt");
@@ -27,6 +30,24 @@ TEST_F(StartScreens, AMissingCodeTableIsReportedInABoxAboveTheSplashThatTakesThe
   EXPECT_GT(CountColour(box, {462, 360, 562, 390}, kColor3dFace), 1500);
   // Enter went to the box: the program ended before the second shot.
   EXPECT_FALSE(Exists("after.bmp"));
+}
+
+// FNV-1a over the pixels, row by row.
+std::uint64_t PixelHash(const CPixelImage& img) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (int y = 0; y < img.Height(); ++y)
+    for (int x = 0; x < img.Width(); ++x)
+      for (int k = 0; k < 4; ++k) h = (h ^ ((img.GetPixel(x, y) >> (8 * k)) & 0xFF)) * 0x100000001B3ull;
+  return h;
+}
+
+TEST_F(StartScreens, TheFirstScreenIsPixelForPixelWhatItWas) {
+  // The welcome box on the desktop colour as the program has drawn it since
+  // before its start-up was reordered (the fonts, texts and pictures made
+  // ready on a second thread). A change to the box's art changes this too.
+  ASSERT_EQ(RunScript("wait 100\nshot first.bmp\n"), 0);
+  const CPixelImage first = ShotOrFail("first.bmp");
+  EXPECT_EQ(PixelHash(first), kFirstScreenHash) << "the first screen is in " << (m_dir / "first.bmp").string();
 }
 
 TEST_F(StartScreens, TheWaitCursorLastsOnlyWhileTheSplashIsUp) {

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "CImageCodec.h"
 #include "CRealSession.h"
 #include "CResourceRegistry.h"
 #include "content/CUserSettings.h"
@@ -153,6 +154,32 @@ TEST_F(RealWindow, FullScreenFromWelcomeToTheMainWindowAndClosedByItsCloseBox) {
   EXPECT_FALSE(fs::exists(m_dir / "Li\xC0\xEE\xC3\xF7.kxen"));
   Click(View{}.CloseBox());
   EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(RealWindow, TheFirstScreenIsPixelForPixelTheOneDrawnHeadless) {
+  // The real window draws straight into its surface and prepares its first
+  // screen on a second thread; what it shows is still what the program draws.
+  std::ofstream(m_dir / "first.txt") << "wait 100\nshot headless.bmp\n";
+  std::string strOut;
+  ASSERT_EQ(CChildProcess::Run({"sh", "-c",
+                                "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRAM +
+                                    "' --script first.txt --screen 1024x768 --content '" + DACTYRA_RUN_DIR + "'"},
+                               {}, strOut),
+            0);
+  const std::optional<CPixelImage> headless = imagecodec::LoadBmpFile((m_dir / "headless.bmp").string());
+  ASSERT_TRUE(headless);
+  Start();
+  const Point ok = View{}.WelcomeOkButton();
+  ASSERT_TRUE(m_pSession->WaitForPixel(ok.x, ok.y, kButtonFace)) << "no welcome box";
+  Pause(200);
+  const std::optional<CPixelImage> shown = m_pSession->Shot();
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(shown->Width(), headless->Width());
+  ASSERT_EQ(shown->Height(), headless->Height());
+  int nDiffering = 0;
+  for (int y = 0; y < shown->Height(); ++y)
+    for (int x = 0; x < shown->Width(); ++x) nDiffering += shown->GetPixel(x, y) != headless->GetPixel(x, y) ? 1 : 0;
+  EXPECT_EQ(nDiffering, 0);
 }
 
 TEST_F(RealWindow, AWindowOf800x600IsTheScreenTheProgramSees) {

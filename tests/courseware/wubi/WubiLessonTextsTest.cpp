@@ -152,9 +152,11 @@ TEST(WubiLessonTexts, ZoneThreeToFiveRadicalsUseThirteenUserDefinedCodesWithGlyp
   }
 }
 
-TEST(WubiRadicalGlyphs, AreSixteenBySixteenAndDistinct) {
+TEST(WubiRadicalGlyphs, AreSixteenBySixteenDistinctAndWithoutGaps) {
+  // The radicals take the code points from U+E178 on, one after the other.
   std::set<std::string> pictures;
-  for (char32_t cp = 0xE178; cp <= 0xE184; ++cp) {
+  ASSERT_GE(privateglyphs::kGlyphCount, 13u);
+  for (char32_t cp = 0xE178; cp < 0xE178 + privateglyphs::kGlyphCount; ++cp) {
     const PrivateGlyph* pGlyph = FindPrivateGlyph(cp);
     ASSERT_NE(pGlyph, nullptr) << std::hex << static_cast<unsigned>(cp);
     std::string picture;
