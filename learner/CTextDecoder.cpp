@@ -27,7 +27,7 @@ const char* CTextDecoder::NameOf(TextEncoding encoding) {
     case TextEncoding::kUtf8Bom: return "UTF-8 (BOM)";
     case TextEncoding::kUtf16Le: return "UTF-16LE";
     case TextEncoding::kUtf16Be: return "UTF-16BE";
-    case TextEncoding::kGb18030: return "GB18030";
+    case TextEncoding::kGb18030: return "GBK/GB18030";
   }
   return "";
 }
