@@ -66,27 +66,23 @@ void COwnTextList::SetCurSel(int n) {
   if (IsWindow()) Invalidate();
 }
 
-int COwnTextList::VisibleRows() const {
-  const Rect rc = GetClientRect();
-  return std::max(1, (rc.Height() - kHeadHeight - kButtonHeight - 2 * kMargin) / kItemHeight);
+int COwnTextList::VisibleRowsIn(Size client) {
+  return std::max(1, (client.cy - kHeadHeight - kButtonHeight - 2 * kMargin) / kItemHeight);
 }
 
-Rect COwnTextList::ItemRect(int nRow) const {
-  const Rect rc = GetClientRect();
-  const int y = rc.top + kHeadHeight + nRow * kItemHeight;
-  return {rc.left + kMargin, y, rc.right - kMargin, y + kItemHeight};
+Rect COwnTextList::ItemRectIn(Size client, int nRow) {
+  const int y = kHeadHeight + nRow * kItemHeight;
+  return {kMargin, y, client.cx - kMargin, y + kItemHeight};
 }
 
-Rect COwnTextList::PasteRect() const {
-  const Rect rc = GetClientRect();
-  const int nWidth = (rc.Width() - 3 * kMargin) * 2 / 3;
-  return {rc.left + kMargin, rc.bottom - kMargin - kButtonHeight, rc.left + kMargin + nWidth, rc.bottom - kMargin};
+Rect COwnTextList::PasteRectIn(Size client) {
+  const int nWidth = (client.cx - 3 * kMargin) * 2 / 3;
+  return {kMargin, client.cy - kMargin - kButtonHeight, kMargin + nWidth, client.cy - kMargin};
 }
 
-Rect COwnTextList::DeleteRect() const {
-  const Rect rc = GetClientRect();
-  const Rect rcPaste = PasteRect();
-  return {rcPaste.right + kMargin, rcPaste.top, rc.right - kMargin, rcPaste.bottom};
+Rect COwnTextList::DeleteRectIn(Size client) {
+  const Rect rcPaste = PasteRectIn(client);
+  return {rcPaste.right + kMargin, rcPaste.top, client.cx - kMargin, rcPaste.bottom};
 }
 
 void COwnTextList::ScrollTo(int nFirst) {

@@ -35,12 +35,16 @@ class COwnTextList : public CWindow {
   int GetChosen() const { return m_nChosen; }
   int GetFirstVisible() const { return m_nFirst; }
 
-  // In client coordinates: row n of the titles on view (n counted from the
-  // first visible), and the two buttons.
-  Rect ItemRect(int nRow) const;
-  Rect PasteRect() const;
-  Rect DeleteRect() const;
-  int VisibleRows() const;
+  // In client coordinates of a panel of that size: row n of the titles on
+  // view (n counted from the first visible), and the two buttons.
+  static Rect ItemRectIn(Size client, int nRow);
+  static Rect PasteRectIn(Size client);
+  static Rect DeleteRectIn(Size client);
+  static int VisibleRowsIn(Size client);
+  Rect ItemRect(int nRow) const { return ItemRectIn(ClientSize(), nRow); }
+  Rect PasteRect() const { return PasteRectIn(ClientSize()); }
+  Rect DeleteRect() const { return DeleteRectIn(ClientSize()); }
+  int VisibleRows() const { return VisibleRowsIn(ClientSize()); }
 
  protected:
   void OnPaint(CPainter& dc) override;
@@ -51,6 +55,7 @@ class COwnTextList : public CWindow {
 
  private:
   enum class Press { kNone, kItem, kPaste, kDelete };
+  Size ClientSize() const { return {GetClientRect().Width(), GetClientRect().Height()}; }
   void ScrollTo(int nFirst);
   // The title as wide as the row, cut with an ellipsis.
   static std::string Fitted(const std::string& gbkTitle, int nWidth);
