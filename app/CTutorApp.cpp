@@ -9,6 +9,7 @@
 #include "ImportTexts.h"
 #include "RegisterPages.h"
 #include "content/ContentKey.h"
+#include "learner/LearnerDays.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileFault.h"
 #include "platform/core/CFileSystem.h"
@@ -42,7 +43,8 @@ bool CTutorApp::InitInstance() {
   CUserNameDlg userName;
   if (userName.DoModal() != kIdOk) return false;
 
-  OpenLearnerHistory(userName.GetUserName());
+  // The history is kept under the user key, as the records are.
+  OpenLearnerHistory(userName.GetUserKey());
   PrepareOwnTexts();
   m_wndMain.SetPageCatalog(&m_catalog);
   if (!m_wndMain.Create(userName.GetUserFile(), userName.GetUserName())) return false;
@@ -108,16 +110,23 @@ int CTutorApp::RunImport(const std::vector<std::string>& arrFiles) {
 
 std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NAME) + " " + DACTYRA_VERSION; }
 
-void CTutorApp::OpenLearnerHistory(const std::string& strUserName) {
+std::string CTutorApp::GetFolderInUseText() const { return gbk::Text(u8"已经有一个打字练习在使用这个文件夹"); }
+
+void CTutorApp::OpenLearnerHistory(const std::string& strUserKey) {
   // The history lies beside the user records; a file that cannot be used is
   // reported once and the tutor goes on without it.
   const std::string strPath = CFileLocations::Join(GetFileLocations().GetUserDir(), CLearnerHistory::kFileName);
+  const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
   std::string strMessage;
-  if (!m_learner.Open(strPath, strUserName, &strMessage)) CDesktop::Get().ShowMessageBox(strMessage);
+  if (!m_learner.Open(strPath, strUserKey, nToday, &strMessage)) CDesktop::Get().ShowMessageBox(strMessage);
 }
 
 int CTutorApp::ExitInstance() {
   // The main window destroys its course pane (and that pane its page) first.
   m_wndMain.DestroyWindow();
+  // A full check of the history still running is waited for here, after the
+  // window has gone.
+  const std::string strMessage = m_learner.Close();
+  if (!strMessage.empty()) CDesktop::Get().ShowMessageBox(strMessage);
   return m_nExitCode;
 }

@@ -29,6 +29,7 @@ class CTutorApp : public CApplicationBase {
   bool InitInstance() override;
   int ExitInstance() override;
   std::string GetNameAndVersion() const override;
+  std::string GetFolderInUseText() const override;
 
   std::string GetWubiCodeTable() const { return m_strWubiCodeTable; }
   std::string GetWubiKnowledgeText() const { return m_strWubiKnowledgeText; }
@@ -55,7 +56,7 @@ class CTutorApp : public CApplicationBase {
   };
   static StartupTexts DecipherStartupTexts();
   bool ReadStartupTexts();
-  void OpenLearnerHistory(const std::string& strUserName);
+  void OpenLearnerHistory(const std::string& strUserKey);
   // The texts folder of the user folder, and the common list the Wubi report reads.
   void PrepareOwnTexts();
 

@@ -1,7 +1,10 @@
 #include "CUserNameDlg.h"
 
+#include <algorithm>
+
 #include "DialogTemplates.h"
 #include "content/CUserSettings.h"
+#include "content/UserFileIo.h"
 #include "content/UserList.h"
 #include "platform/core/CDesktop.h"
 #include "platform/dialogs/CComboField.h"
@@ -83,17 +86,20 @@ void CUserNameDlg::OnCancel() {
 void CUserNameDlg::OnOK() {
   // A name over the limit is refused before anything is written.
   if (!UpdateData(true)) return;
-  std::string strKey = userlist::MakeUserKey(m_strName);
-  userlist::Choice choice = userlist::Choose(m_arrNames, strKey);
-  if (!userlist::WriteNames(userlist::kListFile, choice.m_arrNames)) {
+  m_strKey = userlist::MakeUserKey(m_strName);
+  userlist::Choice choice;
+  int nError = 0;
+  const userlist::Update update = userlist::AddToList(userlist::kListFile, m_strKey, choice, nError);
+  if (update == userlist::Update::kReadFailed) {
+    // With the list unreadable, the names the dialog showed tell whether this user is new.
+    choice = userlist::Choose(m_arrNames, m_strKey);
     CDesktop::Get().ShowMessageBox(OpenFileErrorText());
+  } else if (update == userlist::Update::kWriteFailed) {
+    user_file_io::ReportSaveError(userlist::kListFile, nError);
   }
-  if (choice.m_bKnown) m_strUserFile = strKey + ".kxen";
-  if (choice.m_bAdded) {
-    AddUserFiles(strKey);
-    m_arrNames = choice.m_arrNames;
-    if (m_pNames != nullptr) m_pNames->AddString(strKey);
-  }
+  if (choice.m_bKnown) m_strUserFile = m_strKey + ".kxen";
+  if (choice.m_bAdded) AddUserFiles(m_strKey);
+  ShowNames(choice.m_arrNames);
   if (m_strName.empty()) {
     CDesktop::Get().ShowMessageBox(EmptyNameText());
     return;
@@ -101,10 +107,21 @@ void CUserNameDlg::OnOK() {
   EndDialog(kIdOk);
 }
 
+void CUserNameDlg::ShowNames(const std::vector<std::string>& arrNames) {
+  for (const std::string& strName : arrNames) {
+    if (std::find(m_arrNames.begin(), m_arrNames.end(), strName) != m_arrNames.end()) continue;
+    m_arrNames.push_back(strName);
+    if (m_pNames != nullptr) m_pNames->AddString(strName);
+  }
+}
+
 void CUserNameDlg::AddUserFiles(const std::string& strKey) {
-  CUserSettings record;
-  m_strUserFile = strKey + ".kxen";
-  record.ResetAndSave(m_strUserFile);
-  m_strUserFile = strKey + ".kxwb";
-  record.ResetAndSave(m_strUserFile);
+  for (const char* pszCourse : {".kxen", ".kxwb"}) {
+    m_strUserFile = strKey + pszCourse;
+    // Records already there hold this learner's results, whether or not the
+    // list still had the name: they are kept, never reset.
+    std::string strBytes;
+    if (user_file_io::ReadPrefix(m_strUserFile, 1, strBytes) != user_file_io::ReadResult::kMissing) continue;
+    CUserSettings().ResetAndSave(m_strUserFile);
+  }
 }

@@ -18,9 +18,11 @@ class CUserNameDlg : public CDialogWindow {
 
   CUserNameDlg();
 
-  // After OK: the name as typed, and the user file ("<key>.kxen" for a known
+  // After OK: the name as typed, its user key (which the records and the
+  // history are kept under), and the user file ("<key>.kxen" for a known
   // user, "<key>.kxwb" for one just added).
   const std::string& GetUserName() const { return m_strName; }
+  const std::string& GetUserKey() const { return m_strKey; }
   const std::string& GetUserFile() const { return m_strUserFile; }
   const std::vector<std::string>& GetNames() const { return m_arrNames; }
 
@@ -33,10 +35,14 @@ class CUserNameDlg : public CDialogWindow {
 
  private:
   void LoadNames();
+  // Makes the records of a user just added, unless they are there already.
   void AddUserFiles(const std::string& strKey);
+  // Adds the names the dialog does not show yet (users another program added).
+  void ShowNames(const std::vector<std::string>& arrNames);
 
   std::string m_strUserFile;
   std::vector<std::string> m_arrNames;
   CComboField* m_pNames = nullptr;
   std::string m_strName;
+  std::string m_strKey;
 };

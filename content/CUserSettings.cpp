@@ -98,13 +98,15 @@ std::uint32_t CUserSettings::LessonsDone() const {
 }
 
 void CUserSettings::Save(const std::string& strFileName) {
-  if (!user_file_io::ReplaceFile(strFileName, Encode())) user_file_io::ReportOpenError();
+  int nError = 0;
+  if (!user_file_io::ReplaceFile(strFileName, Encode(), &nError)) user_file_io::ReportSaveError(strFileName, nError);
 }
 
 void CUserSettings::ResetAndSave(const std::string& strFileName) {
   CUserSettings fresh;
-  if (!user_file_io::ReplaceFile(strFileName, fresh.Encode())) {
-    user_file_io::ReportOpenError();
+  int nError = 0;
+  if (!user_file_io::ReplaceFile(strFileName, fresh.Encode(), &nError)) {
+    user_file_io::ReportSaveError(strFileName, nError);
     return;
   }
   SetDefaults();

@@ -1,5 +1,6 @@
 #include "UserFileIo.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/core/CDesktop.h"
@@ -28,7 +29,8 @@ ReadResult ReadPrefix(const std::string& strFile, std::size_t nMax, std::string&
   return ReadResult::kFailed;
 }
 
-bool ReplaceFile(const std::string& strFile, const std::string& bytes) {
+bool ReplaceFile(const std::string& strFile, const std::string& bytes, int* pnError) {
+  if (pnError) *pnError = 0;
   std::string strDir, strName;
   if (!filesystem_paths::LocateUserFile(strFile, strDir, strName)) return false;
   // An fsync may wait for everything the file system has to write, seconds
@@ -36,11 +38,15 @@ bool ReplaceFile(const std::string& strFile, const std::string& bytes) {
   // renamed into place once the screen shows what the save belonged to;
   // until then the program reads it from its temporary file.
   const bool bLater = CDesktop::Exists();
-  if (!CUserFolder(strDir).Replace(strName, bytes, bLater ? CUserFolder::Sync::kLater : CUserFolder::Sync::kNow))
+  CUserFolder folder(strDir);
+  if (!folder.Replace(strName, bytes, bLater ? CUserFolder::Sync::kLater : CUserFolder::Sync::kNow)) {
+    if (pnError) *pnError = folder.LastError();
     return false;
+  }
   if (bLater) {
     CDesktop::Get().RunAfterPresent([strDir, strName] {
-      if (!CUserFolder(strDir).SyncFile(strName)) ReportOpenError();
+      CUserFolder later(strDir);
+      if (!later.SyncFile(strName)) ReportSaveError(strName, later.LastError());
     });
   }
   return true;
@@ -66,6 +72,29 @@ void ReportOpenError() {
     CDesktop::Get().ShowMessageBox(strGbk);
   } else {
     std::fprintf(stderr, "%s\n", strUtf8.c_str());
+  }
+}
+
+bool IsDiskFull(int nError) { return nError == ENOSPC || nError == EDQUOT; }
+
+void ReportSaveError(const std::string& strFile, int nError) {
+  if (!IsDiskFull(nError)) {
+    ReportOpenError();
+    return;
+  }
+  const std::size_t nSlash = strFile.find_last_of('/');
+  ReportDiskFull(nSlash == std::string::npos ? strFile : strFile.substr(nSlash + 1));
+}
+
+void ReportDiskFull(const std::string& gbkWhat) {
+  static const char8_t kText[] = u8"磁盘空间已满，%1 没能保存。请腾出一些空间。";
+  const std::string strUtf8(reinterpret_cast<const char*>(kText));
+  if (CDesktop::Exists()) {
+    CDesktop::Get().ShowMessageBoxAfterPresent(gbk::Text(strUtf8), gbkWhat);
+  } else {
+    std::string strLine = strUtf8;
+    strLine.replace(strLine.find("%1"), 2, gbk::ToUtf8(gbkWhat));
+    std::fprintf(stderr, "%s\n", strLine.c_str());
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/core/CFileSystem.h"
 #include "platform/core/CUserFolder.h"
-#include "platform/gfx/CGbk.h"
 
 namespace userlist {
 
@@ -29,52 +28,59 @@ std::string FormatNames(const std::vector<std::string>& arrNames) {
   return strBytes;
 }
 
-bool ReadNames(const std::string& strFile, std::vector<std::string>& arrNames) {
-  arrNames.clear();
+namespace {
+
+// The list file's bytes; a missing file is created empty.
+bool ReadListBytes(const std::string& strFile, std::string& strBytes) {
+  strBytes.clear();
   std::string strDir, strName;
   if (!filesystem_paths::LocateUserFile(strFile, strDir, strName)) return false;
   CUserFolder folder(strDir);
-  std::string strBytes;
   CUserFolder::ReadResult result = folder.Read(strName, kMaxListBytes, strBytes);
   if (result == CUserFolder::ReadResult::kMissing) {
     // A first run: the list starts empty.
     return folder.CreateEmpty(strName);
   }
-  if (result != CUserFolder::ReadResult::kRead) return false;
+  return result == CUserFolder::ReadResult::kRead;
+}
+
+}  // namespace
+
+bool ReadNames(const std::string& strFile, std::vector<std::string>& arrNames) {
+  arrNames.clear();
+  std::string strBytes;
+  if (!ReadListBytes(strFile, strBytes)) return false;
   arrNames = ParseNames(strBytes);
   return true;
 }
 
-bool WriteNames(const std::string& strFile, const std::vector<std::string>& arrNames) {
+Update AddToList(const std::string& strFile, const std::string& strKey, Choice& choice, int& nError) {
+  nError = 0;
+  std::string strBytes;
+  if (!ReadListBytes(strFile, strBytes)) {
+    choice = Choice{};
+    return Update::kReadFailed;
+  }
+  choice = Choose(ParseNames(strBytes), strKey);
+  // A list that says what it should is left as it is.
+  if (FormatNames(choice.m_arrNames) == strBytes) return Update::kUnchanged;
+  return WriteNames(strFile, choice.m_arrNames, &nError) ? Update::kWritten : Update::kWriteFailed;
+}
+
+bool WriteNames(const std::string& strFile, const std::vector<std::string>& arrNames, int* pnError) {
+  if (pnError) *pnError = 0;
   for (const std::string& strName : arrNames) {
     if (strName.size() > kMaxStoredBytes) return false;
   }
   std::string strDir, strName;
   if (!filesystem_paths::LocateUserFile(strFile, strDir, strName)) return false;
-  return CUserFolder(strDir).Replace(strName, FormatNames(arrNames));
+  CUserFolder folder(strDir);
+  if (folder.Replace(strName, FormatNames(arrNames))) return true;
+  if (pnError) *pnError = folder.LastError();
+  return false;
 }
 
-std::string MakeUserKey(const std::string& strName) {
-  static constexpr std::string_view kForbidden = ":*?\"<>|";
-  std::string strKey = strName;
-  // A path separator never reaches a file name, whatever byte came before it.
-  for (char& ch : strKey) {
-    if (ch == '/' || ch == '\\') ch = '~';
-  }
-  std::size_t i = 0;
-  while (i < strKey.size()) {
-    unsigned char ch = static_cast<unsigned char>(strKey[i]);
-    // The trail byte of a Chinese character may equal one of the other
-    // forbidden bytes (| does); it is part of the character.
-    if (i + 1 < strKey.size() && gbk::IsPair(ch, static_cast<unsigned char>(strKey[i + 1]))) {
-      i += 2;
-      continue;
-    }
-    if (kForbidden.find(static_cast<char>(ch)) != std::string_view::npos) strKey[i] = '~';
-    ++i;
-  }
-  return strKey;
-}
+std::string MakeUserKey(const std::string& strName) { return CUserFolder::UserKey(strName); }
 
 Choice Choose(const std::vector<std::string>& arrNames, const std::string& strKey) {
   Choice choice;

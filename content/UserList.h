@@ -27,11 +27,11 @@ bool ReadNames(const std::string& strName, std::vector<std::string>& arrNames);
 // it, which is then renamed over it, so a failure leaves the old list as it
 // was. False on any failure, and for a name longer than kMaxStoredBytes,
 // which the file cannot hold.
-bool WriteNames(const std::string& strName, const std::vector<std::string>& arrNames);
+// pnError: the system error of a failed save (ENOSPC on a full disk).
+bool WriteNames(const std::string& strName, const std::vector<std::string>& arrNames, int* pnError = nullptr);
 
 // The name with every / \ : * ? " < > | turned into "~", so it can stem a
-// file name. Every / and \ byte goes, even one that follows a lead byte;
-// the others only where they stand as characters of their own.
+// file name (CUserFolder::UserKey).
 std::string MakeUserKey(const std::string& strName);
 
 // What choosing a user name means for the list.
@@ -43,5 +43,16 @@ struct Choice {
 // strKey: the user key. A key already listed (byte for byte) is chosen; a key
 // of 1 to kMaxNameBytes bytes that is not listed is appended.
 Choice Choose(const std::vector<std::string>& arrNames, const std::string& strKey);
+
+// What logging a user in did to the list file.
+enum class Update { kWritten, kUnchanged, kReadFailed, kWriteFailed };
+// Logs strKey in against the list as it is on disk now, not as it was when
+// the name dialog read it (another program may have added users since):
+// reads the list, adds the key when it is missing and writes the list back
+// when that changed it, or when a cut-short record is to be dropped. The
+// choice is made from the list read; on kReadFailed it is empty and the
+// file is left alone, since a list that cannot be read cannot be added to.
+// nError: the system error of a failed write.
+Update AddToList(const std::string& strFile, const std::string& strKey, Choice& choice, int& nError);
 
 }  // namespace userlist

@@ -1,18 +1,91 @@
 #include "CLearnerHistory.h"
 
-#include <filesystem>
-#include <system_error>
+#include "platform/core/CUserFolder.h"
+#include "platform/gfx/CGbk.h"
 
-bool CLearnerHistory::Open(const std::string& strPath, const std::string& strUser, std::string* pstrMessage) {
+namespace {
+
+constexpr const char* kMemory = ":memory:";
+
+// The folder and the plain name of a path ("" for the working folder).
+void SplitPath(const std::string& strPath, std::string& strDir, std::string& strName) {
+  const std::size_t nSlash = strPath.find_last_of('/');
+  strDir = nSlash == std::string::npos ? std::string() : nSlash == 0 ? std::string("/") : strPath.substr(0, nSlash);
+  strName = nSlash == std::string::npos ? strPath : strPath.substr(nSlash + 1);
+}
+
+std::string CannotOpenMessage(const std::string& strName) {
+  return gbk::Text(u8"学习记录文件 ") + gbk::Text(strName) +
+         gbk::Text(u8" 打不开。本次运行不记录学习分析，练习成绩照常保存。");
+}
+
+}  // namespace
+
+bool CLearnerHistory::Open(const std::string& strPath, const std::string& strUser, std::int64_t nToday,
+                           std::string* pstrMessage) {
+  Close();
   m_strUser = strUser;
-  m_strPendingPath.clear();
-  std::error_code ec;
-  if (strPath != ":memory:" && !std::filesystem::exists(strPath, ec) && !ec) {
-    m_store.Close();
-    m_strPendingPath = strPath;
+  m_nToday = nToday;
+  m_bPending = m_bMadeFile = m_bWroteRow = m_bDiskFull = false;
+  if (strPath == kMemory) return m_store.Open(strPath, pstrMessage);
+  SplitPath(strPath, m_strDir, m_strName);
+  // Anything under the name, a link too, is opened (and a link refused);
+  // only no entry at all waits for the first row.
+  if (!CUserFolder(m_strDir).Exists(m_strName)) {
+    m_bPending = true;
     return true;
   }
-  return m_store.Open(strPath, pstrMessage);
+  return OpenFile(m_strDir, m_strName, pstrMessage);
+}
+
+bool CLearnerHistory::OpenFile(const std::string& strDir, const std::string& strName, std::string* pstrMessage) {
+  // SQLite takes a path: the folder's own, with every link on the way
+  // resolved, so that only a link at the file itself remains to refuse.
+  const std::string strReal = CUserFolder(strDir).PathOf(strName);
+  if (strReal.empty()) {
+    if (pstrMessage) *pstrMessage = CannotOpenMessage(strName);
+    return false;
+  }
+  if (!m_store.Open(strReal, pstrMessage)) return false;
+  if (m_store.IsFullCheckDue(m_nToday)) m_check.Start(strReal);
+  return true;
+}
+
+bool CLearnerHistory::MakeFile(std::string* pstrMessage) {
+  m_bPending = false;
+  CUserFolder folder(m_strDir);
+  // Made here so that it is private; one made meanwhile is opened as it is.
+  m_bMadeFile = folder.CreatePrivate(m_strName);
+  if (OpenFile(m_strDir, m_strName, pstrMessage)) return true;
+  m_bDiskFull = m_store.FailedForDiskFull();
+  RemoveUnusedFile();
+  return false;
+}
+
+void CLearnerHistory::RemoveUnusedFile() {
+  // Only a full disk: a file another program has open meanwhile (a lock) is its.
+  if (!m_bMadeFile || m_bWroteRow || !m_bDiskFull) return;
+  m_check.Stop();
+  m_store.Close();
+  CUserFolder folder(m_strDir);
+  for (const char* pszSuffix : {"-wal", "-shm", ""}) folder.Remove(m_strName + pszSuffix);
+  m_bMadeFile = false;
+}
+
+bool CLearnerHistory::TakeCheck(std::string* pstrMessage) {
+  if (!m_check.IsStarted()) return true;
+  switch (m_check.Wait()) {
+    case CIntegrityCheck::Outcome::kWhole:
+      m_store.NoteFullCheck(m_nToday);
+      return true;
+    case CIntegrityCheck::Outcome::kDamaged: {
+      const std::string strMessage = m_store.SetAsideDamaged();
+      if (pstrMessage) *pstrMessage = strMessage;
+      return false;
+    }
+    default:
+      return true;  // tried again at the next start
+  }
 }
 
 IPracticeObserver* CLearnerHistory::BeginExercise(int nCourse, int nLesson, int nExercise, int nArticle,
@@ -40,14 +113,25 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
     nBackspaces = m_recorder.GetBackspaces();
   }
   const CExerciseRecord rec = m_recorder.Finish(nNowMs, nWallClock, nChars, nSpeed, nAccuracy, nBackspaces);
-  if (!m_store.IsOpen()) {
-    std::string strMessage;
-    const std::string strPath = std::move(m_strPendingPath);
-    m_strPendingPath.clear();
-    if (!m_store.Open(strPath, &strMessage)) return strMessage;
+  std::string strMessage;
+  if (!m_store.IsOpen() && !MakeFile(&strMessage)) return strMessage;
+  if (!TakeCheck(&strMessage)) return strMessage;
+  if (m_store.WriteExercise(m_strUser, rec)) {
+    m_bWroteRow = true;
+    return {};
   }
-  if (m_store.WriteExercise(m_strUser, rec)) return {};
-  std::string strMessage = m_store.FailureMessage();
+  strMessage = m_store.FailureMessage();
+  m_bDiskFull = m_store.FailedForDiskFull();
+  m_check.Stop();
   m_store.Close();
+  RemoveUnusedFile();
+  return strMessage;
+}
+
+std::string CLearnerHistory::Close() {
+  std::string strMessage;
+  TakeCheck(&strMessage);
+  m_store.Close();
+  m_bPending = false;
   return strMessage;
 }

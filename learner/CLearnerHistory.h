@@ -3,10 +3,17 @@
 // the recorder of the exercise on screen, and the rule that a failing store
 // is reported once and then left alone. The pages that run exercises begin
 // and end them here; the analysis page reads the store.
+//
+// The file is reached as the records are: in the user folder by its plain
+// name, never through a symbolic link, and made by the history itself, so
+// that it is the user's alone (0600). The full check of the file, when due,
+// runs in the background from the log-in on; its outcome is taken at the
+// next write or at Close.
 #include <cstdint>
 #include <string>
 
 #include "CExerciseRecorder.h"
+#include "CIntegrityCheck.h"
 #include "CLearnerStore.h"
 
 class IPracticeObserver;
@@ -23,13 +30,18 @@ class CLearnerHistory {
  public:
   static constexpr const char* kFileName = "progress.db";
 
-  // Opens the store for the user (GBK name as typed at log-in). False with
-  // the message to show when the history cannot be kept this run. A file
-  // that does not exist yet is made with the first exercise worth a row, so
-  // a run in which nothing is typed leaves no file behind.
-  bool Open(const std::string& strPath, const std::string& strUser, std::string* pstrMessage);
+  // Opens the store at strPath (the user folder's progress.db, or
+  // ":memory:") for the user (the user key, GBK), on the day nToday (a DayOf
+  // day). False with the message to show when the history cannot be kept
+  // this run. A file that does not exist yet is made with the first
+  // exercise worth a row, so a run in which nothing is typed leaves no file
+  // behind.
+  bool Open(const std::string& strPath, const std::string& strUser, std::int64_t nToday, std::string* pstrMessage);
+  // Ends the run's history: waits for the full check, sets a file it found
+  // damaged aside, closes the store. The message to show, or "".
+  std::string Close();
   // A store is open, or will be made at the first row.
-  bool IsKept() const { return m_store.IsOpen() || !m_strPendingPath.empty(); }
+  bool IsKept() const { return m_store.IsOpen() || m_bPending; }
   const std::string& GetUser() const { return m_strUser; }
   CLearnerStore& GetStore() { return m_store; }
   const CLearnerStore& GetStore() const { return m_store; }
@@ -44,6 +56,9 @@ class CLearnerHistory {
   // the message to show when the write failed (only the first time; the
   // history is then switched off), else "".
   std::string EndExercise(std::int64_t nNowMs, std::int64_t nWallClock, const CExerciseFigures& figures);
+  // The failure EndExercise reported was a full disk (the file then made
+  // in this run is gone again, with its journal).
+  bool FailedForDiskFull() const { return m_bDiskFull; }
   // Drops the exercise without a row (a screen that is being torn down for
   // another of the same exercise).
   void CancelExercise() { m_recorder.Cancel(); }
@@ -51,8 +66,26 @@ class CLearnerHistory {
   CExerciseRecorder& GetRecorder() { return m_recorder; }
 
  private:
+  // Opens the file strName of the folder strDir; starts its full check when due.
+  bool OpenFile(const std::string& strDir, const std::string& strName, std::string* pstrMessage);
+  // Makes the file at the first row and opens it.
+  bool MakeFile(std::string* pstrMessage);
+  // The full check's outcome, once it is known: false with the message when
+  // it found the file damaged (the store then set aside).
+  bool TakeCheck(std::string* pstrMessage);
+  // A file made in this run that never got a row because the disk is full
+  // goes again, with its journal.
+  void RemoveUnusedFile();
+
   CLearnerStore m_store;
   CExerciseRecorder m_recorder;
+  CIntegrityCheck m_check;
   std::string m_strUser;
-  std::string m_strPendingPath;  // the file to make at the first row
+  std::int64_t m_nToday = 0;
+  std::string m_strDir;      // the user folder ("" the working folder)
+  std::string m_strName;     // the file's plain name in it
+  bool m_bPending = false;   // the file is to be made at the first row
+  bool m_bMadeFile = false;  // made in this run
+  bool m_bWroteRow = false;
+  bool m_bDiskFull = false;
 };

@@ -1,48 +1,17 @@
 #include "CLearnerStore.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <map>
-#include <system_error>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <map>
+
+#include "HistoryBounds.h"
 #include "LearnerDays.h"
 #include "platform/gfx/CGbk.h"
 
 namespace {
-
-// Each step takes the schema from the version before it to its own number
-// (its index + 1); a database is brought up step by step inside one
-// transaction.
-const char* const kMigrations[] = {
-    "CREATE TABLE users(id INTEGER PRIMARY KEY, name BLOB NOT NULL UNIQUE);"
-    "CREATE TABLE history(id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES users(id),"
-    " ended INTEGER NOT NULL, course INTEGER NOT NULL, lesson INTEGER NOT NULL, exercise INTEGER NOT NULL,"
-    " article INTEGER NOT NULL, weak_spot INTEGER NOT NULL, duration_ms INTEGER NOT NULL, chars INTEGER NOT NULL,"
-    " speed INTEGER NOT NULL, accuracy INTEGER NOT NULL, backspaces INTEGER NOT NULL);"
-    "CREATE INDEX history_by_user ON history(user_id, course, ended);"
-    "CREATE TABLE history_keys(history_id INTEGER NOT NULL REFERENCES history(id), key INTEGER NOT NULL,"
-    " presses INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
-    " PRIMARY KEY(history_id, key)) WITHOUT ROWID;"
-    "CREATE TABLE history_chars(history_id INTEGER NOT NULL REFERENCES history(id), chr BLOB NOT NULL,"
-    " attempts INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
-    " PRIMARY KEY(history_id, chr)) WITHOUT ROWID;"
-    "CREATE TABLE key_days(user_id INTEGER NOT NULL, course INTEGER NOT NULL, key INTEGER NOT NULL,"
-    " day INTEGER NOT NULL, presses INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
-    " PRIMARY KEY(user_id, course, key, day)) WITHOUT ROWID;"
-    "CREATE TABLE key_instead(user_id INTEGER NOT NULL, course INTEGER NOT NULL, key INTEGER NOT NULL,"
-    " day INTEGER NOT NULL, typed INTEGER NOT NULL, count INTEGER NOT NULL,"
-    " PRIMARY KEY(user_id, course, key, day, typed)) WITHOUT ROWID;"
-    "CREATE TABLE char_stats(user_id INTEGER NOT NULL, chr BLOB NOT NULL, attempts INTEGER NOT NULL,"
-    " errors INTEGER NOT NULL, total_ms INTEGER NOT NULL, last_seen INTEGER NOT NULL,"
-    " PRIMARY KEY(user_id, chr)) WITHOUT ROWID;",
-    // The mistake book's review boxes. Characters a learner already got
-    // wrong before the book existed start in box 1, due the day after.
-    "CREATE TABLE review_cards(user_id INTEGER NOT NULL, chr BLOB NOT NULL, box INTEGER NOT NULL,"
-    " due_day INTEGER NOT NULL, PRIMARY KEY(user_id, chr)) WITHOUT ROWID;"
-    "INSERT INTO review_cards(user_id, chr, box, due_day)"
-    " SELECT user_id, chr, 1, last_seen / 86400 + 1 FROM char_stats WHERE errors > 0;",
-};
-static_assert(std::size(kMigrations) == CLearnerStore::kSchemaVersion);
 
 const std::string& NoHistoryTail() {
   static const std::string str = gbk::Text(u8"本次运行不记录学习分析，练习成绩照常保存。");
@@ -57,25 +26,61 @@ std::string FileName(const std::string& strPath) {
 bool IsDamage(int nCode) { return nCode == SQLITE_NOTADB || nCode == SQLITE_CORRUPT; }
 bool IsLock(int nCode) { return nCode == SQLITE_BUSY || nCode == SQLITE_LOCKED; }
 
+// Anything at all under the name, a symbolic link too.
+bool IsTaken(const std::string& strPath) {
+  struct stat st {};
+  return ::lstat(strPath.c_str(), &st) == 0 || errno != ENOENT;
+}
+
 // The first free name of NAME.damaged, NAME.damaged.1, NAME.damaged.2 ...
 std::string AsideName(const std::string& strPath) {
-  std::error_code ec;
   std::string strAside = strPath + ".damaged";
-  for (int n = 1; std::filesystem::exists(strAside, ec); ++n) strAside = strPath + ".damaged." + std::to_string(n);
+  for (int n = 1; IsTaken(strAside); ++n) strAside = strPath + ".damaged." + std::to_string(n);
   return strAside;
 }
 
 // Moves the damaged file aside with its journal, so that a fresh database
-// made later never replays the old journal's pages.
+// made later never replays the old journal's pages. Renames move the names
+// themselves, never what a link points to.
 std::string MoveAside(const std::string& strPath) {
-  std::error_code ec;
   const std::string strAside = AsideName(strPath);
-  std::filesystem::rename(strPath, strAside, ec);
-  if (ec) return {};
-  std::error_code ecWal;
-  if (std::filesystem::exists(strPath + "-wal", ecWal)) std::filesystem::rename(strPath + "-wal", strAside + "-wal", ecWal);
-  std::filesystem::remove(strPath + "-shm", ecWal);
+  if (std::rename(strPath.c_str(), strAside.c_str()) != 0) return {};
+  const std::string strLog = strPath + "-wal";
+  if (IsTaken(strLog) && !IsTaken(strAside + "-wal")) std::rename(strLog.c_str(), (strAside + "-wal").c_str());
+  struct stat st {};
+  if (::lstat((strPath + "-shm").c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove((strPath + "-shm").c_str());
   return strAside;
+}
+
+// The file's write-ahead log holds pages: the last program that had it open
+// did not close it.
+bool HasUncheckpointedLog(const std::string& strPath) {
+  struct stat st {};
+  return ::lstat((strPath + "-wal").c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+// The exercises of one user (?1) and course (?2). Ordered by their end,
+// they come in the order of the index on (user, course, end), so neither the
+// last few nor all of them need a sort.
+constexpr const char* kHistoryRows =
+    "SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy, backspaces"
+    " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
+
+// A path as an SQLite URI file name: every byte a URI gives a meaning to escaped.
+std::string UriOf(const std::string& strPath) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string strUri = "file:";
+  for (const char ch : strPath) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b == '%' || b == '?' || b == '#' || b <= 0x20 || b >= 0x7F) {
+      strUri += '%';
+      strUri += kHex[b >> 4];
+      strUri += kHex[b & 15];
+    } else {
+      strUri += ch;
+    }
+  }
+  return strUri;
 }
 
 }  // namespace
@@ -83,37 +88,55 @@ std::string MoveAside(const std::string& strPath) {
 CLearnerStore::CLearnerStore() = default;
 CLearnerStore::~CLearnerStore() { Close(); }
 
-bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage) {
-  Close();
+bool CLearnerStore::Connect(const std::string& strTarget, int nFlags) {
   sqlite3* pDb = nullptr;
-  const int nOpen = sqlite3_open_v2(strPath.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  m_nLastCode = sqlite3_open_v2(strTarget.c_str(), &pDb, nFlags | SQLITE_OPEN_NOFOLLOW, nullptr);
   m_pDb.reset(pDb);
-  if (nOpen != SQLITE_OK) return Fail(nOpen, strPath, pstrMessage);
+  if (m_nLastCode != SQLITE_OK) return false;
   sqlite3_extended_result_codes(pDb, 0);
   sqlite3_busy_timeout(pDb, kBusyTimeoutMs);
-  if (sqlite3_db_readonly(pDb, "main") == 1) return Fail(SQLITE_READONLY, strPath, pstrMessage);
+  CStoreSchema::Distrust(pDb);
+  if (!CStoreSchema::RegisterFunctions(pDb)) {
+    m_nLastCode = SQLITE_ERROR;
+    return false;
+  }
+  return true;
+}
+
+bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage) {
+  Close();
+  m_strPath = strPath;
+  m_bUnclean = strPath != ":memory:" && HasUncheckpointedLog(strPath);
+  if (!Connect(strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return Fail(m_nLastCode, strPath, pstrMessage);
+  if (sqlite3_db_readonly(m_pDb.get(), "main") == 1) return Fail(SQLITE_READONLY, strPath, pstrMessage);
   if (!Configure() || !Migrate() || !PrepareWrites()) return Fail(m_nLastCode, strPath, pstrMessage);
   m_strFailure.clear();
   return true;
 }
 
-bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstrReason) {
+bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstrReason, bool bImmutable) {
   Close();
-  sqlite3* pDb = nullptr;
-  const int nOpen = sqlite3_open_v2(strPath.c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr);
-  m_pDb.reset(pDb);
+  m_strPath = strPath;
   std::string strReason;
-  if (nOpen == SQLITE_OK) {
-    sqlite3_busy_timeout(pDb, kBusyTimeoutMs);
-    CSqliteStatement version(pDb, "PRAGMA user_version");
+  const int nFlags = SQLITE_OPEN_READONLY | (bImmutable ? SQLITE_OPEN_URI : 0);
+  if (Connect(bImmutable ? UriOf(strPath) + "?immutable=1" : strPath, nFlags)) {
+    CSqliteStatement version(m_pDb.get(), "PRAGMA user_version");
     const int nStep = version.Step();
+    const std::int64_t nVersion = nStep == SQLITE_ROW ? version.ColumnInt(0) : -1;
+    version = {};
+    const bool bKnown = nVersion >= 0 && nVersion <= kSchemaVersion;
+    const int nVerify = bKnown ? CStoreSchema::Verify(m_pDb.get(), static_cast<int>(nVersion)) : SQLITE_OK;
     if (nStep != SQLITE_ROW) {
       strReason = IsDamage(nStep) ? "the file is damaged" : sqlite3_errstr(nStep);
-    } else if (version.ColumnInt(0) != kSchemaVersion) {
-      strReason = version.ColumnInt(0) > kSchemaVersion ? "the file was written by a newer version" : "the file holds no history";
+    } else if (nVersion > kSchemaVersion) {
+      strReason = "the file was written by a newer version";
+    } else if (nVerify != SQLITE_OK) {
+      strReason = IsDamage(nVerify) ? "the file is damaged or not a history of this program" : sqlite3_errstr(nVerify);
+    } else if (nVersion < 1) {
+      strReason = "the file holds no history";
     }
   } else {
-    strReason = sqlite3_errstr(nOpen);
+    strReason = sqlite3_errstr(m_nLastCode);
   }
   if (strReason.empty()) return true;
   Close();
@@ -133,7 +156,9 @@ void CLearnerStore::Close() {
 }
 
 bool CLearnerStore::Fail(int nCode, const std::string& strPath, std::string* pstrMessage) {
+  NoteDiskFull(nCode);
   Close();
+  m_nLastCode = nCode;
   const std::string strName = gbk::Text(FileName(strPath));
   std::string strMessage;
   if (IsDamage(nCode) && strPath != ":memory:") {
@@ -147,6 +172,8 @@ bool CLearnerStore::Fail(int nCode, const std::string& strPath, std::string* pst
     strMessage = gbk::Text(u8"学习记录文件 ") + strName + gbk::Text(u8" 正被另一个程序占用。");
   } else if (nCode == SQLITE_TOOBIG) {
     strMessage = gbk::Text(u8"学习记录文件 ") + strName + gbk::Text(u8" 是新版本的程序写的，这一版读不了。");
+  } else if (m_bDiskFull) {
+    strMessage = gbk::Text(u8"磁盘空间已满，学习记录文件 ") + strName + gbk::Text(u8" 写不进去。");
   } else {
     strMessage = gbk::Text(u8"学习记录文件 ") + strName + gbk::Text(u8" 打不开。");
   }
@@ -154,6 +181,19 @@ bool CLearnerStore::Fail(int nCode, const std::string& strPath, std::string* pst
   m_strFailure = strMessage;
   if (pstrMessage) *pstrMessage = strMessage;
   return false;
+}
+
+void CLearnerStore::NoteDiskFull(int nCode) {
+  // SQLite says SQLITE_FULL when a page does not fit, but an I/O error when
+  // the journal or its index cannot grow; the system's error tells.
+  const int nErrno = m_pDb ? sqlite3_system_errno(m_pDb.get()) : 0;
+  m_bDiskFull = nCode == SQLITE_FULL || nErrno == ENOSPC || nErrno == EDQUOT;
+}
+
+std::string CLearnerStore::SetAsideDamaged() {
+  std::string strMessage;
+  Fail(SQLITE_CORRUPT, m_strPath, &strMessage);
+  return strMessage;
 }
 
 bool CLearnerStore::Exec(const char* pszSql) {
@@ -175,42 +215,44 @@ bool CLearnerStore::Configure() {
     m_nLastCode = SQLITE_READONLY;  // a journal that cannot be made beside the file
     return false;
   }
-  if (!Exec("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON")) return false;
-  CSqliteStatement check(m_pDb.get(), "PRAGMA quick_check");
-  const int nCheck = check.Step();
-  if (nCheck != SQLITE_ROW) {
-    m_nLastCode = nCheck;
-    return false;
-  }
-  if (check.ColumnBytes(0) != "ok") {
-    m_nLastCode = SQLITE_CORRUPT;
-    return false;
-  }
-  return true;
+  return Exec("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON");
 }
 
 bool CLearnerStore::Migrate() {
   if (!Exec("BEGIN IMMEDIATE")) return false;
   CSqliteStatement version(m_pDb.get(), "PRAGMA user_version");
   const int nStep = version.Step();
-  const int nVersion = nStep == SQLITE_ROW ? static_cast<int>(version.ColumnInt(0)) : -1;
+  const std::int64_t nVersion = nStep == SQLITE_ROW ? version.ColumnInt(0) : -1;
   version = {};
-  bool bOk = nVersion >= 0;
-  if (!bOk) m_nLastCode = nStep;
-  if (bOk && nVersion > kSchemaVersion) {
-    m_nLastCode = SQLITE_TOOBIG;
-    bOk = false;
-  }
-  for (int n = nVersion; bOk && n < kSchemaVersion; ++n) bOk = Exec(kMigrations[n]);
-  if (bOk && nVersion < kSchemaVersion) {
-    const std::string strSet = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
-    bOk = Exec(strSet.c_str());
-  }
-  if (bOk) return Exec("COMMIT");
-  const int nCode = m_nLastCode;
+  int nCode = nStep == SQLITE_ROW ? SQLITE_OK : nStep;
+  if (nCode == SQLITE_OK && nVersion > kSchemaVersion) nCode = SQLITE_TOOBIG;
+  // Only what this program made is brought up to date: anything else in the
+  // file (a trigger that would run at the next write) makes it not ours.
+  if (nCode == SQLITE_OK && nVersion < 0) nCode = SQLITE_CORRUPT;
+  if (nCode == SQLITE_OK) nCode = CStoreSchema::Verify(m_pDb.get(), static_cast<int>(nVersion));
+  if (nCode == SQLITE_OK) nCode = CStoreSchema::Upgrade(m_pDb.get(), static_cast<int>(nVersion));
+  if (nCode == SQLITE_OK) return Exec("COMMIT");
   Exec("ROLLBACK");
   m_nLastCode = nCode;
   return false;
+}
+
+bool CLearnerStore::IsFullCheckDue(std::int64_t nToday) const {
+  if (!IsOpen()) return false;
+  if (m_bUnclean) return true;
+  CSqliteStatement stmt = Query("SELECT full_check_day FROM maintenance WHERE id = 1");
+  if (stmt.Step() != SQLITE_ROW) return true;
+  const std::int64_t nDay = historybounds::Day(stmt.ColumnInt(0));
+  return nDay > nToday || nToday - nDay >= kFullCheckDays;
+}
+
+bool CLearnerStore::NoteFullCheck(std::int64_t nToday) {
+  if (!IsOpen()) return false;
+  m_bUnclean = false;
+  CSqliteStatement stmt = Query(
+      "INSERT INTO maintenance(id, full_check_day) VALUES(1, ?1)"
+      " ON CONFLICT(id) DO UPDATE SET full_check_day = excluded.full_check_day");
+  return stmt.Bind(1, nToday).Run();
 }
 
 bool CLearnerStore::PrepareWrites() {
@@ -268,13 +310,18 @@ bool CLearnerStore::WriteExercise(const std::string& strUser, const CExerciseRec
     bOk = nUser != 0 && WriteRows(nUser, rec) && Exec("COMMIT");
     if (!bOk) {
       const int nCode = sqlite3_errcode(m_pDb.get());
+      NoteDiskFull(nCode);
       Exec("ROLLBACK");
       m_nLastCode = nCode;
     }
+  } else {
+    NoteDiskFull(m_nLastCode);
   }
   if (bOk) return true;
   m_strFailure = gbk::Text(u8"这次练习的学习记录没能写进 progress.db");
-  m_strFailure += IsLock(m_nLastCode) ? gbk::Text(u8"（文件正被另一个程序占用）。") : gbk::Text(u8"。");
+  m_strFailure += IsLock(m_nLastCode)            ? gbk::Text(u8"（文件正被另一个程序占用）。")
+                  : m_bDiskFull                ? gbk::Text(u8"（磁盘空间已满）。")
+                                               : gbk::Text(u8"。");
   m_strFailure += NoHistoryTail();
   return false;
 }
@@ -331,8 +378,8 @@ bool CLearnerStore::WriteReview(std::int64_t nUser, const CCharTally& chr, std::
   CReviewCard card = CReviewQueue::NewCard(chr.m_strChar, nToday);
   bool bStays = true;
   if (nStep == SQLITE_ROW) {
-    card.m_nBox = static_cast<int>(find.ColumnInt(0));
-    card.m_nDueDay = find.ColumnInt(1);
+    card.m_nBox = historybounds::Figure(find.ColumnInt(0), CReviewQueue::kFirstBox, CReviewQueue::kLastBox);
+    card.m_nDueDay = historybounds::Day(find.ColumnInt(1));
     bStays = CReviewQueue::Apply(card, bWrong, nToday);
   }
   find = {};
@@ -351,13 +398,13 @@ std::vector<CReviewCard> CLearnerStore::GetReviewCards(const std::string& strUse
   if (!IsOpen()) return arrCards;
   CSqliteStatement stmt = Query(
       "SELECT chr, box, due_day FROM review_cards WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
-      " ORDER BY due_day, box, chr");
+      " AND length(chr) = 2 ORDER BY due_day, box, chr");
   stmt.BindBytes(1, strUser);
   while (stmt.Step() == SQLITE_ROW) {
     CReviewCard card;
     card.m_strChar = stmt.ColumnBytes(0);
-    card.m_nBox = static_cast<int>(stmt.ColumnInt(1));
-    card.m_nDueDay = stmt.ColumnInt(2);
+    card.m_nBox = historybounds::Figure(stmt.ColumnInt(1), CReviewQueue::kFirstBox, CReviewQueue::kLastBox);
+    card.m_nDueDay = historybounds::Day(stmt.ColumnInt(2));
     arrCards.push_back(std::move(card));
   }
   return arrCards;
@@ -366,24 +413,31 @@ std::vector<CReviewCard> CLearnerStore::GetReviewCards(const std::string& strUse
 std::vector<CKeyStat> CLearnerStore::GetKeyStats(const std::string& strUser, int nCourse) const {
   std::vector<CKeyStat> arrStats;
   if (!IsOpen()) return arrStats;
+  // total() sums as a double, which no file can make overflow.
   CSqliteStatement stmt = Query(
-      "SELECT key, SUM(presses), SUM(errors), SUM(total_ms) FROM key_days"
-      " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2 GROUP BY key HAVING SUM(presses) > 0"
-      " ORDER BY CAST(SUM(errors) AS REAL) / SUM(presses) DESC, CAST(SUM(total_ms) AS REAL) / SUM(presses) DESC,"
-      " key");
+      "SELECT key, total(presses), total(errors), total(total_ms) FROM key_days"
+      " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2 AND key BETWEEN 0 AND 255"
+      " GROUP BY key");
   stmt.BindBytes(1, strUser).Bind(2, nCourse);
   while (stmt.Step() == SQLITE_ROW) {
     CKeyStat stat;
     stat.m_chKey = static_cast<char>(stmt.ColumnInt(0));
-    stat.m_nPresses = stmt.ColumnInt(1);
-    stat.m_nErrors = stmt.ColumnInt(2);
-    stat.m_nTotalMs = stmt.ColumnInt(3);
-    arrStats.push_back(stat);
+    stat.m_nPresses = historybounds::Count(stmt.ColumnDouble(1));
+    stat.m_nErrors = std::min(stat.m_nPresses, historybounds::Count(stmt.ColumnDouble(2)));
+    stat.m_nTotalMs = historybounds::Count(stmt.ColumnDouble(3));
+    if (stat.m_nPresses > 0) arrStats.push_back(stat);
   }
+  // Worst first: error rate, then average time, then the key.
+  std::sort(arrStats.begin(), arrStats.end(), [](const CKeyStat& a, const CKeyStat& b) {
+    if (a.ErrorRate() != b.ErrorRate()) return a.ErrorRate() > b.ErrorRate();
+    if (a.AverageMs() != b.AverageMs()) return a.AverageMs() > b.AverageMs();
+    return static_cast<unsigned char>(a.m_chKey) < static_cast<unsigned char>(b.m_chKey);
+  });
   // The most frequent wrong key of each key; ties go to the lower byte.
   CSqliteStatement instead = Query(
       "SELECT key, typed FROM key_instead WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2"
-      " GROUP BY key, typed ORDER BY key, SUM(count) DESC, typed");
+      " AND key BETWEEN 0 AND 255 AND typed BETWEEN 0 AND 255"
+      " GROUP BY key, typed ORDER BY key, total(count) DESC, typed");
   instead.BindBytes(1, strUser).Bind(2, nCourse);
   std::map<char, char> mapInstead;
   while (instead.Step() == SQLITE_ROW) {
@@ -401,40 +455,64 @@ std::vector<CCharStat> CLearnerStore::GetCharStats(const std::string& strUser) c
   if (!IsOpen()) return arrStats;
   CSqliteStatement stmt = Query(
       "SELECT chr, attempts, errors, total_ms, last_seen FROM char_stats"
-      " WHERE user_id = (SELECT id FROM users WHERE name = ?1) ORDER BY errors DESC, attempts DESC, chr");
+      " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND length(chr) = 2");
   stmt.BindBytes(1, strUser);
   while (stmt.Step() == SQLITE_ROW) {
-    arrStats.push_back({stmt.ColumnBytes(0), stmt.ColumnInt(1), stmt.ColumnInt(2), stmt.ColumnInt(3), stmt.ColumnInt(4)});
+    CCharStat stat;
+    stat.m_strChar = stmt.ColumnBytes(0);
+    stat.m_nAttempts = historybounds::Count(stmt.ColumnInt(1));
+    stat.m_nErrors = std::min(stat.m_nAttempts, historybounds::Count(stmt.ColumnInt(2)));
+    stat.m_nTotalMs = historybounds::Count(stmt.ColumnInt(3));
+    stat.m_nLastSeen = historybounds::Seconds(stmt.ColumnInt(4));
+    arrStats.push_back(std::move(stat));
   }
+  // Most errors first, then most attempts, then the character.
+  std::sort(arrStats.begin(), arrStats.end(), [](const CCharStat& a, const CCharStat& b) {
+    if (a.m_nErrors != b.m_nErrors) return a.m_nErrors > b.m_nErrors;
+    if (a.m_nAttempts != b.m_nAttempts) return a.m_nAttempts > b.m_nAttempts;
+    return a.m_strChar < b.m_strChar;
+  });
   return arrStats;
+}
+
+CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
+  namespace hb = historybounds;
+  CHistoryRow row;
+  row.m_nId = stmt.ColumnInt(0);
+  row.m_nWhen = hb::Seconds(stmt.ColumnInt(1));
+  row.m_nCourse = hb::Figure(stmt.ColumnInt(2), 0, 1);
+  row.m_nLesson = hb::Figure(stmt.ColumnInt(3));
+  row.m_nExercise = hb::Figure(stmt.ColumnInt(4));
+  row.m_nArticle = hb::Figure(stmt.ColumnInt(5), -1);
+  row.m_bWeakSpot = stmt.ColumnInt(6) != 0;
+  row.m_nDurationMs = hb::Count(stmt.ColumnInt(7));
+  row.m_nChars = hb::Figure(stmt.ColumnInt(8));
+  row.m_nSpeed = hb::Figure(stmt.ColumnInt(9));
+  row.m_nAccuracy = hb::Figure(stmt.ColumnInt(10), 0, 100);
+  row.m_nBackspaces = hb::Figure(stmt.ColumnInt(11));
+  return row;
 }
 
 std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, int nCourse, int nLast) const {
   std::vector<CHistoryRow> arrRows;
   if (!IsOpen() || nLast <= 0) return arrRows;
-  CSqliteStatement stmt = Query(
-      "SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy, backspaces"
-      " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2"
-      " ORDER BY id DESC LIMIT ?3");
+  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended DESC, id DESC LIMIT ?3");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
-  while (stmt.Step() == SQLITE_ROW) {
-    CHistoryRow row;
-    row.m_nId = stmt.ColumnInt(0);
-    row.m_nWhen = stmt.ColumnInt(1);
-    row.m_nCourse = static_cast<int>(stmt.ColumnInt(2));
-    row.m_nLesson = static_cast<int>(stmt.ColumnInt(3));
-    row.m_nExercise = static_cast<int>(stmt.ColumnInt(4));
-    row.m_nArticle = static_cast<int>(stmt.ColumnInt(5));
-    row.m_bWeakSpot = stmt.ColumnInt(6) != 0;
-    row.m_nDurationMs = stmt.ColumnInt(7);
-    row.m_nChars = static_cast<int>(stmt.ColumnInt(8));
-    row.m_nSpeed = static_cast<int>(stmt.ColumnInt(9));
-    row.m_nAccuracy = static_cast<int>(stmt.ColumnInt(10));
-    row.m_nBackspaces = static_cast<int>(stmt.ColumnInt(11));
-    arrRows.push_back(row);
-  }
+  while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
   std::reverse(arrRows.begin(), arrRows.end());
   return arrRows;
+}
+
+bool CLearnerStore::ForEachExercise(const std::string& strUser, int nCourse,
+                                    const std::function<bool(const CHistoryRow&)>& fn) const {
+  if (!IsOpen()) return false;
+  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended, id");
+  stmt.BindBytes(1, strUser).Bind(2, nCourse);
+  int nStep = SQLITE_ROW;
+  while ((nStep = stmt.Step()) == SQLITE_ROW) {
+    if (!fn(HistoryRowOf(stmt))) return true;
+  }
+  return nStep == SQLITE_DONE;
 }
 
 std::vector<CDayMinutes> CLearnerStore::GetDailyMinutes(const std::string& strUser, int nCourse, std::int64_t nToday,
@@ -446,13 +524,15 @@ std::vector<CDayMinutes> CLearnerStore::GetDailyMinutes(const std::string& strUs
   if (!IsOpen()) return arrDays;
   // The day of an exercise is the UTC day of its end, as DayOf counts it.
   CSqliteStatement stmt = Query(
-      "SELECT ended / 86400 AS day, SUM(duration_ms) FROM history"
+      "SELECT ended / 86400 AS day, total(max(0, min(duration_ms, ?5))) FROM history"
       " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2 AND ended >= ?3 * 86400"
       " AND ended < (?4 + 1) * 86400 GROUP BY day");
-  stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nFirst).Bind(4, nToday);
+  stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nFirst).Bind(4, nToday).Bind(5, historybounds::kMaxCount);
   while (stmt.Step() == SQLITE_ROW) {
     const std::int64_t nIndex = stmt.ColumnInt(0) - nFirst;
-    if (nIndex >= 0 && nIndex < nDays) arrDays[nIndex].m_nMinutes = static_cast<int>((stmt.ColumnInt(1) + 30000) / 60000);
+    const std::int64_t nMinutes = (historybounds::Count(stmt.ColumnDouble(1)) + 30000) / 60000;
+    if (nIndex < 0 || nIndex >= nDays) continue;
+    arrDays[nIndex].m_nMinutes = historybounds::Figure(nMinutes, 0, historybounds::kMaxMinutesADay);
   }
   return arrDays;
 }
@@ -460,16 +540,25 @@ std::vector<CDayMinutes> CLearnerStore::GetDailyMinutes(const std::string& strUs
 CExerciseRecord CLearnerStore::GetExercise(std::int64_t nHistoryId) const {
   CExerciseRecord rec;
   if (!IsOpen()) return rec;
-  CSqliteStatement keys = Query("SELECT key, presses, errors, total_ms FROM history_keys WHERE history_id = ?1 ORDER BY key");
+  CSqliteStatement keys = Query(
+      "SELECT key, presses, errors, total_ms FROM history_keys WHERE history_id = ?1 AND key BETWEEN 0 AND 255"
+      " ORDER BY key");
   keys.Bind(1, nHistoryId);
   while (keys.Step() == SQLITE_ROW) {
-    rec.m_arrKeys.push_back({static_cast<char>(keys.ColumnInt(0)), keys.ColumnInt(1), keys.ColumnInt(2), keys.ColumnInt(3)});
+    const std::int64_t nPresses = historybounds::Count(keys.ColumnInt(1));
+    rec.m_arrKeys.push_back({static_cast<char>(keys.ColumnInt(0)), nPresses,
+                             std::min(nPresses, historybounds::Count(keys.ColumnInt(2))),
+                             historybounds::Count(keys.ColumnInt(3))});
   }
   CSqliteStatement chars =
-      Query("SELECT chr, attempts, errors, total_ms FROM history_chars WHERE history_id = ?1 ORDER BY chr");
+      Query("SELECT chr, attempts, errors, total_ms FROM history_chars WHERE history_id = ?1 AND length(chr) = 2"
+            " ORDER BY chr");
   chars.Bind(1, nHistoryId);
   while (chars.Step() == SQLITE_ROW) {
-    rec.m_arrChars.push_back({chars.ColumnBytes(0), chars.ColumnInt(1), chars.ColumnInt(2), chars.ColumnInt(3)});
+    const std::int64_t nAttempts = historybounds::Count(chars.ColumnInt(1));
+    rec.m_arrChars.push_back({chars.ColumnBytes(0), nAttempts,
+                              std::min(nAttempts, historybounds::Count(chars.ColumnInt(2))),
+                              historybounds::Count(chars.ColumnInt(3))});
   }
   return rec;
 }

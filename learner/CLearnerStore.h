@@ -4,6 +4,13 @@
 // are GBK bytes, kept as bound BLOB parameters so they come back unchanged.
 // A store that could not be opened answers every call with nothing, so the
 // tutor goes on without history.
+//
+// The file is outside data. It is opened never through a symbolic link, on
+// a connection that trusts nothing it holds (CStoreSchema::Distrust); a file
+// whose schema is not exactly ours counts as damaged; every value read is
+// kept within what the tutor could have written (HistoryBounds.h). The open
+// checks only what is cheap (the header, the version, the schema), whatever
+// the file's size; the full check of every page is CIntegrityCheck's.
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -11,33 +18,56 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "CExerciseRecord.h"
 #include "CReviewQueue.h"
 #include "CSqliteStatement.h"
+#include "CStoreSchema.h"
 #include "LearnerTypes.h"
 
 class CLearnerStore {
  public:
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = CStoreSchema::kVersion;
   // How long a write waits for another program's lock before giving up.
   static constexpr int kBusyTimeoutMs = 500;
+  // A full check is due when the last one is this many days old.
+  static constexpr int kFullCheckDays = 7;
 
   CLearnerStore();
   ~CLearnerStore();
   CLearnerStore(const CLearnerStore&) = delete;
   CLearnerStore& operator=(const CLearnerStore&) = delete;
 
-  // Opens or creates the database (":memory:" for a private one). On a
-  // damaged file: moves it aside as NAME.damaged (NAME.damaged.1, .2 ... if
-  // that exists) and returns false with the GBK message to show once; a
+  // Opens or creates the database (":memory:" for a private one); strPath
+  // must hold no symbolic link at all (CUserFolder::PathOf gives such a
+  // path), and one at the file itself is refused. On a damaged file, or one
+  // that is not ours: moves it aside as NAME.damaged (NAME.damaged.1, .2 ...
+  // if that exists) and returns false with the GBK message to show once; a
   // read-only, locked or otherwise unusable file likewise returns false with
   // its message, nothing moved.
   bool Open(const std::string& strPath, std::string* pstrMessage);
   // Opens an existing database for reading only (the command-line report):
-  // nothing is made, moved or migrated. False with an English reason.
-  bool OpenForReading(const std::string& strPath, std::string* pstrReason);
+  // nothing is made, moved or migrated. bImmutable: read the file as it is,
+  // with no lock and no journal files made beside it (for a folder that
+  // cannot be written, or a file no program has open). False with an
+  // English reason.
+  bool OpenForReading(const std::string& strPath, std::string* pstrReason, bool bImmutable = false);
   void Close();
   bool IsOpen() const { return m_pDb != nullptr; }
+  const std::string& GetPath() const { return m_strPath; }
+
+  // The full check of every page is due: the file was not closed cleanly
+  // last time (its write-ahead log was left with data in it), or its last
+  // full check is kFullCheckDays old, unknown, or dated after nToday.
+  bool IsFullCheckDue(std::int64_t nToday) const;
+  // Notes that the file passed its full check on nToday.
+  bool NoteFullCheck(std::int64_t nToday);
+  // A file the full check found damaged: closes it and moves it aside as an
+  // open does; the message to show.
+  std::string SetAsideDamaged();
+  // The last failure (of an open or a write) was a full disk.
+  bool FailedForDiskFull() const { return m_bDiskFull; }
 
   // One exercise in one transaction. False when it could not be written;
   // FailureMessage() then says so for the learner.
@@ -50,6 +80,11 @@ class CLearnerStore {
   std::vector<CCharStat> GetCharStats(const std::string& strUser) const;
   // The last nLast exercises of the course, oldest first.
   std::vector<CHistoryRow> GetHistory(const std::string& strUser, int nCourse, int nLast) const;
+  // Every exercise of the course, oldest first, one at a time, without
+  // holding them all; stops early when fn returns false. False when the
+  // rows could not all be read.
+  bool ForEachExercise(const std::string& strUser, int nCourse,
+                       const std::function<bool(const CHistoryRow&)>& fn) const;
   // Practice minutes of each of the nDays days up to nToday (a DayOf day),
   // oldest first, days without practice as 0.
   std::vector<CDayMinutes> GetDailyMinutes(const std::string& strUser, int nCourse, std::int64_t nToday,
@@ -70,8 +105,11 @@ class CLearnerStore {
   };
 
   bool Fail(int nCode, const std::string& strPath, std::string* pstrMessage);
+  bool Connect(const std::string& strTarget, int nFlags);
+  void NoteDiskFull(int nCode);
   bool Configure();
   bool Migrate();
+  static CHistoryRow HistoryRowOf(const CSqliteStatement& stmt);
   bool Exec(const char* pszSql);
   bool PrepareWrites();
   std::int64_t UserId(const std::string& strUser) const;
@@ -80,10 +118,13 @@ class CLearnerStore {
   bool WriteKeys(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
   bool WriteChars(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
   bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday);
-  CSqliteStatement Query(const char* pszSql) const { return CSqliteStatement(m_pDb.get(), pszSql); }
+  CSqliteStatement Query(std::string_view strSql) const { return CSqliteStatement(m_pDb.get(), strSql); }
 
   std::unique_ptr<sqlite3, CCloser> m_pDb;
+  std::string m_strPath;
+  bool m_bUnclean = false;  // the write-ahead log held data when the file was opened
   int m_nLastCode = SQLITE_OK;
+  bool m_bDiskFull = false;  // the last failure was a full disk
   std::string m_strFailure;
   // The statements of the exercise write, prepared once.
   CSqliteStatement m_stmtInsertUser;

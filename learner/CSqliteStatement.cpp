@@ -55,6 +55,10 @@ std::int64_t CSqliteStatement::ColumnInt(int nColumn) const {
   return m_pStmt ? sqlite3_column_int64(m_pStmt, nColumn) : 0;
 }
 
+double CSqliteStatement::ColumnDouble(int nColumn) const {
+  return m_pStmt ? sqlite3_column_double(m_pStmt, nColumn) : 0.0;
+}
+
 std::string CSqliteStatement::ColumnBytes(int nColumn) const {
   if (!m_pStmt) return {};
   const void* p = sqlite3_column_blob(m_pStmt, nColumn);

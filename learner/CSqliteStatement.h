@@ -30,6 +30,7 @@ class CSqliteStatement {
   void Reset();
 
   std::int64_t ColumnInt(int nColumn) const;
+  double ColumnDouble(int nColumn) const;
   std::string ColumnBytes(int nColumn) const;
 
  private:

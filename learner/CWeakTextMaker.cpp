@@ -34,23 +34,27 @@ CWeakTextMaker::CWeakTextMaker(std::span<const CVocabWord> vocabulary, std::span
     : m_vocabulary(vocabulary), m_lessonKeys(lessonKeys) {}
 
 std::vector<CWeakTextMaker::CKeyWeakness> CWeakTextMaker::RankKeys(const std::vector<CKeyStat>& arrStats) {
-  std::int64_t nPresses = 0, nErrors = 0, nMs = 0;
+  // Summed as doubles: counts of any size (a crafted history's 2^62 presses)
+  // cannot overflow them, and negative ones count as none.
+  double dPresses = 0, dErrors = 0, dMs = 0;
   for (const CKeyStat& s : arrStats) {
-    nPresses += s.m_nPresses;
-    nErrors += s.m_nErrors;
-    nMs += s.m_nTotalMs;
+    dPresses += std::max<double>(0, static_cast<double>(s.m_nPresses));
+    dErrors += std::max<double>(0, static_cast<double>(s.m_nErrors));
+    dMs += std::max<double>(0, static_cast<double>(s.m_nTotalMs));
   }
   std::vector<CKeyWeakness> arrRank;
-  if (nPresses <= 0) return arrRank;
+  if (dPresses <= 0) return arrRank;
   // Laplace smoothing keeps the average error rate above zero, so a learner
   // who never errs still has their slow keys ranked.
-  const double dErrorRate = (static_cast<double>(nErrors) + 1.0) / (static_cast<double>(nPresses) + 2.0);
-  const double dAverageMs = std::max(1.0, static_cast<double>(nMs) / static_cast<double>(nPresses));
+  const double dErrorRate = (dErrors + 1.0) / (dPresses + 2.0);
+  const double dAverageMs = std::max(1.0, dMs / dPresses);
   for (const CKeyStat& s : arrStats) {
     if (s.m_nPresses <= 0 || s.m_chKey == ' ') continue;
-    const double dPresses = static_cast<double>(s.m_nPresses);
-    const double dErr = (static_cast<double>(s.m_nErrors) + kPrior * dErrorRate) / (dPresses + kPrior);
-    const double dMs = (static_cast<double>(s.m_nTotalMs) + kPrior * dAverageMs) / (dPresses + kPrior);
+    const double dKeyPresses = static_cast<double>(s.m_nPresses);
+    const double dKeyErrors = std::max<double>(0, static_cast<double>(s.m_nErrors));
+    const double dKeyMs = std::max<double>(0, static_cast<double>(s.m_nTotalMs));
+    const double dErr = (dKeyErrors + kPrior * dErrorRate) / (dKeyPresses + kPrior);
+    const double dMs = (dKeyMs + kPrior * dAverageMs) / (dKeyPresses + kPrior);
     arrRank.push_back({s.m_chKey, 0.5 * (dErr / dErrorRate) + 0.5 * (dMs / dAverageMs)});
   }
   std::stable_sort(arrRank.begin(), arrRank.end(), [](const CKeyWeakness& a, const CKeyWeakness& b) {

@@ -4,8 +4,10 @@
 // that a day's figures never depend on the machine's time zone.
 #include <cstdint>
 
+// Rounds down, for every value (no negation that INT64_MIN would overflow).
 inline std::int64_t DayOf(std::int64_t nUnixSeconds) {
-  return nUnixSeconds >= 0 ? nUnixSeconds / 86400 : -((-nUnixSeconds + 86399) / 86400);
+  const std::int64_t nDay = nUnixSeconds / 86400;
+  return nUnixSeconds % 86400 < 0 ? nDay - 1 : nDay;
 }
 
 // A day as a calendar date, and back (Howard Hinnant's civil_from_days and
@@ -16,7 +18,12 @@ struct CCivilDate {
   int m_nDay = 1;    // 1-31
 };
 
+// Days beyond about 25 billion years either way are taken as that far: the
+// arithmetic stays within 64 bits for every day a caller may pass.
+constexpr std::int64_t kMaxCivilDay = std::int64_t{1} << 43;
+
 inline CCivilDate CivilOfDay(std::int64_t nDay) {
+  nDay = nDay < -kMaxCivilDay ? -kMaxCivilDay : nDay > kMaxCivilDay ? kMaxCivilDay : nDay;
   const std::int64_t z = nDay + 719468;
   const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
   const std::int64_t doe = z - era * 146097;

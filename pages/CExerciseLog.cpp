@@ -1,7 +1,9 @@
 #include "CExerciseLog.h"
 
+#include "content/UserFileIo.h"
 #include "learner/CLearnerHistory.h"
 #include "platform/core/CDesktop.h"
+#include "platform/gfx/CGbk.h"
 #include "practice/CPracticeSession.h"
 
 namespace {
@@ -37,5 +39,11 @@ void CExerciseLog::End(CPracticeSession& session) {
   }
   CDesktop& desk = CDesktop::Get();
   const std::string strMessage = m_pHistory->EndExercise(desk.NowMs(), desk.Backend().WallClockSeconds(), figures);
-  if (!strMessage.empty()) desk.ShowMessageBox(strMessage);
+  if (strMessage.empty()) return;
+  // A full disk fails the results record's save at the same moment: one box says both.
+  if (m_pHistory->FailedForDiskFull()) {
+    user_file_io::ReportDiskFull(gbk::Text(u8"学习记录 progress.db（本次运行不再记录）"));
+  } else {
+    desk.ShowMessageBox(strMessage);
+  }
 }

@@ -181,6 +181,10 @@ int main(int argc, char** argv) {
   std::printf("first pixels, ms             %10.1f %7.1f   %.2f (1.0)\n", fp, tp, fp > 0 ? tp / fp : 0);
   std::printf("welcome box drawn, ms        %10.1f %7.1f   %.2f (1.1)\n", fw, tw, fw > 0 ? tw / fw : 0);
   std::printf("resident at the first screen %10.1f %7.1f   %.2f (1.3)  MiB\n", fm, tm, fm > 0 ? tm / fm : 0);
+  if (::geteuid() == 0) {
+    std::printf("(run as root: Xlib keeps no compiled Compose table for root, so the tutor's window system start\n"
+                " reads the whole table each time; run as a user to see the start users get)\n");
+  }
   if (dFloorMiB > 0) MeasureInUse(dir, dFloorMiB);
   fs::remove_all(dir);
   return 0;

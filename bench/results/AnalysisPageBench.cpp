@@ -62,13 +62,13 @@ class CHistoryFixture {
       m_store.WriteExercise("Li", Exercise(n % 2, nWhen, n));
     }
     m_store.Close();
-    m_history.Open(strPath, "Li", &strMessage);
+    m_history.Open(strPath, "Li", Today(), &strMessage);
     filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
     m_codes.SetTable(content::ReadContentText(".\\wb\\wb.kxt"));
     m_dictionary.Load(std::string(DACTYRA_RUN_DIR) + "/wb/" + CWubiDictionary::kFileName);
   }
   ~CHistoryFixture() {
-    m_history.GetStore().Close();
+    m_history.Close();
     fs::remove_all(m_dir);
   }
 

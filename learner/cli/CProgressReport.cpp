@@ -1,13 +1,13 @@
 #include "CProgressReport.h"
 
 #include <cstdio>
-#include <limits>
 
 #include "engines/CWubiCodeTable.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CWeakPractice.h"
 #include "learner/CWubiDictionary.h"
 #include "learner/LearnerDays.h"
+#include "platform/core/CUserFolder.h"
 #include "platform/gfx/CGbk.h"
 
 namespace {
@@ -25,28 +25,34 @@ std::size_t DisplayWidth(const std::string& str) {
   return nWidth;
 }
 
+std::string CsvLine(const Row& row) {
+  std::string strLine;
+  for (std::size_t c = 0; c < row.size(); ++c) strLine += (c ? "," : "") + CProgressReport::CsvField(row[c]);
+  return strLine + "\r\n";
+}
+
+void Widen(std::vector<std::size_t>& arrWidths, const Row& row) {
+  arrWidths.resize(std::max(arrWidths.size(), row.size()), 0);
+  for (std::size_t c = 0; c < row.size(); ++c) arrWidths[c] = std::max(arrWidths[c], DisplayWidth(row[c]));
+}
+
+// A line of aligned text: each column as wide as its widest field, two spaces apart.
+std::string TextLine(const Row& row, const std::vector<std::size_t>& arrWidths) {
+  std::string strLine;
+  for (std::size_t c = 0; c < row.size(); ++c) {
+    strLine += row[c];
+    if (c + 1 < row.size()) strLine.append(arrWidths[c] - DisplayWidth(row[c]) + 2, ' ');
+  }
+  return strLine + "\n";
+}
+
 std::string Table(const std::vector<Row>& arrRows, bool bCsv) {
   std::string strOut;
-  if (bCsv) {
-    for (const Row& row : arrRows) {
-      for (std::size_t c = 0; c < row.size(); ++c) strOut += (c ? "," : "") + CProgressReport::CsvField(row[c]);
-      strOut += "\r\n";
-    }
-    return strOut;
-  }
   std::vector<std::size_t> arrWidths;
-  for (const Row& row : arrRows) {
-    arrWidths.resize(std::max(arrWidths.size(), row.size()), 0);
-    for (std::size_t c = 0; c < row.size(); ++c) arrWidths[c] = std::max(arrWidths[c], DisplayWidth(row[c]));
+  if (!bCsv) {
+    for (const Row& row : arrRows) Widen(arrWidths, row);
   }
-  for (const Row& row : arrRows) {
-    std::string strLine;
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      strLine += row[c];
-      if (c + 1 < row.size()) strLine += std::string(arrWidths[c] - DisplayWidth(row[c]) + 2, ' ');
-    }
-    strOut += strLine + "\n";
-  }
+  for (const Row& row : arrRows) strOut += bCsv ? CsvLine(row) : TextLine(row, arrWidths);
   return strOut;
 }
 
@@ -95,7 +101,8 @@ const char* CProgressReport::Usage() {
          "  --csv       RFC 4180 CSV with a header line instead of aligned text\n"
          "  --date      practice: the day, in UTC\n"
          "  --seed      practice: the seed of the English text (default: the tutor's for the day)\n"
-         "USER is the name as typed at log-in. Days and times are UTC.\n";
+         "USER is the name as typed at log-in, or its user key (the name of its\n"
+         "record files). Days and times are UTC.\n";
 }
 
 bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COptions& options, std::string& strError) {
@@ -204,20 +211,39 @@ std::string CProgressReport::KeyName(char chKey) {
   return std::string(1, chKey);
 }
 
-bool CProgressReport::Write(const CLearnerStore& store, const COptions& options, std::string& strOut,
+std::string CProgressReport::FindUser(const CLearnerStore& store, const std::string& strUtf8Name) {
+  std::string strName;
+  if (!gbk::FromUtf8(strUtf8Name, strName)) return {};
+  const std::string strKey = CUserFolder::UserKey(strName);
+  if (store.HasUser(strKey)) return strKey;
+  return store.HasUser(strName) ? strName : std::string();
+}
+
+bool CProgressReport::Write(const CLearnerStore& store, const COptions& options, const Sink& out,
                             std::string& strError) const {
-  std::string strUser;
-  if (!gbk::FromUtf8(options.m_strUser, strUser) || !store.HasUser(strUser)) {
+  const std::string strUser = FindUser(store, options.m_strUser);
+  if (strUser.empty()) {
     strError = "no history of user '" + options.m_strUser + "'";
     return false;
   }
   switch (options.m_kind) {
-    case Kind::kKeys: strOut = Keys(store, strUser, options); break;
-    case Kind::kChars: strOut = Chars(store, strUser, options.m_bCsv); break;
-    case Kind::kHistory: strOut = History(store, strUser, options); break;
-    case Kind::kPractice: strOut = Practice(store, strUser, options); break;
+    case Kind::kKeys: out(Keys(store, strUser, options)); break;
+    case Kind::kChars: out(Chars(store, strUser, options.m_bCsv)); break;
+    case Kind::kPractice: out(Practice(store, strUser, options)); break;
+    case Kind::kHistory:
+      if (!History(store, strUser, options, out)) {
+        strError = "the history could not be read to its end";
+        return false;
+      }
+      break;
   }
   return true;
+}
+
+bool CProgressReport::Write(const CLearnerStore& store, const COptions& options, std::string& strOut,
+                            std::string& strError) const {
+  strOut.clear();
+  return Write(store, options, [&strOut](std::string_view str) { strOut += str; }, strError);
 }
 
 std::string CProgressReport::Keys(const CLearnerStore& store, const std::string& strUser,
@@ -262,40 +288,68 @@ std::string CProgressReport::Chars(const CLearnerStore& store, const std::string
   return Table(arrRows, bCsv);
 }
 
-std::string CProgressReport::History(const CLearnerStore& store, const std::string& strUser,
-                                     const COptions& options) const {
-  std::vector<Row> arrRows;
-  if (options.m_bCsv) {
-    arrRows.push_back({"ended_utc", "course", "lesson", "exercise", "article", "weak_spot", "duration_ms", "chars",
-                       "speed", "accuracy", "backspaces"});
-  } else {
-    arrRows.push_back({"ended (UTC)", "course", "lesson", "exercise", "article", "seconds", "chars", "speed",
-                       "accuracy", "backspaces"});
+namespace {
+
+Row HistoryHeader(bool bCsv) {
+  if (bCsv) {
+    return {"ended_utc", "course", "lesson", "exercise", "article", "weak_spot", "duration_ms", "chars", "speed",
+            "accuracy", "backspaces"};
   }
-  const char* pszCourse = options.m_nCourse == 1 ? "english" : "wubi";
-  for (const CHistoryRow& row : store.GetHistory(strUser, options.m_nCourse, std::numeric_limits<int>::max())) {
-    const std::string strArticle = row.m_nArticle >= 0 ? std::to_string(row.m_nArticle) : "";
-    if (options.m_bCsv) {
-      arrRows.push_back({Utc(row.m_nWhen), pszCourse, std::to_string(row.m_nLesson), std::to_string(row.m_nExercise),
-                         strArticle, row.m_bWeakSpot ? "1" : "0", std::to_string(row.m_nDurationMs),
-                         std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy),
-                         std::to_string(row.m_nBackspaces)});
-    } else {
-      const std::string strLesson = row.m_bWeakSpot ? "weak" : row.m_nLesson == 0 ? "free" : std::to_string(row.m_nLesson);
-      arrRows.push_back({Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
-                         strArticle.empty() ? "-" : strArticle, Fixed(static_cast<double>(row.m_nDurationMs) / 1000.0, 1),
-                         std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
-                         std::to_string(row.m_nBackspaces)});
-    }
+  return {"ended (UTC)", "course", "lesson", "exercise", "article", "seconds", "chars", "speed", "accuracy",
+          "backspaces"};
+}
+
+Row HistoryFields(const CHistoryRow& row, bool bCsv) {
+  const char* pszCourse = row.m_nCourse == 1 ? "english" : "wubi";
+  const std::string strArticle = row.m_nArticle >= 0 ? std::to_string(row.m_nArticle) : "";
+  if (bCsv) {
+    return {Utc(row.m_nWhen), pszCourse, std::to_string(row.m_nLesson), std::to_string(row.m_nExercise), strArticle,
+            row.m_bWeakSpot ? "1" : "0", std::to_string(row.m_nDurationMs), std::to_string(row.m_nChars),
+            std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy), std::to_string(row.m_nBackspaces)};
   }
-  return Table(arrRows, options.m_bCsv);
+  const std::string strLesson = row.m_bWeakSpot ? "weak" : row.m_nLesson == 0 ? "free" : std::to_string(row.m_nLesson);
+  return {Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
+          strArticle.empty() ? "-" : strArticle, Fixed(static_cast<double>(row.m_nDurationMs) / 1000.0, 1),
+          std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
+          std::to_string(row.m_nBackspaces)};
+}
+
+}  // namespace
+
+bool CProgressReport::History(const CLearnerStore& store, const std::string& strUser, const COptions& options,
+                              const Sink& out) const {
+  const bool bCsv = options.m_bCsv;
+  const Row header = HistoryHeader(bCsv);
+  // Aligned text needs the widths of every column before its first line: a
+  // first pass over the rows measures them, the second writes.
+  std::vector<std::size_t> arrWidths;
+  Widen(arrWidths, header);
+  if (!bCsv) {
+    const bool bMeasured = store.ForEachExercise(strUser, options.m_nCourse, [&](const CHistoryRow& row) {
+      Widen(arrWidths, HistoryFields(row, false));
+      return true;
+    });
+    if (!bMeasured) return false;
+  }
+  out(bCsv ? CsvLine(header) : TextLine(header, arrWidths));
+  return store.ForEachExercise(strUser, options.m_nCourse, [&](const CHistoryRow& row) {
+    const Row fields = HistoryFields(row, bCsv);
+    out(bCsv ? CsvLine(fields) : TextLine(fields, arrWidths));
+    return true;
+  });
 }
 
 bool CProgressReport::ParseDate(const std::string& str, std::int64_t& nDay) {
-  int y = 0, m = 0, d = 0;
-  char chTail = 0;
-  if (str.size() != 10 || std::sscanf(str.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &chTail) != 3) return false;
-  if (m < 1 || m > 12 || d < 1) return false;
+  // Exactly YYYY-MM-DD: four digits, two, two; no sign, no spaces.
+  if (str.size() != 10 || str[4] != '-' || str[7] != '-') return false;
+  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (str[i] < '0' || str[i] > '9') return false;
+  }
+  const int y = std::stoi(str.substr(0, 4));
+  const int m = std::stoi(str.substr(5, 2));
+  const int d = std::stoi(str.substr(8, 2));
+  // The calendar has no year 0.
+  if (y < 1 || m < 1 || m > 12 || d < 1) return false;
   const bool bLeap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (d > kDays[m - 1] + (m == 2 && bLeap ? 1 : 0)) return false;

@@ -3,7 +3,9 @@
 // scripts: key statistics worst first, the Wubi mistake book, or one line
 // per exercise, as aligned text or RFC 4180 CSV, in UTF-8.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CLearnerStore;
@@ -16,7 +18,7 @@ class CProgressReport {
 
   struct COptions {
     std::string m_strData;   // --data, empty when not given
-    std::string m_strUser;   // UTF-8, as typed at log-in
+    std::string m_strUser;   // UTF-8: the name as typed at log-in, or its user key
     Kind m_kind = Kind::kKeys;
     int m_nCourse = 1;       // the course flag: 1 English, 0 Wubi
     bool m_bCourseGiven = false;
@@ -44,9 +46,20 @@ class CProgressReport {
   // which the practice text keeps to (bit n - 1 for lesson n).
   void SetLessonsDone(std::uint32_t nLessonsDone) { m_nLessonsDone = nLessonsDone; }
 
-  // Writes the report of an open store into strOut; false with the reason
-  // (an unknown user) in strError.
+  // Where a report goes, a piece at a time.
+  using Sink = std::function<void(std::string_view)>;
+  // Writes the report of an open store to out; false with the reason (an
+  // unknown user, a file that cannot be read to its end) in strError. The
+  // history goes out row by row, in constant memory whatever its length.
+  bool Write(const CLearnerStore& store, const COptions& options, const Sink& out, std::string& strError) const;
+  // The same into a string.
   bool Write(const CLearnerStore& store, const COptions& options, std::string& strOut, std::string& strError) const;
+
+  // The user the history keeps for a name (UTF-8) as typed at log-in or as
+  // its user key: the key, or, in a history of an earlier version that has
+  // not been brought up to date yet, the name itself. Empty when the
+  // history has neither.
+  static std::string FindUser(const CLearnerStore& store, const std::string& strUtf8Name);
 
   // One field as RFC 4180 writes it: quoted when it holds a comma, a quote
   // or a line break, with its quotes doubled.
@@ -57,7 +70,7 @@ class CProgressReport {
  private:
   std::string Keys(const CLearnerStore& store, const std::string& strUser, const COptions& options) const;
   std::string Chars(const CLearnerStore& store, const std::string& strUser, bool bCsv) const;
-  std::string History(const CLearnerStore& store, const std::string& strUser, const COptions& options) const;
+  bool History(const CLearnerStore& store, const std::string& strUser, const COptions& options, const Sink& out) const;
   std::string CodeOf(const std::string& strChar) const;
   std::string Practice(const CLearnerStore& store, const std::string& strUser, const COptions& options) const;
 

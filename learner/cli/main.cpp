@@ -1,13 +1,9 @@
 // dactyra-progress: a learner's key statistics, mistake book or exercise
 // history from progress.db, for teachers and scripts.
-#include <unistd.h>
-
 #include <cstdio>
 #include <ctime>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
 #include "CProgressReport.h"
@@ -22,30 +18,10 @@
 #include "platform/core/CFileFault.h"
 #include "platform/core/CFileLocations.h"
 #include "platform/core/CFileSystem.h"
+#include "platform/core/CUserFolder.h"
 #include "platform/gfx/CGbk.h"
 
 namespace {
-
-std::string ExecutablePath() {
-  char sz[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", sz, sizeof sz - 1);
-  return n > 0 ? std::string(sz, static_cast<std::size_t>(n)) : std::string();
-}
-
-std::string EnvValue(const char* pszName) {
-  const char* psz = std::getenv(pszName);
-  return psz ? psz : "";
-}
-
-// The folders as the tutor itself would choose them from this command line.
-CFileLocations Locations(const CProgressReport::COptions& options) {
-  CFileLocations::Inputs in;
-  in.m_strExecutable = ExecutablePath();
-  in.m_strDataOption = options.m_strData;
-  in.m_strXdgDataHome = EnvValue("XDG_DATA_HOME");
-  in.m_strHome = EnvValue("HOME");
-  return CFileLocations::Choose(in);
-}
 
 // The tutor's Wubi code table; the report goes on without codes when it is missing.
 CWubiCodeTable ReadCodeTable() {
@@ -87,13 +63,24 @@ int main(int argc, char** argv) {
   if (options.m_kind == CProgressReport::Kind::kPractice && !options.m_bDateGiven) {
     options.m_nDay = DayOf(static_cast<std::int64_t>(std::time(nullptr)));
   }
-  const CFileLocations locations = Locations(options);
+  // The folders exactly as the tutor itself chooses them from this command line.
+  const CFileLocations locations = CFileLocations::Choose(CFileLocations::InputsOfProcess({}, options.m_strData));
+  if (!locations.IsUserDirKnown()) return Fail(locations.UnknownUserDirReason());
   filesystem_paths::SetLocations(locations);
   const std::string strDb = CFileLocations::Join(locations.GetUserDir(), CLearnerHistory::kFileName);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(strDb, ec)) return Fail("no progress database at " + strDb);
+  // Reached as the tutor reaches it: in the folder, never through a link.
+  CUserFolder folder(locations.GetUserDir());
+  if (!folder.Exists(CLearnerHistory::kFileName)) return Fail("no progress database at " + strDb);
+  const std::string strPath = folder.PathOf(CLearnerHistory::kFileName);
+  if (folder.SizeOf(CLearnerHistory::kFileName) < 0 || strPath.empty()) return Fail(strDb + " is not a plain file");
+  // A read leaves nothing behind. A file with no pages waiting in its
+  // write-ahead log (no program writing it), or in a folder that cannot be
+  // written, is read as it stands, without the lock files SQLite would
+  // otherwise make beside it; one being written is read with them.
+  const std::string strLog = std::string(CLearnerHistory::kFileName) + "-wal";
+  const bool bImmutable = !folder.IsWritable() || folder.SizeOf(strLog) <= 0;
   CLearnerStore store;
-  if (!store.OpenForReading(strDb, &strError)) return Fail("cannot read " + strDb + ": " + strError);
+  if (!store.OpenForReading(strPath, &strError, bImmutable)) return Fail("cannot read " + strDb + ": " + strError);
 
   CProgressReport report;
   CWubiDictionary dictionary;
@@ -105,8 +92,10 @@ int main(int argc, char** argv) {
     report.SetCodeTable(&table);
   }
   if (options.m_kind == CProgressReport::Kind::kPractice) report.SetLessonsDone(EnglishLessonsDone(options.m_strUser));
-  std::string strOut;
-  if (!report.Write(store, options, strOut, strError)) return Fail(strError + " in " + strDb);
-  std::fwrite(strOut.data(), 1, strOut.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  const auto toStdout = [](std::string_view str) { std::fwrite(str.data(), 1, str.size(), stdout); };
+  if (!report.Write(store, options, toStdout, strError)) {
+    std::fflush(stdout);
+    return Fail(strError + " in " + strDb);
+  }
+  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

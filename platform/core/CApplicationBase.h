@@ -27,6 +27,9 @@ class CApplicationBase {
     (void)arrFiles;
     return 2;
   }
+  // What a copy started on a user folder that another copy is using says
+  // in a message box before it ends (GBK); empty for standard error only.
+  virtual std::string GetFolderInUseText() const { return {}; }
 
   // Where the files live, chosen by the runner before InitInstance.
   void SetFileLocations(const CFileLocations& locations) { m_locations = locations; }

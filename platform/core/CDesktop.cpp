@@ -1,5 +1,6 @@
 #include "CDesktop.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "../gfx/CGbk.h"
@@ -93,6 +94,30 @@ void CDesktop::ShowMessageBox(const std::string& gbkText, const std::string& gbk
     return;
   }
   std::fprintf(stderr, "%s\n", utf8.c_str());
+}
+
+void CDesktop::ShowMessageBoxAfterPresent(const std::string& gbkText, const std::string& gbkItem) {
+  for (auto& [strText, arrItems] : m_pImpl->m_arrGatheredBoxes) {
+    if (strText != gbkText) continue;
+    if (std::find(arrItems.begin(), arrItems.end(), gbkItem) == arrItems.end()) arrItems.push_back(gbkItem);
+    return;
+  }
+  m_pImpl->m_arrGatheredBoxes.push_back({gbkText, {gbkItem}});
+  RunAfterPresent([this, gbkText] { m_pImpl->ShowGatheredBox(gbkText); });
+}
+
+void CDesktop::Impl::ShowGatheredBox(const std::string& gbkText) {
+  auto it = std::find_if(m_arrGatheredBoxes.begin(), m_arrGatheredBoxes.end(),
+                         [&](const auto& box) { return box.first == gbkText; });
+  if (it == m_arrGatheredBoxes.end()) return;
+  static const std::string strComma = gbk::Text(u8"、");
+  std::string strItems;
+  for (const std::string& strItem : it->second) strItems += (strItems.empty() ? "" : strComma) + strItem;
+  m_arrGatheredBoxes.erase(it);
+  std::string strMessage = gbkText;
+  const std::size_t nAt = strMessage.find("%1");
+  if (nAt != std::string::npos) strMessage.replace(nAt, 2, strItems);
+  m_desk.ShowMessageBox(strMessage);
 }
 
 void CDesktop::SetQuestionBoxHandler(QuestionBoxHandler handler) { m_pImpl->m_questionBox = std::move(handler); }

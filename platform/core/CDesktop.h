@@ -51,6 +51,11 @@ class CDesktop {
   using MessageBoxHandler = std::function<void(const std::string& gbkText, const std::string& gbkCaption)>;
   void SetMessageBoxHandler(MessageBoxHandler handler);
   void ShowMessageBox(const std::string& gbkText, const std::string& gbkCaption = {});
+  // A box about a failure one step may meet many times over (every save on
+  // a full disk): the items given with the same text before the loop next
+  // presents share one box right after it, its "%1" naming each of them
+  // once. Without a desktop loop it shows when the desktop goes.
+  void ShowMessageBoxAfterPresent(const std::string& gbkText, const std::string& gbkItem);
   // A question with OK and Cancel, traced like a message box; kIdOk or
   // kIdCancel. Without a handler the question goes to standard error and
   // the answer is Cancel.

@@ -143,6 +143,9 @@ struct CDesktop::Impl : public IDamageSink {
   std::vector<std::function<void()>> m_arrAfterPresent;
   // Runs the work waiting for a present; true when there was any.
   bool RunAfterPresentTasks();
+  // Message boxes gathering their items until the present (text, items).
+  std::vector<std::pair<std::string, std::vector<std::string>>> m_arrGatheredBoxes;
+  void ShowGatheredBox(const std::string& gbkText);
 
   struct Posted {
     WindowHandle m_hWnd;

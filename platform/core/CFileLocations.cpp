@@ -1,9 +1,11 @@
 #include "CFileLocations.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 CFileLocations::CFileLocations(std::string strContentDir, std::string strUserDir, std::string strRuntimeDir)
@@ -35,6 +37,48 @@ bool CFileLocations::IsInstalledExecutable(const std::string& strExecutable) {
   return strLast == "bin";
 }
 
+namespace {
+
+// The absolute path of the running program, symbolic links resolved; empty
+// when the system does not say.
+std::string ExecutablePath() {
+  char szPath[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", szPath, sizeof szPath - 1);
+  if (n <= 0) return {};
+  return std::string(szPath, static_cast<std::size_t>(n));
+}
+
+std::string EnvValue(const char* pszName) {
+  const char* psz = std::getenv(pszName);
+  return psz ? psz : "";
+}
+
+// HOME, or the password entry's home when HOME is unset or empty.
+std::string HomeFolder() {
+  std::string strHome = EnvValue("HOME");
+  if (!strHome.empty()) return strHome;
+  struct passwd pw {};
+  struct passwd* pFound = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(::getuid(), &pw, buffer, sizeof buffer, &pFound) == 0 && pFound && pFound->pw_dir)
+    strHome = pFound->pw_dir;
+  return strHome;
+}
+
+}  // namespace
+
+CFileLocations::Inputs CFileLocations::InputsOfProcess(const std::string& strContentOption,
+                                                       const std::string& strDataOption) {
+  Inputs in;
+  in.m_strExecutable = ExecutablePath();
+  in.m_strContentOption = strContentOption;
+  in.m_strDataOption = strDataOption;
+  in.m_strXdgDataHome = EnvValue("XDG_DATA_HOME");
+  in.m_strXdgCacheHome = EnvValue("XDG_CACHE_HOME");
+  in.m_strHome = HomeFolder();
+  return in;
+}
+
 CFileLocations CFileLocations::Choose(const Inputs& inputs) {
   CFileLocations loc;
   const std::string strExeDir = ParentOf(inputs.m_strExecutable);
@@ -50,21 +94,34 @@ CFileLocations CFileLocations::Choose(const Inputs& inputs) {
       loc.m_strUserDir = Join(TrimSlashes(inputs.m_strHome), std::string(".local/share/") + kAppFolder);
     } else {
       loc.m_bUserDirKnown = false;
+      loc.m_strUnknownWhy = inputs.m_strHome.empty() ? "HOME is not set"
+                                                     : "HOME is not an absolute path (" + inputs.m_strHome + ")";
     }
   } else {
     loc.m_strContentDir = strExeDir;
+  }
+  if (!inputs.m_strXdgCacheHome.empty() && inputs.m_strXdgCacheHome[0] == '/') {
+    loc.m_strCacheDir = Join(TrimSlashes(inputs.m_strXdgCacheHome), kAppFolder);
+  } else if (!inputs.m_strHome.empty() && inputs.m_strHome[0] == '/') {
+    loc.m_strCacheDir = Join(TrimSlashes(inputs.m_strHome), std::string(".cache/") + kAppFolder);
   }
   if (!inputs.m_strContentOption.empty()) loc.m_strContentDir = TrimSlashes(inputs.m_strContentOption);
   if (!inputs.m_strDataOption.empty()) {
     loc.m_strUserDir = TrimSlashes(inputs.m_strDataOption);
     loc.m_bUserDirKnown = true;
+    loc.m_strUnknownWhy.clear();
   }
   return loc;
 }
 
+std::string CFileLocations::UnknownUserDirReason() const {
+  return "no folder for user files: " + (m_strUnknownWhy.empty() ? std::string("HOME is not set") : m_strUnknownWhy) +
+         "; set it, or XDG_DATA_HOME, or use --data DIR";
+}
+
 bool CFileLocations::PrepareUserDir(std::string& strProblem) const {
   if (!m_bUserDirKnown) {
-    strProblem = "no folder for user files: HOME is not set; set it, or XDG_DATA_HOME, or use --data DIR";
+    strProblem = UnknownUserDirReason();
     return false;
   }
   std::string strShown = m_strUserDir;

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "CFileSystem.h"
@@ -63,11 +66,17 @@ bool IsUtf8(const std::string& str) {
 
 }  // namespace
 
-CUserFolder::CUserFolder(const std::string& strDir) {
-  m_fdDir = ::open(strDir.empty() ? "." : strDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+CUserFolder::CUserFolder(const std::string& strDir) : m_strDir(strDir.empty() ? "." : strDir) {
+  m_fdDir = ::open(m_strDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-CUserFolder::CUserFolder(const CUserFolder& parent, const std::string& gbkName, bool bCreate) {
+bool CUserFolder::Fail() {
+  m_nLastError = errno;
+  return false;
+}
+
+CUserFolder::CUserFolder(const CUserFolder& parent, const std::string& gbkName, bool bCreate)
+    : m_strDir(parent.m_strDir + "/" + DiskName(gbkName)) {
   const std::string strName = DiskName(gbkName);
   if (strName.empty() || parent.m_fdDir < 0) return;
   constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
@@ -160,28 +169,32 @@ bool CUserFolder::CreateEmpty(const std::string& gbkName) {
 }
 
 bool CUserFolder::Replace(const std::string& gbkName, const std::string& strBytes, Sync sync) {
+  m_nLastError = 0;
   const std::string strName = Prepare(gbkName);
   if (strName.empty() || m_fdDir < 0) return false;
   // What opening the old file for writing would refuse is not replaced either.
   struct stat st {};
   mode_t nMode = 0644;
   if (::fstatat(m_fdDir, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (!S_ISREG(st.st_mode) || ::faccessat(m_fdDir, strName.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (!S_ISREG(st.st_mode)) return false;
+    if (::faccessat(m_fdDir, strName.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0) return Fail();
     nMode = st.st_mode & 0777;
   } else if (errno != ENOENT) {
-    return false;
+    return Fail();
   }
   const std::string strTemp = strName + kTemporarySuffix;
   // A later save takes the place of one still waiting for its sync (the
   // entry itself goes, so nothing it might link to is written); otherwise a
   // temporary file already there is another writer's.
-  if (sync == Sync::kLater && ::unlinkat(m_fdDir, strTemp.c_str(), 0) != 0 && errno != ENOENT) return false;
+  if (sync == Sync::kLater && ::unlinkat(m_fdDir, strTemp.c_str(), 0) != 0 && errno != ENOENT) return Fail();
   const int fd = ::openat(m_fdDir, strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, nMode);
-  if (fd < 0) return false;
+  if (fd < 0) return Fail();
   const bool bWritten =
       ::fchmod(fd, nMode) == 0 && WriteAll(fd, strBytes) && (sync == Sync::kLater || ::fsync(fd) == 0);
+  const int nWriteError = bWritten ? 0 : errno;
   const bool bClosed = ::close(fd) == 0;
   if (!bWritten || !bClosed) {
+    m_nLastError = bWritten ? errno : nWriteError;
     ::unlinkat(m_fdDir, strTemp.c_str(), 0);
     return false;
   }
@@ -191,6 +204,7 @@ bool CUserFolder::Replace(const std::string& gbkName, const std::string& strByte
 bool CUserFolder::Commit(const std::string& strName) {
   const std::string strTemp = strName + kTemporarySuffix;
   if (::renameat(m_fdDir, strTemp.c_str(), m_fdDir, strName.c_str()) != 0) {
+    m_nLastError = errno;
     ::unlinkat(m_fdDir, strTemp.c_str(), 0);
     return false;
   }
@@ -200,6 +214,7 @@ bool CUserFolder::Commit(const std::string& strName) {
 }
 
 bool CUserFolder::SyncFile(const std::string& gbkName) {
+  m_nLastError = 0;
   const std::string strName = DiskName(gbkName);
   if (strName.empty() || m_fdDir < 0) return false;
   const std::string strTemp = strName + kTemporarySuffix;
@@ -208,6 +223,7 @@ bool CUserFolder::SyncFile(const std::string& gbkName) {
   if (fd < 0) return errno == ENOENT;
   // The data on disk before the rename, so that a crash leaves either file whole.
   const bool bSynced = ::fsync(fd) == 0;
+  if (!bSynced) m_nLastError = errno;
   ::close(fd);
   if (!bSynced) {
     ::unlinkat(m_fdDir, strTemp.c_str(), 0);
@@ -232,15 +248,56 @@ bool CUserFolder::Exists(const std::string& gbkName) {
   return ::fstatat(m_fdDir, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
+bool CUserFolder::CreatePrivate(const std::string& gbkName) {
+  const std::string strName = DiskName(gbkName);
+  if (strName.empty() || m_fdDir < 0) return false;
+  const int fd = ::openat(m_fdDir, strName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return Fail();
+  // The mode asked for, whatever the umask took away from it.
+  const bool bPrivate = ::fchmod(fd, 0600) == 0;
+  ::close(fd);
+  return bPrivate;
+}
+
+long long CUserFolder::SizeOf(const std::string& gbkName) {
+  const std::string strName = DiskName(gbkName);
+  struct stat st {};
+  if (strName.empty() || m_fdDir < 0 || ::fstatat(m_fdDir, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(st.st_mode))
+    return -1;
+  return static_cast<long long>(st.st_size);
+}
+
 bool CUserFolder::Remove(const std::string& gbkName) {
   const std::string strName = DiskName(gbkName);
   struct stat st {};
   if (strName.empty() || m_fdDir < 0 || ::fstatat(m_fdDir, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
       !S_ISREG(st.st_mode))
     return false;
-  if (::unlinkat(m_fdDir, strName.c_str(), 0) != 0) return false;
-  ::fsync(m_fdDir);
-  return true;
+  return ::unlinkat(m_fdDir, strName.c_str(), 0) == 0;
+}
+
+bool CUserFolder::IsWritable() const { return m_fdDir >= 0 && ::faccessat(m_fdDir, ".", W_OK | X_OK, 0) == 0; }
+
+std::string CUserFolder::RealPath() const {
+  if (m_fdDir < 0) return {};
+  char szPath[PATH_MAX];
+  const std::string strLink = "/proc/self/fd/" + std::to_string(m_fdDir);
+  const ssize_t n = ::readlink(strLink.c_str(), szPath, sizeof szPath - 1);
+  if (n > 0 && szPath[0] == '/') return std::string(szPath, static_cast<std::size_t>(n));
+  // Without /proc the folder's path is resolved as it stands now.
+  char* pszReal = ::realpath(m_strDir.c_str(), nullptr);
+  if (pszReal == nullptr) return {};
+  std::string strReal = pszReal;
+  std::free(pszReal);
+  return strReal;
+}
+
+std::string CUserFolder::PathOf(const std::string& gbkName) const {
+  const std::string strName = DiskName(gbkName);
+  const std::string strDir = RealPath();
+  if (strName.empty() || strDir.empty()) return {};
+  return strDir == "/" ? "/" + strName : strDir + "/" + strName;
 }
 
 std::vector<CUserFolder::CEntry> CUserFolder::ListFiles(const std::string& strSuffix, int* pUnreadableNames) {
@@ -281,6 +338,28 @@ std::vector<CUserFolder::CEntry> CUserFolder::ListFiles(const std::string& strSu
   }
   ::closedir(pDir);
   return arrEntries;
+}
+
+std::string CUserFolder::UserKey(const std::string& gbkName) {
+  static constexpr std::string_view kForbidden = ":*?\"<>|";
+  std::string strKey = gbkName;
+  // A path separator never reaches a file name, whatever byte came before it.
+  for (char& ch : strKey) {
+    if (ch == '/' || ch == '\\') ch = '~';
+  }
+  std::size_t i = 0;
+  while (i < strKey.size()) {
+    const auto ch = static_cast<unsigned char>(strKey[i]);
+    // The trail byte of a Chinese character may equal one of the other
+    // forbidden bytes (| does); it is part of the character.
+    if (i + 1 < strKey.size() && gbk::IsPair(ch, static_cast<unsigned char>(strKey[i + 1]))) {
+      i += 2;
+      continue;
+    }
+    if (kForbidden.find(static_cast<char>(ch)) != std::string_view::npos) strKey[i] = '~';
+    ++i;
+  }
+  return strKey;
 }
 
 namespace {

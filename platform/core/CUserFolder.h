@@ -55,8 +55,26 @@ class CUserFolder {
   bool MoveAside(const std::string& gbkName, const std::string& gbkNewName);
   // True when anything at all has the name.
   bool Exists(const std::string& gbkName);
+  // Makes a new, empty regular file only the user may read or write (0600),
+  // never through a link; false when anything has the name already or the
+  // file cannot be made.
+  bool CreatePrivate(const std::string& gbkName);
+  // The size of the regular file of that name; -1 when there is none.
+  long long SizeOf(const std::string& gbkName);
   // Removes the regular file of that name (never a folder or what a link points to).
   bool Remove(const std::string& gbkName);
+  // True when files can be made in the folder.
+  bool IsWritable() const;
+  // The system error of the last Replace or SyncFile that failed (ENOSPC
+  // for a full disk), 0 when it had none to give.
+  int LastError() const { return m_nLastError; }
+
+  // The folder's own absolute path as its descriptor knows it, every
+  // symbolic link on the way resolved, so that a library which takes only
+  // paths reaches this very folder; empty when it cannot be told.
+  std::string RealPath() const;
+  // The system path of a file in the folder: RealPath() and the disk name.
+  std::string PathOf(const std::string& gbkName) const;
 
   // The regular files whose names end with strSuffix, temporary files left
   // out, in no particular order. A name is given as the program's GBK name;
@@ -79,6 +97,12 @@ class CUserFolder {
   // The file's name on disk: GBK converted to UTF-8, empty when the name is
   // not a plain name (empty, ".", "..", or with a "/" or a zero byte).
   static std::string DiskName(const std::string& gbkName);
+  // The user key of a name as typed: every / \ : * ? " < > | turned into
+  // "~", so that it can stem a file name. Every / and \ byte goes, even one
+  // that follows a lead byte; the others only where they stand as
+  // characters of their own. The records and the history of one learner
+  // are kept under it.
+  static std::string UserKey(const std::string& gbkName);
 
  private:
   // The disk name, after moving a file still under its GBK bytes to it.
@@ -86,5 +110,9 @@ class CUserFolder {
   // Renames the written temporary file over strName (a disk name) and syncs the folder.
   bool Commit(const std::string& strName);
 
+  bool Fail();
+
+  std::string m_strDir;
   int m_fdDir = -1;
+  int m_nLastError = 0;
 };

@@ -1,8 +1,9 @@
 #include "RunApplication.h"
 
-#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,10 +14,12 @@
 
 #include "../core/CDesktop.h"
 #include "../core/CFileSystem.h"
+#include "../core/CFolderLock.h"
 #include "../core/CHeadlessBackend.h"
 #include "../core/CUserFolder.h"
 #include "../core/WallClockText.h"
 #include "../gfx/CFontEngine.h"
+#include "../gfx/CGbk.h"
 #include "RealBackend.h"
 
 #ifdef DACTYRA_HAVE_DIALOGS
@@ -137,39 +140,31 @@ std::string BaseName(const char* pszPath) {
   return n == std::string::npos ? s : s.substr(n + 1);
 }
 
-// The absolute path of the running program, symlinks resolved; empty when the
-// system does not say.
-std::string ExecutablePath() {
-  char szPath[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", szPath, sizeof szPath - 1);
-  if (n <= 0) return {};
-  return std::string(szPath, static_cast<std::size_t>(n));
-}
-
 std::string EnvValue(const char* pszName) {
   const char* psz = std::getenv(pszName);
   return psz ? psz : "";
 }
 
-std::string HomeFolder() {
-  std::string strHome = EnvValue("HOME");
-  if (!strHome.empty()) return strHome;
-  struct passwd pw {};
-  struct passwd* pFound = nullptr;
-  char buffer[4096];
-  if (::getpwuid_r(::getuid(), &pw, buffer, sizeof buffer, &pFound) == 0 && pFound && pFound->pw_dir)
-    strHome = pFound->pw_dir;
-  return strHome;
+CFileLocations ChooseLocations(const Options& o) {
+  return CFileLocations::Choose(CFileLocations::InputsOfProcess(o.m_strContent, o.m_strData));
 }
 
-CFileLocations ChooseLocations(const Options& o) {
-  CFileLocations::Inputs in;
-  in.m_strExecutable = ExecutablePath();
-  in.m_strContentOption = o.m_strContent;
-  in.m_strDataOption = o.m_strData;
-  in.m_strXdgDataHome = EnvValue("XDG_DATA_HOME");
-  in.m_strHome = HomeFolder();
-  return CFileLocations::Choose(in);
+// SDL opens the X input method as the window system starts, and Xlib then
+// reads the locale's Compose table (dead keys and the Compose key for the
+// name field), some 8 ms of the start. Xlib can keep the table compiled in a
+// cache folder of the user's own, but only where one exists, and never for
+// root; the program gives it one of its own unless the user chose one. It
+// must be set before the second thread starts: nothing may read the
+// environment while it changes.
+void OfferComposeCache(const CFileLocations& locations) {
+  if (::geteuid() == 0 || locations.GetCacheDir().empty() || !EnvValue("XCOMPOSECACHE").empty()) return;
+  const std::string& strCache = locations.GetCacheDir();
+  const std::string strDir = CFileLocations::Join(strCache, "compose");
+  // ~/.cache itself may not be there yet.
+  ::mkdir(strCache.substr(0, strCache.find_last_of('/')).c_str(), 0700);
+  ::mkdir(strCache.c_str(), 0700);
+  if (::mkdir(strDir.c_str(), 0700) != 0 && errno != EEXIST) return;
+  ::setenv("XCOMPOSECACHE", strDir.c_str(), 0);
 }
 
 // Each missing family is named once; without any face no text could be
@@ -233,6 +228,15 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     app.SetFileLocations(locations);
     return app.RunImport(o.m_arrImport);
   }
+  // One copy of the program per user folder; a second one leaves the folder
+  // exactly as it finds it, down to the first copy's saves in progress.
+  const CFolderLock lock(locations.GetUserDir());
+  if (lock.IsBusy()) {
+    std::fprintf(stderr, "%s: another copy of the program is using the folder for user files %s\n",
+                 strProgram.c_str(), locations.GetUserDir().empty() ? "." : locations.GetUserDir().c_str());
+    const std::string strText = gbk::ToUtf8(app.GetFolderInUseText());
+    return strText.empty() ? 1 : Refuse(o, strProgram, strText);
+  }
   // Saves that a crash cut short left their temporary files behind.
   CUserFolder(locations.GetUserDir()).RemoveStaleTemporaries();
   filesystem_paths::SetLocations(locations);
@@ -244,6 +248,7 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     if (!pDriver->LoadFile(o.m_strScript)) return 2;
   }
 
+  if (!o.m_bHeadless) OfferComposeCache(locations);
   // The fonts are looked for (fontconfig's start is slow) and the first
   // screen is prepared while the window system opens the window; nothing
   // touches the font engine on this thread until the other is done.

@@ -86,7 +86,8 @@ TEST_F(FileLocations, AnInstalledProgramKeepsUserFilesInTheHomeDataFolderAndRead
   ASSERT_EQ(RunInstalled("", std::string(kLogIn) + "shot " + (m_dir / "main.bmp").string() + "\n"), 0)
       << ReadFile("output.txt");
   EXPECT_TRUE(Trace("msgbox").empty());
-  EXPECT_EQ(FilesIn("home/.local/share/dactyra"), (std::set<std::string>{"Li.kxen", "Li.kxwb", "TypeName.ini"}));
+  EXPECT_EQ(FilesIn("home/.local/share/dactyra"),
+            (std::set<std::string>{"Li.kxen", "Li.kxwb", "TypeName.ini", "dactyra.lock"}));
   EXPECT_EQ(ReadFile("home/.local/share/dactyra/TypeName.ini"), "\x02Li");
   struct stat st {};
   ASSERT_EQ(::stat((m_dir / "home/.local/share/dactyra").c_str(), &st), 0);
@@ -98,19 +99,19 @@ TEST_F(FileLocations, AnInstalledProgramKeepsUserFilesInTheHomeDataFolderAndRead
   // The next run finds the user: the list is not written again, nothing is added.
   ASSERT_EQ(RunInstalled("", kLogIn), 0);
   EXPECT_EQ(ReadFile("home/.local/share/dactyra/TypeName.ini"), "\x02Li");
-  EXPECT_EQ(FilesIn("home/.local/share/dactyra").size(), 3u);
+  EXPECT_EQ(FilesIn("home/.local/share/dactyra").size(), 4u);
 }
 
 TEST_F(FileLocations, XdgDataHomeAndTheDataOptionChooseTheUserFolder) {
   Install();
   ASSERT_EQ(RunInstalled("XDG_DATA_HOME='" + (m_dir / "xdg").string() + "'", kLogIn), 0) << ReadFile("output.txt");
-  EXPECT_EQ(FilesIn("xdg/dactyra").size(), 3u);
+  EXPECT_EQ(FilesIn("xdg/dactyra").size(), 4u);
   // A relative XDG_DATA_HOME is not a place.
   ASSERT_EQ(RunInstalled("XDG_DATA_HOME=xdg", kLogIn), 0);
-  EXPECT_EQ(FilesIn("home/.local/share/dactyra").size(), 3u);
+  EXPECT_EQ(FilesIn("home/.local/share/dactyra").size(), 4u);
   EXPECT_TRUE(FilesIn("work").empty());
   ASSERT_EQ(RunInstalled("", kLogIn, "--data '" + (m_dir / "mine").string() + "'"), 0);
-  EXPECT_EQ(FilesIn("mine").size(), 3u);
+  EXPECT_EQ(FilesIn("mine").size(), 4u);
 }
 
 TEST_F(FileLocations, AUserFolderThatCannotBeMadeEndsTheProgramWithOneMessage) {
@@ -129,7 +130,7 @@ TEST_F(FileLocations, AUserFolderThatCannotBeMadeEndsTheProgramWithOneMessage) {
 TEST_F(FileLocations, TheBuildTreeProgramKeepsUserFilesInTheWorkingFolderAndFindsItsContentBesideIt) {
   ASSERT_EQ(RunFrom(DACTYRA_PROGRAM, "", "", kLogIn), 0) << ReadFile("output.txt");
   EXPECT_TRUE(Trace("msgbox").empty());
-  EXPECT_EQ(FilesIn("work"), (std::set<std::string>{"Li.kxen", "Li.kxwb", "TypeName.ini"}));
+  EXPECT_EQ(FilesIn("work"), (std::set<std::string>{"Li.kxen", "Li.kxwb", "TypeName.ini", "dactyra.lock"}));
   EXPECT_TRUE(FilesIn("home").empty());
 }
 

@@ -94,7 +94,7 @@ TEST_F(Program, NoTypedNameCarriesASeparatorOrAControlCharacterIntoAFileName) {
     ASSERT_EQ(RunScript(c.m_strScript), 0) << c.m_pszWhat;
     EXPECT_EQ(ReadFile("TypeName.ini"), std::string(1, static_cast<char>(c.m_strKey.size())) + c.m_strKey) << c.m_pszWhat;
     EXPECT_EQ(Files(), (std::set<std::string>{"TypeName.ini", c.m_strKey + ".kxen", c.m_strKey + ".kxwb", "script.txt",
-                                              "trace.txt", "output.txt"}))
+                                              "trace.txt", "output.txt", "dactyra.lock"}))
         << c.m_pszWhat;
     EXPECT_TRUE(fs::is_empty(m_dir / "\xFE")) << c.m_pszWhat;
   }
@@ -108,7 +108,7 @@ TEST_F(Program, ChoosingAKnownNameKeepsTheListAndCreatesNothing) {
   ASSERT_EQ(RunScript(LogIn("Bob") + "wait 100\n"), 0);
   EXPECT_EQ(ReadFile("TypeName.ini"), strList);
   std::set<std::string> arrAfter = Files();
-  for (const char* pszRunFile : {"script.txt", "trace.txt", "output.txt"}) arrAfter.erase(pszRunFile);
+  for (const char* pszRunFile : {"script.txt", "trace.txt", "output.txt", "dactyra.lock"}) arrAfter.erase(pszRunFile);
   arrBefore.erase("script.txt");
   EXPECT_EQ(arrAfter, arrBefore);
 }

@@ -31,7 +31,7 @@ class UserFiles : public CProgramRun {
   }
   std::set<std::string> UserFileNames() const {
     std::set<std::string> arr = Files();
-    for (const char* pszRunFile : {"script.txt", "trace.txt", "output.txt"}) arr.erase(pszRunFile);
+    for (const char* pszRunFile : {"script.txt", "trace.txt", "output.txt", "dactyra.lock"}) arr.erase(pszRunFile);
     return arr;
   }
 };
@@ -158,6 +158,22 @@ TEST_F(UserFiles, TemporariesLeftByAKilledSaveAreRemovedAtStartUpAndSavesLeaveNo
   EXPECT_EQ(UserFileNames(), (std::set<std::string>{"TypeName.ini", "Li.kxen", "Ann.kxen", "Ann.kxwb"}));
   EXPECT_TRUE(fs::is_directory(m_dir / "mine.dactyra-tmp"));
   EXPECT_EQ(ReadFile("TypeName.ini"), "\x02Li\x03" "Ann");
+}
+
+TEST_F(UserFiles, RecordsOfANameTheListLostAreLoadedNotReset) {
+  // Li practised, then the list lost the name (another copy wrote its older list over it).
+  WriteFile("TypeName.ini", "\x03" "Bob");
+  WriteRecord("Li.kxen", [](CUserSettings& r) {
+    r.m_nResult[0] = 88;
+    r.m_nPageType = 4;
+  });
+  WriteRecord("Li.kxwb", [](CUserSettings& r) { r.m_nResult[7] = 66; });
+  RunChecked(kLogInLi + ClickItem(5));
+  EXPECT_TRUE(Trace("msgbox").empty());
+  EXPECT_EQ(ReadFile("TypeName.ini"), "\x03" "Bob\x02Li");
+  EXPECT_EQ(ReadRecord("Li.kxen").m_nResult[0], 88);
+  EXPECT_EQ(ReadRecord("Li.kxen").m_nPageType, 4);
+  EXPECT_EQ(ReadRecord("Li.kxwb").m_nResult[7], 66);
 }
 
 TEST_F(UserFiles, AListNameOfTheFull255BytesIsWrittenBackWhole) {

@@ -166,4 +166,34 @@ TEST_F(UserListFiles, NamesAreKeptToTheFull255BytesAndALongerOneIsNeverCut) {
   EXPECT_EQ(ReadAll(m_strList), strOld);
 }
 
+TEST_F(UserListFiles, LoggingInAddsToTheListOnDiskAndWritesOnlyWhatChanges) {
+  int nError = -1;
+  userlist::Choice choice;
+  // Another program added Bob since the list was read for the dialog.
+  WriteAll(m_strList, Bytes({2, 'L', 'i', 3, 'B', 'o', 'b'}));
+  EXPECT_EQ(userlist::AddToList(m_strList, "Ann", choice, nError), userlist::Update::kWritten);
+  EXPECT_TRUE(choice.m_bAdded);
+  EXPECT_EQ(ReadAll(m_strList), Bytes({2, 'L', 'i', 3, 'B', 'o', 'b', 3, 'A', 'n', 'n'}));
+  // A known user leaves the file as it is, down to its time.
+  const fs::file_time_type written = fs::last_write_time(m_strList);
+  EXPECT_EQ(userlist::AddToList(m_strList, "Bob", choice, nError), userlist::Update::kUnchanged);
+  EXPECT_TRUE(choice.m_bKnown);
+  EXPECT_EQ(fs::last_write_time(m_strList), written);
+  // A cut-short record is dropped though.
+  WriteAll(m_strList, Bytes({2, 'L', 'i', 9, 'B', 'o'}));
+  EXPECT_EQ(userlist::AddToList(m_strList, "Li", choice, nError), userlist::Update::kWritten);
+  EXPECT_EQ(ReadAll(m_strList), Bytes({2, 'L', 'i'}));
+  // What cannot be read is not written over.
+  fs::remove(m_strList);
+  fs::create_directories(m_strList);
+  EXPECT_EQ(userlist::AddToList(m_strList, "Ann", choice, nError), userlist::Update::kReadFailed);
+  EXPECT_FALSE(choice.m_bKnown || choice.m_bAdded);
+  EXPECT_TRUE(fs::is_directory(m_strList));
+  fs::remove(m_strList);
+  WriteAll(m_strList, Bytes({2, 'L', 'i'}));
+  fs::create_directories(m_strList + ".dactyra-tmp");
+  EXPECT_EQ(userlist::AddToList(m_strList, "Ann", choice, nError), userlist::Update::kWriteFailed);
+  EXPECT_EQ(ReadAll(m_strList), Bytes({2, 'L', 'i'}));
+}
+
 }  // namespace

@@ -218,10 +218,13 @@ TEST_F(RealWindow, DraggingTheCaptionMovesTheWindowAndNothingInsideIt) {
   // Pressed on the caption text, dragged 100 right and 50 down, let go.
   const Point ptGrab = v.ToRoot({300, 10});
   std::string strOut;
+  // The window manager takes the pointer some time after the press; the
+  // pauses let it keep up however busy the machine is.
+  const std::string strX = std::to_string(ptGrab.x + 100), strY = std::to_string(ptGrab.y + 50);
   m_pSession->Xdotool({"mousemove", std::to_string(ptGrab.x), std::to_string(ptGrab.y), "mousedown", "1", "sleep",
-                       "0.2", "mousemove", std::to_string(ptGrab.x + 50), std::to_string(ptGrab.y + 25), "sleep",
-                       "0.2", "mousemove", std::to_string(ptGrab.x + 100), std::to_string(ptGrab.y + 50), "sleep",
-                       "0.2", "mouseup", "1"},
+                       "0.4", "mousemove", std::to_string(ptGrab.x + 50), std::to_string(ptGrab.y + 25), "sleep",
+                       "0.4", "mousemove", strX, strY, "sleep", "0.4", "mousemove", strX, strY, "sleep", "0.2",
+                       "mouseup", "1"},
                       strOut);
   std::optional<Point> ptAfter;
   for (int i = 0; i < 50 && (!ptAfter || *ptAfter == *ptBefore); ++i, Pause(50)) ptAfter = WindowPosition();

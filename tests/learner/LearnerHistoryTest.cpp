@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engines/IPracticeObserver.h"
+#include "learner/CExerciseRecorder.h"
 #include "learner/CLearnerHistory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::int64_t kToday = 20458;  // 2026-01-05
 
 class LearnerHistory : public ::testing::Test {
  protected:
@@ -40,7 +45,7 @@ class LearnerHistory : public ::testing::Test {
 TEST_F(LearnerHistory, TheFileIsMadeWithTheFirstExerciseInWhichSomethingWasTyped) {
   CLearnerHistory history;
   std::string strMessage;
-  ASSERT_TRUE(history.Open(m_strPath, "Li", &strMessage));
+  ASSERT_TRUE(history.Open(m_strPath, "Li", kToday, &strMessage));
   EXPECT_TRUE(history.IsKept());
   ASSERT_NE(history.BeginExercise(1, 2, 3, -1, 0), nullptr);
   EXPECT_EQ(history.EndExercise(5000, 1767603600, CExerciseFigures{}), "");
@@ -59,7 +64,7 @@ TEST_F(LearnerHistory, TheFileIsMadeWithTheFirstExerciseInWhichSomethingWasTyped
 
 TEST_F(LearnerHistory, TheFiguresOfTheResultsRecordAreTakenAsTheyAre) {
   CLearnerHistory history;
-  ASSERT_TRUE(history.Open(":memory:", "Li", nullptr));
+  ASSERT_TRUE(history.Open(":memory:", "Li", kToday, nullptr));
   IPracticeObserver* pObserver = history.BeginExercise(1, 0, 4, -1, 0, /*bWeakSpot=*/true);
   ASSERT_NE(pObserver, nullptr);
   pObserver->OnKeyJudged('a', 's', false, 100);
@@ -79,7 +84,7 @@ TEST_F(LearnerHistory, TheFiguresOfTheResultsRecordAreTakenAsTheyAre) {
 
 TEST_F(LearnerHistory, AFailedWriteIsReportedOnceAndHistoryStops) {
   CLearnerHistory history;
-  ASSERT_TRUE(history.Open(m_strPath, "Li", nullptr));
+  ASSERT_TRUE(history.Open(m_strPath, "Li", kToday, nullptr));
   ASSERT_EQ(TypeOneKey(history), "");
   sqlite3* pOther = nullptr;
   ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pOther), SQLITE_OK);
@@ -91,6 +96,87 @@ TEST_F(LearnerHistory, AFailedWriteIsReportedOnceAndHistoryStops) {
   EXPECT_FALSE(history.IsKept());
   EXPECT_EQ(history.BeginExercise(1, 2, 3, -1, 0), nullptr);
   EXPECT_EQ(history.EndExercise(100, 1767603600, CExerciseFigures{}), "");
+}
+
+TEST_F(LearnerHistory, TheFileIsTheUsersAloneWhateverTheUmask) {
+  CLearnerHistory history;
+  ASSERT_TRUE(history.Open(m_strPath, "Li", kToday, nullptr));
+  const mode_t nOldMask = ::umask(0);
+  const std::string strMessage = TypeOneKey(history);
+  ::umask(nOldMask);
+  ASSERT_EQ(strMessage, "");
+  EXPECT_EQ(fs::status(m_strPath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  history.Close();
+  EXPECT_FALSE(fs::exists(m_strPath + "-wal")) << "closed cleanly";
+}
+
+TEST_F(LearnerHistory, ALinkInTheFilesPlaceIsRefusedAndNothingIsMadeOrWrittenOutsideTheFolder) {
+  const fs::path outside = m_dir.parent_path() / (m_dir.filename().string() + "-outside");
+  fs::create_directories(outside);
+  {
+    CLearnerStore other;
+    ASSERT_TRUE(other.Open((outside / "victim.db").string(), nullptr));
+  }
+  const auto before = fs::last_write_time(outside / "victim.db");
+  for (const fs::path& target : {outside / "victim.db", outside / "dangling.db"}) {
+    SCOPED_TRACE(target.string());
+    fs::remove(m_strPath);
+    fs::create_symlink(target, m_strPath);
+    CLearnerHistory history;
+    std::string strMessage;
+    EXPECT_FALSE(history.Open(m_strPath, "Li", kToday, &strMessage));
+    EXPECT_NE(strMessage.find("progress.db"), std::string::npos);
+    EXPECT_EQ(TypeOneKey(history), "no observer");
+    EXPECT_TRUE(fs::is_symlink(m_strPath));
+  }
+  EXPECT_FALSE(fs::exists(outside / "dangling.db"));
+  EXPECT_EQ(fs::last_write_time(outside / "victim.db"), before);
+  std::size_t nOutside = 0;
+  for (const auto& entry : fs::directory_iterator(outside)) nOutside += entry.path().filename() != "victim.db";
+  EXPECT_EQ(nOutside, 0u);
+  fs::remove_all(outside);
+}
+
+TEST_F(LearnerHistory, DamageTheFullCheckFindsIsReportedAtTheNextRowAndTheFileSetAside) {
+  {
+    CLearnerStore store;
+    ASSERT_TRUE(store.Open(m_strPath, nullptr));
+    for (int n = 0; n < 300; ++n) {
+      CExerciseRecorder recorder;
+      recorder.Begin(1, 2, 3, -1, false, 0);
+      recorder.OnKeyJudged('a' + n % 26, 'a' + n % 26, true, 100);
+      ASSERT_TRUE(store.WriteExercise("Li", recorder.Finish(200, 1767603600 + n, 1, 0, 100, 0)));
+    }
+  }
+  const std::uintmax_t nSize = fs::file_size(m_strPath);
+  {
+    std::fstream file(m_strPath, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(nSize / 4096 / 2 * 4096));
+    file << std::string(4096, '\xFF');
+  }
+  CLearnerHistory history;
+  std::string strMessage;
+  // Never checked: the check runs behind the log-in, which it does not hold up.
+  ASSERT_TRUE(history.Open(m_strPath, "Li", kToday, &strMessage)) << strMessage;
+  strMessage = TypeOneKey(history);
+  EXPECT_NE(strMessage.find("progress.db.damaged"), std::string::npos);
+  EXPECT_FALSE(history.IsKept());
+  EXPECT_TRUE(fs::exists(m_strPath + ".damaged"));
+  EXPECT_FALSE(fs::exists(m_strPath));
+  EXPECT_EQ(history.Close(), "");
+}
+
+TEST_F(LearnerHistory, AWholeFileIsCheckedOnceAWeekAndTheCheckNotedAtClose) {
+  CLearnerHistory history;
+  ASSERT_TRUE(history.Open(m_strPath, "Li", kToday, nullptr));
+  ASSERT_EQ(TypeOneKey(history), "");
+  EXPECT_EQ(history.Close(), "");
+  ASSERT_TRUE(history.Open(m_strPath, "Li", kToday + 1, nullptr));
+  EXPECT_EQ(history.Close(), "");
+  CLearnerStore store;
+  ASSERT_TRUE(store.Open(m_strPath, nullptr));
+  EXPECT_FALSE(store.IsFullCheckDue(kToday + 2));
+  EXPECT_TRUE(store.IsFullCheckDue(kToday + 8));
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "content/ContentKey.h"
 #include "engines/CWubiCodeTable.h"
 #include "engines/CWubiTypingEngine.h"
+#include "learner/CExerciseRecorder.h"
 #include "learner/CLearnerStore.h"
 #include "platform/core/CFileSystem.h"
 
@@ -26,8 +31,8 @@ namespace fs = std::filesystem;
 class LearnerProgram : public CProgramRun {
  protected:
   // English lesson 3 with a one-minute clock, on exercise nExercise.
-  void StartEnglishLessonThree(int nExercise) {
-    WriteRecord("Li.kxen", [nExercise](CUserSettings& r) {
+  void StartEnglishLessonThree(int nExercise, const std::string& strFile = "Li.kxen") {
+    WriteRecord(strFile, [nExercise](CUserSettings& r) {
       r.m_nPageType = 2;
       r.m_nLesson = 3;
       r.m_nExercise = nExercise;
@@ -210,6 +215,149 @@ TEST_F(UnusableProgressFile, AReadOnlyFileIsReportedAndLeftAsItWas) {
   EXPECT_TRUE(ReadFile("progress.db") == strBefore);
   EXPECT_FALSE(Exists("progress.db.damaged"));
   ::chmod((m_dir / "progress.db").c_str(), 0644);
+}
+
+TEST_F(UnusableProgressFile, APlantedTriggerMakesTheFileDamagedInsteadOfHangingTheTutor) {
+  MakeHistory();
+  sqlite3* pDb = nullptr;
+  ASSERT_EQ(sqlite3_open((m_dir / "progress.db").c_str(), &pDb), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(pDb,
+                         "CREATE TRIGGER hang AFTER INSERT ON history BEGIN WITH RECURSIVE n(i) AS"
+                         " (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n; END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(pDb);
+  ASSERT_EQ(Run(Exercise()), 0);
+  ExpectOneMessageAndTheRecord("\xE6\x8D\x9F\xE5\x9D\x8F");  // 损坏
+  EXPECT_TRUE(Exists("progress.db.damaged"));
+  EXPECT_FALSE(Exists("progress.db"));
+}
+
+TEST_F(UnusableProgressFile, APlantedLinkAtTheFileSendsNoHistoryOutOfTheFolder) {
+  const fs::path outside = m_dir / "outside";
+  fs::create_directories(outside);
+  {
+    CLearnerStore other;
+    ASSERT_TRUE(other.Open((outside / "victim.db").string(), nullptr));
+  }
+  const std::string strVictim = ReadFile("outside/victim.db");
+  for (const char* pszTarget : {"victim.db", "dangling.db"}) {
+    SCOPED_TRACE(pszTarget);
+    fs::remove(m_dir / "progress.db");
+    fs::create_symlink(outside / pszTarget, m_dir / "progress.db");
+    StartEnglishLessonThree(3);
+    ASSERT_EQ(Run(Exercise()), 0);
+    ExpectOneMessageAndTheRecord("\xE6\x89\x93\xE4\xB8\x8D\xE5\xBC\x80");  // 打不开
+    EXPECT_TRUE(fs::is_symlink(m_dir / "progress.db"));
+  }
+  std::set<std::string> arrOutside;
+  for (const fs::directory_entry& entry : fs::directory_iterator(outside)) arrOutside.insert(entry.path().filename());
+  EXPECT_EQ(arrOutside, (std::set<std::string>{"victim.db"}));
+  EXPECT_TRUE(ReadFile("outside/victim.db") == strVictim);
+}
+
+// One learner, one history: Li/Ming and Li~Ming are one user key, as their
+// records are, and a history an earlier version kept under the name as
+// typed is found under the key from the first start on.
+TEST_F(LearnerProgram, TheTypedNameAndItsUserKeyReachOneHistory) {
+  WriteFile("TypeName.ini", "\x07Li~Ming");
+  {
+    CLearnerStore store;
+    ASSERT_TRUE(store.Open((m_dir / "progress.db").string(), nullptr));
+    CExerciseRecorder recorder;
+    recorder.Begin(1, 3, 3, -1, false, 0);
+    recorder.OnKeyJudged('e', 'r', false, 100);
+    ASSERT_TRUE(store.WriteExercise("Li/Ming", recorder.Finish(200, 1767500000, 1, 10, 0, 0)));
+  }
+  sqlite3* pDb = nullptr;
+  ASSERT_EQ(sqlite3_open((m_dir / "progress.db").c_str(), &pDb), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(pDb, "DROP TABLE maintenance; PRAGMA application_id = 0; PRAGMA user_version = 2", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(pDb);
+  std::string strOut;
+  ASSERT_EQ(Progress("Li/Ming history --csv", strOut), 0) << ReadFile("progress-error.txt");
+  EXPECT_EQ(std::count(strOut.begin(), strOut.end(), '\n'), 2) << "before the tutor brought it up to date";
+
+  for (const char* pszName : {"Li/Ming", "Li~Ming"}) {
+    StartEnglishLessonThree(3, "Li~Ming.kxen");
+    ASSERT_EQ(RunScript(std::string("key RETURN\ntype ") + pszName + "\nkey RETURN\nwait 100\n" + kFirstLineWithR +
+                        "wait 61000\nkey RETURN\nwait 100\n"),
+              0)
+        << pszName;
+    EXPECT_TRUE(Trace("msgbox").empty()) << pszName;
+  }
+  EXPECT_EQ(History("Li~Ming").size(), 3u);
+  EXPECT_TRUE(History("Li/Ming").empty());
+  EXPECT_EQ(Keys("Li~Ming")[0].m_nPresses, 5);
+  for (const char* pszName : {"Li/Ming", "Li~Ming"}) {
+    ASSERT_EQ(Progress(std::string(pszName) + " history --csv", strOut), 0) << pszName;
+    EXPECT_EQ(std::count(strOut.begin(), strOut.end(), '\n'), 4) << pszName << "\n" << strOut;
+  }
+}
+
+// The report reads and goes: no journal or lock files are left beside the
+// history, whether the tutor closed it or left its log behind.
+TEST_F(LearnerProgram, TheReportLeavesNoFileBehind) {
+  StartEnglishLessonThree(3);
+  ASSERT_EQ(Run(std::string(kFirstLineWithR) + "wait 61000\n"), 0);
+  const std::set<std::string> arrBefore = Files();
+  std::string strOut;
+  for (const char* pszReport : {"Li keys", "Li history", "Li chars", "Li practice english"}) {
+    ASSERT_EQ(Progress(pszReport, strOut), 0) << pszReport;
+    std::set<std::string> arrAfter = Files();
+    arrAfter.erase("progress.txt");
+    arrAfter.erase("progress-error.txt");
+    EXPECT_EQ(arrAfter, arrBefore) << pszReport;
+  }
+}
+
+TEST_F(LearnerProgram, InstalledTheReportFindsTheFolderAsTheTutorDoesOrNone) {
+  // The installed layout: both programs in <prefix>/bin.
+  fs::create_directories(m_dir / "prefix/bin");
+  fs::create_directories(m_dir / "prefix/share");
+  fs::create_directory_symlink(m_content, m_dir / "prefix/share/dactyra");
+  for (const auto& [strFrom, strTo] : {std::pair<std::string, std::string>{DACTYRA_PROGRAM, "dactyra"},
+                                        {DACTYRA_PROGRESS, "dactyra-progress"}}) {
+    std::error_code ec;
+    fs::create_hard_link(strFrom, m_dir / "prefix/bin" / strTo, ec);
+    if (ec) fs::copy_file(strFrom, m_dir / "prefix/bin" / strTo);
+  }
+  fs::create_directories(m_dir / "home/.local/share/dactyra");
+  fs::copy_file(m_dir / "TypeName.ini", m_dir / "home/.local/share/dactyra/TypeName.ini");
+  StartEnglishLessonThree(3, "home/.local/share/dactyra/Li.kxen");
+  // A history of someone else in the working folder, which neither program may read.
+  {
+    CLearnerStore store;
+    ASSERT_TRUE(store.Open((m_dir / "progress.db").string(), nullptr));
+    CExerciseRecorder recorder;
+    recorder.Begin(1, 3, 3, -1, false, 0);
+    recorder.OnKeyJudged('z', 'z', true, 100);
+    ASSERT_TRUE(store.WriteExercise("Li", recorder.Finish(200, 1700000000, 1, 10, 100, 0)));
+  }
+  const std::string strEnv = "cd '" + m_dir.string() + "' && env -u XDG_DATA_HOME ";
+  const std::string strHome = "HOME='" + (m_dir / "home").string() + "' ";
+  WriteFile("script.txt",
+            "key RETURN\ntype Li\nkey RETURN\nwait 100\n" + std::string(kFirstLineWithR) + "wait 61000\n");
+  ASSERT_EQ(std::system((strEnv + strHome + "prefix/bin/dactyra --script script.txt >output.txt 2>&1").c_str()), 0)
+      << ReadFile("output.txt");
+  ASSERT_EQ(std::system((strEnv + strHome + "prefix/bin/dactyra-progress Li history --csv >report.csv").c_str()), 0);
+  EXPECT_NE(ReadFile("report.csv").find("\r\n2026-01-05T09:01:00Z,english,3,3,"), std::string::npos)
+      << ReadFile("report.csv");
+  // A relative HOME is no place, for the report as for the tutor.
+  EXPECT_NE(std::system((strEnv + "HOME=home prefix/bin/dactyra-progress Li history >report.txt 2>error.txt").c_str()),
+            0);
+  EXPECT_NE(ReadFile("error.txt").find("HOME is not an absolute path (home)"), std::string::npos)
+      << ReadFile("error.txt");
+  EXPECT_TRUE(ReadFile("report.txt").empty());
+  // Without HOME both use the password entry's home, never the working folder.
+  std::system((strEnv + "-u HOME prefix/bin/dactyra-progress Li history --csv >report.txt 2>error.txt").c_str());
+  EXPECT_EQ(ReadFile("report.txt").find("2023-11-14"), std::string::npos) << "the working folder's file was read";
+  const passwd* pEntry = ::getpwuid(::getuid());
+  if (pEntry != nullptr && ReadFile("report.txt").empty()) {
+    EXPECT_NE(ReadFile("error.txt").find(std::string(pEntry->pw_dir) + "/.local/share/dactyra"), std::string::npos)
+        << ReadFile("error.txt");
+  }
 }
 
 TEST_F(LearnerProgram, AMistypedWubiCharacterGoesIntoTheMistakeBook) {

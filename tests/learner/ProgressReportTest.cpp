@@ -53,6 +53,28 @@ TEST(ProgressReport, CommandLines) {
   EXPECT_EQ(options.m_strUser, "O'Brien; --");
 }
 
+TEST(ProgressReport, OnlyDatesThatExistWrittenAsYyyyMmDdAreTaken) {
+  struct Case {
+    const char* m_pszDate;
+    std::int64_t m_nDay;  // -1: refused
+  };
+  const Case arrCases[] = {
+      {"2026-01-05", 20458}, {"1970-01-01", 0},    {"2024-02-29", 19782}, {"0001-01-01", -719162},
+      {"+202-01-05", -1},    {"-202-01-05", -1},   {"0000-03-01", -1},    {"2026- 1- 5", -1},
+      {" 2026-1-05", -1},    {"2026-01-5 ", -1},   {"2025-02-29", -1},    {"2026-13-01", -1},
+      {"2026-00-10", -1},    {"2026-04-31", -1},   {"2026-01-00", -1},    {"2026/01/05", -1},
+      {"20260105", -1},      {"2026-01-05T00", -1}, {"", -1},
+  };
+  for (const Case& c : arrCases) {
+    std::int64_t nDay = -1;
+    const bool bTaken = CProgressReport::ParseDate(c.m_pszDate, nDay);
+    EXPECT_EQ(bTaken, c.m_nDay != -1) << c.m_pszDate;
+    if (bTaken) {
+      EXPECT_EQ(nDay, c.m_nDay) << c.m_pszDate;
+    }
+  }
+}
+
 TEST(ProgressReport, CsvFieldsAreQuotedOnlyWhenTheyMustBe) {
   EXPECT_EQ(CProgressReport::CsvField("plain"), "plain");
   EXPECT_EQ(CProgressReport::CsvField(""), "");

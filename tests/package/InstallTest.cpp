@@ -182,7 +182,8 @@ TEST_F(InstalledProgram, KeepsTheLearnersFilesInTheDataFolderAndFindsThemAgain) 
 bool IsUserFile(const fs::path& path) {
   const std::string strName = path.filename().string();
   const std::string strExt = path.extension().string();
-  return strName == "TypeName.ini" || strExt == ".kxen" || strExt == ".kxwb" || strName.rfind("progress.db", 0) == 0;
+  return strName == "TypeName.ini" || strName == "dactyra.lock" || strExt == ".kxen" || strExt == ".kxwb" ||
+         strName.rfind("progress.db", 0) == 0;
 }
 
 TEST(InstalledData, EveryRunTimeFileTheBuildWritesIsInstalled) {

@@ -207,7 +207,7 @@ TEST(AnalysisScene, AHistoryThatCannotBeKeptIsSaidSoInsteadOfEmptyCharts) {
   std::ofstream(dir / "progress.db", std::ios::binary) << std::string(4096, '\x5A');
   CLearnerHistory history;
   std::string strMessage;
-  EXPECT_FALSE(history.Open((dir / "progress.db").string(), "Li", &strMessage));
+  EXPECT_FALSE(history.Open((dir / "progress.db").string(), "Li", 20458, &strMessage));
   CAnalysisData unkept;
   unkept.Load(history, 1, 20458);
   EXPECT_FALSE(unkept.IsKept());

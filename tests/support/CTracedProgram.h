@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -36,8 +37,10 @@ class CTracedProgram {
 
   // Runs arrArgs[0] with arrArgs in strDir, its output to strOutput; kills
   // it on entering file-changing call number nKillAt (from 1), or never.
+  // onCall, when given, runs at every file-changing call the program enters,
+  // while it stands still there (to do something at a chosen moment of it).
   static Outcome Run(const std::vector<std::string>& arrArgs, const std::string& strDir, const std::string& strOutput,
-                     long nKillAt) {
+                     long nKillAt, const std::function<void()>& onCall = {}) {
     Outcome outcome;
 #if defined(__x86_64__)
     const pid_t pid = ::fork();
@@ -68,7 +71,9 @@ class CTracedProgram {
       if (WIFSTOPPED(nWait)) {
         const int nStop = WSTOPSIG(nWait);
         if (nStop == SIGTRAP && (nWait >> 16) == PTRACE_EVENT_SECCOMP) {
-          if (ChangesFiles(who) && ++outcome.m_nCalls == nKillAt) {
+          const bool bChanges = ChangesFiles(who);
+          if (bChanges && onCall) onCall();
+          if (bChanges && ++outcome.m_nCalls == nKillAt) {
             ::kill(pid, SIGKILL);
             outcome.m_bKilled = true;
           }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS, all at the same time, each on a copy of
-# its seed corpus (tests/fuzz/corpus/<target>) with its dictionary. Builds
+# its seed corpus (tests/fuzz/corpus/<target>, or the one its seed maker
+# writes: the history's databases) with its dictionary. Builds
 # them first with clang in build-fuzz/ (or $DACTYRA_FUZZ_BUILD), with
 # coverage, ASan and UBSan over the code under test.
 #
@@ -21,22 +22,29 @@ CXX=clang++ cmake -S "$here" -B "$build" -DDACTYRA_FUZZ=ON -DDACTYRA_WERROR=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" --target fuzz_targets >/dev/null
 
-# name, program, dictionary (empty for none)
+# name, program, dictionary ("-" for none), longest input
 targets=(
-  "bmp       tests/platform/gfx/bmp_fuzz bmp.dict"
-  "content   tests/fuzz/content_fuzz     content.dict"
-  "userlist  tests/fuzz/userlist_fuzz    -"
-  "record    tests/fuzz/record_fuzz      -"
-  "script    tests/fuzz/script_fuzz      script.dict"
+  "bmp       tests/platform/gfx/bmp_fuzz bmp.dict    8192"
+  "content   tests/fuzz/content_fuzz     content.dict 8192"
+  "userlist  tests/fuzz/userlist_fuzz    -           8192"
+  "record    tests/fuzz/record_fuzz      -           8192"
+  "script    tests/fuzz/script_fuzz      script.dict 8192"
+  "history   tests/fuzz/history_fuzz     -           65536"
 )
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/dactyra-fuzz.XXXXXX")"
 declare -A pids
 for line in "${targets[@]}"; do
-  read -r name program dict <<<"$line"
+  read -r name program dict maxlen <<<"$line"
   mkdir -p "$work/$name/corpus"
-  cp "$here/tests/fuzz/corpus/$name/"* "$work/$name/corpus/"
-  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192
+  # A target whose seeds the build makes (the history: databases of the
+  # build's own schema) has a seed maker beside it; the others keep theirs here.
+  if [ -x "$build/tests/fuzz/${name}_fuzz_seeds" ]; then
+    "$build/tests/fuzz/${name}_fuzz_seeds" "$work/$name/corpus"
+  else
+    cp "$here/tests/fuzz/corpus/$name/"* "$work/$name/corpus/"
+  fi
+  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$maxlen"
         -artifact_prefix="$work/$name/" -print_final_stats=1)
   [ "$dict" != "-" ] && args+=(-dict="$here/tests/fuzz/$dict")
   # The targets' own complaints about bad input (stderr) would drown the log
@@ -47,7 +55,7 @@ done
 
 status=0
 for line in "${targets[@]}"; do
-  read -r name program dict <<<"$line"
+  read -r name program dict maxlen <<<"$line"
   if wait "${pids[$name]}"; then
     runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$name/log.txt" | grep -o '[0-9]*$' || true)"
     echo "fuzz $name: ${runs:-?} runs, nothing found"

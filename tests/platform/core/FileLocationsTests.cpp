@@ -24,28 +24,28 @@ struct LocationCase {
 TEST(FileLocations, ChosenFromTheProgramsPlaceTheEnvironmentAndTheOptions) {
   const LocationCase kCases[] = {
       {"installed, XDG_DATA_HOME set",
-       {"/usr/bin/dactyra", "", "", "/home/li/data", "/home/li"},
+       {"/usr/bin/dactyra", "", "", "/home/li/data", "/home/li", ""},
        "/usr/share/dactyra", "/home/li/data/dactyra", "/usr/share/dactyra"},
       {"installed, XDG_DATA_HOME unset",
-       {"/opt/p/bin/dactyra", "", "", "", "/home/li/"},
+       {"/opt/p/bin/dactyra", "", "", "", "/home/li/", ""},
        "/opt/p/share/dactyra", "/home/li/.local/share/dactyra", "/opt/p/share/dactyra"},
       {"installed, XDG_DATA_HOME relative is ignored",
-       {"/opt/p/bin/dactyra", "", "", "data", "/home/li"},
+       {"/opt/p/bin/dactyra", "", "", "data", "/home/li", ""},
        "/opt/p/share/dactyra", "/home/li/.local/share/dactyra", "/opt/p/share/dactyra"},
       {"installed, both overridden",
-       {"/usr/bin/dactyra", "/srv/content/", "/srv/users", "/home/li/data", "/home/li"},
+       {"/usr/bin/dactyra", "/srv/content/", "/srv/users", "/home/li/data", "/home/li", ""},
        "/srv/content", "/srv/users", "/usr/share/dactyra"},
       {"build tree",
-       {"/work/build/run/dactyra", "", "", "/home/li/data", "/home/li"},
+       {"/work/build/run/dactyra", "", "", "/home/li/data", "/home/li", ""},
        "/work/build/run", "", ""},
       {"build tree, user folder overridden",
-       {"/work/build/run/dactyra", "", "users", "", ""},
+       {"/work/build/run/dactyra", "", "users", "", "", ""},
        "/work/build/run", "users", ""},
       {"a folder merely ending in bin is a build tree",
-       {"/work/robin/dactyra", "", "", "", "/home/li"},
+       {"/work/robin/dactyra", "", "", "", "/home/li", ""},
        "/work/robin", "", ""},
       {"unknown executable",
-       {"", "", "", "", "/home/li"},
+       {"", "", "", "", "/home/li", ""},
        "", "", ""},
   };
   for (const LocationCase& c : kCases) {
@@ -57,8 +57,22 @@ TEST(FileLocations, ChosenFromTheProgramsPlaceTheEnvironmentAndTheOptions) {
   }
 }
 
+TEST(FileLocations, CachesGoToTheXdgCacheFolderOrUnderHomeInEitherLayout) {
+  struct Case {
+    CFileLocations::Inputs m_in;
+    const char* m_pszCache;
+  };
+  const Case kCases[] = {
+      {{"/usr/bin/dactyra", "", "", "", "/home/li", "/home/li/cache/"}, "/home/li/cache/dactyra"},
+      {{"/usr/bin/dactyra", "", "", "", "/home/li", ""}, "/home/li/.cache/dactyra"},
+      {{"/work/build/run/dactyra", "", "users", "", "/home/li", "relative"}, "/home/li/.cache/dactyra"},
+      {{"/usr/bin/dactyra", "", "/srv/users", "", "", ""}, ""},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(CFileLocations::Choose(c.m_in).GetCacheDir(), c.m_pszCache) << c.m_pszCache;
+}
+
 TEST(FileLocations, AnInstalledProgramWithoutAHomeHasNoUserFolderUnlessOneIsGiven) {
-  CFileLocations::Inputs in{"/usr/bin/dactyra", "", "", "relative", ""};
+  CFileLocations::Inputs in{"/usr/bin/dactyra", "", "", "relative", "", ""};
   CFileLocations loc = CFileLocations::Choose(in);
   EXPECT_FALSE(loc.IsUserDirKnown());
   std::string strProblem;
@@ -67,6 +81,14 @@ TEST(FileLocations, AnInstalledProgramWithoutAHomeHasNoUserFolderUnlessOneIsGive
 
   in.m_strDataOption = "/tmp/x";
   EXPECT_TRUE(CFileLocations::Choose(in).IsUserDirKnown());
+
+  // Each reason says what is wrong.
+  in = {"/usr/bin/dactyra", "", "", "", "home/li", ""};
+  loc = CFileLocations::Choose(in);
+  ASSERT_FALSE(loc.PrepareUserDir(strProblem));
+  EXPECT_NE(strProblem.find("HOME is not an absolute path (home/li)"), std::string::npos) << strProblem;
+  in.m_strHome.clear();
+  EXPECT_NE(CFileLocations::Choose(in).UnknownUserDirReason().find("HOME is not set"), std::string::npos);
 }
 
 TEST(FileLocations, TheUserFolderIsMadePrivateWithItsMissingParents) {

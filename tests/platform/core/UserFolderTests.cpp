@@ -245,6 +245,44 @@ TEST(UserFolder, UserFilesAreFoundByPlainNameOrAbsolutePathOnly) {
   filesystem_paths::SetUserDir("");
 }
 
+TEST(UserFolder, APrivateFileIsNewAndTheUsersAloneAndNeverMadeThroughALink) {
+  CTempDir dir;
+  const mode_t nOldMask = ::umask(0);
+  CUserFolder folder(dir.Path().string());
+  EXPECT_TRUE(folder.CreatePrivate("progress.db"));
+  ::umask(nOldMask);
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.File("progress.db").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(folder.SizeOf("progress.db"), 0);
+  EXPECT_FALSE(folder.CreatePrivate("progress.db")) << "one already there";
+  fs::create_symlink(dir.File("elsewhere"), dir.File("link.db"));
+  EXPECT_FALSE(folder.CreatePrivate("link.db"));
+  EXPECT_FALSE(fs::exists(dir.File("elsewhere")));
+  EXPECT_EQ(folder.SizeOf("link.db"), -1);
+  EXPECT_FALSE(folder.Remove("link.db")) << "only regular files are removed";
+  EXPECT_TRUE(fs::is_symlink(dir.File("link.db")));
+  EXPECT_TRUE(folder.Remove("progress.db"));
+  EXPECT_FALSE(fs::exists(dir.File("progress.db")));
+}
+
+TEST(UserFolder, ThePathOfAFileIsTheFoldersOwnWithEveryLinkOnTheWayResolved) {
+  CTempDir dir;
+  fs::create_directories(dir.Path() / "real");
+  fs::create_directory_symlink(dir.Path() / "real", dir.Path() / "home");
+  const std::string strReal = fs::canonical(dir.Path() / "real").string();
+  CUserFolder folder(dir.File("home"));
+  EXPECT_EQ(folder.RealPath(), strReal);
+  EXPECT_EQ(folder.PathOf(kGbkName), strReal + "/" + kUtf8Name);
+  EXPECT_EQ(folder.PathOf("a/b"), "");
+  // The folder opened stays the folder, whatever the link says later.
+  fs::remove(dir.Path() / "home");
+  fs::create_directories(dir.Path() / "other");
+  fs::create_directory_symlink(dir.Path() / "other", dir.Path() / "home");
+  EXPECT_EQ(folder.PathOf("progress.db"), strReal + "/progress.db");
+  EXPECT_TRUE(folder.IsWritable());
+}
+
 TEST(UserFolder, ASubfolderIsMadePrivateAndNeverReachedThroughALink) {
   CTempDir dir;
   CUserFolder folder(dir.Path().string());

@@ -1,0 +1,40 @@
+#pragma once
+// The schema of the history file: the steps that build it version by
+// version, and the check that a file holds the tables and indexes those
+// steps make and nothing else. A trigger, a view or a table of another
+// program's makes the file not ours: the tutor treats it as damaged rather
+// than run what it holds.
+//
+// A new version is one more step at the end of the list: the check of a
+// file of that version then expects what the step makes, with no list of
+// names to keep up to date by hand.
+#include <sqlite3.h>
+
+#include <cstdint>
+
+class CStoreSchema {
+ public:
+  static constexpr int kVersion = 3;
+  // The header's application id, "DTYR", set from version 3 on (older files keep 0).
+  static constexpr std::int32_t kApplicationId = 0x44545952;
+
+  // Sets a connection to a history file to trust nothing the file holds:
+  // defensive mode (no writing the schema by hand), no functions run from
+  // the schema, no triggers or views at all (the program uses neither), no
+  // value longer than a megabyte, and every page's cells checked as read.
+  static void Distrust(sqlite3* pDb);
+
+  // The SQL functions the steps use (user_key, the rule of CUserFolder::UserKey),
+  // callable from statements only, never from anything a file's schema holds.
+  static bool RegisterFunctions(sqlite3* pDb);
+
+  // Runs the steps from version nFrom up to kVersion and sets the version,
+  // inside the caller's transaction. SQLITE_OK or the failing code.
+  static int Upgrade(sqlite3* pDb, int nFrom);
+
+  // SQLITE_OK when the file is a history of version nVersion and nothing
+  // else: its schema objects are exactly those the steps up to nVersion make
+  // (SQLite's own statistics aside) and its application id fits. SQLITE_CORRUPT
+  // when anything differs; the code of the failure when the file cannot be read.
+  static int Verify(sqlite3* pDb, int nVersion);
+};
