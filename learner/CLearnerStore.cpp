@@ -13,6 +13,9 @@
 
 namespace {
 
+// The schema version whose history names the learner's own text typed.
+constexpr int kFirstVersionWithTexts = 4;
+
 const std::string& NoHistoryTail() {
   static const std::string str = gbk::Text(u8"本次运行不记录学习分析，练习成绩照常保存。");
   return str;
@@ -62,9 +65,14 @@ bool HasUncheckpointedLog(const std::string& strPath) {
 // The exercises of one user (?1) and course (?2). Ordered by their end,
 // they come in the order of the index on (user, course, end), so neither the
 // last few nor all of them need a sort.
-constexpr const char* kHistoryRows =
-    "SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy, backspaces"
-    " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
+// A file of a version before the learner's own texts (read, never brought
+// up to date) names no text.
+std::string HistoryRows(int nFileVersion) {
+  return std::string("SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
+                     " accuracy, backspaces, ") +
+         (nFileVersion >= kFirstVersionWithTexts ? "text" : "x''") +
+         " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
+}
 
 // A path as an SQLite URI file name: every byte a URI gives a meaning to escaped.
 std::string UriOf(const std::string& strPath) {
@@ -110,6 +118,7 @@ bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage) {
   if (!Connect(strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return Fail(m_nLastCode, strPath, pstrMessage);
   if (sqlite3_db_readonly(m_pDb.get(), "main") == 1) return Fail(SQLITE_READONLY, strPath, pstrMessage);
   if (!Configure() || !Migrate() || !PrepareWrites()) return Fail(m_nLastCode, strPath, pstrMessage);
+  m_nFileVersion = kSchemaVersion;
   m_strFailure.clear();
   return true;
 }
@@ -138,7 +147,11 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
   } else {
     strReason = sqlite3_errstr(m_nLastCode);
   }
-  if (strReason.empty()) return true;
+  if (strReason.empty()) {
+    CSqliteStatement version(m_pDb.get(), "PRAGMA user_version");
+    m_nFileVersion = version.Step() == SQLITE_ROW ? static_cast<int>(version.ColumnInt(0)) : 0;
+    return true;
+  }
   Close();
   if (pstrReason) *pstrReason = strReason;
   return false;
@@ -153,6 +166,7 @@ void CLearnerStore::Close() {
   m_stmtHistoryKey = {};
   m_stmtHistoryChar = {};
   m_pDb.reset();
+  m_nFileVersion = 0;
 }
 
 bool CLearnerStore::Fail(int nCode, const std::string& strPath, std::string* pstrMessage) {
@@ -261,7 +275,7 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+      " accuracy, backspaces, text) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -331,7 +345,7 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
   m_stmtInsertHistory.Bind(1, nUser).Bind(2, row.m_nWhen).Bind(3, row.m_nCourse).Bind(4, row.m_nLesson);
   m_stmtInsertHistory.Bind(5, row.m_nExercise).Bind(6, row.m_nArticle).Bind(7, row.m_bWeakSpot ? 1 : 0);
   m_stmtInsertHistory.Bind(8, row.m_nDurationMs).Bind(9, row.m_nChars).Bind(10, row.m_nSpeed);
-  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces);
+  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces).BindBytes(13, row.m_strText);
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
   return WriteKeys(nUser, nHistory, rec) && WriteChars(nUser, nHistory, rec);
@@ -490,13 +504,14 @@ CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
   row.m_nSpeed = hb::Figure(stmt.ColumnInt(9));
   row.m_nAccuracy = hb::Figure(stmt.ColumnInt(10), 0, 100);
   row.m_nBackspaces = hb::Figure(stmt.ColumnInt(11));
+  row.m_strText = hb::Title(stmt.ColumnBytes(12));
   return row;
 }
 
 std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, int nCourse, int nLast) const {
   std::vector<CHistoryRow> arrRows;
   if (!IsOpen() || nLast <= 0) return arrRows;
-  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended DESC, id DESC LIMIT ?3");
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + " ORDER BY ended DESC, id DESC LIMIT ?3");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
   while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
   std::reverse(arrRows.begin(), arrRows.end());
@@ -506,7 +521,7 @@ std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, i
 bool CLearnerStore::ForEachExercise(const std::string& strUser, int nCourse,
                                     const std::function<bool(const CHistoryRow&)>& fn) const {
   if (!IsOpen()) return false;
-  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended, id");
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + " ORDER BY ended, id");
   stmt.BindBytes(1, strUser).Bind(2, nCourse);
   int nStep = SQLITE_ROW;
   while ((nStep = stmt.Step()) == SQLITE_ROW) {

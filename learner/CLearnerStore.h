@@ -124,6 +124,7 @@ class CLearnerStore {
   std::string m_strPath;
   bool m_bUnclean = false;  // the write-ahead log held data when the file was opened
   int m_nLastCode = SQLITE_OK;
+  int m_nFileVersion = 0;  // the schema version of the open file
   bool m_bDiskFull = false;  // the last failure was a full disk
   std::string m_strFailure;
   // The statements of the exercise write, prepared once.

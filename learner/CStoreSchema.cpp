@@ -75,6 +75,10 @@ const char* const kSteps[] = {
     "DELETE FROM users WHERE id IN (SELECT old_id FROM moved_users);"
     "DROP TABLE moved_users;"
     "PRAGMA application_id = 1146378578;",
+    // Which of the learner's own texts an exercise typed: its title (GBK)
+    // as it was then, so the row keeps naming it after the text is deleted;
+    // empty for the program's own texts.
+    "ALTER TABLE history ADD COLUMN text BLOB NOT NULL DEFAULT x'';",
 };
 static_assert(std::size(kSteps) == CStoreSchema::kVersion);
 static_assert(CStoreSchema::kApplicationId == 1146378578);

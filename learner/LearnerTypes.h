@@ -41,6 +41,7 @@ struct CHistoryRow {
   int m_nSpeed = 0;
   int m_nAccuracy = 0;
   int m_nBackspaces = 0;
+  std::string m_strText;  // the title of the learner's own text typed (GBK); empty for the program's texts
 };
 
 struct CDayMinutes {

@@ -12,7 +12,8 @@ constexpr int kSentence = 3;
 constexpr int kSkill = 4;
 }  // namespace
 
-void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot) {
+void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot,
+                         const std::string& gbkText) {
   session.SetObserver(nullptr);
   if (m_pHistory == nullptr) return;
   const int nType = session.GetBuiltType();
@@ -21,7 +22,8 @@ void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, in
     m_pHistory->CancelExercise();
     return;
   }
-  session.SetObserver(m_pHistory->BeginExercise(nCourse, nLesson, nType, nArticle, CDesktop::Get().NowMs(), bWeakSpot));
+  session.SetObserver(
+      m_pHistory->BeginExercise(nCourse, nLesson, nType, nArticle, CDesktop::Get().NowMs(), bWeakSpot, gbkText));
 }
 
 void CExerciseLog::End(CPracticeSession& session) {

@@ -5,6 +5,7 @@
 // hands it; the row is written once, at the end, and a failing history is
 // reported in a message box once.
 #include <cstdint>
+#include <string>
 
 class CLearnerHistory;
 class CPracticeSession;
@@ -16,8 +17,9 @@ class CExerciseLog {
 
   // Starts counting the exercise now on the session's screen (nLesson 0 and
   // nArticle the article's index in free practice, nArticle -1 in lessons).
-  // bWeakSpot: weak-spot practice.
-  void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot = false);
+  // bWeakSpot: weak-spot practice; gbkText: the title of the learner's own text typed.
+  void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot = false,
+             const std::string& gbkText = {});
   // Ends it after the session has been stopped and its results collected.
   void End(CPracticeSession& session);
 

@@ -52,7 +52,7 @@ void CExercisePage::StartExerciseWithText(int nType, std::string strText, const 
 }
 
 void CExercisePage::Begin(const CountedAs& counted) {
-  m_log.Begin(m_session, m_nCourse, counted.m_nLesson, counted.m_nArticle, counted.m_bWeakSpot);
+  m_log.Begin(m_session, m_nCourse, counted.m_nLesson, counted.m_nArticle, counted.m_bWeakSpot, counted.m_strText);
   m_bRunning = true;
 }
 

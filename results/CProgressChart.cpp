@@ -67,7 +67,7 @@ Point CProgressChart::AccuracyPoint(const Rect& rc, const std::vector<CHistoryRo
 
 void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHistoryRow>& arrHistory) const {
   using namespace analysisstyle;
-  DrawLegend(dc, rc);
+  DrawLastText(dc, rc, DrawLegend(dc, rc), arrHistory);
   if (PlotRect(rc).IsEmpty() || arrHistory.empty()) return;
   const CChart speed = SpeedChart(rc, arrHistory);
   const CChart accuracy = AccuracyChart(rc, arrHistory);
@@ -87,7 +87,7 @@ void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHist
   speed.DrawPolyline(dc, arrSpeed, {2, kSpeed}, kDot);
 }
 
-void CProgressChart::DrawLegend(CPainter& dc, const Rect& rc) const {
+int CProgressChart::DrawLegend(CPainter& dc, const Rect& rc) const {
   using namespace analysisstyle;
   static const std::string strHeading = gbk::Text(u8"最近的练习");
   static const std::string strSpeed = gbk::Text(u8"速度");
@@ -104,4 +104,31 @@ void CProgressChart::DrawLegend(CPainter& dc, const Rect& rc) const {
     dc.TextOut(x, y, *pstrLabel, SmallFont(), colour);
     x += fonts.TextWidth(SmallFont(), *pstrLabel) + 14;
   }
+  return x;
+}
+
+std::string CProgressChart::LastTextLine(const std::vector<CHistoryRow>& arrHistory, int nWidth) {
+  if (arrHistory.empty() || arrHistory.back().m_strText.empty()) return {};
+  static const std::string strOpen = gbk::Text(u8"最后一次：《");
+  static const std::string strClose = gbk::Text(u8"》");
+  static const std::string strEllipsis = gbk::Text(u8"…");
+  CFontEngine& fonts = CFontEngine::Instance();
+  const std::string& strTitle = arrHistory.back().m_strText;
+  std::string strLine = strOpen + strTitle + strClose;
+  if (fonts.TextWidth(analysisstyle::SmallFont(), strLine) <= nWidth) return strLine;
+  // A long title loses its end, a character at a time.
+  std::size_t nKeep = 0;
+  for (std::size_t i = 0; i < strTitle.size();) {
+    const std::size_t n = gbk::IsLeadByte(static_cast<unsigned char>(strTitle[i])) && i + 1 < strTitle.size() ? 2 : 1;
+    const std::string strTry = strOpen + strTitle.substr(0, i + n) + strEllipsis + strClose;
+    if (fonts.TextWidth(analysisstyle::SmallFont(), strTry) > nWidth) break;
+    i += n;
+    nKeep = i;
+  }
+  return nKeep == 0 ? std::string() : strOpen + strTitle.substr(0, nKeep) + strEllipsis + strClose;
+}
+
+void CProgressChart::DrawLastText(CPainter& dc, const Rect& rc, int x, const std::vector<CHistoryRow>& arrHistory) const {
+  const std::string strLine = LastTextLine(arrHistory, rc.right - kRightLabels - x);
+  if (!strLine.empty()) dc.TextOut(x, rc.top + 2, strLine, analysisstyle::SmallFont(), analysisstyle::kText);
 }

@@ -2,7 +2,8 @@
 // The learner's progress over the last exercises: speed and accuracy of
 // each as two lines with a dot per exercise, speed on the left axis,
 // accuracy (0-100 %) on the right, the exercises numbered along the bottom
-// (1 the oldest shown), and a legend naming both lines.
+// (1 the oldest shown), and a legend naming both lines; when the newest
+// exercise typed a learner's own text, the legend names it too.
 #include <string>
 #include <vector>
 
@@ -22,7 +23,14 @@ class CProgressChart {
   static Point AccuracyPoint(const Rect& rc, const std::vector<CHistoryRow>& arrHistory, std::size_t i);
 
  private:
-  void DrawLegend(CPainter& dc, const Rect& rc) const;
+  // The legend's right end.
+  int DrawLegend(CPainter& dc, const Rect& rc) const;
+  void DrawLastText(CPainter& dc, const Rect& rc, int x, const std::vector<CHistoryRow>& arrHistory) const;
+
+ public:
+  // The line naming the newest exercise's own text (GBK), cut to nWidth
+  // pixels of the legend's font; empty when it typed none.
+  static std::string LastTextLine(const std::vector<CHistoryRow>& arrHistory, int nWidth);
 
   std::string m_strSpeedUnit;
 };

@@ -140,10 +140,10 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
         ");"
         "INSERT INTO history VALUES(99, 1, " +
         strMin + ", 1, " + strBig + ", -7, -9, 1, " + strBig + ", " + strMin + ", " + strBig + ", -3, " + strBig +
-        ");"
+        ", x'" + std::string(2000, 'b') + "');"
         "INSERT INTO history VALUES(100, 1, " +
         std::to_string(kMonday) + ", 1, 3, 3, -1, 0, " + strBig +
-        ", 1, 1, 1, 1);"
+        ", 1, 1, 1, 1, x'');"
         "INSERT INTO char_stats VALUES(1, x'BEAD', " +
         strMin + ", " + strBig + ", " + strBig + ", " + strMin +
         ");"
@@ -183,6 +183,7 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
   EXPECT_EQ(crafted.m_nChars, 0);
   EXPECT_EQ(crafted.m_nAccuracy, 0);
   EXPECT_EQ(crafted.m_nBackspaces, hb::kMaxFigure);
+  EXPECT_EQ(crafted.m_strText.size(), hb::kMaxTitleBytes) << "a title no longer than the tutor keeps";
   std::int64_t nRows = 0;
   EXPECT_TRUE(store.ForEachExercise("Li", kEnglish, [&](const CHistoryRow&) { return ++nRows < 100; }));
   EXPECT_EQ(nRows, 3);
@@ -217,7 +218,8 @@ TEST_F(ForeignHistory, AHistoryUnderTheTypedNameJoinsItsUserKeysOnce) {
     ASSERT_TRUE(store.WriteExercise("Li\\Ming", Exercise(kEnglish, 'e', true, kMonday + 20)));
     ASSERT_TRUE(store.WriteExercise("Bob", Exercise(kEnglish, 'e', false, kMonday)));
   }
-  Plant("DROP TABLE maintenance; PRAGMA application_id = 0; PRAGMA user_version = 2");
+  Plant("ALTER TABLE history DROP COLUMN text; DROP TABLE maintenance; PRAGMA application_id = 0;"
+        " PRAGMA user_version = 2");
   CLearnerStore store;
   std::string strMessage;
   ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;

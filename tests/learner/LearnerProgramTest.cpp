@@ -271,8 +271,10 @@ TEST_F(LearnerProgram, TheTypedNameAndItsUserKeyReachOneHistory) {
   }
   sqlite3* pDb = nullptr;
   ASSERT_EQ(sqlite3_open((m_dir / "progress.db").c_str(), &pDb), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(pDb, "DROP TABLE maintenance; PRAGMA application_id = 0; PRAGMA user_version = 2", nullptr,
-                         nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(pDb,
+                         "ALTER TABLE history DROP COLUMN text; DROP TABLE maintenance; PRAGMA application_id = 0;"
+                         " PRAGMA user_version = 2",
+                         nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(pDb);
   std::string strOut;
