@@ -84,8 +84,13 @@ int CFreePracticeMenu::OtherType() const {
 void CFreePracticeMenu::StartArticle(int nType) {
   if (m_pOwn && m_pOwn->IsPractising()) {
     StartExerciseWithText(nType, m_pOwn->GetTypingText(), {0, -1, false, m_pOwn->GetTitle()}, m_pOwn->GetPageStart());
+    m_bOwnTextOnScreen = true;
     return;
   }
+  // Back from a text of the learner's: the article's screen is built anew,
+  // whatever type the text had on screen.
+  if (m_bOwnTextOnScreen) GetSession().CloseAndForget();
+  m_bOwnTextOnScreen = false;
   StartExercise(nType, GetArticle(), {0, m_nArticle, false});
 }
 

@@ -69,4 +69,5 @@ class CFreePracticeMenu : public CExercisePage {
   int m_nArticle = 0;
   std::array<std::string, kArticleCount> m_arrArticles;
   std::unique_ptr<COwnTextPractice> m_pOwn;
+  bool m_bOwnTextOnScreen = false;
 };

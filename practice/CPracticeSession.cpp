@@ -409,6 +409,11 @@ void CPracticeSession::Collect() {
   }
 }
 
+void CPracticeSession::CloseAndForget() {
+  Close();
+  m_nBuiltType = 0;
+}
+
 void CPracticeSession::Close() {
   m_pKeyDrill.reset();
   m_pHands.reset();

@@ -70,6 +70,10 @@ class CPracticeSession {
   void Stop();
   void Collect();
   void Close();
+  // Closes the screen and forgets its type, so that the next Start builds
+  // its screen afresh even for the type that was on display (the screen of
+  // a text in hand is no screen of a content file).
+  void CloseAndForget();
 
   // Results of the last sentence or skill exercise and of the last game.
   std::int32_t GetSpeed() const { return m_nSpeed; }
