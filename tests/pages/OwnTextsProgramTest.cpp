@@ -38,6 +38,7 @@ constexpr Point kPageOrigin{10, 65};  // of every content page on the screen
 constexpr int kWubiFont = 41;         // the largest: few characters make a page
 const std::string kToWubi = "click 675 45\nwait 600\n";
 const std::string kToFreePractice = "click 315 45\nwait 600\n";
+const std::string kCtrlV = "down CONTROL\nkey V\nup CONTROL\nwait 600\n";
 
 // The own-text panel on a screen, and a click at the middle of a part of it.
 Rect Panel(Size screen) {
@@ -196,11 +197,16 @@ TEST_F(OwnTextsProgram, AnImportedEnglishTextIsPractisedAndDeletedWithItsHistory
   EXPECT_EQ(Texts(), (std::set<std::string>{"news.txt"}));
 
   ASSERT_EQ(Run(ClickText(kScreen, 0) + "shot practice.bmp\ntype \"Good morning,\" said\nwait 1000\nkey ESCAPE\nwait 600\n" +
-                kToFreePractice + ClickText(kScreen, 0) + ClickDelete(kScreen) + "key RETURN\nwait 600\nshot gone.bmp\n"),
+                kToFreePractice + ClickText(kScreen, 0) + ClickDelete(kScreen) + "key RETURN\nwait 600\nshot gone.bmp\n" +
+                // Ctrl+V pastes too: nothing on the clipboard, then a text whose title box is cancelled.
+                kCtrlV + "key RETURN\nwait 100\n" + Clipboard("Some words to type, but not kept.") + kCtrlV +
+                "key ESCAPE\nwait 600\n"),
             0);
   const std::vector<std::string> arrBoxes = Trace("msgbox");
-  ASSERT_EQ(arrBoxes.size(), 1u);
+  ASSERT_EQ(arrBoxes.size(), 2u);
   EXPECT_NE(arrBoxes[0].find("删除文章《news》吗？"), std::string::npos) << arrBoxes[0];
+  EXPECT_NE(arrBoxes[1].find("剪贴板里没有文字"), std::string::npos) << arrBoxes[1];
+  EXPECT_TRUE(Texts().empty());
   EXPECT_FALSE(Exists("texts/news.txt"));
   const std::vector<CHistoryRow> arrRows = History(1);
   ASSERT_EQ(arrRows.size(), 1u);
