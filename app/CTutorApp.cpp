@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "CSplashWnd.h"
 #include "CUserNameDlg.h"
@@ -91,6 +93,10 @@ bool CTutorApp::ReadStartupTexts() {
   }
   m_strWubiCodeTable = std::move(texts.m_strCodeTable);
   m_strWubiKnowledgeText = std::move(texts.m_strKnowledge);
+  // Without it the hints only lack their marks.
+  const std::string strWubiDir = CFileLocations::Join(GetFileLocations().GetContentDir(), "wb");
+  std::ifstream ranks(CFileLocations::Join(strWubiDir, kWubiRankFile), std::ios::binary);
+  m_strWubiRanks.assign(std::istreambuf_iterator<char>(ranks), std::istreambuf_iterator<char>());
   return true;
 }
 
@@ -106,6 +112,14 @@ int CTutorApp::RunImport(const std::vector<std::string>& arrFiles) {
   // Without the code table the texts are still taken, without their counts.
   const StartupTexts texts = DecipherStartupTexts();
   return import_texts::Run(arrFiles, m_texts, texts.m_strCodeTable, m_commonChars, stdout, stderr);
+}
+
+const CWubiPhraseTable* CTutorApp::GetPhraseTable() {
+  if (m_phraseTable.IsEmpty()) {
+    const std::string strWubiDir = CFileLocations::Join(GetFileLocations().GetContentDir(), "wb");
+    m_phraseTable.Load(CFileLocations::Join(strWubiDir, CWubiPhraseTable::kFileName));
+  }
+  return m_phraseTable.IsEmpty() ? nullptr : &m_phraseTable;
 }
 
 std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NAME) + " " + DACTYRA_VERSION; }

@@ -48,7 +48,7 @@ const char* const kTitles[kLessonCount] = {
 #define WUBI_ZONE_CLOSING \
     "第一个练习逐个按键，键间的空格也要按。\n" \
     "\n" \
-    "##  双击本栏，或点击右下脚的按钮即可进行练习"
+    "##  双击本栏，或点击右下角的按钮即可进行练习"
 
 // The body shared by the lessons on two-key codes and the splitting principles.
 #define WUBI_TWO_KEY_BODY \
@@ -62,7 +62,7 @@ const char* const kTitles[kLessonCount] = {
     "例如“式”是AA，“天”是GD，“好”是VB，“出”是BM。练习时先看左上角的提示码，再凭记忆打" \
     "；想不起来时，回忆这个字的前两个字根在哪个键上，多练几遍自然就记住了。\n" \
     "\n" \
-    "##  双击本栏，或点击右下脚的按钮即可进行练习"
+    "##  双击本栏，或点击右下角的按钮即可进行练习"
 
 // The body shared by the lessons on three-key codes and the identification code.
 #define WUBI_THREE_KEY_BODY \
@@ -78,7 +78,7 @@ const char* const kTitles[kLessonCount] = {
     "我们的码表里三级简码有三千多个，本课只练常用字，最常用的在前面，要反复练习。第一个练习打字码，" \
     "字码间的空格也要按。\n" \
     "\n" \
-    "##  双击本栏，或点击右下脚的按钮即可进行练习"
+    "##  双击本栏，或点击右下角的按钮即可进行练习"
 
 // The body shared by the lessons on four-key codes.
 #define WUBI_FOUR_KEY_BODY \
@@ -92,7 +92,7 @@ const char* const kTitles[kLessonCount] = {
     "要先按退格键删掉再重打。四码字数量最多，要靠拆字规则而不是死记。第一个练习打字码，字码间的空格" \
     "也要按。\n" \
     "\n" \
-    "##  双击本栏，或点击右下脚的按钮即可进行练习"
+    "##  双击本栏，或点击右下角的按钮即可进行练习"
 
 const char* const kDescriptions[kLessonCount] = {
     // Lesson 1
@@ -195,7 +195,7 @@ const char* const kDescriptions[kLessonCount] = {
     "本课只练按规则打全码的字：键名土、木、目、日、口、金、已连按四下，成字字根按所在的键加首笔、次笔"
     "、末笔；只打字母，不按空格键。有简码的留到第7至15课。\n"
     "\n"
-    "##  双击本栏，或点击右下脚的按钮即可进行练习",
+    "##  双击本栏，或点击右下角的按钮即可进行练习",
     // Lesson 7
     "本颗练习五笔一级简码表.\n"
     "\n"
@@ -212,7 +212,7 @@ const char* const kDescriptions[kLessonCount] = {
     "“为”在O键、“这”在P键、“以”在C键、“发”在V键，它们的第一个字根不在这个键上，要单独记住。"
     "练习只打这一个字母，不按空格键；第一个练习里字母之间的空格也要按。\n"
     "\n"
-    "##  双击本栏，或点击右下脚的按钮即可进行练习",
+    "##  双击本栏，或点击右下角的按钮即可进行练习",
     // Lesson 8
     "本颗练习五笔二级简码 一区、二区(横起笔,竖起笔)的字.\n"
     WUBI_TWO_KEY_BODY,
@@ -261,7 +261,7 @@ const char* const kDescriptions[kLessonCount] = {
     "第一个练习打本课短文前几句的字码，字码间的空格也要按；第二个练习有提示码，第三个练习是短句，第四个练习是较长的短文，"
     "第五个练习是测试，不显示提示码，按成绩检验学习效果，看看自己进步了多少。\n"
     "\n"
-    "##  双击本栏，或点击右下脚的按钮即可进行练习",
+    "##  双击本栏，或点击右下角的按钮即可进行练习",
 };
 
 std::array<std::string, kLessonCount> ToGbk(const char* const (&arrUtf8)[kLessonCount]) {

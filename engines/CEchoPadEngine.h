@@ -1,7 +1,9 @@
 #pragma once
 // The rules of the echo pad without its window: the echoed text, the caret,
 // wrapping, Enter, Backspace and scrolling. CEchoPad draws the operations
-// each keystroke returns.
+// each keystroke returns. The text keeps the pad's own wraps apart from the
+// learner's Enter, so that a Backspace the typing line accepts always takes
+// back the character it took, also across a wrap of the pad's.
 #include <array>
 #include <functional>
 #include <string>
@@ -30,6 +32,8 @@ struct CEchoEffects {
 class CEchoPadEngine {
  public:
   static constexpr char kCaretGlyph = '|';
+  static constexpr char kEnter = '\r';      // a line the learner ended
+  static constexpr char kWrap = '\n';       // a line the pad ended because it was full
 
   using CharWidthFn = std::function<int(unsigned char)>;
 
@@ -43,7 +47,9 @@ class CEchoPadEngine {
   // The blink: which ink the caret is drawn in now.
   EchoInk Blink();
 
+  // The echoed text, its lines ended by kEnter or kWrap.
   const std::string& GetText() const { return m_strText; }
+  static bool IsBreak(char c) { return c == kEnter || c == kWrap; }
   int GetCaretX() const { return m_nCaretX; }
   int GetCaretY() const { return m_nCaretY; }
   int GetLineHeight() const { return m_nLineHeight; }
@@ -57,7 +63,7 @@ class CEchoPadEngine {
     int x = m_rcArea.left;
     int y = m_rcArea.top;
     for (char c : m_strText) {
-      if (c == '\r') {
+      if (IsBreak(c)) {
         x = m_rcArea.left;
         y += m_nLineHeight;
         continue;
@@ -69,6 +75,10 @@ class CEchoPadEngine {
 
  private:
   void Scroll(CEchoEffects& fx);
+  void Backspace(CEchoEffects& fx);
+  void NewLine(char chBreak);
+  // Width of the text after its last line break.
+  int LastLineWidth() const;
   static CEchoOp Glyph(int x, int y, char ch, EchoInk ink);
 
   std::string m_strText;

@@ -131,6 +131,8 @@ char CTypingEngine::GlyphFor(char chPage, CellInk ink) {
 CKeyEffects CTypingEngine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
   m_nKeyMs = nNowMs;
   const unsigned nKey = nChar == 9 ? ' ' : nChar;  // Tab counts as a space
+  // A Backspace that takes nothing back leaves the flag saying so.
+  if (nKey == 8) m_bBackspaceAccepted = false;
   if (m_nPos >= m_strPage.size()) {
     // Past the last character: any key, Backspace too, ends the text.
     CKeyEffects fx;
@@ -180,7 +182,6 @@ CKeyEffects CTypingEngine::TypeBackspace() {
   CKeyEffects fx;
   if (m_nCaretX <= m_rcClient.left + kMargin) {
     // A line start: Backspace never goes back over a line end.
-    m_bBackspaceAccepted = false;
     fx.m_nCaretWidth = CaretWidthAt(m_nPos);
     return fx;
   }

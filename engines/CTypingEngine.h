@@ -69,6 +69,8 @@ class CTypingEngine {
   std::uint32_t GetTypedCount() const { return m_nTyped; }
   std::uint32_t GetCorrectCount() const { return m_nCorrect; }
   std::int32_t GetBackspaceCount() const { return m_nBackspaces; }
+  // 1 when the last Backspace moved the caret back, 0 when it took nothing
+  // back (a line start, the text's start or end) or before any Backspace.
   int IsBackspaceAccepted() const { return m_bBackspaceAccepted ? 1 : 0; }
   // Percent of typed keys that were right, truncated; 0 when nothing is typed.
   std::uint32_t GetAccuracy() const;

@@ -4,16 +4,27 @@
 // characters due from their mistake book, with how many are due and how
 // many are in the book. The analysis page starts it and the command-line
 // report prints it, both from here, so the two always agree.
+#include <climits>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CLearnerStore.h"
 
 struct CWeakPracticePlan {
+  static constexpr std::int64_t kNoDay = INT64_MIN;
+
   std::string m_strText;  // GBK; empty when there is nothing to practise
   std::string m_strAim;   // GBK, English: the line that says what the text aims at
+  // GBK: what the practice is of and why, as its screen shows it over the
+  // text ("复习：大 古 · 上次打错的字"); empty when there is nothing to practise.
+  std::string m_strTitle;
   int m_nDue = 0;         // Wubi: characters due on the day
+  bool m_bWords = false;  // Wubi: the review holds words, typed by their phrase codes
   int m_nInBook = 0;      // Wubi: characters in the mistake book
+  // Wubi: the first day after the given one on which a character comes due;
+  // kNoDay when the book is empty.
+  std::int64_t m_nNextDueDay = kNoDay;
 };
 
 class CWeakPractice {
@@ -21,6 +32,8 @@ class CWeakPractice {
   // At most this many due characters go into one review, the longest due
   // first; the rest wait for the next one.
   static constexpr int kMaxReviewChars = 40;
+  // The review's title names this many of its characters, then how many in all.
+  static constexpr int kTitleChars = 10;
 
   // The seed the tutor uses on a day, so that a report for the same day
   // shows the same text.
@@ -35,4 +48,11 @@ class CWeakPractice {
   // "本次练习重点：E R ," for the keys aimed at; the taught keys alike
   // when there is nothing to aim at yet.
   static std::string AimLine(const std::string& strKeys);
+
+  // The box of a review with nothing due: when the next one is ("下次复习在
+  // 1月7日（明天）"), or that the book is empty.
+  static std::string NothingDueMessage(std::int64_t nToday, std::int64_t nNextDueDay);
+
+ private:
+  static std::string ReviewTitle(const std::vector<CReviewCard>& arrDue, int nDue);
 };

@@ -8,6 +8,9 @@ enum class LearnerCourse { kWubi = 0, kEnglish = 1 };  // the program's course f
 
 // One key of one user and course, summed over all days.
 struct CKeyStat {
+  // Fewer presses than this say too little to call a key weak or strong.
+  static constexpr std::int64_t kPressesToJudge = 20;
+
   char m_chKey = 0;  // lower-case letter or the punctuation byte; ' ' for Space
   std::int64_t m_nPresses = 0;
   std::int64_t m_nErrors = 0;
@@ -15,6 +18,7 @@ struct CKeyStat {
   char m_chTypedInstead = 0;  // the wrong key most often typed in its place; 0 if never wrong
   double ErrorRate() const { return m_nPresses > 0 ? static_cast<double>(m_nErrors) / m_nPresses : 0.0; }
   double AverageMs() const { return m_nPresses > 0 ? static_cast<double>(m_nTotalMs) / m_nPresses : 0.0; }
+  bool IsJudged() const { return m_nPresses >= kPressesToJudge; }
 };
 
 // One Wubi character of one user.
@@ -29,6 +33,8 @@ struct CCharStat {
 
 // One finished or stopped exercise.
 struct CHistoryRow {
+  static constexpr int kKeyDrill = 1;  // the exercise number of a lesson's key drill
+
   std::int64_t m_nId = 0;
   std::int64_t m_nWhen = 0;  // wall clock at the end, Unix seconds
   int m_nCourse = 1;         // course flag
@@ -41,7 +47,16 @@ struct CHistoryRow {
   int m_nSpeed = 0;
   int m_nAccuracy = 0;
   int m_nBackspaces = 0;
+  // 实战练习 only (0 otherwise): every key pressed, the candidates chosen
+  // other than the first, and the text's ideal keys per character in
+  // hundredths.
+  int m_nKeystrokes = 0;
+  int m_nChoices = 0;
+  int m_nIdealLength100 = 0;
   std::string m_strText;  // the title of the learner's own text typed (GBK); empty for the program's texts
+  // A key drill counts keys, not characters: its speed is keys a minute and
+  // its accuracy that of the keys, in both courses.
+  bool IsKeyDrill() const { return m_nLesson > 0 && m_nExercise == kKeyDrill; }
 };
 
 struct CDayMinutes {

@@ -1,5 +1,6 @@
 #include "CLessonList.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/gfx/CPixelImage.h"
@@ -9,10 +10,12 @@
 namespace {
 
 constexpr Color kTextColor = Rgb(0xFF, 0xC8, 0x96);
-
-CTextFont ItemFont() { return TimesFont(15, 300); }
+// The sunken inner edge lies 6 pixels inside the list; texts end 2 before it.
+constexpr int kTextRightInset = 8;
 
 }  // namespace
+
+CTextFont CLessonList::ItemFont() { return TimesFont(15, 300); }
 
 void CLessonList::AddString(const std::string& strItem) { m_arrItems.push_back(strItem); }
 
@@ -29,6 +32,11 @@ Rect CLessonList::ItemRect(int i) const {
   const int T = m_rcClient.top;
   return {L + kLeftMargin, T + kTopMargin + kItemHeight * i, L + kLeftMargin + m_nItemWidth,
           T + kTopMargin + kItemHeight + kItemHeight * i};
+}
+
+Rect CLessonList::TextRect(int i) const {
+  const Rect rcItem = ItemRect(i);
+  return {rcItem.left + 10, rcItem.top + 3, std::max(rcItem.right, m_rcClient.right - kTextRightInset), rcItem.bottom};
 }
 
 void CLessonList::SetCurSel(int nItem) {
@@ -60,11 +68,9 @@ void CLessonList::DrawItems(CPainter& dc) const {
   if (bmp) CPainter(picture).Blit(0, 0, w, h, *bmp, 0, 0);
   CPainter mem(picture);
   for (int i = 0; i < GetCount(); ++i) {
-    Rect rcItem = ItemRect(i);
     // Without single-line the vertical centring has no effect: the text
     // stays at the top of its rectangle.
-    mem.DrawText({rcItem.left + 10, rcItem.top + 3, rcItem.right, rcItem.bottom}, m_arrItems[i], ItemFont(),
-                 kDtVCenter, kTextColor, BkMode::kTransparent);
+    mem.DrawText(TextRect(i), m_arrItems[i], ItemFont(), kDtVCenter, kTextColor, BkMode::kTransparent);
   }
   dc.Blit(m_rcClient.left, m_rcClient.top, w, h, picture, 0, 0);
 }

@@ -30,6 +30,10 @@ class CLessonList : public CWindow {
 
   // Item i in client coordinates, for the current item width.
   Rect ItemRect(int i) const;
+  // Where the text of item i is drawn: from inside the item to the list's
+  // inner edge, so a text wider than the highlight ("指法练习20:") is not cut.
+  Rect TextRect(int i) const;
+  static CTextFont ItemFont();
 
  protected:
   void OnPaint(CPainter& dc) override;

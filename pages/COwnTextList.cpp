@@ -109,6 +109,11 @@ std::string COwnTextList::Fitted(const std::string& gbkTitle, int nWidth) {
 void COwnTextList::OnPaint(CPainter& dc) {
   const Rect rc = GetClientRect();
   const CTextFont font = ListFont();
+  if (IsCompact()) {
+    static const std::string strOpen = gbk::Text(u8"我的文章…");
+    DrawButton(dc, rc, strOpen, m_press == Press::kPaste);
+    return;
+  }
   dc.FillRect(rc, kPanel);
   dc.DrawEdge(rc, kEdgeRaisedOuter);
   dc.DrawEdge(rc.Deflate(2), kEdgeSunkenInner);
@@ -134,6 +139,13 @@ void COwnTextList::OnPaint(CPainter& dc) {
 void COwnTextList::OnLButtonDown(unsigned nFlags, Point pt) {
   m_press = Press::kNone;
   m_nPressedItem = -1;
+  if (IsCompact()) {
+    // The one button (drawn pressed as the paste button would be).
+    m_press = Press::kPaste;
+    Invalidate();
+    CWindow::OnLButtonDown(nFlags, pt);
+    return;
+  }
   if (PasteRect().Contains(pt)) {
     m_press = Press::kPaste;
   } else if (DeleteRect().Contains(pt)) {
@@ -164,7 +176,11 @@ void COwnTextList::OnLButtonUp(unsigned nFlags, Point pt) {
         m_pParent->PostCommand(kTextChosen);
         break;
       case Press::kPaste:
-        if (PasteRect().Contains(pt)) m_pParent->PostCommand(kPasteText);
+        if (IsCompact()) {
+          if (GetClientRect().Contains(pt)) m_pParent->PostCommand(kOpenShelf);
+        } else if (PasteRect().Contains(pt)) {
+          m_pParent->PostCommand(kPasteText);
+        }
         break;
       case Press::kDelete:
         if (DeleteRect().Contains(pt)) m_pParent->PostCommand(kDeleteText);

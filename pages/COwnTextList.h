@@ -4,7 +4,9 @@
 // paste a new text from the clipboard and to delete the marked one. A click
 // on a title, or on a button, is posted to the parent as a command of its
 // own; the wheel scrolls a list longer than the panel. It never keeps the
-// keyboard focus.
+// keyboard focus. Where the page has no room for that much (the Wubi page
+// of a small screen, whose list is longer), the panel is one button that
+// opens the same list in a box of its own.
 #include <string>
 #include <vector>
 
@@ -16,11 +18,15 @@ class COwnTextList : public CWindow {
   static constexpr int kTextChosen = 180;  // GetChosen() names the title clicked
   static constexpr int kPasteText = 181;
   static constexpr int kDeleteText = 182;
+  static constexpr int kOpenShelf = 183;  // the button of a panel too low for the list
 
   static constexpr int kHeadHeight = 20;
   static constexpr int kItemHeight = 18;
   static constexpr int kButtonHeight = 22;
   static constexpr int kMargin = 6;
+  // The heights of the whole panel with one title, and of its button alone.
+  static constexpr int kFullHeight = kHeadHeight + kItemHeight + kButtonHeight + 2 * kMargin;
+  static constexpr int kLeastHeight = kButtonHeight;
 
   bool Create(CWindow* pParent, const Rect& rc);
 
@@ -34,6 +40,9 @@ class COwnTextList : public CWindow {
   // The title the last click chose.
   int GetChosen() const { return m_nChosen; }
   int GetFirstVisible() const { return m_nFirst; }
+  // Too low for the list: the panel is its button.
+  static bool IsCompact(Size client) { return client.cy < kFullHeight; }
+  bool IsCompact() const { return IsCompact(ClientSize()); }
 
   // In client coordinates of a panel of that size: row n of the titles on
   // view (n counted from the first visible), and the two buttons.

@@ -1,6 +1,7 @@
 #include "COwnTextPractice.h"
 
 #include "COwnTextList.h"
+#include "CTextShelfDlg.h"
 #include "CTextTitleDlg.h"
 #include "engines/CWubiCodeTable.h"
 #include "learner/CChineseConverter.h"
@@ -189,11 +190,25 @@ bool COwnTextPractice::OnCommand(int nCommand) {
     case COwnTextList::kTextChosen: return m_pPanel && Choose(m_pPanel->GetChosen());
     case COwnTextList::kPasteText: return Paste();
     case COwnTextList::kDeleteText: return Delete();
+    case COwnTextList::kOpenShelf: return OpenShelf();
     default: return false;
   }
 }
 
 bool COwnTextPractice::Choose(int n) { return Open(n); }
+
+bool COwnTextPractice::OpenShelf() {
+  std::vector<std::string> arrTitles;
+  for (const CTextLibrary::CText& text : m_arrTexts) arrTitles.push_back(text.m_gbkTitle);
+  CTextShelfDlg dlg(std::move(arrTitles), m_nCurrent);
+  if (dlg.DoModal() != kIdOk) return false;
+  switch (dlg.GetCommand()) {
+    case COwnTextList::kTextChosen: return Choose(dlg.GetChosen());
+    case COwnTextList::kPasteText: return Paste();
+    case COwnTextList::kDeleteText: return Delete();
+    default: return false;
+  }
+}
 
 bool COwnTextPractice::Paste() {
   const std::string strClip = CDesktop::Get().Backend().GetClipboardText();

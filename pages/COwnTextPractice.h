@@ -58,6 +58,8 @@ class COwnTextPractice {
 
  private:
   bool Choose(int n);
+  // The panel too low for the list: the list in a box, and its command.
+  bool OpenShelf();
   bool Paste();
   bool Delete();
   // Reads text n and makes it the one practised; false (said in a box) when it cannot be read.

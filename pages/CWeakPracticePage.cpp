@@ -11,8 +11,8 @@
 namespace {
 
 // The lesson page's description colours.
-constexpr Color kAimColor = Rgb(0xFA, 0xC8, 0x82);
-constexpr Color kAimShadow = Rgb(0x32, 0x1E, 0x3C);
+constexpr Color kTitleColor = Rgb(0xFA, 0xC8, 0x82);
+constexpr Color kTitleShadow = Rgb(0x32, 0x1E, 0x3C);
 
 }  // namespace
 
@@ -27,15 +27,18 @@ bool CWeakPracticePage::OnCreatePage(const Rect&) {
     CWeakPracticePlan plan = CWeakPractice::Make(pHistory->GetStore(), pHistory->GetUser(), m_nCourse, nToday,
                                                  CWeakPractice::SeedOfDay(nToday), record.LessonsDone());
     m_strText = std::move(plan.m_strText);
-    m_strAim = std::move(plan.m_strAim);
+    m_strTitle = std::move(plan.m_strTitle);
+    m_bWords = plan.m_bWords;
   }
   // The analysis page starts this only when there is something to practise.
   if (m_strText.empty()) {
     AskPane(commands::kShowAnalysis);
     return true;
   }
-  StartExerciseWithText(kScreen, m_strText, {0, -1, true});
-  // The window was painted before its aim was known.
+  // Words of 词组练习 are typed by their phrase codes; without the input
+  // method's table they are typed character by character.
+  StartExerciseWithText(kScreen, m_strText, {0, -1, true}, m_bWords ? PhraseTable(false) : nullptr);
+  // The window was painted before its title was known.
   Invalidate();
   return true;
 }
@@ -46,16 +49,18 @@ void CWeakPracticePage::OnEscape() { AskPane(commands::kShowAnalysis); }
 
 void CWeakPracticePage::OnPaint(CPainter& dc) {
   CExercisePage::OnPaint(dc);
-  if (!m_strAim.empty()) PaintAim(dc, AimRect(CDesktop::Get().ScreenWidth(), CDesktop::Get().ScreenHeight()), m_strAim);
+  if (!m_strTitle.empty()) {
+    PaintTitle(dc, TitleRect(CDesktop::Get().ScreenWidth(), CDesktop::Get().ScreenHeight()), m_strTitle);
+  }
 }
 
-Rect CWeakPracticePage::AimRect(int nScreenWidth, int nScreenHeight) {
+Rect CWeakPracticePage::TitleRect(int nScreenWidth, int nScreenHeight) {
   // Under the typing line, which is laid out on the screen's size.
   const Rect rcLine =
       CPracticeSession::ChildRect(CPracticeSession::Child::kTypingLine, kScreen, nScreenWidth, nScreenHeight);
-  return {rcLine.left, rcLine.bottom + 6, rcLine.right, rcLine.bottom + 6 + kAimFontSize + 2};
+  return {rcLine.left, rcLine.bottom + 6, rcLine.right, rcLine.bottom + 6 + kTitleFontSize + 2};
 }
 
-void CWeakPracticePage::PaintAim(CPainter& dc, const Rect& rc, const std::string& strAim) {
-  pagedraw::DrawShadowed(dc, rc, strAim, SongFont(kAimFontSize), kAimColor, kAimShadow, 1, kDtSingleLine);
+void CWeakPracticePage::PaintTitle(CPainter& dc, const Rect& rc, const std::string& strTitle) {
+  pagedraw::DrawShadowed(dc, rc, strTitle, SongFont(kTitleFontSize), kTitleColor, kTitleShadow, 1, kDtSingleLine);
 }

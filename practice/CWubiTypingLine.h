@@ -6,6 +6,7 @@
 // end of the text (148 to itself, then 149 to its parent).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "../engines/CWubiTypingEngine.h"
 #include "CTypingWindow.h"
@@ -17,10 +18,16 @@ class CWubiTypingLine : public CTypingWindow {
 
   // The test shows no code hint; before Create.
   void SetCodeHint(bool bOn) { m_engine.SetCodeHint(bOn); }
+  // A text made by the program ends on its last shown character; before SetText.
+  void SetEndsOnLastShown(bool bOn) { m_engine.SetEndsOnLastShown(bOn); }
   // Error sound switch and font size from the user record.
   void SetUserFile(const std::string& strPath);
   // The Wubi code table the characters are looked up in; before Load.
   void SetCodeTable(std::string strTable) { m_engine.SetCodeTable(std::move(strTable)); }
+  // The characters that are not first at their code (wb/wbrank.txt).
+  void SetRankTable(std::string_view strRanks) { m_engine.SetRankTable(strRanks); }
+  // Words typed by their phrase codes (词组练习); not owned.
+  void SetWordTable(const CWubiPhraseTable* pWords) { m_engine.SetWordTable(pWords); }
   // Deciphers the content file and shows its first page with the hint of its
   // first character. A file that cannot be read raises CFileFault.
   void Load(const std::string& strPath);
@@ -30,6 +37,9 @@ class CWubiTypingLine : public CTypingWindow {
 
   // nNowMs: the clock at the key, for the observer.
   void TypeKey(unsigned nChar, std::int64_t nNowMs = 0);
+  // Guided practice's wrong key, kept from the line: it spoils the character
+  // (CWubiTypingEngine::RefuseKey). No sound: the session makes it.
+  void RefuseKey(unsigned nChar);
   void SetObserver(IPracticeObserver* pObserver) { m_engine.SetObserver(pObserver); }
   int GetExpectedKey() const { return m_engine.GetExpectedKey(); }
   std::uint32_t GetTypedCount() const { return m_engine.GetTypedCount(); }
@@ -39,6 +49,10 @@ class CWubiTypingLine : public CTypingWindow {
   std::uint32_t GetAccuracy() const { return m_engine.GetAccuracy(); }
   const CWubiTypingEngine& Engine() const { return m_engine; }
   CTextFont Font() const;
+  // The corner's hint: the code, the place among its candidates when not
+  // the first ("fghy ②"), and spaces to eight half-width cells.
+  static std::string HintText(const std::string& strCode, int nRank);
+  static constexpr std::size_t kHintHalves = 8;
 
  protected:
   void OnPaint(CPainter& dc) override;
@@ -47,12 +61,17 @@ class CWubiTypingLine : public CTypingWindow {
   void PrepareLayout();
   void DrawCell(CPainter& dc, const CWubiCell& cell, bool bClear) const;
   void DrawPage(CPainter& dc) const;
-  void DrawHint(CPainter& dc, int nUnit) const;
+  // The code hint of the unit, or nothing where the unit has none to show
+  // (a hint shown before is wiped out).
+  void DrawHint(CPainter& dc, int nUnit);
   // Beside the hint: the letters typed so far for the current character.
   Rect TypedLettersRect() const;
   void DrawTypedLetters(CPainter& dc) const;
   void PlaceCaret();
+  // Draws what one key changed.
+  void Show(const CWubiKeyEffects& fx);
 
   CWubiTypingEngine m_engine;
   bool m_bLayoutReady = false;
+  bool m_bHintShown = false;
 };

@@ -17,7 +17,7 @@ struct StringRow {
 
 // The English lessons' common description; 214 keeps a copy the program never shows.
 constexpr std::u8string_view kDescription =
-    u8"本课练习包含5个小练习:\n\n1: 基础指法练习一：熟悉每个键的位置 \n\n2：基础指法练习二：进一步熟悉每个键的位置\n\n3：短句练习：提高打字速度\n\n4：技巧练习：提高打字速度；\n\n5小游戏：提高打字熟练度； \n\n\n##  双击本栏，或点击右下脚的按钮即可进行练习";
+    u8"本课练习包含5个小练习:\n\n1: 基础指法练习一：熟悉每个键的位置 \n\n2：基础指法练习二：进一步熟悉每个键的位置\n\n3：短句练习：提高打字速度\n\n4：技巧练习：提高打字速度；\n\n5小游戏：提高打字熟练度； \n\n\n##  双击本栏，或点击右下角的按钮即可进行练习";
 
 constexpr std::array kRows{
       StringRow{103, u8"打开文件错误"},

@@ -14,6 +14,10 @@ constexpr Color kGrid = Rgb(0x66, 0x66, 0xA8);
 constexpr Color kSpeed = Rgb(0x50, 0xE8, 0x68);
 constexpr Color kAccuracy = Rgb(0xFF, 0xC0, 0x30);
 constexpr Color kMinutes = Rgb(0x8C, 0xB4, 0xFF);
+// A key or finger pressed too few times to judge: neither green nor red.
+constexpr Color kTooFew = Rgb(0xA8, 0xA8, 0xB4);
+// The Wubi key drills' speed, in keys a minute beside the characters'.
+constexpr Color kDrillSpeed = Rgb(0x60, 0xD8, 0xF0);
 // Side of the square dot on each exercise of the progress chart.
 constexpr int kDot = 5;
 

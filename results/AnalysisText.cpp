@@ -21,12 +21,18 @@ std::string Percent(double dRate) {
   return sz;
 }
 
-std::string WorstKeyLine(const CKeyStat& stat) {
+std::string Presses(std::int64_t nPresses) {
+  static const std::string strTimes = gbk::Text(u8"次");
+  return std::to_string(static_cast<long long>(nPresses)) + strTimes;
+}
+
+std::string WorstKeyLine(const CKeyStat& stat, bool bTime) {
   static const std::string strDot = gbk::Text(u8" · ");
   static const std::string strMs = gbk::Text(u8"毫秒");
   static const std::string strInstead = gbk::Text(u8"常打成 ");
   std::string str = KeyName(stat.m_chKey) + " " + Percent(stat.ErrorRate());
-  str += strDot + std::to_string(static_cast<long long>(std::lround(stat.AverageMs()))) + strMs;
+  str += strDot + Presses(stat.m_nPresses);
+  if (bTime) str += strDot + std::to_string(static_cast<long long>(std::lround(stat.AverageMs()))) + strMs;
   if (stat.m_chTypedInstead != 0) str += strDot + strInstead + KeyName(stat.m_chTypedInstead);
   return str;
 }

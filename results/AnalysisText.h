@@ -13,8 +13,12 @@ namespace analysistext {
 std::string KeyName(char chKey);
 // A rate of 0..1 as a whole percent: "12%".
 std::string Percent(double dRate);
-// "E 12% · 320毫秒 · 常打成 R"; without the last part when the key was never typed wrongly.
-std::string WorstKeyLine(const CKeyStat& stat);
+// How often a key or finger was pressed: "320次".
+std::string Presses(std::int64_t nPresses);
+// "E 12% · 320次 · 180毫秒 · 常打成 R": the error rate, the presses, the
+// average time (left out for a narrow column when bTime is false); without
+// the last part when the key was never typed wrongly.
+std::string WorstKeyLine(const CKeyStat& stat, bool bTime = true);
 // The code column of the mistake book: "x · 全码 xcag" where the tutor expects
 // a simple code, the code alone where it is the full one (or the full one is unknown).
 std::string CodeCell(const std::string& strCode, const std::string& strFullCode);

@@ -27,10 +27,14 @@ void CAnalysisData::Set(std::vector<CKeyStat> arrKeys, std::vector<CCharStat> ar
 }
 
 std::vector<CKeyStat> CAnalysisData::WorstKeys(std::size_t nCount) const {
+  // A key typed twice with one error is no worse than one typed 181 times
+  // with 7: it goes below every key with presses enough to tell.
   std::vector<CKeyStat> arr;
-  for (const CKeyStat& stat : m_arrKeys) {
-    if (arr.size() == nCount) break;
-    if (stat.m_nErrors > 0) arr.push_back(stat);
+  for (bool bJudged : {true, false}) {
+    for (const CKeyStat& stat : m_arrKeys) {
+      if (arr.size() == nCount) return arr;
+      if (stat.m_nErrors > 0 && stat.IsJudged() == bJudged) arr.push_back(stat);
+    }
   }
   return arr;
 }

@@ -23,6 +23,7 @@ class CAnalysisData {
     std::int64_t m_nPresses = 0;
     std::int64_t m_nErrors = 0;
     double ErrorRate() const { return m_nPresses > 0 ? static_cast<double>(m_nErrors) / m_nPresses : 0.0; }
+    bool IsJudged() const { return m_nPresses >= CKeyStat::kPressesToJudge; }
   };
 
   // The figures of the history's user; nToday: the day (LearnerDays' DayOf)
@@ -36,11 +37,14 @@ class CAnalysisData {
   // False when no history is kept this run (the store could not be opened).
   bool IsKept() const { return m_bKept; }
   const std::vector<CKeyStat>& Keys() const { return m_arrKeys; }
-  // The keys typed wrongly at least once, worst first, at most nCount.
+  // The keys typed wrongly at least once, at most nCount: worst first those
+  // pressed often enough to judge (CKeyStat::IsJudged), then the others.
   std::vector<CKeyStat> WorstKeys(std::size_t nCount) const;
   // The characters typed wrongly at least once, most errors first.
   const std::vector<CCharStat>& Mistakes() const { return m_arrMistakes; }
   const std::vector<CHistoryRow>& History() const { return m_arrHistory; }
+  // Exercises left early among the last ones, which History() leaves out.
+  int LeftEarly() const { return m_nLeftEarly; }
   const std::vector<CDayMinutes>& Days() const { return m_arrDays; }
   const std::array<FingerStat, kFingers>& Fingers() const { return m_arrFingers; }
 
@@ -48,6 +52,7 @@ class CAnalysisData {
   void SumFingers();
 
   bool m_bKept = true;
+  int m_nLeftEarly = 0;
   std::vector<CKeyStat> m_arrKeys;
   std::vector<CCharStat> m_arrMistakes;
   std::vector<CHistoryRow> m_arrHistory;

@@ -11,7 +11,7 @@ constexpr int kPictureHeight = 162;
 constexpr int kGap = 12;
 constexpr int kMinutesHeight = 150;  // Wubi: under the mistake book
 constexpr int kReviewHeight = 38;  // two lines of the text font: the sentence wraps on a small page
-constexpr int kLegendWidth = 180;
+constexpr int kLegendWidth = 220;  // the five tints, and the grey of too few presses
 
 }  // namespace
 

@@ -28,6 +28,11 @@ const char8_t* const kFingerNames[CAnalysisData::kFingers] = {u8"左小", u8"左
 
 int TextWidth(const CTextFont& font, const std::string& str) { return CFontEngine::Instance().TextWidth(font, str); }
 
+// The grey swatch's words: "不足20次".
+std::string TooFewLegend() {
+  return gbk::Text(u8"不足") + std::to_string(CKeyStat::kPressesToJudge) + gbk::Text(u8"次");
+}
+
 }  // namespace
 
 CAnalysisScene::CAnalysisScene(int nCourse, const CWubiCodeTable* pCodes, const CWubiDictionary* pDictionary)
@@ -72,8 +77,9 @@ void CAnalysisScene::Paint(CPainter& dc, const Rect& rcClient) const {
   }
   m_heatMap.Paint(dc, layout.m_ptHeatMap);
   PaintLegend(dc, layout.m_ptLegend);
+  // An English character is a key; a Wubi drill types keys, not characters.
   const std::string strUnit = gbk::Text(IsEnglish() ? u8"个/分" : u8"字/分");
-  CProgressChart(strUnit).Paint(dc, layout.m_rcProgress, m_data.History());
+  CProgressChart(strUnit, !IsEnglish()).Paint(dc, layout.m_rcProgress, m_data.History(), m_data.LeftEarly());
   PaintMinutes(dc, layout.m_rcMinutes);
   if (IsEnglish()) {
     PaintWorstKeys(dc, layout.m_rcKeyList);
@@ -121,7 +127,9 @@ void CAnalysisScene::PaintLegend(CPainter& dc, Point pt) const {
     dc.FillRect({x, pt.y, x + kSwatch, pt.y + kSwatch}, CKeyHeatMap::HeatColour(CKeyHeatMap::kRedRate * n / 4));
     x += kSwatch + 2;
   }
-  dc.TextOut(x + 2, pt.y, strMany, SmallFont(), kText);
+  x += 2 + TextWidth(SmallFont(), strMany) + 10;
+  dc.FillRect({x, pt.y, x + kSwatch, pt.y + kSwatch}, kTooFew);
+  dc.TextOut(x + kSwatch + 4, pt.y, TooFewLegend(), SmallFont(), kText);
 }
 
 void CAnalysisScene::PaintMessage(CPainter& dc, const Rect& rc) const {
@@ -149,11 +157,16 @@ void CAnalysisScene::PaintWorstKeys(CPainter& dc, const Rect& rc) const {
   for (std::size_t n = 0; n < arrWorst.size(); ++n) {
     const CKeyStat& stat = arrWorst[n];
     const Point pt = WorstKeyAt(rc, static_cast<int>(n));
-    dc.FillRect({rc.left, pt.y + 1, rc.left + kSwatch, pt.y + 1 + kSwatch}, CKeyHeatMap::HeatColour(stat.ErrorRate()));
-    // Enter and Space have long names: their lines may need the smaller font.
-    const std::string strLine = analysistext::WorstKeyLine(stat);
+    // A key pressed too few times is grey: its rate says little yet.
+    const Color swatch = stat.IsJudged() ? CKeyHeatMap::HeatColour(stat.ErrorRate()) : kTooFew;
+    dc.FillRect({rc.left, pt.y + 1, rc.left + kSwatch, pt.y + 1 + kSwatch}, swatch);
+    // Enter and Space have long names: their lines may need the smaller
+    // font, and in the narrow column of a small page leave out the time.
+    std::string strLine = analysistext::WorstKeyLine(stat);
     const bool bFits = TextWidth(TextFont(), strLine) <= rc.right - pt.x;
-    dc.TextOut(pt.x, bFits ? pt.y : pt.y + 1, strLine, bFits ? TextFont() : SmallFont(), kText);
+    if (!bFits && TextWidth(SmallFont(), strLine) > rc.right - pt.x) strLine = analysistext::WorstKeyLine(stat, false);
+    dc.TextOut(pt.x, bFits ? pt.y : pt.y + 1, strLine, bFits ? TextFont() : SmallFont(),
+               stat.IsJudged() ? kText : kTooFew);
   }
 }
 
@@ -193,8 +206,11 @@ void CAnalysisScene::PaintFingers(CPainter& dc, const Rect& rc) const {
   for (int n = 0; n < CAnalysisData::kFingers; ++n) {
     const CAnalysisData::FingerStat& stat = m_data.Fingers()[static_cast<std::size_t>(n)];
     const double dRate = stat.ErrorRate();
-    const std::string strValue = stat.m_nPresses > 0 ? analysistext::Percent(dRate) : std::string();
-    arrBars.push_back({gbk::Text(kFingerNames[n]), dRate * 100, strValue, CKeyHeatMap::HeatColour(dRate)});
+    const bool bTyped = stat.m_nPresses > 0;
+    const std::string strValue = bTyped ? analysistext::Percent(dRate) : std::string();
+    const Color colour = stat.IsJudged() ? CKeyHeatMap::HeatColour(dRate) : kTooFew;
+    arrBars.push_back({gbk::Text(kFingerNames[n]), dRate * 100, strValue, colour,
+                       bTyped ? analysistext::Presses(stat.m_nPresses) : std::string()});
   }
   CBarPanel(gbk::Text(u8"各手指的错误率"), "%", 10).Paint(dc, rc, arrBars);
 }
@@ -206,7 +222,7 @@ void CAnalysisScene::PaintMinutes(CPainter& dc, const Rect& rc) const {
     // Dates under every fourth day, counted back from today so today is named.
     const bool bLabel = (arrDays.size() - 1 - i) % 4 == 0;
     arrBars.push_back({bLabel ? analysistext::MonthDay(arrDays[i].m_nDay) : std::string(), double(arrDays[i].m_nMinutes),
-                       std::string(), kMinutes});
+                       std::string(), kMinutes, std::string()});
   }
   CBarPanel(gbk::Text(u8"每天练习的分钟数"), "", 5).Paint(dc, rc, arrBars);
 }

@@ -70,10 +70,12 @@ void CAnalysisView::OnCommand(int nCommand) {
 }
 
 void CAnalysisView::OnClear() {
-  const std::string strCourse = gbk::Text(m_nCourse == 1 ? u8"英文指法" : u8"五笔字型");
-  const std::string strQuestion = gbk::Text(u8"要清除") + strCourse +
-                                  gbk::Text(u8"课程的全部按键统计和练习历史吗？\n练习成绩表里的成绩不受影响。");
-  if (CDesktop::Get().AskOkCancel(strQuestion) != kIdOk) return;
+  // The Wubi course's characters go too: the mistake book and its review.
+  const std::string strQuestion =
+      m_nCourse == 1 ? gbk::Text(u8"要清除英文指法课程的全部按键统计和练习历史吗？\n练习成绩表里的成绩不受影响。")
+                     : gbk::Text(u8"要清除五笔字型课程的全部按键统计、练习历史和错字本（连同复习进度）吗？\n"
+                                 u8"练习成绩表里的成绩不受影响。");
+  if (CDesktop::Get().AskOkCancel(strQuestion, {}, {gbk::Text(u8"清除"), gbk::Text(u8"取消")}) != kIdOk) return;
   if (m_pHistory == nullptr || !m_pHistory->GetStore().ClearUser(m_pHistory->GetUser(), m_nCourse)) {
     CDesktop::Get().ShowMessageBox(gbk::Text(u8"学习记录没能清除，请稍后再试。"));
     return;
@@ -93,9 +95,13 @@ CWeakPracticePlan CAnalysisView::PlanToday() const {
 void CAnalysisView::OnWeakPractice() {
   if (m_pHistory == nullptr) return;
   // Asked again now: the day may have turned since the page opened.
-  if (m_nCourse != 1 && PlanToday().m_nDue == 0) {
-    CDesktop::Get().ShowMessageBox(gbk::Text(u8"今天没有需要复习的字"));
-    return;
+  if (m_nCourse != 1) {
+    const CWeakPracticePlan plan = PlanToday();
+    if (plan.m_nDue == 0) {
+      const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
+      CDesktop::Get().ShowMessageBox(CWeakPractice::NothingDueMessage(nToday, plan.m_nNextDueDay));
+      return;
+    }
   }
   AskPane(commands::kShowWeakPractice);
 }

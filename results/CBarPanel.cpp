@@ -13,20 +13,24 @@ constexpr int kHeadingHeight = 22;
 constexpr int kAxisLabelWidth = 40;
 constexpr int kLabelsHeight = 18;
 constexpr int kValueHeight = 14;
+constexpr int kNoteHeight = 14;
 
 }  // namespace
 
 CBarPanel::CBarPanel(std::string strHeading, std::string strUnit, double dLeastMax)
     : m_strHeading(std::move(strHeading)), m_strUnit(std::move(strUnit)), m_dLeastMax(dLeastMax) {}
 
-Rect CBarPanel::PlotRect(const Rect& rc) {
-  return {rc.left + kAxisLabelWidth, rc.top + kHeadingHeight + kValueHeight, rc.right - 4, rc.bottom - kLabelsHeight};
+Rect CBarPanel::PlotRect(const Rect& rc, bool bNotes) {
+  const int nBelow = kLabelsHeight + (bNotes ? kNoteHeight : 0);
+  return {rc.left + kAxisLabelWidth, rc.top + kHeadingHeight + kValueHeight, rc.right - 4, rc.bottom - nBelow};
 }
 
 void CBarPanel::Paint(CPainter& dc, const Rect& rc, const std::vector<Bar>& arrBars) const {
   using namespace analysisstyle;
   dc.TextOut(rc.left, rc.top, m_strHeading, HeadingFont(), kHeading);
-  const Rect rcPlot = PlotRect(rc);
+  const bool bNotes =
+      std::any_of(arrBars.begin(), arrBars.end(), [](const Bar& bar) { return !bar.m_strNote.empty(); });
+  const Rect rcPlot = PlotRect(rc, bNotes);
   if (rcPlot.IsEmpty() || arrBars.empty()) return;
   double dMax = m_dLeastMax;
   for (const Bar& bar : arrBars) dMax = std::max(dMax, bar.m_dValue);
@@ -47,6 +51,10 @@ void CBarPanel::Paint(CPainter& dc, const Rect& rc, const std::vector<Bar>& arrB
     if (!bar.m_strLabel.empty()) {
       const int nWidth = fonts.TextWidth(SmallFont(), bar.m_strLabel);
       dc.TextOut(nCentre - nWidth / 2, rcPlot.bottom + 3, bar.m_strLabel, SmallFont(), kText);
+    }
+    if (!bar.m_strNote.empty()) {
+      const int nWidth = fonts.TextWidth(SmallFont(), bar.m_strNote);
+      dc.TextOut(nCentre - nWidth / 2, rcPlot.bottom + 3 + kLabelsHeight - 4, bar.m_strNote, SmallFont(), kText);
     }
     if (!bar.m_strValue.empty()) {
       const int nWidth = fonts.TextWidth(SmallFont(), bar.m_strValue);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "AnalysisStyle.h"
 #include "engines/KeyboardFacts.h"
 #include "shell/CDibImage.h"
 
@@ -58,7 +59,8 @@ bool CKeyHeatMap::Build(const std::vector<CKeyStat>& arrKeys) {
     const Sum& sum = arrSums[static_cast<std::size_t>(n)];
     if (sum.m_nPresses <= 0) continue;
     const double dRate = static_cast<double>(sum.m_nErrors) / static_cast<double>(sum.m_nPresses);
-    Tint(keyboardfacts::KeyAt(n).m_rc.Offset(kQInPicture.x, kQInPicture.y), HeatColour(dRate));
+    const Color tint = sum.m_nPresses >= CKeyStat::kPressesToJudge ? HeatColour(dRate) : analysisstyle::kTooFew;
+    Tint(keyboardfacts::KeyAt(n).m_rc.Offset(kQInPicture.x, kQInPicture.y), tint);
   }
   return true;
 }

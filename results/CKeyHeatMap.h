@@ -1,8 +1,10 @@
 #pragma once
 // The keyboard picture of the on-screen keyboard with every typed key tinted
 // by its error rate, from green (no errors) through yellow to red (a fifth
-// of the presses or more wrong); keys never typed keep their own look. The
-// tinted picture is made once from the statistics and then only copied.
+// of the presses or more wrong); a key pressed too few times to judge
+// (CKeyStat::IsJudged) is tinted grey (analysisstyle::kTooFew), and keys never typed keep their own
+// look. The tinted picture is made once from the statistics and then only
+// copied.
 #include <vector>
 
 #include "learner/LearnerTypes.h"

@@ -65,9 +65,12 @@ Point CProgressChart::AccuracyPoint(const Rect& rc, const std::vector<CHistoryRo
   return AccuracyChart(rc, arr).ToPixel(static_cast<double>(i + 1), arr[i].m_nAccuracy);
 }
 
-void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHistoryRow>& arrHistory) const {
+void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHistoryRow>& arrHistory,
+                           int nLeftOut) const {
   using namespace analysisstyle;
-  DrawLastText(dc, rc, DrawLegend(dc, rc), arrHistory);
+  const bool bDrills =
+      std::any_of(arrHistory.begin(), arrHistory.end(), [this](const CHistoryRow& row) { return IsDrillLine(row); });
+  DrawLastText(dc, rc, DrawLegend(dc, rc, bDrills, nLeftOut), arrHistory);
   if (PlotRect(rc).IsEmpty() || arrHistory.empty()) return;
   const CChart speed = SpeedChart(rc, arrHistory);
   const CChart accuracy = AccuracyChart(rc, arrHistory);
@@ -78,33 +81,50 @@ void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHist
   speed.DrawXTicks(dc, ExerciseTicks(arrHistory.size()), SmallFont(), kAxis, kText);
 
   std::vector<CChart::Value> arrSpeed;
+  std::vector<CChart::Value> arrDrillSpeed;
   std::vector<CChart::Value> arrAccuracy;
   for (std::size_t i = 0; i < arrHistory.size(); ++i) {
-    arrSpeed.push_back({static_cast<double>(i + 1), static_cast<double>(arrHistory[i].m_nSpeed)});
-    arrAccuracy.push_back({static_cast<double>(i + 1), static_cast<double>(arrHistory[i].m_nAccuracy)});
+    const CHistoryRow& row = arrHistory[i];
+    const double dX = static_cast<double>(i + 1);
+    (IsDrillLine(row) ? arrDrillSpeed : arrSpeed).push_back({dX, static_cast<double>(row.m_nSpeed)});
+    arrAccuracy.push_back({dX, static_cast<double>(row.m_nAccuracy)});
   }
   accuracy.DrawPolyline(dc, arrAccuracy, {2, kAccuracy}, kDot);
+  speed.DrawPolyline(dc, arrDrillSpeed, {2, kDrillSpeed}, kDot);
   speed.DrawPolyline(dc, arrSpeed, {2, kSpeed}, kDot);
 }
 
-int CProgressChart::DrawLegend(CPainter& dc, const Rect& rc) const {
+int CProgressChart::DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, int nLeftOut) const {
   using namespace analysisstyle;
   static const std::string strHeading = gbk::Text(u8"最近的练习");
   static const std::string strSpeed = gbk::Text(u8"速度");
+  static const std::string strDrill = gbk::Text(u8"键练习(键/分)");
   static const std::string strAccuracy = gbk::Text(u8"准确率(%)");
   CFontEngine& fonts = CFontEngine::Instance();
   dc.TextOut(rc.left, rc.top, strHeading, HeadingFont(), kHeading);
   int x = rc.left + fonts.TextWidth(HeadingFont(), strHeading) + 16;
   const int y = rc.top + 2;
   const std::string strSpeedLabel = strSpeed + "(" + m_strSpeedUnit + ")";
-  for (const auto& [pstrLabel, colour] : {std::pair{&strSpeedLabel, kSpeed}, std::pair{&strAccuracy, kAccuracy}}) {
+  std::vector<std::pair<const std::string*, Color>> arrLines = {{&strSpeedLabel, kSpeed}};
+  if (bDrills) arrLines.emplace_back(&strDrill, kDrillSpeed);
+  arrLines.emplace_back(&strAccuracy, kAccuracy);
+  for (const auto& [pstrLabel, colour] : arrLines) {
     dc.FillRect({x, y + 6, x + 16, y + 8}, colour);
     dc.FillRect({x + 6, y + 5, x + 11, y + 10}, colour);
     x += 20;
     dc.TextOut(x, y, *pstrLabel, SmallFont(), colour);
     x += fonts.TextWidth(SmallFont(), *pstrLabel) + 14;
   }
-  return x;
+  if (nLeftOut <= 0) return x;
+  // On a narrow chart the note goes to the right edge of the axis labels' row.
+  const std::string strNote =
+      gbk::Text(u8"另有 ") + std::to_string(nLeftOut) + gbk::Text(u8" 次中途退出的练习未画出");
+  const int nWidth = fonts.TextWidth(SmallFont(), strNote);
+  const int xNote = x + nWidth <= rc.right ? x : rc.right - nWidth;
+  const int yNote = x + nWidth <= rc.right ? y : y + kHeadingHeight - 6;
+  dc.TextOut(std::max(rc.left, xNote), yNote, strNote, SmallFont(), kText);
+  // Nothing more goes on the row when the note took its end.
+  return xNote == x ? x + nWidth + 14 : rc.right;
 }
 
 std::string CProgressChart::LastTextLine(const std::vector<CHistoryRow>& arrHistory, int nWidth) {

@@ -2,8 +2,11 @@
 // The learner's progress over the last exercises: speed and accuracy of
 // each as two lines with a dot per exercise, speed on the left axis,
 // accuracy (0-100 %) on the right, the exercises numbered along the bottom
-// (1 the oldest shown), and a legend naming both lines; when the newest
-// exercise typed a learner's own text, the legend names it too.
+// (1 the oldest shown), and a legend naming both lines. Where characters
+// are not keys (Wubi), the key drills' speed in keys a minute is a line of
+// its own. The legend's line also says how many exercises left early are
+// not drawn; when the newest exercise typed a learner's own text, it names
+// that too.
 #include <string>
 #include <vector>
 
@@ -12,10 +15,13 @@
 
 class CProgressChart {
  public:
-  // strSpeedUnit: "个/分" or "字/分" (GBK).
-  explicit CProgressChart(std::string strSpeedUnit) : m_strSpeedUnit(std::move(strSpeedUnit)) {}
+  // strSpeedUnit: "个/分" or "字/分" (GBK); bDrillsApart: the key drills
+  // get a line of their own, in keys a minute.
+  explicit CProgressChart(std::string strSpeedUnit, bool bDrillsApart = false)
+      : m_strSpeedUnit(std::move(strSpeedUnit)), m_bDrillsApart(bDrillsApart) {}
 
-  void Paint(CPainter& dc, const Rect& rc, const std::vector<CHistoryRow>& arrHistory) const;
+  // nLeftOut: exercises left early that arrHistory does not hold.
+  void Paint(CPainter& dc, const Rect& rc, const std::vector<CHistoryRow>& arrHistory, int nLeftOut = 0) const;
   // Where the lines run inside rc.
   static Rect PlotRect(const Rect& rc);
   // The centre of the speed dot and of the accuracy dot of exercise i of arrHistory.
@@ -23,14 +29,18 @@ class CProgressChart {
   static Point AccuracyPoint(const Rect& rc, const std::vector<CHistoryRow>& arrHistory, std::size_t i);
 
  private:
-  // The legend's right end.
-  int DrawLegend(CPainter& dc, const Rect& rc) const;
+  // The legend's row; the x where it ends.
+  int DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, int nLeftOut) const;
   void DrawLastText(CPainter& dc, const Rect& rc, int x, const std::vector<CHistoryRow>& arrHistory) const;
+  bool IsDrillLine(const CHistoryRow& row) const { return m_bDrillsApart && row.IsKeyDrill(); }
 
  public:
   // The line naming the newest exercise's own text (GBK), cut to nWidth
   // pixels of the legend's font; empty when it typed none.
   static std::string LastTextLine(const std::vector<CHistoryRow>& arrHistory, int nWidth);
 
+ private:
+
   std::string m_strSpeedUnit;
+  bool m_bDrillsApart;
 };

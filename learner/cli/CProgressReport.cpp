@@ -75,6 +75,14 @@ std::string Utc(std::int64_t nSeconds) {
   return sz;
 }
 
+// A day as YYYY-MM-DD, as --date takes it.
+std::string IsoDate(std::int64_t nDay) {
+  const CCivilDate date = CivilOfDay(nDay);
+  char sz[64];
+  std::snprintf(sz, sizeof sz, "%04lld-%02d-%02d", static_cast<long long>(date.m_nYear), date.m_nMonth, date.m_nDay);
+  return sz;
+}
+
 bool ParseCourse(const std::string& str, int& nCourse) {
   if (str == "english") {
     nCourse = 1;
@@ -96,7 +104,8 @@ const char* CProgressReport::Usage() {
          "  chars    the Wubi mistake book: character, pinyin, code, full code, wrong, right\n"
          "  history  one line per exercise, oldest first\n"
          "  practice the text the analysis page's weak-spot practice starts on that day\n"
-         "           (default today); for Wubi first the characters due and in the book\n"
+         "           (default today) after its title line; for Wubi first the characters\n"
+         "           due and in the book, and the next day one is due when none is\n"
          "  --data DIR  the folder of the user files (default: where the tutor keeps them)\n"
          "  --course    english (default for keys and history) or wubi\n"
          "  --csv       RFC 4180 CSV with a header line instead of aligned text\n"
@@ -294,10 +303,25 @@ namespace {
 Row HistoryHeader(bool bCsv) {
   if (bCsv) {
     return {"ended_utc", "course", "lesson", "exercise", "article", "weak_spot", "duration_ms", "chars", "speed",
-            "accuracy", "backspaces", "text"};
+            "accuracy", "backspaces", "keystrokes", "choices", "ideal_code_length", "text"};
   }
   return {"ended (UTC)", "course", "lesson", "exercise", "article", "seconds", "chars", "speed", "accuracy",
-          "backspaces", "text"};
+          "backspaces", "keys/s", "code_len", "ideal", "choices", "text"};
+}
+
+// The typists' figures of practice through the input method: keys a
+// second, keys per character and the text's ideal, the choices; the other
+// exercises count no keys.
+void AddTypistsFigures(Row& fields, const CHistoryRow& row) {
+  if (row.m_nKeystrokes <= 0) {
+    fields.insert(fields.end(), {"-", "-", "-", "-"});
+    return;
+  }
+  const double dSeconds = static_cast<double>(row.m_nDurationMs) / 1000.0;
+  fields.push_back(dSeconds > 0 ? Fixed(row.m_nKeystrokes / dSeconds, 2) : "-");
+  fields.push_back(row.m_nChars > 0 ? Fixed(static_cast<double>(row.m_nKeystrokes) / row.m_nChars, 2) : "-");
+  fields.push_back(Fixed(row.m_nIdealLength100 / 100.0, 2));
+  fields.push_back(std::to_string(row.m_nChoices));
 }
 
 Row HistoryFields(const CHistoryRow& row, bool bCsv) {
@@ -313,13 +337,17 @@ Row HistoryFields(const CHistoryRow& row, bool bCsv) {
     return {Utc(row.m_nWhen), pszCourse, std::to_string(row.m_nLesson), std::to_string(row.m_nExercise), strArticle,
             row.m_bWeakSpot ? "1" : "0", std::to_string(row.m_nDurationMs), std::to_string(row.m_nChars),
             std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy), std::to_string(row.m_nBackspaces),
-            strText};
+            std::to_string(row.m_nKeystrokes), std::to_string(row.m_nChoices),
+            Fixed(row.m_nIdealLength100 / 100.0, 2), strText};
   }
   const std::string strLesson = row.m_bWeakSpot ? "weak" : row.m_nLesson == 0 ? "free" : std::to_string(row.m_nLesson);
-  return {Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
-          strArticle.empty() ? "-" : strArticle, Fixed(static_cast<double>(row.m_nDurationMs) / 1000.0, 1),
-          std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
-          std::to_string(row.m_nBackspaces), strText.empty() ? "-" : strText};
+  Row fields = {Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
+                strArticle.empty() ? "-" : strArticle, Fixed(static_cast<double>(row.m_nDurationMs) / 1000.0, 1),
+                std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
+                std::to_string(row.m_nBackspaces)};
+  AddTypistsFigures(fields, row);
+  fields.push_back(strText.empty() ? "-" : strText);
+  return fields;
 }
 
 }  // namespace
@@ -372,11 +400,14 @@ std::string CProgressReport::Practice(const CLearnerStore& store, const std::str
       CWeakPractice::Make(store, strUser, options.m_nCourse, options.m_nDay, nSeed, m_nLessonsDone);
   std::string strOut;
   if (options.m_nCourse != 1) {
-    strOut = "due: " + std::to_string(plan.m_nDue) + "\nin book: " + std::to_string(plan.m_nInBook) + "\n\n";
-  } else {
-    // The line the practice screen shows under the text.
-    strOut = gbk::ToUtf8(plan.m_strAim) + "\n\n";
+    strOut = "due: " + std::to_string(plan.m_nDue) + "\nin book: " + std::to_string(plan.m_nInBook) + "\n";
+    if (plan.m_nDue == 0 && plan.m_nNextDueDay != CWeakPracticePlan::kNoDay) {
+      strOut += "next due: " + IsoDate(plan.m_nNextDueDay) + "\n";
+    }
   }
+  // The title the practice screen shows under the text.
+  if (!plan.m_strTitle.empty()) strOut += gbk::ToUtf8(plan.m_strTitle) + "\n";
+  strOut += "\n";
   // The tutor's line ends are CR LF; a terminal's are LF.
   const std::string strText = gbk::ToUtf8(plan.m_strText);
   for (std::size_t i = 0; i < strText.size(); ++i) {

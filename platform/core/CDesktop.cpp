@@ -122,12 +122,13 @@ void CDesktop::Impl::ShowGatheredBox(const std::string& gbkText) {
 
 void CDesktop::SetQuestionBoxHandler(QuestionBoxHandler handler) { m_pImpl->m_questionBox = std::move(handler); }
 
-int CDesktop::AskOkCancel(const std::string& gbkText, const std::string& gbkCaption) {
+int CDesktop::AskOkCancel(const std::string& gbkText, const std::string& gbkCaption, const CQuestionAnswers& answers) {
   std::string utf8 = gbk::ToUtf8(gbkText);
   Trace("msgbox", utf8);
   if (m_pImpl->m_questionBox) {
     QuestionBoxHandler handler = m_pImpl->m_questionBox;
-    return handler(gbkText, gbkCaption.empty() ? m_pImpl->m_strTitle : gbkCaption) == kIdOk ? kIdOk : kIdCancel;
+    return handler(gbkText, gbkCaption.empty() ? m_pImpl->m_strTitle : gbkCaption, answers) == kIdOk ? kIdOk
+                                                                                                      : kIdCancel;
   }
   std::fprintf(stderr, "%s\n", utf8.c_str());
   return kIdCancel;

@@ -10,6 +10,12 @@
 #include "CBackend.h"
 #include "CWindow.h"
 
+// The words on a question's two buttons (GBK), such as "清除" and "取消".
+struct CQuestionAnswers {
+  std::string m_strOk = "OK";
+  std::string m_strCancel = "Cancel";
+};
+
 class CDesktop {
  public:
   explicit CDesktop(CBackend& backend);
@@ -58,10 +64,12 @@ class CDesktop {
   void ShowMessageBoxAfterPresent(const std::string& gbkText, const std::string& gbkItem);
   // A question with OK and Cancel, traced like a message box; kIdOk or
   // kIdCancel. Without a handler the question goes to standard error and
-  // the answer is Cancel.
-  using QuestionBoxHandler = std::function<int(const std::string& gbkText, const std::string& gbkCaption)>;
+  // the answer is Cancel. The buttons may carry words of the question's own.
+  using QuestionBoxHandler = std::function<int(const std::string& gbkText, const std::string& gbkCaption,
+                                               const CQuestionAnswers& answers)>;
   void SetQuestionBoxHandler(QuestionBoxHandler handler);
-  int AskOkCancel(const std::string& gbkText, const std::string& gbkCaption = {});
+  int AskOkCancel(const std::string& gbkText, const std::string& gbkCaption = {},
+                  const CQuestionAnswers& answers = CQuestionAnswers());
   // The base name of the executable.
   void SetApplicationTitle(const std::string& title);
   const std::string& GetApplicationTitle() const;

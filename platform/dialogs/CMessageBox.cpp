@@ -82,17 +82,18 @@ int UnitsY(int nPixels, const Size& base) { return (nPixels * 8 + base.cy - 1) /
 
 int ButtonsWidth(bool bOkCancel) { return bOkCancel ? 2 * kButtonWidth + kButtonGap : kButtonWidth; }
 
-DialogControlTemplate BoxButton(DialogControlKind kind, int nId, const char* pszText, const Size& base) {
+DialogControlTemplate BoxButton(DialogControlKind kind, int nId, const std::string& gbkText, const Size& base) {
   DialogControlTemplate button;
   button.m_kind = kind;
   button.m_nId = nId;
-  button.m_strText = pszText;
+  button.m_strText = gbkText;
   // Placed in pixels by OnInitDialog; the units only have to be close.
   button.m_rcUnits = {0, 0, UnitsX(kButtonWidth, base), UnitsY(kButtonHeight, base)};
   return button;
 }
 
-DialogTemplate BoxTemplate(const std::string& gbkText, const std::string& gbkCaption, bool bOkCancel) {
+DialogTemplate BoxTemplate(const std::string& gbkText, const std::string& gbkCaption, bool bOkCancel,
+                           const CQuestionAnswers& answers) {
   const Size base = dialogunits::BaseUnits(BoxFont());
   const std::vector<std::string> arrLines = BreakLines(gbkText, MaxTextWidth());
   int nTextWidth = 0;
@@ -111,15 +112,18 @@ DialogTemplate BoxTemplate(const std::string& gbkText, const std::string& gbkCap
   t.m_rcUnits = {0, 0, UnitsX(nWidth, base), UnitsY(nHeight, base)};
   t.m_fontFace = FontFace::kSong;
   t.m_nFontPoints = kFontPoints;
-  t.m_arrControls.push_back(BoxButton(DialogControlKind::kDefPushButton, kIdOk, "OK", base));
-  if (bOkCancel) t.m_arrControls.push_back(BoxButton(DialogControlKind::kPushButton, kIdCancel, "Cancel", base));
+  t.m_arrControls.push_back(BoxButton(DialogControlKind::kDefPushButton, kIdOk, answers.m_strOk, base));
+  if (bOkCancel) {
+    t.m_arrControls.push_back(BoxButton(DialogControlKind::kPushButton, kIdCancel, answers.m_strCancel, base));
+  }
   return t;
 }
 
 }  // namespace
 
-CMessageBox::CMessageBox(const std::string& gbkText, const std::string& gbkCaption, bool bOkCancel)
-    : CDialogWindow(BoxTemplate(gbkText, CaptionOrTitle(gbkCaption), bOkCancel)), m_strText(gbkText),
+CMessageBox::CMessageBox(const std::string& gbkText, const std::string& gbkCaption, bool bOkCancel,
+                         const CQuestionAnswers& answers)
+    : CDialogWindow(BoxTemplate(gbkText, CaptionOrTitle(gbkCaption), bOkCancel, answers)), m_strText(gbkText),
       m_bOkCancel(bOkCancel) {}
 
 int CMessageBox::Show(const std::string& gbkText, const std::string& gbkCaption) {
@@ -128,8 +132,8 @@ int CMessageBox::Show(const std::string& gbkText, const std::string& gbkCaption)
   return kIdOk;
 }
 
-int CMessageBox::Ask(const std::string& gbkText, const std::string& gbkCaption) {
-  CMessageBox box(gbkText, gbkCaption, true);
+int CMessageBox::Ask(const std::string& gbkText, const std::string& gbkCaption, const CQuestionAnswers& answers) {
+  CMessageBox box(gbkText, gbkCaption, true, answers);
   // A box that could not be shown (no desktop) answers Cancel: nothing is
   // done that was not agreed to.
   return box.DoModal() == kIdOk ? kIdOk : kIdCancel;
@@ -168,6 +172,8 @@ void CMessageBox::OnPaint(CPainter& dc) {
 void InstallMessageBoxes(CDesktop& desktop) {
   desktop.SetMessageBoxHandler(
       [](const std::string& gbkText, const std::string& gbkCaption) { CMessageBox::Show(gbkText, gbkCaption); });
-  desktop.SetQuestionBoxHandler(
-      [](const std::string& gbkText, const std::string& gbkCaption) { return CMessageBox::Ask(gbkText, gbkCaption); });
+  desktop.SetQuestionBoxHandler([](const std::string& gbkText, const std::string& gbkCaption,
+                                   const CQuestionAnswers& answers) {
+    return CMessageBox::Ask(gbkText, gbkCaption, answers);
+  });
 }

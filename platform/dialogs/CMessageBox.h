@@ -14,15 +14,17 @@
 class CMessageBox : public CDialogWindow {
  public:
   // Both texts GBK; an empty caption shows the application's title.
-  // bOkCancel adds the Cancel button.
-  CMessageBox(const std::string& gbkText, const std::string& gbkCaption, bool bOkCancel = false);
+  // bOkCancel adds the Cancel button; answers names the two buttons.
+  CMessageBox(const std::string& gbkText, const std::string& gbkCaption, bool bOkCancel = false,
+              const CQuestionAnswers& answers = CQuestionAnswers());
 
   // Runs a box modally; returns kIdOk. Program code goes through
   // CDesktop::ShowMessageBox, which also writes the box to the trace.
   static int Show(const std::string& gbkText, const std::string& gbkCaption = {});
   // The OK and Cancel box; kIdOk or kIdCancel. Program code goes through
   // CDesktop::AskOkCancel.
-  static int Ask(const std::string& gbkText, const std::string& gbkCaption = {});
+  static int Ask(const std::string& gbkText, const std::string& gbkCaption = {},
+                 const CQuestionAnswers& answers = CQuestionAnswers());
 
   const std::string& GetText() const { return m_strText; }
   // The text as shown, one entry per line (wrapped lines included).

@@ -7,6 +7,7 @@
 struct PrivateGlyph {
   char32_t m_code = 0;
   const char* m_arrRows[16] = {};  // 16 rows of 16 characters
+  const char8_t* m_szName = nullptr;  // UTF-8, for text outside the program: "龶", "革字底"
 };
 
 // The table itself lives in PrivateGlyphsData.cpp.

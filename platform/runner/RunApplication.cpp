@@ -242,12 +242,6 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
   filesystem_paths::SetLocations(locations);
   app.SetFileLocations(locations);
 
-  std::unique_ptr<CScriptDriver> pDriver;
-  if (!o.m_strScript.empty()) {
-    pDriver = std::make_unique<CScriptDriver>();
-    if (!pDriver->LoadFile(o.m_strScript)) return 2;
-  }
-
   if (!o.m_bHeadless) OfferComposeCache(locations);
   // The fonts are looked for (fontconfig's start is slow) and the first
   // screen is prepared while the window system opens the window; nothing
@@ -257,15 +251,8 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     fonts = CheckFonts();
     if (fonts.m_bAnyFace) app.PrepareFirstScreen();
   });
-
   std::unique_ptr<CBackend> pBackend;
-  CHeadlessBackend* pHeadless = nullptr;
-  if (o.m_bHeadless) {
-    auto p = std::make_unique<CHeadlessBackend>(o.m_screen, std::move(pDriver));
-    pHeadless = p.get();
-    pHeadless->SetWallClock(o.m_nWallClock);
-    pBackend = std::move(p);
-  } else {
+  if (!o.m_bHeadless) {
     RealBackendOptions real;
     real.m_window = o.m_window;
     real.m_nScale = o.m_nScale;
@@ -273,12 +260,27 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     pBackend = CreateRealBackend(real, strProblem);
   }
   prepare.join();
+  // The refusals in their order: no font, then a script that cannot be read
+  // or a window that cannot be opened.
   if (!fonts.m_bAnyFace) {
     pBackend.reset();
     return Refuse(o, strProgram, FontRefusal(fonts));
   }
   for (const std::string& str : fonts.m_arrProblems) std::fprintf(stderr, "%s\n", str.c_str());
-  if (!pBackend) return Refuse(o, strProgram, strProblem);
+  CHeadlessBackend* pHeadless = nullptr;
+  if (o.m_bHeadless) {
+    std::unique_ptr<CScriptDriver> pDriver;
+    if (!o.m_strScript.empty()) {
+      pDriver = std::make_unique<CScriptDriver>();
+      if (!pDriver->LoadFile(o.m_strScript)) return 2;
+    }
+    auto p = std::make_unique<CHeadlessBackend>(o.m_screen, std::move(pDriver));
+    pHeadless = p.get();
+    pHeadless->SetWallClock(o.m_nWallClock);
+    pBackend = std::move(p);
+  } else if (!pBackend) {
+    return Refuse(o, strProgram, strProblem);
+  }
 
   int nExit = 0;
   {

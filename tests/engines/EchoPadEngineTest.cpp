@@ -41,13 +41,13 @@ TEST(EchoPadEngine, WrapAppendsTheCharacterAndALineBreakInOneKey) {
   EchoAll(pad, "aaaaaaa");
   EXPECT_EQ(pad.GetCaretX(), 80);
   const CEchoEffects fx = pad.Echo('b');
-  EXPECT_EQ(pad.GetText(), "aaaaaaab\r");
+  EXPECT_EQ(pad.GetText(), "aaaaaaab\n");
   EXPECT_EQ(pad.GetCaretX(), 10);
   EXPECT_EQ(pad.GetCaretY(), 40);
   EXPECT_EQ(fx.m_arrOps[1].m_ch, 'b');
   EXPECT_EQ(fx.m_arrOps[1].m_nX, 80);
   pad.Echo('c');
-  EXPECT_EQ(pad.GetText(), "aaaaaaab\rc");
+  EXPECT_EQ(pad.GetText(), "aaaaaaab\nc");
   EXPECT_EQ(pad.GetCaretX(), 20);
 }
 
@@ -70,31 +70,51 @@ TEST(EchoPadEngine, WrapOnTheLastLineScrollsInsteadOfDrawing) {
   EchoAll(pad, "a\rb\raaaaaaa");
   const CEchoEffects fx = pad.Echo('z');
   EXPECT_TRUE(HasOp(fx, CEchoOp::Kind::kRedrawText));
-  EXPECT_EQ(pad.GetText(), "b\raaaaaaaz\r");
+  EXPECT_EQ(pad.GetText(), "b\raaaaaaaz\n");
   EXPECT_EQ(pad.GetCaretY(), 70);
 }
 
-TEST(EchoPadEngine, BackspaceRemovesWithinALineOnly) {
+TEST(EchoPadEngine, BackspaceNeverJoinsALineTheLearnerEnded) {
   struct Case {
     const char* m_szName;
     std::string m_strBefore;
     std::string m_strAfter;
+    int m_nCaretX;
+    int m_nCaretY;
   } cases[] = {
-      {"empty pad", "", ""},
-      {"after Enter", "ab\r", "ab\r"},
-      {"after a wrap", "aaaaaaab", "aaaaaaab\r"},
-      {"within a line", "ab", "a"},
+      {"empty pad", "", "", 10, 10},
+      {"after Enter", "ab\r", "ab\r", 10, 40},
+      {"within a line", "ab", "a", 20, 10},
+      // The pad's own wrap is no line end of the learner's: the Backspace
+      // takes the character before it, as the typing line does.
+      {"after the pad's wrap", "aaaaaaab", "aaaaaaa", 80, 10},
+      {"after a wrap and one more", "aaaaaaabc", "aaaaaaab\n", 10, 40},
+      {"after a wrap on the second line", "x\raaaaaaab", "x\raaaaaaa", 80, 40},
   };
   for (const auto& c : cases) {
     CEchoPadEngine pad = MakePad();
     EchoAll(pad, c.m_strBefore);
-    const int xBefore = pad.GetCaretX();
+    const std::size_t nBefore = pad.GetText().size();
     const CEchoEffects fx = pad.Echo('\b');
     EXPECT_EQ(pad.GetText(), c.m_strAfter) << c.m_szName;
-    const bool bRemoved = c.m_strAfter.size() < c.m_strBefore.size();
+    const bool bRemoved = pad.GetText().size() < nBefore;
     EXPECT_EQ(fx.m_nOps, bRemoved ? 4 : 2) << c.m_szName;
-    EXPECT_EQ(pad.GetCaretX(), bRemoved ? xBefore - 10 : xBefore) << c.m_szName;
+    EXPECT_EQ(pad.GetCaretX(), c.m_nCaretX) << c.m_szName;
+    EXPECT_EQ(pad.GetCaretY(), c.m_nCaretY) << c.m_szName;
   }
+}
+
+TEST(EchoPadEngine, BackspaceOverAWrapErasesOnTheLineAbove) {
+  CEchoPadEngine pad = MakePad();
+  EchoAll(pad, "aaaaaaab");
+  const CEchoEffects fx = pad.Echo('\b');
+  EXPECT_EQ(fx.m_arrOps[0].m_nY, 40);  // the caret left the new line's start
+  EXPECT_EQ(fx.m_arrOps[1].m_ch, 'b');
+  EXPECT_EQ(fx.m_arrOps[1].m_nY, 10);
+  EXPECT_EQ(fx.m_arrOps[2].m_rc, (Rect{80, 10, 92, 40}));
+  EXPECT_EQ(fx.m_arrOps[3].m_nX, 80);
+  pad.Echo('c');
+  EXPECT_EQ(pad.GetText(), "aaaaaaac\n");
 }
 
 TEST(EchoPadEngine, BackspaceErasesTheCell) {

@@ -34,10 +34,44 @@ TEST(TextWrap, ASixHundredPixelViewHolds24ChineseOr23AsciiCharactersALine) {
   // Mixed: each character is one cell, the limit follows the one just added.
   // 22 letters (550, not over 550) then a Chinese character (575, not over 575)
   // then one more letter (600 > 550).
-  lines = textwrap::WrapCells(std::string(22, 'a') + strHan + "b" + "c", 600);
+  lines = textwrap::WrapCells(std::string(22, 'a') + strHan + strHan + "b", 600);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], std::string(22, 'a') + strHan + "b");
-  EXPECT_EQ(lines[1], "c ");
+  EXPECT_EQ(lines[0], std::string(22, 'a') + strHan + strHan);
+  EXPECT_EQ(lines[1], "b ");
+}
+
+TEST(TextWrap, LatinWordsAreNeverCutAndNoLineStartsWithAClosingMark) {
+  const std::string strHan = gbk::Text(u8"字");
+  const std::string str22 = Repeat(strHan, 22);  // 550 of the 575 a Chinese line may take
+  struct Case {
+    const char* m_pszWhat;
+    std::string m_strText;
+    Lines m_arrLines;
+  };
+  const Case arrCases[] = {
+      {"a word that does not fit starts the next line", str22 + gbk::Text(u8"左Shift键"),
+       {str22 + gbk::Text(u8"左"), gbk::Text(u8"Shift键 ")}},
+      {"a word whose last letter alone goes past the limit stays", Repeat(strHan, 18) + "Shift",
+       {Repeat(strHan, 18) + "Shift", " "}},
+      {"blanks end a word without taking a cell", Repeat(strHan, 19) + "Ctrl + C",
+       {Repeat(strHan, 19) + "Ctrl", "+C "}},
+      {"a word wider than a line is cut where the line is full", strHan + std::string(30, 'x'),
+       {strHan, std::string(23, 'x'), std::string(7, 'x') + " "}},
+      {"a full stop after a full line takes the last character down", Repeat(strHan, 24) + gbk::Text(u8"。好"),
+       {Repeat(strHan, 23), strHan + gbk::Text(u8"。好 ")}},
+      {"so does a comma after a word", Repeat(strHan, 20) + "Enter" + gbk::Text(u8"，按"),
+       {Repeat(strHan, 20), gbk::Text(u8"Enter，按 ")}},
+      {"and a closing quote or bracket", Repeat(strHan, 24) + gbk::Text(u8"”）"),
+       {Repeat(strHan, 23), strHan + gbk::Text(u8"”）") + " "}},
+      {"an ASCII comma opens no line either", Repeat(strHan, 24) + ", a",
+       {Repeat(strHan, 23), strHan + ",a "}},
+      {"an opening mark may start a line", Repeat(strHan, 24) + gbk::Text(u8"“好"),
+       {Repeat(strHan, 24), gbk::Text(u8"“好 ")}},
+  };
+  for (const Case& c : arrCases) {
+    const Lines lines = textwrap::WrapCells(c.m_strText, 600);
+    EXPECT_EQ(lines, c.m_arrLines) << c.m_pszWhat;
+  }
 }
 
 TEST(TextWrap, BlanksAndLineEnds) {

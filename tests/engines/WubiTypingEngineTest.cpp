@@ -7,6 +7,7 @@
 #include "engines/CWubiCodeTable.h"
 #include "engines/CWubiTypingEngine.h"
 #include "platform/gfx/CGbk.h"
+#include "SmallImeTable.h"
 
 namespace {
 
@@ -262,6 +263,74 @@ TEST(WubiTypingEngine, ThePageEndKeyTurnsThePageUnjudgedAndTheHintShowsTheNewFir
   EXPECT_EQ(engine.GetTypedCount(), 10u);
 }
 
+TEST(WubiTypingEngine, AProgramsTextEndsWhenItsLastShownCharacterIsTyped) {
+  for (bool bOn : {false, true}) {
+    CWubiTypingEngine engine = MakeEngine(u8"的是是");  // 的 是 shown, the last 是 the cell after them
+    engine.SetEndsOnLastShown(bOn);
+    EXPECT_FALSE(engine.TypeKey('r').m_bTextDone) << bOn;
+    const CWubiKeyEffects fx = engine.TypeKey('j');
+    EXPECT_EQ(fx.m_bTextDone, bOn);
+    EXPECT_FALSE(fx.m_bHint) << bOn;
+    EXPECT_EQ(engine.GetTypedCount(), 2u) << bOn;
+    EXPECT_TRUE(engine.TypeKey('j').m_bTextDone) << bOn;
+    EXPECT_EQ(engine.GetTypedCount(), 2u) << bOn;
+  }
+  // Only on the last page: a page that is full turns on the key after it.
+  CWubiTypingEngine engine = MakeEngine(u8"的是的是的是的是中国人");
+  engine.SetEndsOnLastShown(true);
+  TypeAll(engine, "rjrjqrjr");
+  EXPECT_FALSE(engine.TypeKey('j').m_bTextDone);  // the first page's last character
+  EXPECT_FALSE(engine.IsLastPage());
+}
+
+TEST(WubiTypingEngine, AKeyGuidedPracticeRefusesSpoilsTheCharacterItCameIn) {
+  struct CCharSeen : IPracticeObserver {
+    std::vector<std::pair<std::string, bool>> m_arrChars;
+    std::string m_strLetters;
+    void OnKeyJudged(int, int, bool, std::int64_t) override {}
+    void OnCharJudged(std::string_view strChar, std::string_view, std::string_view strTyped, bool bRight,
+                      std::int64_t) override {
+      m_arrChars.emplace_back(std::string(strChar), bRight);
+      m_strLetters += std::string(strTyped) + "|";
+    }
+    void OnBackspace(std::int64_t) override {}
+  } seen;
+  CWubiTypingEngine engine = MakeEngine(u8"我的是中");
+  engine.SetObserver(&seen);
+  TypeAll(engine, "tr");
+  const CWubiKeyEffects fx = engine.RefuseKey('x');
+  ASSERT_EQ(fx.m_nCells, 1);
+  EXPECT_EQ(fx.m_arrCells[0].m_ink, WubiInk::kWrong);
+  EXPECT_FALSE(fx.m_bPlayError);  // the session sounds it
+  EXPECT_EQ(engine.GetExpectedKey(), 'n');  // the caret waits for the right letter
+  EXPECT_EQ(engine.GetTypedLetters(), "trx");
+  EXPECT_TRUE(engine.IsTypedLetterWrong(2));
+  TypeAll(engine, "nt");
+  // A one-letter code too, refused before its key.
+  engine.RefuseKey('q');
+  TypeAll(engine, "rj");
+  ASSERT_EQ(seen.m_arrChars.size(), 3u);
+  EXPECT_FALSE(seen.m_arrChars[0].second);
+  EXPECT_FALSE(seen.m_arrChars[1].second);
+  EXPECT_TRUE(seen.m_arrChars[2].second);
+  EXPECT_EQ(seen.m_strLetters, "trxnt|qr|j|");
+  EXPECT_EQ(engine.GetTypedCount(), 3u);
+  EXPECT_EQ(engine.GetCorrectCount(), 1u);
+  EXPECT_EQ(engine.GetMarks().substr(0, 3), std::string({CWubiTypingEngine::kMarkWrong, CWubiTypingEngine::kMarkWrong,
+                                                         CWubiTypingEngine::kMarkRight}));
+}
+
+TEST(WubiTypingEngine, ARefusedKeyAtALineBreakSpoilsNothing) {
+  CWubiTypingEngine engine = MakeEngine(u8"我的是中国人");  // a line of four, then a break
+  TypeAll(engine, "trntrjkhk");
+  ASSERT_EQ(engine.GetExpectedKey(), 13);
+  const CWubiKeyEffects fx = engine.RefuseKey('x');
+  EXPECT_EQ(fx.m_nCells, 0);
+  EXPECT_TRUE(engine.GetTypedLetters().empty());
+  TypeAll(engine, "\rl");
+  EXPECT_EQ(engine.GetCorrectCount(), 5u);
+}
+
 TEST(WubiTypingEngine, EmptyCodeIsPassedWithoutJudging) {
   CWubiTypingEngine engine = MakeEngine(u8"空的是");
   const CWubiKeyEffects fx = engine.TypeKey('x');
@@ -330,6 +399,46 @@ TEST(WubiTypingEngine, TheLettersTypedSoFarAreRedrawnOnlyWhenTheyChange) {
 }
 
 }  // namespace
+
+// 词组练习: with the input method's table a word between spaces is one unit,
+// typed by its phrase code and taken back whole; a run the table does not
+// know as a word is typed character by character.
+TEST(WubiTypingEngine, WordsAreUnitsTypedByTheirPhraseCodes) {
+  CWubiTypingEngine engine;
+  engine.SetLayout({0, 0, 200, 140}, 20);
+  engine.SetCodeTable(TestTable());
+  engine.SetWordTable(&SmallImeTable());
+  engine.SetText(G(u8"中国 我的 是人"));
+  EXPECT_EQ(engine.GetPage(), G(u8"中国我的是"));
+  EXPECT_EQ(engine.GetCodes(), (std::vector<std::string>{"khlg", "trnt", "r", "j", "w"}));
+  EXPECT_EQ(engine.GetCells()[1], (Point{60, 40})) << "the word takes two cells";
+  EXPECT_EQ(engine.GetUnitBytes(0), 4u);
+  const CWubiKeyEffects fx = TypeAll(engine, "khlg");
+  EXPECT_EQ(engine.GetTypedCount(), 1u);
+  EXPECT_EQ(engine.GetCorrectCount(), 1u);
+  ASSERT_EQ(fx.m_nCells, 1);
+  EXPECT_EQ(fx.m_arrCells[0].m_nBytes, 4u);
+  EXPECT_EQ(engine.GetCaretX(), 60);
+  TypeAll(engine, "trnt\b\b");
+  EXPECT_EQ(engine.GetCaretX(), 20);
+  EXPECT_EQ(engine.GetTypedCount(), 0u);
+  EXPECT_EQ(engine.GetBackspaceCount(), 1);
+}
+
+TEST(WubiTypingEngine, TheHintNamesThePlaceOfWhatIsNotFirstAtItsCode) {
+  CWubiTypingEngine engine;
+  engine.SetLayout({0, 0, 200, 140}, 20);
+  engine.SetCodeTable(G(u8"寸fghy\r\n雨fghy\r\n") + TestTable());
+  engine.SetRankTable(G(u8"寸\t2\n"));
+  engine.SetWordTable(&SmallImeTable());
+  engine.SetText(G(u8"寸雨 跨国 中国 我"));
+  EXPECT_EQ(engine.HintRankFor(0), 2);
+  EXPECT_EQ(engine.HintRankFor(1), 0);
+  EXPECT_EQ(engine.HintRankFor(2), 2) << "跨国 is second at khlg";
+  EXPECT_EQ(engine.HintRankFor(3), 0);
+  engine.SetCodeHint(false);
+  EXPECT_EQ(engine.HintRankFor(0), 0);
+}
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "learner/CExerciseRecorder.h"
 #include "learner/CLearnerStore.h"
 #include "platform/core/CFileSystem.h"
+#include "platform/gfx/CGbk.h"
 
 namespace {
 
@@ -272,8 +273,9 @@ TEST_F(LearnerProgram, TheTypedNameAndItsUserKeyReachOneHistory) {
   sqlite3* pDb = nullptr;
   ASSERT_EQ(sqlite3_open((m_dir / "progress.db").c_str(), &pDb), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(pDb,
-                         "ALTER TABLE history DROP COLUMN text; DROP TABLE maintenance; PRAGMA application_id = 0;"
-                         " PRAGMA user_version = 2",
+                         "DROP TABLE maintenance; ALTER TABLE history DROP COLUMN keystrokes;"
+                         " ALTER TABLE history DROP COLUMN choices; ALTER TABLE history DROP COLUMN ideal_length;"
+                         " ALTER TABLE history DROP COLUMN text; PRAGMA application_id = 0; PRAGMA user_version = 2",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(pDb);
@@ -461,6 +463,40 @@ TEST_F(LearnerProgram, DrillAndGuidedPracticeLeftHalfwayAreCountedFromTheirKeys)
     EXPECT_EQ(arrKeys[n].m_chTypedInstead, arrKeys[n].m_chKey == 'd' ? 'f' : 'q') << n;
   }
   EXPECT_EQ(arrKeys[2].m_nErrors + arrKeys[3].m_nErrors, 0);
+}
+
+// Wubi lesson 7: the drill starts "g f d s a" (the spaces typed too), guided
+// practice 一(g) 地(f).
+// The drill is counted in keys, as it types no characters; a wrong key in
+// guided practice never reaches the line but still makes its character
+// mistyped, in the figures and in the mistake book.
+TEST_F(LearnerProgram, AWubiDrillCountsKeysAndGuidedPracticeCountsAWrongKeyAgainstItsCharacter) {
+  WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
+  WriteRecord("Li.kxwb", [](CUserSettings& r) {
+    r.m_nPageType = 2;
+    r.m_nLesson = 7;
+    r.m_nExercise = 1;
+  });
+  ASSERT_EQ(Run("click 675 45\nwait 600\ntype hg f d s\nwait 1000\nclick 919 640\nwait 600\ntype xgf\nwait 500\n"
+                "click 435 45\nwait 600\n"),
+            0);
+  const std::vector<CHistoryRow> arrRows = History("Li", 0);
+  ASSERT_EQ(arrRows.size(), 2u);
+  EXPECT_TRUE(arrRows[0].IsKeyDrill());
+  EXPECT_EQ(arrRows[0].m_nChars, 8);
+  EXPECT_EQ(arrRows[0].m_nAccuracy, 87);
+  EXPECT_GT(arrRows[0].m_nSpeed, 0);
+  EXPECT_EQ(arrRows[1].m_nExercise, 2);
+  EXPECT_EQ(arrRows[1].m_nChars, 2);
+  EXPECT_EQ(arrRows[1].m_nAccuracy, 50);
+  CLearnerStore store;
+  ASSERT_TRUE(store.OpenForReading((m_dir / "progress.db").string(), nullptr));
+  const std::vector<CCharStat> arrChars = store.GetCharStats("Li");
+  ASSERT_EQ(arrChars.size(), 2u);
+  EXPECT_EQ(arrChars[0].m_strChar, gbk::Text("一"));
+  EXPECT_EQ(arrChars[0].m_nErrors, 1);
+  EXPECT_EQ(arrChars[1].m_nErrors, 0);
+  EXPECT_EQ(store.GetReviewCards("Li").size(), 1u);
 }
 
 TEST_F(LearnerProgram, TheGameIsNotCounted) {

@@ -8,6 +8,8 @@
 
 #include "HeadlessDesktop.h"
 #include "pages/CLessonList.h"
+#include "platform/gfx/CFontEngine.h"
+#include "platform/gfx/CGbk.h"
 
 namespace {
 
@@ -170,3 +172,23 @@ TEST(LessonList, TheHighlightLeavesNoTraceWhenItMoves) {
 }
 
 }  // namespace
+
+TEST(LessonList, EveryLessonsTextFitsInsideTheListsEdge) {
+  // The lesson pages' texts: the two-digit lessons are the widest.
+  CHeadlessDesktop desk("");
+  CHost host;
+  host.CreatePopup({0, 0, 1024, 768}, nullptr);
+  for (int i = 1; i <= 20; ++i) host.m_list.AddString("x");
+  host.m_list.Create(&host, 134, {kListLeft, kListTop, 125, 518}, 133);
+  desk.Run(host);
+  const Rect rcClient = host.m_list.GetClientRect();
+  for (const char8_t* pszCourse : {u8"指法练习", u8"五笔练习"}) {
+    for (int n = 1; n <= 20; ++n) {
+      const std::string strItem = gbk::Text(pszCourse) + std::to_string(n) + ":";
+      const Rect rcText = host.m_list.TextRect(n - 1);
+      EXPECT_LE(CFontEngine::Instance().TextWidth(CLessonList::ItemFont(), strItem), rcText.Width())
+          << gbk::ToUtf8(strItem);
+      EXPECT_LE(rcText.right, rcClient.right - 8);
+    }
+  }
+}

@@ -40,19 +40,25 @@ const std::string kToWubi = "click 675 45\nwait 600\n";
 const std::string kToFreePractice = "click 315 45\nwait 600\n";
 const std::string kCtrlV = "down CONTROL\nkey V\nup CONTROL\nwait 600\n";
 
-// The own-text panel on a screen, and a click at the middle of a part of it.
-Rect Panel(Size screen) {
-  return CFreePracticeMenu::OwnTextsRect(screen.cx, screen.cy - 70).Offset(kPageOrigin.x, kPageOrigin.y);
-}
-Size PanelSize(Size screen) { return {Panel(screen).Width(), Panel(screen).Height()}; }
-std::string ClickIn(Size screen, const Rect& rcInPanel) {
-  const Rect rc = Panel(screen);
-  return "click " + std::to_string(rc.left + (rcInPanel.left + rcInPanel.right) / 2) + " " +
-         std::to_string(rc.top + (rcInPanel.top + rcInPanel.bottom) / 2) + "\nwait 600\n";
-}
-std::string ClickPaste(Size screen) { return ClickIn(screen, COwnTextList::PasteRectIn(PanelSize(screen))); }
-std::string ClickDelete(Size screen) { return ClickIn(screen, COwnTextList::DeleteRectIn(PanelSize(screen))); }
-std::string ClickText(Size screen, int nRow) { return ClickIn(screen, COwnTextList::ItemRectIn(PanelSize(screen), nRow)); }
+// The own-text panel of a course's page on a screen, and a click at the
+// middle of a part of it.
+struct CPanel {
+  Size m_screen;
+  bool m_bEnglish;
+  Rect OnScreen() const {
+    return CFreePracticeMenu::OwnTextsRect(m_bEnglish, m_screen.cx, m_screen.cy - 70).Offset(kPageOrigin.x, kPageOrigin.y);
+  }
+  Size ClientSize() const { return {OnScreen().Width(), OnScreen().Height()}; }
+  std::string ClickIn(const Rect& rcInPanel) const {
+    const Rect rc = OnScreen();
+    return "click " + std::to_string(rc.left + (rcInPanel.left + rcInPanel.right) / 2) + " " +
+           std::to_string(rc.top + (rcInPanel.top + rcInPanel.bottom) / 2) + "\nwait 600\n";
+  }
+  std::string Paste() const { return ClickIn(COwnTextList::PasteRectIn(ClientSize())); }
+  std::string Delete() const { return ClickIn(COwnTextList::DeleteRectIn(ClientSize())); }
+  std::string Text(int nRow) const { return ClickIn(COwnTextList::ItemRectIn(ClientSize(), nRow)); }
+  std::string Button() const { return ClickIn({0, 0, ClientSize().cx, ClientSize().cy}); }
+};
 
 // The script's clipboard command for a UTF-8 text.
 std::string Clipboard(const std::string& strUtf8) {
@@ -70,10 +76,10 @@ std::string Clipboard(const std::string& strUtf8) {
 }
 
 // 從 is traditional and has no code, ★ has none; the rest is common, coded
-// and long enough for two pages of the 41-pixel cells of an 800 x 600 screen.
+// and long enough for two pages of the 41-pixel cells of a 1024 x 768 screen.
 std::string ChineseText() {
   std::string str = "小草從地里探出头来★，河水也唱起了歌。\n";
-  for (int i = 0; i < 6; ++i) str += "春天来了，燕子从南方飞回来了，田野里的花都开了。\n";
+  for (int i = 0; i < 12; ++i) str += "春天来了，燕子从南方飞回来了，田野里的花都开了。\n";
   return str;
 }
 
@@ -98,10 +104,10 @@ class OwnTextsProgram : public CProgramRun {
     return arr;
   }
   // The keys that type the first page of a Wubi text right and turn it, as
-  // the skill-practice line of an 800 x 600 screen lays it out.
+  // the skill-practice line of a 1024 x 768 screen lays it out.
   static std::string FirstPageKeys(const std::string& strUtf8) {
     filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
-    const Rect rcLine = CPracticeSession::ChildRect(CPracticeSession::Child::kTypingLine, 4, 800, 600);
+    const Rect rcLine = CPracticeSession::ChildRect(CPracticeSession::Child::kTypingLine, 4, 1024, 768);
     CWubiTypingEngine engine;
     engine.SetLayout({0, 0, rcLine.Width(), rcLine.Height()}, kWubiFont);
     engine.SetCodeTable(content::ReadContentText(".\\wb\\wb.kxt"));
@@ -127,7 +133,7 @@ class OwnTextsProgram : public CProgramRun {
 };
 
 TEST_F(OwnTextsProgram, APastedChineseTextIsMadeSimplifiedPractisedNamedAndReopenedAtItsPage) {
-  constexpr Size kScreen{800, 600};
+  const CPanel kPanel{{1024, 768}, false};
   WriteRecord("Li.kxwb", [](CUserSettings& record) {
     record.m_nPageType = 6;
     record.m_nTypingFontSize = kWubiFont;
@@ -142,11 +148,11 @@ TEST_F(OwnTextsProgram, APastedChineseTextIsMadeSimplifiedPractisedNamedAndReope
   ASSERT_NE(strKept.find("小草从地里探出头来★"), std::string::npos) << strKept;
   const std::string strKeys = FirstPageKeys(strKept);
 
-  ASSERT_EQ(Run(kToWubi + Clipboard(ChineseText()) + ClickPaste(kScreen) + "shot title.bmp\n" +
+  ASSERT_EQ(Run(kToWubi + Clipboard(ChineseText()) + kPanel.Paste() + "shot title.bmp\n" +
                     // The title offered, then OK to the report: make it simplified.
                     "key RETURN\nwait 600\nkey RETURN\nwait 600\nshot first.bmp\ntype " + strKeys +
                     "\nwait 100\nshot second.bmp\nkey ESCAPE\nwait 600\n",
-                "800x600"),
+                "1024x768"),
             0)
       << ReadFile("output.txt");
   const std::vector<std::string> arrBoxes = Trace("msgbox");
@@ -170,13 +176,13 @@ TEST_F(OwnTextsProgram, APastedChineseTextIsMadeSimplifiedPractisedNamedAndReope
   EXPECT_NE(ReadFile("out.txt").find("小草從地里探出头来"), std::string::npos) << ReadFile("out.txt");
 
   // After a restart the text is listed, opens at the page reached, and is reported no more.
-  ASSERT_EQ(Run(kToWubi + kToFreePractice + ClickText(kScreen, 0) + "shot reopened.bmp\n", "800x600"), 0);
+  ASSERT_EQ(Run(kToWubi + kToFreePractice + kPanel.Text(0) + "shot reopened.bmp\n", "1024x768"), 0);
   EXPECT_TRUE(Trace("msgbox").empty());
   const CPixelImage first = ShotOrFail("first.bmp");
   const CPixelImage second = ShotOrFail("second.bmp");
   const CPixelImage reopened = ShotOrFail("reopened.bmp");
   // The first line of characters, under the code hint and above the caret.
-  const Rect rcLine = CPracticeSession::ChildRect(CPracticeSession::Child::kTypingLine, 4, 800, 600);
+  const Rect rcLine = CPracticeSession::ChildRect(CPracticeSession::Child::kTypingLine, 4, 1024, 768);
   const Rect rcFirstRow = Rect{rcLine.left + 20, rcLine.top + 43, rcLine.right - kWubiFont, rcLine.top + 79}.Offset(
       kPageOrigin.x, kPageOrigin.y);
   EXPECT_GT(Differ(first, second, rcFirstRow), 500) << "the page turned";
@@ -184,7 +190,7 @@ TEST_F(OwnTextsProgram, APastedChineseTextIsMadeSimplifiedPractisedNamedAndReope
 }
 
 TEST_F(OwnTextsProgram, AnImportedEnglishTextIsPractisedAndDeletedWithItsHistoryKept) {
-  constexpr Size kScreen{1024, 768};
+  const CPanel kPanel{{1024, 768}, true};
   WriteRecord("Li.kxen", [](CUserSettings& record) { record.m_nPageType = 6; });
   WriteFile("news.txt", "\xEF\xBB\xBF\xE2\x80\x9CGood morning,\xE2\x80\x9D said the baker, and opened the door.\r\n");
   ASSERT_EQ(Shell("'" + std::string(DACTYRA_PROGRAM) + "' --import news.txt"), 0) << ReadFile("out.txt");
@@ -196,8 +202,8 @@ TEST_F(OwnTextsProgram, AnImportedEnglishTextIsPractisedAndDeletedWithItsHistory
   ASSERT_EQ(Shell("'" + std::string(DACTYRA_PROGRAM) + "' --import news.txt"), 0);
   EXPECT_EQ(Texts(), (std::set<std::string>{"news.txt"}));
 
-  ASSERT_EQ(Run(ClickText(kScreen, 0) + "shot practice.bmp\ntype \"Good morning,\" said\nwait 1000\nkey ESCAPE\nwait 600\n" +
-                kToFreePractice + ClickText(kScreen, 0) + ClickDelete(kScreen) + "key RETURN\nwait 600\nshot gone.bmp\n" +
+  ASSERT_EQ(Run(kPanel.Text(0) + "shot practice.bmp\ntype \"Good morning,\" said\nwait 1000\nkey ESCAPE\nwait 600\n" +
+                kToFreePractice + kPanel.Text(0) + kPanel.Delete() + "key RETURN\nwait 600\nshot gone.bmp\n" +
                 // Ctrl+V pastes too: nothing on the clipboard, then a text whose title box is cancelled.
                 kCtrlV + "key RETURN\nwait 100\n" + Clipboard("Some words to type, but not kept.") + kCtrlV +
                 "key ESCAPE\nwait 600\n"),
@@ -218,6 +224,28 @@ TEST_F(OwnTextsProgram, AnImportedEnglishTextIsPractisedAndDeletedWithItsHistory
   const CPixelImage practice = ShotOrFail("practice.bmp");
   const Rect rcTextTop{90, 120, 700, 160};
   EXPECT_GT(Differ(gone, practice, rcTextTop), 500);
+}
+
+// The Wubi page of an 800 x 600 screen has a longer list and no room for
+// the titles: the panel is one button, which opens them in a box.
+TEST_F(OwnTextsProgram, OnASmallScreenTheWubiPanelIsAButtonThatOpensTheTexts) {
+  const CPanel kPanel{{800, 600}, false};
+  ASSERT_FALSE(kPanel.OnScreen().IsEmpty());
+  EXPECT_TRUE(COwnTextList::IsCompact(kPanel.ClientSize()));
+  EXPECT_FALSE(COwnTextList::IsCompact(CPanel{{800, 600}, true}.ClientSize()));
+  WriteRecord("Li.kxwb", [](CUserSettings& record) { record.m_nPageType = 6; });
+  fs::create_directories(m_dir / "texts");
+  WriteFile("texts/sea.txt", "大海的波浪一浪接着一浪，拍打着岸边的礁石。\n");
+  ASSERT_EQ(Run(kToWubi + "shot page.bmp\n" + kPanel.Button() + "shot box.bmp\nkey ESCAPE\nwait 600\nshot closed.bmp\n",
+                "800x600"),
+            0);
+  const CPixelImage page = ShotOrFail("page.bmp");
+  const CPixelImage box = ShotOrFail("box.bmp");
+  const CPixelImage closed = ShotOrFail("closed.bmp");
+  const Rect rcMiddle{300, 200, 500, 400};
+  EXPECT_GT(Differ(page, box, rcMiddle), 1000) << "the box is up";
+  EXPECT_EQ(Differ(page, closed, rcMiddle), 0) << "and gone again, nothing chosen";
+  EXPECT_TRUE(Trace("msgbox").empty());
 }
 
 TEST_F(OwnTextsProgram, AFilePutInTheFolderThatIsNoTextIsNamedOnceAndAGbkFileIsTakenIn) {

@@ -230,19 +230,42 @@ TEST_F(SessionTest, SentenceEchoGetsEnterAtALineEnd) {
   EXPECT_EQ(Line().GetTypedCount(), nLineEnd + 1);
 }
 
-TEST_F(SessionTest, SentenceEchoGetsBackspaceOnlyAfterAnAcceptedOne) {
-  Open(3, "ab cd");
-  Session().OnChar('a');
-  Session().OnChar('b');
-  const CEchoPadEngine& pad = Session().GetEchoPad()->Engine();
-  EXPECT_EQ(pad.GetText(), "ab");
-  Session().OnChar(8);  // no Backspace accepted before: the pad keeps "ab"
-  EXPECT_EQ(pad.GetText(), "ab");
-  EXPECT_EQ(Line().Engine().GetPosition(), 1u);
-  Session().OnChar(8);  // the previous one was accepted
-  EXPECT_EQ(pad.GetText(), "a");
-  EXPECT_EQ(Line().GetBackspaceCount(), 2);
-  EXPECT_EQ(Session().GetStatsPanel()->GetShownBackspaces(), 2);
+TEST_F(SessionTest, SentenceEchoTakesBackspaceExactlyWhenTheLineDoes) {
+  // Keys after the optional first line typed right through its end; '\b' is
+  // a Backspace. The pad must show what the line holds typed, nothing more.
+  struct Case {
+    const char* m_pszWhat;
+    bool m_bFirstLine;
+    std::string m_strKeys;
+    std::string m_strPadLine;  // the pad's last line
+    std::size_t m_nColumn;     // the line's position in its line
+    int m_nBackspaces;
+  };
+  const Case arrCases[] = {
+      {"over a right character", false, "sa\b", "s", 1, 1},
+      {"over a wrong one", false, "sd\b", "s", 1, 1},
+      {"twice over a mix, then on", false, "sads\b\bss", "sass", 4, 2},
+      {"at the text's start", false, "\bs", "s", 1, 0},
+      {"at a line start", true, "\bq", "q", 1, 0},
+      {"at a line start after one taken back", true, "q\b\b", "", 0, 1},
+  };
+  for (const Case& c : arrCases) {
+    Open(3, "sass " + LongText(40));
+    std::size_t nLineStart = 0;
+    if (c.m_bFirstLine) {
+      nLineStart = Line().Engine().GetPage().find('\r') + 1;
+      TypeRight(static_cast<int>(nLineStart));
+    }
+    for (char ch : c.m_strKeys) Session().OnChar(static_cast<unsigned char>(ch));
+    const std::string& strPad = Session().GetEchoPad()->Engine().GetText();
+    const std::size_t nBreak = strPad.find_last_of("\r\n");
+    EXPECT_EQ(strPad.substr(nBreak == std::string::npos ? 0 : nBreak + 1), c.m_strPadLine) << c.m_pszWhat;
+    EXPECT_EQ(nBreak == std::string::npos ? 0 : nBreak + 1, nLineStart) << c.m_pszWhat;
+    EXPECT_EQ(Line().Engine().GetPosition() - nLineStart, c.m_nColumn) << c.m_pszWhat;
+    EXPECT_EQ(Line().GetBackspaceCount(), c.m_nBackspaces) << c.m_pszWhat;
+    EXPECT_EQ(Session().GetStatsPanel()->GetShownBackspaces(), c.m_nBackspaces) << c.m_pszWhat;
+    TearDown();
+  }
 }
 
 TEST_F(SessionTest, GuidedPracticeNeverPassesAWrongKey) {

@@ -115,7 +115,10 @@ TEST_F(WubiGameSessionTest, GuidedPracticePassesOnlyTheNextLetterAndEnterAtALine
   Type("\r");
   EXPECT_EQ(Line().Engine().GetUnit(), 24);
   EXPECT_EQ(Line().GetExpectedKey(), 'j');
-  EXPECT_EQ(Line().GetAccuracy(), 100u);
+  // The wrong keys before the first 的 make it mistyped, though the line never saw them.
+  EXPECT_EQ(Line().Engine().GetMarks()[0], CWubiTypingEngine::kMarkWrong);
+  EXPECT_EQ(Line().Engine().GetMarks()[1], CWubiTypingEngine::kMarkRight);
+  EXPECT_EQ(Line().GetAccuracy(), 22u * 100u / 23u);
 }
 
 TEST_F(WubiGameSessionTest, TheCaretBarLiesUnderTheNextCharactersCell) {
@@ -154,6 +157,30 @@ TEST_F(WubiGameSessionTest, TheTestTypedToTheEndReports149) {
   EXPECT_EQ(m_pOwner->m_arrDoneAt.size(), 1u);
   // The Wubi test has no game: its results stay.
   EXPECT_EQ(Session().GetGameScore(), 0);
+}
+
+TEST_F(WubiGameSessionTest, AfterTheLastShownCharacterNoHintStaysAndAProgramsTextEnds) {
+  // 的 是 的 on screen, the last 是 is the cell after them, which shows no code.
+  struct Case {
+    const char* m_pszWhat;
+    bool m_bGivenText;
+    std::size_t m_nDoneAfterLast;  // 149s once the last shown character is typed
+  };
+  const Case arrCases[] = {{"a lesson waits for the key after it", false, 0}, {"the review ends at once", true, 1}};
+  for (const Case& c : arrCases) {
+    Open(4, 0, Alternating(4));
+    if (c.m_bGivenText) {
+      ASSERT_EQ(Session().StartWithText(4, m_pOwner.get(), Alternating(4)), 4);
+    }
+    Type("rj");
+    EXPECT_GT(InkInHintCorner(), 0) << c.m_pszWhat;
+    Type("r");
+    m_pHeadless->Run();
+    EXPECT_EQ(InkInHintCorner(), 0) << c.m_pszWhat;
+    EXPECT_EQ(m_pOwner->m_arrDoneAt.size(), c.m_nDoneAfterLast) << c.m_pszWhat;
+    EXPECT_EQ(Line().GetTypedCount(), 3u) << c.m_pszWhat;
+    TearDown();
+  }
 }
 
 TEST_F(WubiGameSessionTest, TheEnglishGameSitsInTheMiddleAndTakesTheCharacters) {

@@ -1,6 +1,7 @@
 // The learning analysis in the whole program, run headless through its
 // script driver: English exercises typed with R in place of every E show E
-// as the worst key typed as R, its key tinted red and a dot per exercise;
+// as the worst key typed as R, grey with its key (four presses are too few to
+// call it red) and a dot per exercise;
 // a Wubi exercise with 经 mistyped puts 经 in the mistake book with its
 // pinyin and codes; the buttons lead back to the table and clear the
 // history after asking, leaving the user records as they were; and a
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -75,7 +77,7 @@ bool ShowsAt(const CPixelImage& shot, const CPixelImage& img, Point pt) {
 }
 
 struct Average {
-  double m_dRed = 0, m_dGreen = 0;
+  double m_dRed = 0, m_dGreen = 0, m_dBlue = 0;
 };
 
 Average AverageIn(const CPixelImage& img, const Rect& rc) {
@@ -85,6 +87,7 @@ Average AverageIn(const CPixelImage& img, const Rect& rc) {
     for (int x = rc.left; x < rc.right; ++x) {
       a.m_dRed += RedOf(img.GetPixel(x, y)) / n;
       a.m_dGreen += GreenOf(img.GetPixel(x, y)) / n;
+      a.m_dBlue += BlueOf(img.GetPixel(x, y)) / n;
     }
   }
   return a;
@@ -149,18 +152,23 @@ void AnalysisProgram::CheckEnglishAnalysis(Size screen) {
   ASSERT_FALSE(arrKeys.empty());
   EXPECT_EQ(arrKeys[0].m_chKey, 'e');
   EXPECT_EQ(arrKeys[0].m_chTypedInstead, 'r');
-  // The first line of the list: "E 100% · ...毫秒 · 常打成 R", as the page draws it.
+  // The first line of the list: "E 100% · 4次 · ...毫秒 · 常打成 R", as the page
+  // draws it, in grey: four presses are too few to judge.
+  EXPECT_EQ(arrKeys[0].m_nPresses, 4);
   const std::string strLine = analysistext::WorstKeyLine(arrKeys[0]);
   EXPECT_NE(gbk::ToUtf8(strLine).find("常打成 R"), std::string::npos);
-  EXPECT_TRUE(ShowsAt(shot, TextImage(strLine, analysisstyle::TextFont(), analysisstyle::kText),
+  EXPECT_NE(gbk::ToUtf8(strLine).find(" · 4次 · "), std::string::npos);
+  EXPECT_TRUE(ShowsAt(shot, TextImage(strLine, analysisstyle::TextFont(), analysisstyle::kTooFew),
                       CAnalysisScene::WorstKeyAt(layout.m_rcKeyList, 0)));
 
-  // E tinted red; R, typed but never expected, and Q, never typed, keep the picture.
+  // E and A grey, not red or green; R, typed but never expected, and Q,
+  // never typed, keep the picture.
   CPixelImage picture;
   ASSERT_TRUE(CDibImage().LoadResourceBitmap(keyboardfacts::kPicture, picture));
   const Point ptMap = layout.m_ptHeatMap;
   const Average e = AverageIn(shot, OnScreen(CKeyHeatMap::KeyRect('e').Offset(ptMap.x, ptMap.y)));
-  EXPECT_GT(e.m_dRed, e.m_dGreen + 80);
+  EXPECT_LT(e.m_dRed, e.m_dGreen + 20);
+  EXPECT_LT(std::abs(e.m_dRed - e.m_dBlue), 40);
   for (char ch : {'r', 'q'}) {
     const Rect rcKey = CKeyHeatMap::KeyRect(ch);
     int nDifferent = 0;
@@ -170,7 +178,7 @@ void AnalysisProgram::CheckEnglishAnalysis(Size screen) {
     EXPECT_EQ(nDifferent, 0) << ch;
   }
   const Average a = AverageIn(shot, OnScreen(CKeyHeatMap::KeyRect('a').Offset(ptMap.x, ptMap.y)));
-  EXPECT_GT(a.m_dGreen, a.m_dRed + 30) << "A was typed right every time";
+  EXPECT_LT(std::abs(a.m_dGreen - a.m_dRed), 40) << "A was typed right, but only a few times";
 
   // Two exercises, two dots on the speed line where their figures put them.
   const std::vector<CHistoryRow> arrHistory = pStore->GetHistory(gbk::Text("Li"), 1, 30);
@@ -194,11 +202,11 @@ void AnalysisProgram::CheckEnglishAnalysis(Size screen) {
   EXPECT_TRUE(Trace("msgbox").empty());
 }
 
-TEST_F(AnalysisProgram, EIsTheWorstKeyTypedAsRTintedRedWithADotPerExerciseOn800x600) {
+TEST_F(AnalysisProgram, EIsTheWorstKeyTypedAsRGreyForFewPressesWithADotPerExerciseOn800x600) {
   CheckEnglishAnalysis({800, 600});
 }
 
-TEST_F(AnalysisProgram, EIsTheWorstKeyTypedAsRTintedRedWithADotPerExerciseOn1024x768) {
+TEST_F(AnalysisProgram, EIsTheWorstKeyTypedAsRGreyForFewPressesWithADotPerExerciseOn1024x768) {
   CheckEnglishAnalysis({1024, 768});
 }
 
@@ -217,11 +225,17 @@ TEST_F(AnalysisProgram, AMistypedCharacterGoesIntoTheMistakeBookWithItsPinyinAnd
   const std::string& strKeys = keys.m_strKeys;
   const std::string& strCode = keys.m_strCode;
   ASSERT_FALSE(strCode.empty());
+  const CAnalysisLayout layout = Layout({1024, 768}, false);
+  // Then cleared: the question says that the mistake book goes too.
   const std::string strScript = ClickItem(kWubiItem) + "type " + strKeys + "\nwait 61000\nkey RETURN\nwait 100\n" +
-                                OpenAnalysis({1024, 768}) + "shot analysis.bmp\n";
+                                OpenAnalysis({1024, 768}) + "shot analysis.bmp\n" + Click(layout.m_arrButtons[1]) +
+                                "key RETURN\nwait 100\n";
   ASSERT_EQ(Run(strScript), 0);
   const CPixelImage shot = ShotOrFail("analysis.bmp");
-  const CAnalysisLayout layout = Layout({1024, 768}, false);
+  ASSERT_EQ(Trace("msgbox").size(), 1u);
+  EXPECT_NE(Trace("msgbox")[0].find("错字本"), std::string::npos) << Trace("msgbox")[0];
+  EXPECT_TRUE(OpenStore()->GetCharStats(gbk::Text("Li")).empty());
+  EXPECT_TRUE(OpenStore()->GetReviewCards(gbk::Text("Li")).empty());
 
   CWubiDictionary dictionary;
   ASSERT_TRUE(dictionary.Load(std::string(DACTYRA_RUN_DIR) + "/wb/" + CWubiDictionary::kFileName));

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "results/AnalysisText.h"
 #include "results/CAnalysisLayout.h"
 #include "results/CAnalysisScene.h"
+#include "results/CBarPanel.h"
 #include "results/CKeyHeatMap.h"
 #include "results/CProgressChart.h"
 #include "shell/CDibImage.h"
@@ -66,7 +68,7 @@ std::vector<CDayMinutes> Days(int nCount) {
 // An English learner who types E badly (R in its place) and A well.
 CAnalysisData EnglishData() {
   CAnalysisData data;
-  data.Set({Key('e', 10, 6, 4000, 'r'), Key('s', 20, 2, 5000, 'd'), Key('a', 30, 0, 6000), Key(' ', 40, 0, 4000)}, {},
+  data.Set({Key('e', 40, 24, 16000, 'r'), Key('s', 20, 2, 5000, 'd'), Key('a', 30, 0, 6000), Key(' ', 40, 0, 4000)}, {},
            {Exercise(40, 96), Exercise(55, 75)}, Days(14));
   return data;
 }
@@ -112,10 +114,11 @@ int CountNot(const CPixelImage& img, const Rect& rc, Color c) {
 }
 
 TEST(AnalysisText, KeyListAndMistakeBookLines) {
-  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('e', 25, 3, 8000, 'r'))), "E 12% · 320毫秒 · 常打成 R");
-  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key(' ', 4, 1, 1000, ';'))), "空格 25% · 250毫秒 · 常打成 ;");
-  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key(',', 3, 0, 900))), ", 0% · 300毫秒");
-  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('\r', 3, 3, 0, ' '))), "回车 100% · 0毫秒 · 常打成 空格");
+  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('e', 25, 3, 8000, 'r'))), "E 12% · 25次 · 320毫秒 · 常打成 R");
+  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key(' ', 4, 1, 1000, ';'))), "空格 25% · 4次 · 250毫秒 · 常打成 ;");
+  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key(',', 3, 0, 900))), ", 0% · 3次 · 300毫秒");
+  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('\r', 3, 3, 0, ' '))), "回车 100% · 3次 · 0毫秒 · 常打成 空格");
+  EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('e', 320, 38, 1, 'r'), false)), "E 12% · 320次 · 常打成 R");
   EXPECT_EQ(gbk::ToUtf8(analysistext::CodeCell("x", "xcag")), "x · 全码 xcag");
   EXPECT_EQ(analysistext::CodeCell("xcag", "xcag"), "xcag");
   EXPECT_EQ(analysistext::CodeCell("xca", ""), "xca");
@@ -128,7 +131,7 @@ TEST(AnalysisText, KeyListAndMistakeBookLines) {
 TEST(AnalysisData, FingersSumTheirKeysAndWorstKeysSkipFlawlessOnes) {
   const CAnalysisData data = EnglishData();
   // E is the left middle finger, S the left ring, A the left little, Space the right thumb.
-  EXPECT_EQ(data.Fingers()[2].m_nPresses, 10);
+  EXPECT_EQ(data.Fingers()[2].m_nPresses, 40);
   EXPECT_DOUBLE_EQ(data.Fingers()[2].ErrorRate(), 0.6);
   EXPECT_DOUBLE_EQ(data.Fingers()[1].ErrorRate(), 0.1);
   EXPECT_EQ(data.Fingers()[0].m_nPresses, 30);
@@ -165,7 +168,7 @@ TEST(KeyHeatMap, TypedKeysAreTintedAndTheOthersKeepThePicture) {
   ASSERT_TRUE(CDibImage().LoadResourceBitmap(keyboardfacts::kPicture, picture));
   CKeyHeatMap map;
   // '!' and '1' share one key: 1 error in 10 presses overall.
-  ASSERT_TRUE(map.Build({Key('e', 10, 6, 0), Key('a', 10, 0, 0), Key('!', 5, 1, 0), Key('1', 5, 0, 0)}));
+  ASSERT_TRUE(map.Build({Key('e', 20, 12, 0), Key('a', 20, 0, 0), Key('!', 10, 1, 0), Key('1', 10, 0, 0)}));
   CPixelImage img(picture.Width(), picture.Height(), 0);
   CPainter dc(img);
   map.Paint(dc, {0, 0});
@@ -174,7 +177,7 @@ TEST(KeyHeatMap, TypedKeysAreTintedAndTheOthersKeepThePicture) {
   EXPECT_GT(e.m_dRed, e.m_dGreen + 60) << "E: many errors";
   EXPECT_GT(a.m_dGreen, a.m_dRed + 40) << "A: none";
   CKeyHeatMap single;
-  ASSERT_TRUE(single.Build({Key('1', 10, 1, 0)}));
+  ASSERT_TRUE(single.Build({Key('1', 20, 1, 0)}));
   CPixelImage imgSingle(picture.Width(), picture.Height(), 0);
   CPainter dcSingle(imgSingle);
   single.Paint(dcSingle, {0, 0});
@@ -186,6 +189,42 @@ TEST(KeyHeatMap, TypedKeysAreTintedAndTheOthersKeepThePicture) {
     const Rect rc = CKeyHeatMap::KeyRect(ch);
     for (int y = rc.top; y < rc.bottom; ++y)
       for (int x = rc.left; x < rc.right; ++x) ASSERT_EQ(img.GetPixel(x, y), picture.GetPixel(x, y)) << ch;
+  }
+}
+
+// L typed twice with one error is no worse than K typed 181 times with 7:
+// it stands below K, grey, and so do its key and a finger with few presses.
+TEST(AnalysisScene, AKeyWithTwoPressesIsNotRed) {
+  CAnalysisData data;
+  data.Set({Key('l', 2, 1, 600, 'k'), Key('k', 181, 7, 36000, 'j'), Key('j', 200, 2, 40000)}, {}, {Exercise(40, 96)},
+           Days(14));
+  const std::vector<CKeyStat> arrWorst = data.WorstKeys(5);
+  ASSERT_EQ(arrWorst.size(), 3u);
+  EXPECT_EQ(arrWorst[0].m_chKey, 'k');
+  EXPECT_EQ(arrWorst[1].m_chKey, 'j');
+  EXPECT_EQ(arrWorst[2].m_chKey, 'l');
+  EXPECT_EQ(data.WorstKeys(1)[0].m_chKey, 'k');
+  CAnalysisScene scene(1, nullptr, nullptr);
+  scene.SetData(data);
+  for (Size page : {kSmallPage, kLargePage}) {
+    const CPixelImage img = Render(scene, page, "analysis-few-" + std::to_string(page.cx));
+    const CAnalysisLayout layout(page.cx, page.cy, true);
+    const Point ptK = CAnalysisScene::WorstKeyAt(layout.m_rcKeyList, 0);
+    const Point ptL = CAnalysisScene::WorstKeyAt(layout.m_rcKeyList, 2);
+    // The swatches left of the lines: K tinted by its rate, L grey.
+    EXPECT_EQ(img.GetPixel(layout.m_rcKeyList.left + 4, ptK.y + 5), CKeyHeatMap::HeatColour(7.0 / 181));
+    EXPECT_EQ(img.GetPixel(layout.m_rcKeyList.left + 4, ptL.y + 5), analysisstyle::kTooFew);
+    const Rect rcMapL = CKeyHeatMap::KeyRect('l').Offset(layout.m_ptHeatMap.x, layout.m_ptHeatMap.y);
+    const Average l = AverageIn(img, rcMapL);
+    EXPECT_LT(l.m_dRed, l.m_dGreen + 20) << "L on the keyboard";
+    EXPECT_LT(std::abs(l.m_dRed - l.m_dBlue), 40) << "grey";
+    // The right ring finger types L alone: its bar is grey, whatever its rate.
+    const Rect rcPlot = CBarPanel::PlotRect(layout.m_rcFingers, true);
+    const int nSlot = rcPlot.Width() / CAnalysisData::kFingers;
+    const int xRing = rcPlot.left + nSlot * 8 + nSlot / 2;
+    EXPECT_EQ(img.GetPixel(xRing, rcPlot.bottom - 2), analysisstyle::kTooFew);
+    const int xMiddle = rcPlot.left + nSlot * 7 + nSlot / 2;
+    EXPECT_EQ(img.GetPixel(xMiddle, rcPlot.bottom - 2), CKeyHeatMap::HeatColour(7.0 / 181));
   }
 }
 
@@ -307,13 +346,46 @@ TEST(AnalysisScene, TheProgressChartNamesTheLearnersOwnTextOfTheNewestExercise) 
   EXPECT_TRUE(CProgressChart::LastTextLine(arrHistory, 10).empty());
 }
 
+// A Wubi key drill types keys, not characters: its 215 keys a minute are a
+// line of their own beside the sentences' characters a minute.
+TEST(AnalysisScene, AWubiDrillIsChartedInKeysAMinute) {
+  CHistoryRow drill = Exercise(215, 99);
+  drill.m_nLesson = 7;
+  drill.m_nExercise = CHistoryRow::kKeyDrill;
+  CAnalysisData data;
+  data.Set({}, {}, {Exercise(20, 90), drill, Exercise(25, 95)}, Days(14));
+  CAnalysisScene wubi(0, nullptr, nullptr);
+  wubi.SetData(data);
+  for (Size page : {kSmallPage, kLargePage}) {
+    const CPixelImage img = Render(wubi, page, "analysis-drill-" + std::to_string(page.cx));
+    const CAnalysisLayout layout(page.cx, page.cy, false);
+    const Rect rcPlot = CProgressChart::PlotRect(layout.m_rcProgress).Deflate(-4);
+    const std::vector<CHistoryRow>& arr = wubi.GetData().History();
+    EXPECT_EQ(Dots(img, rcPlot, analysisstyle::kDrillSpeed),
+              (std::vector<Point>{CProgressChart::SpeedPoint(layout.m_rcProgress, arr, 1)}));
+    EXPECT_EQ(Dots(img, rcPlot, analysisstyle::kSpeed),
+              (std::vector<Point>{CProgressChart::SpeedPoint(layout.m_rcProgress, arr, 2),
+                                  CProgressChart::SpeedPoint(layout.m_rcProgress, arr, 0)}));
+    // The axis reaches the drill's speed.
+    EXPECT_GE(CProgressChart::SpeedPoint(layout.m_rcProgress, arr, 1).y, rcPlot.top);
+  }
+  // English characters are keys: one line for all.
+  CAnalysisScene english(1, nullptr, nullptr);
+  english.SetData(data);
+  const CPixelImage img = Render(english, kLargePage, "analysis-drill-english");
+  const CAnalysisLayout layout(kLargePage.cx, kLargePage.cy, true);
+  const Rect rcPlot = CProgressChart::PlotRect(layout.m_rcProgress).Deflate(-4);
+  EXPECT_TRUE(Dots(img, rcPlot, analysisstyle::kDrillSpeed).empty());
+  EXPECT_EQ(Dots(img, rcPlot, analysisstyle::kSpeed).size(), 3u);
+}
+
 TEST(AnalysisScene, TheMistakeBookNamesTheCharacterItsPinyinAndCodes) {
   CWubiCodeTable codes(gbk::Text("经x\r\n的r\r\n"));
   CWubiDictionary dictionary;
   dictionary.LoadText(gbk::Text("经\tjing\txcag\n的\tde\trqyy\n"));
   CAnalysisScene scene(0, &codes, &dictionary);
   CAnalysisData data;
-  data.Set({Key('x', 8, 3, 2000, 'c')}, {Char("经", 8, 3)}, {Exercise(20, 70)}, Days(14));
+  data.Set({Key('x', 24, 9, 6000, 'c')}, {Char("经", 8, 3)}, {Exercise(20, 70)}, Days(14));
   scene.SetData(data);
   EXPECT_EQ(scene.ExpectedCode(gbk::Text("经")), "x");
   EXPECT_EQ(scene.ExpectedCode(gbk::Text("甲")), "");

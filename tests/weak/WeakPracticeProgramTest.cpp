@@ -87,6 +87,24 @@ bool CellShows(const CPixelImage& shot, const CPixelImage& cell, Point ptScreen)
   return true;
 }
 
+// The practice screen shows the title line strTitle (GBK) under its text.
+constexpr Color kBackground = Rgb(0x53, 0x53, 0x96);
+bool ShowsTitle(const CPixelImage& shot, const std::string& strTitle) {
+  const Rect rcTitle = CWeakPracticePage::TitleRect(kScreen.cx, kScreen.cy);
+  CPixelImage expected(rcTitle.right - rcTitle.left, rcTitle.bottom - rcTitle.top, kBackground);
+  CPainter dc(expected);
+  CWeakPracticePage::PaintTitle(dc, {0, 0, expected.Width(), expected.Height()}, strTitle);
+  int nDiffering = 0, nInk = 0;
+  for (int y = 0; y < expected.Height(); ++y) {
+    for (int x = 0; x < expected.Width(); ++x) {
+      const Color c = shot.GetPixel(kPageOrigin.x + rcTitle.left + x, kPageOrigin.y + rcTitle.top + y);
+      nDiffering += c != expected.GetPixel(x, y) ? 1 : 0;
+      nInk += c != kBackground ? 1 : 0;
+    }
+  }
+  return nDiffering == 0 && nInk > 100;
+}
+
 }  // namespace
 
 TEST_F(WeakPracticeProgram, AMistypedCharacterIsReviewedTheNextDayThreeTimesOverAndMovesUpABox) {
@@ -109,13 +127,14 @@ TEST_F(WeakPracticeProgram, AMistypedCharacterIsReviewedTheNextDayThreeTimesOver
       // The next day the button starts the review.
       "wallclock 2026-01-06T09:30:00\n" + Click(WeakButton(false)) + "shot review.bmp\n" + "type " + strCode +
       strCode + strCode +
-      // The key after the last character ends the text.
-      strCode.substr(0, 1) + "\nwait 100\nkey RETURN\nwait 100\nshot back.bmp\n";
+      // The last character shown ends the review.
+      "\nwait 100\nshot back.bmp\n";
   ASSERT_EQ(Run(strScript), 0) << ReadFile("output.txt");
 
+  // The box names the day the character comes due.
   const std::vector<std::string> arrBoxes = Trace("msgbox");
   ASSERT_EQ(arrBoxes.size(), 1u);
-  EXPECT_NE(arrBoxes[0].find(gbk::ToUtf8(gbk::Text("今天没有需要复习的字"))), std::string::npos) << arrBoxes[0];
+  EXPECT_EQ(arrBoxes[0], "今天没有需要复习的字，下次复习在 1月6日（明天）。");
 
   // The review screen: 经 in the first three cells of the line and nothing after.
   const CPixelImage review = ShotOrFail("review.bmp");
@@ -126,6 +145,8 @@ TEST_F(WeakPracticeProgram, AMistypedCharacterIsReviewedTheNextDayThreeTimesOver
   const CPixelImage jing = UntypedCell(gbk::Text("经"), h);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(CellShows(review, jing, {ptFirst.x + i * h, ptFirst.y})) << "cell " << i;
   EXPECT_EQ(CountNot(review, {ptFirst.x + 3 * h, ptFirst.y, ptFirst.x + 8 * h, ptFirst.y + h}), 0);
+  // Under the text, its title: what is reviewed and why.
+  EXPECT_TRUE(ShowsTitle(review, gbk::Text("复习：经 · 上次打错的字")));
   // Back on the analysis page after the box.
   EXPECT_EQ(CountDifferences(ShotOrFail("today.bmp"), ShotOrFail("back.bmp"), {0, 0, 10, 10}), 0);
 
@@ -146,9 +167,9 @@ TEST_F(WeakPracticeProgram, AMistypedCharacterIsReviewedTheNextDayThreeTimesOver
 
   std::string strOut;
   ASSERT_EQ(Report("Li practice wubi --date 2026-01-08", strOut), 0) << strOut;
-  EXPECT_EQ(strOut, "due: 1\nin book: 1\n\n经经经经\n");
+  EXPECT_EQ(strOut, "due: 1\nin book: 1\n复习：经 · 打错过、今天该复习的字\n\n经经经经\n");
   ASSERT_EQ(Report("Li practice wubi --date 2026-01-07", strOut), 0) << strOut;
-  EXPECT_EQ(strOut, "due: 0\nin book: 1\n\n");
+  EXPECT_EQ(strOut, "due: 0\nin book: 1\nnext due: 2026-01-08\n\n");
 }
 
 TEST_F(WeakPracticeProgram, TheEnglishButtonStartsTheTextTheReportPrintsForTheDay) {
@@ -171,10 +192,14 @@ TEST_F(WeakPracticeProgram, TheEnglishButtonStartsTheTextTheReportPrintsForTheDa
   const std::string strAim = strReport.substr(0, nHead);
   const std::string strText = strReport.substr(nHead + 2);
   EXPECT_EQ(strAim.rfind("本次练习重点：", 0), 0u) << strAim;
+  const std::size_t nWhy = strAim.find(" · ");
+  ASSERT_NE(nWhy, std::string::npos) << strAim;
+  EXPECT_EQ(strAim.substr(nWhy), " · 打错多或打得慢的键");
   // Lessons 1 and 3 done (lesson 2 skipped): the home row, E and I.
   EXPECT_EQ(strText.find_first_not_of("asdfjkl;ei \n"), std::string::npos) << strText;
   EXPECT_NE(strText.find_first_of("ei"), std::string::npos) << strText;
-  EXPECT_EQ(strAim.substr(strAim.find("：") + 3).find_first_not_of("ASDFJKL;EI "), std::string::npos) << strAim;
+  const std::string strKeys = strAim.substr(strAim.find("：") + 3, nWhy - strAim.find("：") - 3);
+  EXPECT_EQ(strKeys.find_first_not_of("ASDFJKL;EI "), std::string::npos) << strAim;
   // The first words, which the typing line's first line surely holds (it
   // lays the text out to its own width).
   std::istringstream words(strText);
@@ -190,22 +215,8 @@ TEST_F(WeakPracticeProgram, TheEnglishButtonStartsTheTextTheReportPrintsForTheDa
                 "key RETURN\nwait 100\n"),
             0)
       << ReadFile("output.txt");
-  // Under the typing line, the aim line the report printed.
-  const Rect rcAim = CWeakPracticePage::AimRect(kScreen.cx, kScreen.cy);
-  CPixelImage expected(rcAim.right - rcAim.left, rcAim.bottom - rcAim.top, kPageBackground);
-  CPainter dc(expected);
-  CWeakPracticePage::PaintAim(dc, {0, 0, expected.Width(), expected.Height()}, gbk::Text(strAim));
-  const CPixelImage shot = ShotOrFail("weak.bmp");
-  int nDiffering = 0, nInk = 0;
-  for (int y = 0; y < expected.Height(); ++y) {
-    for (int x = 0; x < expected.Width(); ++x) {
-      const Color c = shot.GetPixel(kPageOrigin.x + rcAim.left + x, kPageOrigin.y + rcAim.top + y);
-      nDiffering += c != expected.GetPixel(x, y) ? 1 : 0;
-      nInk += c != kPageBackground ? 1 : 0;
-    }
-  }
-  EXPECT_EQ(nDiffering, 0);
-  EXPECT_GT(nInk, 100);
+  // Under the typing line, the title line the report printed.
+  EXPECT_TRUE(ShowsTitle(ShotOrFail("weak.bmp"), gbk::Text(strAim)));
 
   std::unique_ptr<CLearnerStore> pStore = OpenStore();
   const std::vector<CHistoryRow> arrRows = pStore->GetHistory("Li", 1, 10);

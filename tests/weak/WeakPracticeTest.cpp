@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "learner/CExerciseRecorder.h"
 #include "learner/CKeyInPlace.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CReviewQueue.h"
@@ -272,6 +273,14 @@ TEST(WeakTextMaker, TheWubiReviewRepeatsEachDueCharacterThreeTimes) {
             "\xBE\xAD\xBE\xAD\xBE\xAD \xBA\xEC\xBA\xEC\xBA\xEC\xBA\xEC\r\n");
 }
 
+TEST(WeakTextMaker, ADueWordStandsAloneBetweenSpaces) {
+  const std::string strWord = "\xD6\xD0\xB9\xFA";  // 中国
+  // Each repeat its own unit, so the Wubi line types it by its phrase code;
+  // the word once more for the last cell.
+  EXPECT_EQ(CWeakTextMaker::MakeWubiReview({"\xBE\xAD", strWord}),
+            "\xBE\xAD\xBE\xAD\xBE\xAD " + strWord + " " + strWord + " " + strWord + " " + strWord + "\r\n");
+}
+
 TEST(ReviewQueue, ACharacterClimbsTheBoxesOnCleanReviewsAndFallsBackOnAnError) {
   const std::int64_t nToday = 20000;
   CReviewCard card = CReviewQueue::NewCard("\xBE\xAD", nToday);
@@ -375,6 +384,31 @@ TEST(ReviewBook, TheStoreKeepsEachMistypedCharacterInItsBoxUntilItLeavesTheBook)
   EXPECT_TRUE(store.GetReviewCards("other").empty());
 }
 
+// 词组练习 through the recorder and the store: a word typed wrong is due in
+// the next day's review, and the review holds it as a word; the mistake
+// book's list of characters does not.
+TEST(ReviewBook, AMistypedWordAppearsInTheNextDaysReview) {
+  CLearnerStore store;
+  std::string strMessage;
+  ASSERT_TRUE(store.Open(":memory:", &strMessage)) << strMessage;
+  const std::string strWord = "\xD6\xD0\xB9\xFA";  // 中国
+  const std::int64_t nDay = 20440;
+  CExerciseRecorder recorder;
+  recorder.Begin(0, 0, 12, 0, false, 0);
+  recorder.OnCharJudged(strWord, "khlg", "khlt", false, 1000);
+  recorder.OnCharJudged("\xBE\xAD", "xca", "xca", true, 2000);
+  const CExerciseRecord rec = recorder.Finish(3000, nDay * 86400 + 3600, 2, 40, 50, 0);
+  ASSERT_EQ(rec.m_arrWords.size(), 1u);
+  ASSERT_TRUE(store.WriteExercise("Li", rec));
+
+  EXPECT_EQ(CWeakPractice::Make(store, "Li", 0, nDay, 1, kAllLessons).m_strText, "") << "not due the same day";
+  const CWeakPracticePlan plan = CWeakPractice::Make(store, "Li", 0, nDay + 1, 1, kAllLessons);
+  EXPECT_EQ(plan.m_nDue, 1);
+  EXPECT_TRUE(plan.m_bWords);
+  EXPECT_EQ(Words(plan.m_strText), std::vector<std::string>(4, strWord));
+  for (const CCharStat& stat : store.GetCharStats("Li")) EXPECT_EQ(stat.m_strChar.size(), 2u);
+}
+
 TEST(LearnerDays, CalendarDatesAndDayNumbersAgree) {
   struct Case { std::int64_t nYear; int nMonth; int nDay; std::int64_t nNumber; };
   const Case cases[] = {{1970, 1, 1, 0}, {1969, 12, 31, -1}, {2000, 2, 29, 11016}, {2026, 1, 5, 20458},
@@ -388,4 +422,65 @@ TEST(LearnerDays, CalendarDatesAndDayNumbersAgree) {
   }
   EXPECT_EQ(DayOf(20458 * 86400 + 86399), 20458);
   EXPECT_EQ(DayOf(-1), -1);
+}
+
+namespace {
+
+// A store whose user typed each of the characters wrong on nDay.
+void MistypeOn(CLearnerStore& store, const std::string& strUser, const std::vector<std::string>& arrChars,
+               std::int64_t nDay) {
+  CExerciseRecord rec = JingExercise(nDay, true);
+  rec.m_arrChars.clear();
+  for (const std::string& strChar : arrChars) rec.m_arrChars.push_back({strChar, 1, 1, 900});
+  ASSERT_TRUE(store.WriteExercise(strUser, rec));
+}
+
+}  // namespace
+
+TEST(WeakPracticePlan, TheReviewIsTitledWithItsCharactersAndTheEmptyOneNamesTheNextDay) {
+  CLearnerStore store;
+  std::string strMessage;
+  ASSERT_TRUE(store.Open(":memory:", &strMessage)) << strMessage;
+  const std::int64_t nDay = 20440;  // 2025-12-18
+  std::vector<std::string> arrChars;
+  for (const char8_t* psz : {u8"大", u8"古", u8"经", u8"的", u8"是", u8"中", u8"国", u8"人", u8"我", u8"在", u8"有", u8"和"}) {
+    arrChars.push_back(gbk::Text(psz));
+  }
+  MistypeOn(store, "li", {arrChars.begin(), arrChars.begin() + 2}, nDay);
+  CWeakPracticePlan plan = CWeakPractice::Make(store, "li", 0, nDay + 1, 0, 0);
+  EXPECT_EQ(gbk::ToUtf8(plan.m_strTitle), "复习：大 古 · 上次打错的字");
+
+  // The same day nothing is due: the box says when.
+  plan = CWeakPractice::Make(store, "li", 0, nDay, 0, 0);
+  EXPECT_TRUE(plan.m_strTitle.empty());
+  EXPECT_EQ(plan.m_nNextDueDay, nDay + 1);
+  struct Case {
+    std::int64_t m_nToday;
+    std::int64_t m_nNext;
+    const char* m_pszSays;
+  };
+  const Case arrCases[] = {
+      {nDay, nDay + 1, "今天没有需要复习的字，下次复习在 12月19日（明天）。"},
+      {nDay, nDay + 2, "今天没有需要复习的字，下次复习在 12月20日（后天）。"},
+      {nDay, nDay + 14, "今天没有需要复习的字，下次复习在 1月1日（14 天后）。"},
+      {nDay, CWeakPracticePlan::kNoDay, "今天没有需要复习的字，错字本里也没有要复习的字。"},
+  };
+  for (const Case& c : arrCases) {
+    EXPECT_EQ(gbk::ToUtf8(CWeakPractice::NothingDueMessage(c.m_nToday, c.m_nNext)), c.m_pszSays);
+  }
+
+  // Many due: the first ten and how many; one reviewed right before comes
+  // back as due again, not as a fresh mistake.
+  MistypeOn(store, "li", {arrChars.begin() + 2, arrChars.end()}, nDay);
+  CExerciseRecord right = JingExercise(nDay + 1, false);
+  right.m_arrChars[0].m_strChar = arrChars[0];
+  ASSERT_TRUE(store.WriteExercise("li", right));  // 大 up to box 2, due nDay + 3
+  plan = CWeakPractice::Make(store, "li", 0, nDay + 3, 0, 0);
+  EXPECT_EQ(plan.m_nDue, 12);
+  // The longest due first, as the review takes them.
+  std::string strNamed;
+  const std::vector<CReviewCard> arrCards = store.GetReviewCards("li");
+  for (std::size_t i = 0; i < 10; ++i) strNamed += (i > 0 ? " " : "") + arrCards[i].m_strChar;
+  EXPECT_EQ(arrCards.back().m_strChar, arrChars[0]);
+  EXPECT_EQ(gbk::ToUtf8(plan.m_strTitle), "复习：" + gbk::ToUtf8(strNamed) + " 等 12 个字 · 打错过、今天该复习的字");
 }

@@ -3,7 +3,7 @@
 
     check_chaifen.py --key-table wb_e.txt --table chaifen.txt --dict wubi86.dict.yaml
                      --strokes stroke.dict.yaml [--national-list UNIHAN] [--source LABEL=PATH ...]
-                     [--simple-codes wb.txt] [--stamp FILE]
+                     [--simple-codes wb.txt] [--stamp FILE] [--content-out FILE]
 
 Every entry must give its character's full code from the code table: the
 keys of its radicals from the key table, and for fewer than four radicals
@@ -16,7 +16,8 @@ names), of each --source (a UTF-8 file, or a folder whose
 generated code table) has one or two letters must have an entry.
 
 Prints the coverage; on any failure prints one line per fault and exits 1,
-otherwise writes --stamp (if given) and exits 0.
+otherwise writes --stamp (if given) and the table the program reads
+(--content-out: every entry with its full code as a fifth field) and exits 0.
 """
 
 import argparse
@@ -69,6 +70,18 @@ def name(radical):
     return radical
 
 
+def write_content(path, entries, full):
+    """The table with each entry's full code as its fifth field."""
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8", newline="\n") as out:
+        out.write("# The Wubi decomposition table, proved against the code table; the fifth field is the full code.\n")
+        for entry in entries:
+            fields = chaifen.format_entry(entry).split("\t")
+            fields += [""] * (4 - len(fields))
+            out.write("\t".join(fields + [full[entry.char]]) + "\n")
+    os.replace(tmp, path)
+
+
 def check_key_table(keys):
     """Faults of the key table against the strokes the tools know."""
     faults = []
@@ -91,6 +104,7 @@ def main(argv):
     parser.add_argument("--source", action="append", default=[], metavar="LABEL=PATH")
     parser.add_argument("--simple-codes")
     parser.add_argument("--stamp")
+    parser.add_argument("--content-out")
     args = parser.parse_args(argv[1:])
 
     faults = []
@@ -141,7 +155,9 @@ def main(argv):
             print(f"chaifen: {fault}", file=sys.stderr)
         print(f"chaifen: {len(faults)} faults in {args.table}", file=sys.stderr)
         return 1
-    print(f"chaifen: every entry gives its full code")
+    print("chaifen: every entry gives its full code")
+    if args.content_out:
+        write_content(args.content_out, entries, full)
     if args.stamp:
         with open(args.stamp, "w", encoding="utf-8") as out:
             out.write(f"{len(entries)} entries proved\n")

@@ -124,6 +124,8 @@ class Drafter:
                 if self._allowed(char, radical, writing, pos, pos + size):
                     yield [(radical, piece)], pos + size, self.oddness.get((key, piece), 0)
             for radicals, last in rs.MACROS.get(piece, ()):
+                if piece in rs.MACRO_CHARS and char not in rs.MACRO_CHARS[piece]:
+                    continue
                 if all(r in self.keys for r in radicals):
                     yield [(r, None) for r in radicals[:-1]] + [(radicals[-1], ("macro", last))], pos + size, 0
 
@@ -227,8 +229,10 @@ class Drafter:
                 "密嵌缀凯恺铠剀陶掏萄淘啕谣摇瑶遥徭鳐催摧璀微徽捣秽窑"
         if radical == "手":
             return kangxi == 64
-        if radical == "幺" and writing.startswith(("zznnh", "zznhn"), start):
-            return False  # 母's frame, its stroke across and its dots
+        if writing.startswith(("zznnh", "zznhn"), start) and stop - start < 5:
+            return False  # 母's frame, its stroke across and its dots go together
+        if radical == "夕":
+            return char not in "兔冤逸菟"  # ク 口 儿 丶, not 夕
         if radical == "五":
             return char in "五伍吾语悟梧捂晤唔衙"
         if radical == "贝":
@@ -315,7 +319,7 @@ class Drafter:
                 return rs.BLUE_TOP
             return "王"
         if radical in ("人", "八"):
-            if first and any(p in char for p in "谷俗浴裕欲容溶熔蓉榕"):
+            if (first or nxt == "人") and any(p in char for p in "谷俗浴裕欲容溶熔蓉榕峪"):
                 return "八"
             if prev == "宀":
                 return "八"
@@ -332,7 +336,7 @@ class Drafter:
         if radical in ("勹", rs.EVENING_TOP, "儿", rs.CLAN_PART, rs.DOG_PART):
             if nxt == "七" and any(p in char for p in "氏纸舐抵低底邸砥诋昏婚阍"):
                 return rs.CLAN_PART
-            if (kangxi == 94 and first or nxt == "丿") and char not in "卯聊柳铆贸茆昴":
+            if (kangxi == 94 and first or nxt == "丿") and char not in "卯聊柳铆贸茆昴卿":
                 return rs.DOG_PART
             if not first and last or prev in ("土", "二", "冂", rs.SMALL_TOP, rs.RISE_TOP, "古", "一", "目", "白"):
                 return "儿"
@@ -341,7 +345,7 @@ class Drafter:
                 return "勹"
             return rs.EVENING_TOP
         if piece == "zz" and self.keys[radical] == "b":
-            return "了" if first and n > 1 or prev == rs.MA_TOP else rs.KNEEL
+            return "了" if first and n > 1 or prev == rs.MA_TOP or nxt in ("小", "三", "水", "氺") else rs.KNEEL
         if piece in ("zz", "zzn") and self.keys[radical] == "x":
             return "幺" if char in "乡丝" or "zzzz" in "".join(self.strokes.get(char, [])) or piece == "zzn" \
                 else rs.MOTHER_FRAME
@@ -349,8 +353,10 @@ class Drafter:
             if (kangxi == 170 and first) or (kangxi == 163 and last) or char in "邦帮梆绑":
                 return "阝"
             if kangxi == 26 or (last and contains("印", "却", "即", "卸", "节", "卷", "卿", "御", "脚", "仰", "迎",
-                                                  "昂", "抑", "爷")) or char in "卯聊柳铆贸茆昴报服命":
+                                                  "昂", "抑", "爷")) or char in "卯聊柳铆贸茆昴报服命迎仰昂抑":
                 return "卩"
+            if char in "函涵菡" and not last:
+                return "了"
             if kangxi == 17 or contains("函", "出", "击", "画", "幽", "屯") or any(p in char for p in "凶汹胸匈"):
                 return "凵"
             return "了"
@@ -382,7 +388,7 @@ class Drafter:
         if radical in ("之", "辶"):
             return "辶" if last and n > 1 and char not in "之乏芝泛眨贬砭" else "之"
         if radical in ("刂", "〢"):
-            return "刂" if last and prev != "冂" else "〢"
+            return "刂" if last and prev != "冂" or kangxi == 18 or char in "型荆邢" else "〢"
         if radical in ("罒", "皿"):
             return "皿" if last and n > 1 else "罒"
         if radical in ("丶", rs.PRESS):

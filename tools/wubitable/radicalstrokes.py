@@ -151,6 +151,20 @@ MACROS = {
     "szhzh": [([LEFT_FRAME, "丨", LEFT_FRAME], "h")],
 }
 
+# The characters a macro is for: the strokes of 尤 or 万 also run through
+# characters that do not hold them (茂, 尹).
+MACRO_CHARS = {
+    "hpzn": "尤优扰忧犹就鹫蹴疣",
+    "hpzpn": "龙拢咙胧笼聋袭垄庞宠陇龚珑砻",
+    "hpznp": "龙拢咙胧笼聋袭垄庞宠陇龚珑砻",
+    "hzp": "万迈励厉虿趸",
+    "hzzn": "瓦瓶瓷瓮甄瓯瓴",
+    "pnhzpn": "兆挑桃逃姚跳眺佻窕晁",
+    "pnnzpn": "兆挑桃逃姚跳眺佻窕晁",
+    "zhhp": "那哪挪娜",
+    "szhzh": "官管馆棺绾倌逭",
+}
+
 # Radicals whose last stroke, for the 识别码, is not the last one written:
 # the 86 version takes 丿 for 戈 and 戋 (我, 伐, 线) and 折 for the hooked
 # radicals (九, 力, 七, 刀, 乃, 匕, 方: 仇, 历, 切, 奶, 访).

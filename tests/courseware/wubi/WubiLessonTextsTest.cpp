@@ -81,7 +81,7 @@ TEST(WubiLessonTexts, TitlesAreByteExact) {
 }
 
 TEST(WubiLessonTexts, DescriptionsHaveTheirFirstLineLengthAndClosingParagraph) {
-  const std::string closing = Gbk("\n\n##  双击本栏，或点击右下脚的按钮即可进行练习");
+  const std::string closing = Gbk("\n\n##  双击本栏，或点击右下角的按钮即可进行练习");
   for (int n = 1; n <= 20; ++n) {
     const std::string& desc = WubiLessonDescription(n - 1);
     EXPECT_GE(desc.size(), 509u) << n;

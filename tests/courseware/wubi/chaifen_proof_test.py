@@ -110,6 +110,45 @@ class ChaifenProof(unittest.TestCase):
         self.assertIn("经 again", err)
 
 
+class ChaifenDraft(unittest.TestCase):
+    """The drafter, on a table that lacks some entries, drafts what a teacher
+    would write for them."""
+
+    EXPECTED = {
+        "经": "经\t纟 又 工\t左右",
+        "汉": "汉\t氵 又\t左右",
+        "国": "国\t囗 王 丶\t杂合",
+        "通": "通\t\ue195 用 辶\t杂合",
+        "照": "照\t日 刀 口 灬",
+        "后": "后\t\ue18e 一 口\t杂合",
+        "将": "将\t丬 夕 寸\t左右",
+        "能": "能\t厶 月 匕 匕",
+        "型": "型\t一 廾 刂 土",
+        "五": "五\t五\t成字字根\t一丨一",
+    }
+
+    def test_drafts_missing_entries_that_prove(self):
+        script = os.path.join(os.path.dirname(COMMAND[1]), "draft_chaifen.py")
+        table = read(option("--table"))
+        for ch in self.EXPECTED:
+            table = replace_line(table, ch + "\t", None)
+        with tempfile.TemporaryDirectory() as folder:
+            lacking = os.path.join(folder, "lacking.txt")
+            drafted = os.path.join(folder, "drafted.txt")
+            chars = os.path.join(folder, "chars.txt")
+            for path, text in ((lacking, table), (chars, "".join(self.EXPECTED))):
+                with open(path, "w", encoding="utf-8") as out:
+                    out.write(text)
+            done = subprocess.run([COMMAND[0], script, option("--key-table"), lacking, option("--dict"),
+                                   option("--strokes"), os.environ.get("DACTYRA_UNIHAN_DIR", "/usr/share/unicode"),
+                                   drafted, chars], capture_output=True, text=True, encoding="utf-8")
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertIn("drafted 10, not split 0", done.stderr)
+            lines = read(drafted).split("\n")
+        for ch, line in self.EXPECTED.items():
+            self.assertIn(line, lines, ch)
+
+
 if __name__ == "__main__":
     COMMAND = sys.argv[1:]
     unittest.main(argv=sys.argv[:1], verbosity=2)

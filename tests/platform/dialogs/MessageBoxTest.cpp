@@ -125,6 +125,35 @@ TEST(MessageBox, QuestionButtonsStandSideBySideUnderTheText) {
   EXPECT_LE(rcCancel.right, l.m_rcClient.right);
 }
 
+// Reads the words on the question's buttons as it opens.
+class CLabelledQuestion : public CMessageBox {
+ public:
+  CLabelledQuestion(const std::string& gbkText, const CQuestionAnswers& answers)
+      : CMessageBox(gbkText, "dactyra", true, answers) {}
+  std::string m_strOk, m_strCancel;
+
+ protected:
+  bool OnInitDialog() override {
+    CMessageBox::OnInitDialog();
+    m_strOk = dynamic_cast<IWindowText*>(GetDlgItem(kIdOk))->GetWindowText();
+    m_strCancel = dynamic_cast<IWindowText*>(GetDlgItem(kIdCancel))->GetWindowText();
+    EndDialog(kIdOk);
+    return true;
+  }
+};
+
+TEST(MessageBox, AQuestionsButtonsCarryItsOwnWordsOrOkAndCancel) {
+  CSession s;
+  CLabelledQuestion plain(gbk::Text(kQuestion), {});
+  plain.DoModal();
+  EXPECT_EQ(plain.m_strOk, "OK");
+  EXPECT_EQ(plain.m_strCancel, "Cancel");
+  CLabelledQuestion own(gbk::Text(kQuestion), {gbk::Text("清除"), gbk::Text("取消")});
+  own.DoModal();
+  EXPECT_EQ(own.m_strOk, gbk::Text("清除"));
+  EXPECT_EQ(own.m_strCancel, gbk::Text("取消"));
+}
+
 TEST(MessageBox, AQuestionWithoutABoxAnswersCancel) {
   CSession s;
   EXPECT_EQ(s.Desk().AskOkCancel(gbk::Text(kQuestion)), kIdCancel);
