@@ -166,7 +166,7 @@ TEST_F(ProgressReportOnStore, HistoryShowsTheTypistsFiguresOfPracticeThroughTheI
   rec.m_row.m_nIdealLength100 = 275;
   ASSERT_TRUE(m_store.WriteExercise("Li", rec));
   const std::string strCsv = Report({"Li", "history", "--course", "wubi", "--csv"});
-  EXPECT_NE(strCsv.find(",0,4000,2,30,100,0,10,1,2.75\r\n"), std::string::npos) << strCsv;
+  EXPECT_NE(strCsv.find(",0,4000,2,30,100,0,10,1,2.75,\r\n"), std::string::npos) << strCsv;
   // 10 keys in 4 s, 5 keys a character, beside the ideal 2.75.
   const std::string strText = Report({"Li", "history", "--course", "wubi"});
   EXPECT_NE(strText.find("2.50"), std::string::npos) << strText;
@@ -186,8 +186,8 @@ TEST_F(ProgressReportOnStore, HistoryNamesTheLearnersOwnText) {
             std::string::npos)
       << strCsv;
   const std::string strText = Report({"Li", "history"});
-  EXPECT_NE(strText.find("-         -      \xE6\x98\xA5\xE5\xA4\xA9, \"A\"[2J\n"), std::string::npos) << strText;
-  EXPECT_NE(strText.find("1           -\n"), std::string::npos) << strText;
+  EXPECT_NE(strText.find("-        \xE6\x98\xA5\xE5\xA4\xA9, \"A\"[2J\n"), std::string::npos) << strText;
+  EXPECT_NE(strText.find("-        -\n"), std::string::npos) << strText;
 }
 
 TEST_F(ProgressReportOnStore, AnUnknownUserIsAnError) {
