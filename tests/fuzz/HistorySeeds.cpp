@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
                                                 ");"
                                                 "INSERT INTO history VALUES(1000, 1, " +
                                                 strMin + ", 1, " + strBig + ", 3, -1, 0, " + strBig + ", 1, " + strBig +
-                                                ", 1, 1, 0, 0, 0);"
+                                                ", 1, 1, 0, 0, 0, x'" + std::string(600, 'a') + "');"
                                                 "INSERT INTO char_stats VALUES(1, x'BEAD', " +
                                                 strMin + ", " + strBig + ", " + strBig + ", " + strMin +
                                                 ");"
