@@ -14,7 +14,11 @@
 
 class CStoreSchema {
  public:
-  static constexpr int kVersion = 5;
+  static constexpr int kVersion = 6;
+  // The first version whose history rows say whether they were left early.
+  static constexpr int kLeftEarlyVersion = 5;
+  // The first version whose history rows name the learner's own text typed.
+  static constexpr int kOwnTextVersion = 6;
   // The header's application id, "DTYR", set from version 3 on (older files keep 0).
   static constexpr std::int32_t kApplicationId = 0x44545952;
 

@@ -22,8 +22,9 @@ class CExerciseLog {
   // of the learner's own text typed.
   void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot = false, int nKind = 0,
              const std::string& gbkText = {});
-  // Ends it after the session has been stopped and its results collected.
-  void End(CPracticeSession& session);
+  // Ends it after the session has been stopped and its results collected;
+  // bReachedEnd: its text was typed to the end or its clock ran out.
+  void End(CPracticeSession& session, bool bReachedEnd = false);
 
  private:
   CLearnerHistory* m_pHistory = nullptr;
