@@ -250,7 +250,8 @@ TEST_F(LearnerStore, AnOlderHistoryMarksItsShortExercisesAndCountsItsWubiDrillsI
   ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(pDb,
                          "UPDATE history SET chars = 0, speed = 0, accuracy = 0 WHERE course = 0;"
-                         "ALTER TABLE history DROP COLUMN left_early; PRAGMA user_version = 4",
+                         "ALTER TABLE history DROP COLUMN left_early; ALTER TABLE history DROP COLUMN text;"
+                         " PRAGMA user_version = 4",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(pDb);
