@@ -8,6 +8,7 @@
 #include "../aids/CKeyboardView.h"
 #include "../content/CUserSettings.h"
 #include "../content/ContentKey.h"
+#include "../engines/CChaifenTable.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/core/CFileSystem.h"
 #include "../resources/CResourceRegistry.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kHandsBitmap = 359;
 constexpr int kKeyDrillId = 0;
+constexpr const char* kChaifenFile = ".\\wb\\chaifen.kxt";
 
 const char* KeyTablePath(int nEnglish) { return nEnglish == 1 ? ".\\class\\eng_e.kxt" : ".\\wb\\wb_e.kxt"; }
 
@@ -211,11 +213,23 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine->SetObserver(m_pObserver);
   m_pWubiLine->SetCodeTable(m_strWubiTable);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
+  if (m_bIdentificationNotes && nType == 2) m_pWubiLine->SetIdentificationNotes(&NotesTable());
   if (m_bGivenText) {
     m_pWubiLine->SetText(m_strGivenText);
   } else {
     m_pWubiLine->Load(strFile);
   }
+}
+
+const CChaifenTable& CPracticeSession::NotesTable() {
+  if (m_pNotesTable == nullptr) {
+    auto pTable = std::make_unique<CChaifenTable>();
+    // A damaged table gives the notes of the lines before the damage; a
+    // missing one is reported like a missing lesson file.
+    pTable->Parse(content::ReadContentText(kChaifenFile));
+    m_pNotesTable = std::move(pTable);
+  }
+  return *m_pNotesTable;
 }
 
 void CPracticeSession::CreateGame(const std::string& strFile) {

@@ -13,6 +13,7 @@
 #include "../engines/IPracticeObserver.h"
 #include "../platform/core/CWindow.h"
 
+class CChaifenTable;
 class CCountdown;
 class CEchoPad;
 class CStatsPanel;
@@ -48,6 +49,9 @@ class CPracticeSession {
   // The application's Wubi code table, for the Wubi typing lines this
   // session builds (each takes its own copy).
   void SetWubiCodeTable(std::string strTable) { m_strWubiTable = std::move(strTable); }
+  // Whether the Wubi guided practice built next is a 识别码 drill, with the
+  // last stroke and the shape of each character beside its code hint.
+  void SetIdentificationNotes(bool bOn) { m_bIdentificationNotes = bOn; }
   // Who hears of every judged keystroke of the typing exercises (the game's
   // keys are not told); null: nobody. Handed on to the screen's engines.
   void SetObserver(IPracticeObserver* pObserver);
@@ -103,6 +107,9 @@ class CPracticeSession {
   void CreateEchoPad();
   void CreateStats();
   void CreateWubiLine(int nType, const std::string& strFile);
+  // The decomposition table of the 识别码 notes, read the first time a
+  // drill needs it. A file that cannot be read raises CFileFault.
+  const CChaifenTable& NotesTable();
   void CreateGame(const std::string& strFile);
   // The course's typing line, whichever of the two is on screen.
   bool HasLine() const { return m_pTypingLine != nullptr || m_pWubiLine != nullptr; }
@@ -125,6 +132,8 @@ class CPracticeSession {
   CKeyDrill m_drill;
   IPracticeObserver* m_pObserver = nullptr;
   std::string m_strWubiTable;
+  bool m_bIdentificationNotes = false;
+  std::unique_ptr<CChaifenTable> m_pNotesTable;
 
   std::int32_t m_nSpeed = 0;
   std::int32_t m_nAccuracy = 0;

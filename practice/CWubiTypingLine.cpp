@@ -1,9 +1,11 @@
 #include "CWubiTypingLine.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "../content/ContentKey.h"
+#include "../engines/IdentificationNote.h"
 #include "../platform/gfx/CFontEngine.h"
 #include "../resources/CResourceRegistry.h"
 #include "../shell/Commands.h"
@@ -87,6 +89,7 @@ void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
     // of a character the learner cannot see stays up there.
     if (m_bHintShown) {
       dc.TextOut(0, 0, "        ", Font(), practice_colors::kUntyped, BkMode::kOpaque, practice_colors::kPanel);
+      DrawNote(dc, nUnit, nullptr);
     }
     m_bHintShown = false;
     return;
@@ -97,6 +100,7 @@ void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
   std::string strHint = *pCode == "\r" ? std::string() : *pCode;
   strHint += "    ";
   dc.TextOut(0, 0, strHint, Font(), practice_colors::kUntyped, BkMode::kOpaque, practice_colors::kPanel);
+  DrawNote(dc, nUnit, pCode);
 }
 
 Rect CWubiTypingLine::TypedLettersRect() const {
@@ -121,6 +125,30 @@ void CWubiTypingLine::DrawTypedLetters(CPainter& dc) const {
     dc.TextOut(x, rc.top, strLetters.substr(n, 1), font, ink);
     x += fonts.CharWidth(font, static_cast<unsigned char>(strLetters[n]));
   }
+}
+
+Rect CWubiTypingLine::NoteRect() const {
+  const int h = m_engine.GetCell();
+  const Rect rcLetters = TypedLettersRect();
+  return {rcLetters.right + h / 2, 0, std::max(rcLetters.right + h / 2, GetClientRect().right), h};
+}
+
+void CWubiTypingLine::DrawNote(CPainter& dc, int nUnit, const std::string* pCode) const {
+  if (m_pNotes == nullptr || !m_engine.HasCodeHint()) return;
+  const Rect rc = NoteRect();
+  dc.FillRect(rc, practice_colors::kPanel);
+  const std::string& strPage = m_engine.GetPage();
+  const std::size_t nByte = 2 * static_cast<std::size_t>(std::max(nUnit, 0));
+  if (pCode == nullptr || nByte + 2 > strPage.size()) return;
+  const std::string strNote = identification::Note(*m_pNotes, std::string_view(strPage).substr(nByte, 2), *pCode);
+  if (strNote.empty()) return;
+  // The note takes the typing font where it fits beside the hint, a smaller
+  // one on a narrow line with a large font.
+  const int h = m_engine.GetCell();
+  CTextFont font = Font();
+  const int nWidth = CFontEngine::Instance().TextWidth(font, strNote);
+  if (nWidth > rc.Width() && nWidth > 0) font = SongFont(std::max(12, h * rc.Width() / nWidth), 0);
+  dc.TextOut(rc.left, rc.top + (h - font.m_nHeight) / 2, strNote, font, practice_colors::kUntyped);
 }
 
 void CWubiTypingLine::PlaceCaret() {
