@@ -3,7 +3,8 @@
 // content file could hold (Blowfish would hide every structure from the
 // fuzzer otherwise). Both go through every reader of deciphered text: the
 // typing pagination, the Wubi code table and Wubi pagination, the key table
-// and key drill, the knowledge wrapping and the game text. Each one must
+// and key drill, the decomposition table, the knowledge wrapping and the game
+// text. Each one must
 // take any text without a fault, and typing its own expected keys must stay
 // inside it.
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include "content/CContentCipher.h"
 #include "content/ContentKey.h"
+#include "engines/CChaifenTable.h"
 #include "engines/CGameEngine.h"
 #include "engines/CKeyDrill.h"
 #include "engines/CKeyTable.h"
@@ -67,6 +69,17 @@ void DrillKeys(const std::string& strText) {
   }
 }
 
+// Every entry the table reads is spelled, and looked up again.
+void ReadChaifen(const std::string& strText) {
+  CChaifenTable table;
+  table.Parse(strText);
+  for (const ChaifenEntry& entry : table.GetEntries()) {
+    CChaifenTable::Spelling(entry);
+    entry.LastStrokeZone();
+    table.Find(entry.m_strChar);
+  }
+}
+
 void PlayGame(const std::string& strText) {
   CGameEngine engine;
   engine.SetCharWidths(Width);
@@ -86,6 +99,7 @@ void ReadEverywhere(const std::string& strText) {
   const std::size_t nHalf = strText.size() / 2;
   TypeWubi(strText.substr(0, nHalf), strText.substr(nHalf));
   DrillKeys(strText);
+  ReadChaifen(strText);
   for (int nWidth : {0, 1, 60, 75, 997}) textwrap::WrapCells(strText, nWidth);
   PlayGame(strText);
 }
