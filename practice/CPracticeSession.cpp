@@ -10,6 +10,7 @@
 #include "../content/CUserSettings.h"
 #include "../engines/CKeyRows.h"
 #include "../content/ContentKey.h"
+#include "../engines/CChaifenTable.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/core/CFileSystem.h"
 #include "../platform/core/Keys.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kHandsBitmap = 359;
 constexpr int kKeyDrillId = 0;
+constexpr const char* kChaifenFile = ".\\wb\\chaifen.kxt";
 
 const char* KeyTablePath(int nEnglish) { return nEnglish == 1 ? ".\\class\\eng_e.kxt" : ".\\wb\\wb_e.kxt"; }
 
@@ -299,11 +301,23 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine->SetRankTable(m_strWubiRanks);
   m_pWubiLine->SetWordTable(m_pWords);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
+  if (m_bIdentificationNotes && nType == 2) m_pWubiLine->SetIdentificationNotes(&NotesTable());
   if (m_bGivenText) {
     m_pWubiLine->SetText(m_strGivenText, m_nGivenStart);
   } else {
     m_pWubiLine->Load(strFile);
   }
+}
+
+const CChaifenTable& CPracticeSession::NotesTable() {
+  if (m_pNotesTable == nullptr) {
+    auto pTable = std::make_unique<CChaifenTable>();
+    // A damaged table gives the notes of the lines before the damage; a
+    // missing one is reported like a missing lesson file.
+    pTable->Parse(content::ReadContentText(kChaifenFile));
+    m_pNotesTable = std::move(pTable);
+  }
+  return *m_pNotesTable;
 }
 
 void CPracticeSession::CreateGame(const std::string& strFile) {

@@ -14,6 +14,7 @@
 #include "../engines/IPracticeObserver.h"
 #include "../platform/core/CWindow.h"
 
+class CChaifenTable;
 class CCountdown;
 class CEchoPad;
 class CStatsPanel;
@@ -70,6 +71,9 @@ class CPracticeSession {
   // The course's characters that are not first at their code
   // (wb/wbrank.txt), for the code hint of the Wubi typing lines.
   void SetWubiRankTable(std::string strRanks) { m_strWubiRanks = std::move(strRanks); }
+  // Whether the Wubi guided practice built next is a 识别码 drill, with the
+  // last stroke and the shape of each character beside its code hint.
+  void SetIdentificationNotes(bool bOn) { m_bIdentificationNotes = bOn; }
   // Who hears of every judged keystroke of the typing exercises (the game's
   // keys are not told); null: nobody. Handed on to the screen's engines.
   void SetObserver(IPracticeObserver* pObserver);
@@ -151,6 +155,9 @@ class CPracticeSession {
   void CreateEchoPad();
   void CreateStats();
   void CreateWubiLine(int nType, const std::string& strFile);
+  // The decomposition table of the 识别码 notes, read the first time a
+  // drill needs it. A file that cannot be read raises CFileFault.
+  const CChaifenTable& NotesTable();
   void CreateGame(const std::string& strFile);
   // The course's typing line, whichever of the two is on screen.
   bool HasLine() const { return m_pTypingLine != nullptr || m_pWubiLine != nullptr; }
@@ -176,6 +183,8 @@ class CPracticeSession {
   std::string m_strWubiTable;
   std::string m_strWubiRanks;
   const CWubiPhraseTable* m_pWords = nullptr;  // the words of the screen being built
+  bool m_bIdentificationNotes = false;
+  std::unique_ptr<CChaifenTable> m_pNotesTable;
 
   std::int32_t m_nSpeed = 0;
   std::int32_t m_nAccuracy = 0;
