@@ -31,6 +31,8 @@ class CExerciseRecorder : public IPracticeObserver {
 
   // Starts counting an exercise; earlier counts are dropped.
   void Begin(int nCourse, int nLesson, int nExercise, int nArticle, bool bWeakSpot, std::int64_t nNowMs);
+  // The learner's own text the exercise types (its title, GBK); after Begin.
+  void SetText(const std::string& gbkTitle) { m_row.m_strText = gbkTitle; }
   bool IsRecording() const { return m_bRecording; }
   // Nothing judged since Begin.
   bool IsEmpty() const { return m_nKeysJudged == 0 && m_nCharsJudged == 0; }

@@ -89,9 +89,10 @@ bool CLearnerHistory::TakeCheck(std::string* pstrMessage) {
 }
 
 IPracticeObserver* CLearnerHistory::BeginExercise(int nCourse, int nLesson, int nExercise, int nArticle,
-                                                  std::int64_t nNowMs, bool bWeakSpot) {
+                                                  std::int64_t nNowMs, bool bWeakSpot, const std::string& gbkText) {
   if (!IsKept()) return nullptr;
   m_recorder.Begin(nCourse, nLesson, nExercise, nArticle, bWeakSpot, nNowMs);
+  m_recorder.SetText(gbkText);
   return &m_recorder;
 }
 

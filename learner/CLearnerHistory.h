@@ -52,9 +52,10 @@ class CLearnerHistory {
 
   // Starts counting an exercise (nArticle -1 in the lessons); the observer
   // the session hands its engines. Null when no history is kept.
-  // bWeakSpot marks weak-spot practice, which no lesson table counts.
+  // bWeakSpot marks weak-spot practice, which no lesson table counts;
+  // gbkText names the learner's own text typed (empty for the program's).
   IPracticeObserver* BeginExercise(int nCourse, int nLesson, int nExercise, int nArticle, std::int64_t nNowMs,
-                                   bool bWeakSpot = false);
+                                   bool bWeakSpot = false, const std::string& gbkText = {});
   bool IsRecording() const { return m_recorder.IsRecording(); }
   // Ends the exercise and writes its row, unless nothing was typed.
   // bReachedEnd: the text was typed to its end or the clock ran out; an

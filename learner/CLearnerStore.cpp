@@ -65,14 +65,16 @@ bool HasUncheckpointedLog(const std::string& strPath) {
 // last few nor all of them need a sort.
 // A file read without being brought up to date (the report) may be of a
 // version before 实战练习's figures, which then read as 0, before the
-// left-early mark, which then counts every row, or before the clock's
-// offset and the steadiness, which then are unknown.
+// left-early mark, which then counts every row, before the learner's own
+// texts, which then name none, or before the clock's offset and the
+// steadiness, which then are unknown.
 std::string HistoryRows(int nFileVersion) {
   constexpr int kTypistsFigures = 4;
   return std::string("SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
                      " accuracy, backspaces, ") +
          (nFileVersion >= kTypistsFigures ? "keystrokes, choices, ideal_length" : "0, 0, 0") +
          (nFileVersion >= CStoreSchema::kLeftEarlyVersion ? ", left_early" : ", 0") +
+         (nFileVersion >= CStoreSchema::kOwnTextVersion ? ", text" : ", x''") +
          (nFileVersion >= CStoreSchema::kRhythmVersion ? ", utc_offset, steadiness" : ", NULL, NULL") +
          " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
 }
@@ -277,8 +279,8 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces, keystrokes, choices, ideal_length, left_early, utc_offset, steadiness)"
-      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)");
+      " accuracy, backspaces, keystrokes, choices, ideal_length, left_early, text, utc_offset, steadiness)"
+      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -367,15 +369,16 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
   m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces).Bind(13, row.m_nKeystrokes);
   m_stmtInsertHistory.Bind(14, row.m_nChoices).Bind(15, row.m_nIdealLength100);
   m_stmtInsertHistory.Bind(16, row.m_bLeftEarly ? 1 : 0);
+  m_stmtInsertHistory.BindBytes(17, row.m_strText);
   if (row.m_nUtcOffset == CHistoryRow::kNoOffset) {
-    m_stmtInsertHistory.BindNull(17);
+    m_stmtInsertHistory.BindNull(18);
   } else {
-    m_stmtInsertHistory.Bind(17, historybounds::UtcOffset(row.m_nUtcOffset));
+    m_stmtInsertHistory.Bind(18, historybounds::UtcOffset(row.m_nUtcOffset));
   }
   if (row.HasSteadiness()) {
-    m_stmtInsertHistory.Bind(18, std::min(row.m_nSteadiness, historybounds::kMaxSteadiness));
+    m_stmtInsertHistory.Bind(19, std::min(row.m_nSteadiness, historybounds::kMaxSteadiness));
   } else {
-    m_stmtInsertHistory.BindNull(18);
+    m_stmtInsertHistory.BindNull(19);
   }
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
@@ -569,8 +572,9 @@ CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
   row.m_nChoices = hb::Figure(stmt.ColumnInt(13));
   row.m_nIdealLength100 = hb::Figure(stmt.ColumnInt(14));
   row.m_bLeftEarly = stmt.ColumnInt(15) != 0;
-  if (!stmt.IsNull(16)) row.m_nUtcOffset = hb::UtcOffset(stmt.ColumnInt(16));
-  if (!stmt.IsNull(17)) row.m_nSteadiness = hb::Figure(stmt.ColumnInt(17), 0, hb::kMaxSteadiness);
+  row.m_strText = hb::Title(stmt.ColumnBytes(16));
+  if (!stmt.IsNull(17)) row.m_nUtcOffset = hb::UtcOffset(stmt.ColumnInt(17));
+  if (!stmt.IsNull(18)) row.m_nSteadiness = hb::Figure(stmt.ColumnInt(18), 0, hb::kMaxSteadiness);
   return row;
 }
 

@@ -105,6 +105,10 @@ const char* const kSteps[] = {
     " WHERE course = 0 AND lesson > 0 AND exercise = 1;"
     "UPDATE history SET left_early = 1 WHERE duration_ms < 10000"
     " OR (SELECT total(presses) FROM history_keys WHERE history_id = history.id) + keystrokes < 10;",
+    // Which of the learner's own texts an exercise typed: its title (GBK)
+    // as it was then, so the row keeps naming it after the text is deleted;
+    // empty for the program's own texts.
+    "ALTER TABLE history ADD COLUMN text BLOB NOT NULL DEFAULT x'';",
     // The learner model, sharper. Each exercise keeps its clock's offset from
     // UTC and its steadiness (both unknown for the rows before). Pairs of keys
     // are summed per UTC day and over all days; practice time per local day,

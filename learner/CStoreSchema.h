@@ -14,12 +14,14 @@
 
 class CStoreSchema {
  public:
-  static constexpr int kVersion = 6;
+  static constexpr int kVersion = 7;
   // The first version whose history rows say whether they were left early.
   static constexpr int kLeftEarlyVersion = 5;
+  // The first version whose history rows name the learner's own text typed.
+  static constexpr int kOwnTextVersion = 6;
   // The first version with the pairs of keys, the practice days, the goals,
   // and each exercise's clock offset and steadiness.
-  static constexpr int kRhythmVersion = 6;
+  static constexpr int kRhythmVersion = 7;
   // The header's application id, "DTYR", set from version 3 on (older files keep 0).
   static constexpr std::int32_t kApplicationId = 0x44545952;
   // SQL for the local day of a history row's end under the machine's time

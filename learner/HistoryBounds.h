@@ -6,6 +6,7 @@
 // merely odd, never an overflow. Values in range are kept exactly as they are.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace historybounds {
 
@@ -41,6 +42,22 @@ inline int UtcOffset(std::int64_t n) { return static_cast<int>(std::clamp<std::i
 
 inline int Figure(std::int64_t n, int nMin = 0, int nMax = kMaxFigure) {
   return static_cast<int>(std::clamp<std::int64_t>(n, nMin, nMax));
+}
+
+// The title of a learner's text: never longer than any the tutor keeps,
+// never half a GBK character at its end.
+constexpr std::size_t kMaxTitleBytes = 200;
+inline std::string Title(std::string str) {
+  if (str.size() <= kMaxTitleBytes) return str;
+  std::size_t n = 0;
+  while (n < kMaxTitleBytes) {
+    const auto b = static_cast<unsigned char>(str[n]);
+    const std::size_t nChar = b >= 0x81 && b <= 0xFE ? 2 : 1;
+    if (n + nChar > kMaxTitleBytes) break;
+    n += nChar;
+  }
+  str.resize(n);
+  return str;
 }
 
 }  // namespace historybounds

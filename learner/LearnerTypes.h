@@ -82,6 +82,7 @@ struct CHistoryRow {
   int m_nChoices = 0;
   int m_nIdealLength100 = 0;
   bool m_bLeftEarly = false;
+  std::string m_strText;  // the title of the learner's own text typed (GBK); empty for the program's texts
   // A key drill counts keys, not characters: its speed is keys a minute and
   // its accuracy that of the keys, in both courses.
   bool IsKeyDrill() const { return m_nLesson > 0 && m_nExercise == kKeyDrill; }

@@ -12,7 +12,8 @@ constexpr int kSentence = 3;
 constexpr int kSkill = 4;
 }  // namespace
 
-void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot, int nKind) {
+void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot, int nKind,
+                         const std::string& gbkText) {
   session.SetObserver(nullptr);
   if (m_pHistory == nullptr) return;
   const int nType = session.GetBuiltType();
@@ -22,7 +23,8 @@ void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, in
     return;
   }
   const int nExercise = nKind != 0 ? nKind : nType;
-  session.SetObserver(m_pHistory->BeginExercise(nCourse, nLesson, nExercise, nArticle, CDesktop::Get().NowMs(), bWeakSpot));
+  session.SetObserver(
+      m_pHistory->BeginExercise(nCourse, nLesson, nExercise, nArticle, CDesktop::Get().NowMs(), bWeakSpot, gbkText));
 }
 
 std::string CExerciseLog::LastResultLine() const {

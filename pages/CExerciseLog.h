@@ -18,8 +18,10 @@ class CExerciseLog {
   // Starts counting the exercise now on the session's screen (nLesson 0 and
   // nArticle the article's index in free practice, nArticle -1 in lessons).
   // bWeakSpot: weak-spot practice. nKind: the exercise kind the history
-  // records, when it is not the type of the screen (0).
-  void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot = false, int nKind = 0);
+  // records, when it is not the type of the screen (0). gbkText: the title
+  // of the learner's own text typed.
+  void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot = false, int nKind = 0,
+             const std::string& gbkText = {});
   // Ends it after the session has been stopped and its results collected;
   // bReachedEnd: its text was typed to the end or its clock ran out.
   void End(CPracticeSession& session, bool bReachedEnd = false);

@@ -76,7 +76,7 @@ void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHist
       std::any_of(arrHistory.begin(), arrHistory.end(), [this](const CHistoryRow& row) { return IsDrillLine(row); });
   const bool bSteadiness =
       std::any_of(arrHistory.begin(), arrHistory.end(), [](const CHistoryRow& row) { return row.HasSteadiness(); });
-  DrawLegend(dc, rc, bDrills, bSteadiness, nLeftOut);
+  DrawLastText(dc, rc, DrawLegend(dc, rc, bDrills, bSteadiness, nLeftOut), arrHistory);
   if (PlotRect(rc).IsEmpty() || arrHistory.empty()) return;
   const CChart speed = SpeedChart(rc, arrHistory);
   const CChart accuracy = AccuracyChart(rc, arrHistory);
@@ -104,7 +104,7 @@ void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHist
   speed.DrawPolyline(dc, arrSpeed, {2, kSpeed}, kDot);
 }
 
-void CProgressChart::DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, bool bSteadiness, int nLeftOut) const {
+int CProgressChart::DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, bool bSteadiness, int nLeftOut) const {
   using namespace analysisstyle;
   static const std::string strHeading = gbk::Text(u8"最近的练习");
   static const std::string strSpeed = gbk::Text(u8"速度");
@@ -127,7 +127,7 @@ void CProgressChart::DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, bool
     dc.TextOut(x, y, *pstrLabel, SmallFont(), colour);
     x += fonts.TextWidth(SmallFont(), *pstrLabel) + 14;
   }
-  if (nLeftOut <= 0) return;
+  if (nLeftOut <= 0) return x;
   // On a narrow chart the note goes to the right edge of the axis labels' row.
   const std::string strNote =
       gbk::Text(u8"另有 ") + std::to_string(nLeftOut) + gbk::Text(u8" 次中途退出的练习未画出");
@@ -135,4 +135,32 @@ void CProgressChart::DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, bool
   const int xNote = x + nWidth <= rc.right ? x : rc.right - nWidth;
   const int yNote = x + nWidth <= rc.right ? y : y + kHeadingHeight - 6;
   dc.TextOut(std::max(rc.left, xNote), yNote, strNote, SmallFont(), kText);
+  // Nothing more goes on the row when the note took its end.
+  return xNote == x ? x + nWidth + 14 : rc.right;
+}
+
+std::string CProgressChart::LastTextLine(const std::vector<CHistoryRow>& arrHistory, int nWidth) {
+  if (arrHistory.empty() || arrHistory.back().m_strText.empty()) return {};
+  static const std::string strOpen = gbk::Text(u8"最后一次：《");
+  static const std::string strClose = gbk::Text(u8"》");
+  static const std::string strEllipsis = gbk::Text(u8"…");
+  CFontEngine& fonts = CFontEngine::Instance();
+  const std::string& strTitle = arrHistory.back().m_strText;
+  std::string strLine = strOpen + strTitle + strClose;
+  if (fonts.TextWidth(analysisstyle::SmallFont(), strLine) <= nWidth) return strLine;
+  // A long title loses its end, a character at a time.
+  std::size_t nKeep = 0;
+  for (std::size_t i = 0; i < strTitle.size();) {
+    const std::size_t n = gbk::IsLeadByte(static_cast<unsigned char>(strTitle[i])) && i + 1 < strTitle.size() ? 2 : 1;
+    const std::string strTry = strOpen + strTitle.substr(0, i + n) + strEllipsis + strClose;
+    if (fonts.TextWidth(analysisstyle::SmallFont(), strTry) > nWidth) break;
+    i += n;
+    nKeep = i;
+  }
+  return nKeep == 0 ? std::string() : strOpen + strTitle.substr(0, nKeep) + strEllipsis + strClose;
+}
+
+void CProgressChart::DrawLastText(CPainter& dc, const Rect& rc, int x, const std::vector<CHistoryRow>& arrHistory) const {
+  const std::string strLine = LastTextLine(arrHistory, rc.right - kRightLabels - x);
+  if (!strLine.empty()) dc.TextOut(x, rc.top + 2, strLine, analysisstyle::SmallFont(), analysisstyle::kText);
 }

@@ -6,7 +6,8 @@
 // axis where it is known, and a legend naming the lines. Where characters
 // are not keys (Wubi), the key drills' speed in keys a minute is a line of
 // its own. The legend's line also says how many exercises left early are
-// not drawn.
+// not drawn; when the newest exercise typed a learner's own text, it names
+// that too.
 #include <string>
 #include <vector>
 
@@ -30,8 +31,17 @@ class CProgressChart {
   static Point SteadinessPoint(const Rect& rc, const std::vector<CHistoryRow>& arrHistory, std::size_t i);
 
  private:
-  void DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, bool bSteadiness, int nLeftOut) const;
+  // The legend's row; the x where it ends.
+  int DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, bool bSteadiness, int nLeftOut) const;
+  void DrawLastText(CPainter& dc, const Rect& rc, int x, const std::vector<CHistoryRow>& arrHistory) const;
   bool IsDrillLine(const CHistoryRow& row) const { return m_bDrillsApart && row.IsKeyDrill(); }
+
+ public:
+  // The line naming the newest exercise's own text (GBK), cut to nWidth
+  // pixels of the legend's font; empty when it typed none.
+  static std::string LastTextLine(const std::vector<CHistoryRow>& arrHistory, int nWidth);
+
+ private:
 
   std::string m_strSpeedUnit;
   bool m_bDrillsApart;

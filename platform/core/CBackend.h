@@ -83,6 +83,8 @@ class CBackend {
   virtual void SetCursorShape(CursorShape shape) = 0;
   // On while a text field has the focus, so an input method can be used.
   virtual void SetTextInput(bool bOn) = 0;
+  // The text on the desktop's clipboard, UTF-8; empty when it holds none.
+  virtual std::string GetClipboardText() { return {}; }
   // Where a press with the left button drags the program's own window (in
   // screen pixels; empty for nowhere): the window system moves the window,
   // and the program gets neither the press nor its release. A backend whose

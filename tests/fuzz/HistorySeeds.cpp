@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
                                                 ");"
                                                 "INSERT INTO history VALUES(1000, 1, " +
                                                 strMin + ", 1, " + strBig + ", 3, -1, 0, " + strBig + ", 1, " + strBig +
-                                                ", 1, 1, 0, 0, 0, " + strBig + ", " + strBig + ", " + strMin + ");"
+                                                ", 1, 1, 0, 0, 0, " + strBig + ", x'" + std::string(600, 'a') + "', " + strBig +
+                                                ", " + strMin + ");"
                                                 "INSERT INTO char_stats VALUES(1, x'BEAD', " +
                                                 strMin + ", " + strBig + ", " + strBig + ", " + strMin +
                                                 ");"

@@ -141,11 +141,10 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
         ");"
         "INSERT INTO history VALUES(99, 1, " +
         strMin + ", 1, " + strBig + ", -7, -9, 1, " + strBig + ", " + strMin + ", " + strBig + ", -3, " + strBig +
-        ", 0, 0, 0, " + strMin + ", " + strBig + ", " + strMin +
-        ");"
+        ", 0, 0, 0, " + strMin + ", x'" + std::string(2000, 'b') + "', " + strBig + ", " + strMin + ");"
         "INSERT INTO history VALUES(100, 1, " +
         std::to_string(kMonday) + ", 1, 3, 3, -1, 0, " + strBig +
-        ", 1, 1, 1, 1, 0, 0, 0, 0, NULL, NULL);"
+        ", 1, 1, 1, 1, 0, 0, 0, 0, x'', NULL, NULL);"
         "INSERT INTO char_stats VALUES(1, x'BEAD', " +
         strMin + ", " + strBig + ", " + strBig + ", " + strMin +
         ");"
@@ -195,6 +194,7 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
   EXPECT_EQ(crafted.m_nAccuracy, 0);
   EXPECT_EQ(crafted.m_nBackspaces, hb::kMaxFigure);
   EXPECT_TRUE(crafted.m_bLeftEarly);
+  EXPECT_EQ(crafted.m_strText.size(), hb::kMaxTitleBytes) << "a title no longer than the tutor keeps";
   std::int64_t nRows = 0;
   EXPECT_TRUE(store.ForEachExercise("Li", kEnglish, [&](const CHistoryRow&) { return ++nRows < 100; }));
   EXPECT_EQ(nRows, 3);

@@ -379,7 +379,7 @@ TEST_F(ModelStore, AFileOfTheVersionBeforeGetsItsPracticeDaysInTheMachinesTimeZo
     ASSERT_TRUE(store.WriteExercise("Li", Pairs(kEnglish, 3, 100, 0, kToday * 86400 + 20 * 3600, 0)));
     ASSERT_TRUE(store.WriteExercise("Li", Pairs(kEnglish, 3, 100, 0, kToday * 86400 + 10 * 3600, 0)));
   }
-  Plant(olderhistory::kBackToVersion5);
+  Plant(olderhistory::kBackToVersion6);
   const char* pszZone = std::getenv("TZ");
   const std::string strZone = pszZone ? pszZone : "";
   ::setenv("TZ", "CST-8", 1);

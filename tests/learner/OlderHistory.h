@@ -9,10 +9,14 @@ namespace olderhistory {
 
 // Before the pairs of keys, the practice days, the goals, the clock's
 // offset and the steadiness.
-inline const std::string kBackToVersion5 =
+inline const std::string kBackToVersion6 =
     "DROP TABLE goals; DROP TABLE practice_days; DROP TABLE pair_stats; DROP TABLE pair_days;"
     " ALTER TABLE history DROP COLUMN steadiness; ALTER TABLE history DROP COLUMN utc_offset;"
-    " PRAGMA user_version = 5;";
+    " PRAGMA user_version = 6;";
+
+// Before the learner's own texts.
+inline const std::string kBackToVersion5 =
+    kBackToVersion6 + " ALTER TABLE history DROP COLUMN text; PRAGMA user_version = 5;";
 
 // Before the left-early mark.
 inline const std::string kBackToVersion4 =
