@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "TextLines.h"
 #include "Utf8Text.h"
 
 bool CCommonChars::Load(const std::string& strPath) {
@@ -20,18 +21,13 @@ void CCommonChars::LoadText(std::string_view utf8) {
   m_arrBits.assign(m_arrBits.size(), 0);
   m_nCount = 0;
   std::u32string line;
-  std::size_t nStart = 0;
-  while (nStart < utf8.size()) {
-    std::size_t nEnd = utf8.find('\n', nStart);
-    if (nEnd == std::string_view::npos) nEnd = utf8.size();
-    const std::string_view strLine = utf8.substr(nStart, nEnd - nStart);
-    nStart = nEnd + 1;
-    if (strLine.empty() || strLine[0] == '#' || !utf8text::Decode(strLine, line)) continue;
+  textlines::ForEach(utf8, [&](std::string_view strLine) {
+    if (strLine.empty() || strLine[0] == '#' || !utf8text::Decode(strLine, line)) return;
     for (char32_t cp : line) {
       if (cp < 0x10000 && cp > ' ' && !Contains(cp)) {
         m_arrBits[cp >> 6] |= std::uint64_t{1} << (cp & 63);
         ++m_nCount;
       }
     }
-  }
+  });
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "CTextNormaliser.h"
+#include "TextLines.h"
 #include "TextNames.h"
 #include "platform/core/CUserFolder.h"
 #include "platform/gfx/CGbk.h"
@@ -136,26 +137,21 @@ CTextLibrary::Index CTextLibrary::ReadIndex(CUserFolder& folder) {
   Index index;
   std::string strText;
   if (folder.Read(kIndexName, kMaxIndexBytes, strText) != CUserFolder::ReadResult::kRead) return index;
-  std::size_t nStart = 0;
-  while (nStart < strText.size()) {
-    std::size_t nEnd = strText.find('\n', nStart);
-    if (nEnd == std::string::npos) nEnd = strText.size();
-    const std::string strLine = strText.substr(nStart, nEnd - nStart);
-    nStart = nEnd + 1;
+  textlines::ForEach(strText, [&](std::string_view line) {
     // name (hex) TAB size TAB time of change TAB state
+    const std::string strLine(line);
     const std::size_t t1 = strLine.find('\t');
     const std::size_t t2 = t1 == std::string::npos ? t1 : strLine.find('\t', t1 + 1);
     const std::size_t t3 = t2 == std::string::npos ? t2 : strLine.find('\t', t2 + 1);
-    if (t3 == std::string::npos) continue;
+    if (t3 == std::string::npos) return;
     std::string gbkName;
     CIndexEntry entry;
     char* pEnd = nullptr;
     entry.m_nSize = std::strtoll(strLine.c_str() + t1 + 1, &pEnd, 10);
     entry.m_nChangedNs = std::strtoll(strLine.c_str() + t2 + 1, &pEnd, 10);
     entry.m_strState = strLine.substr(t3 + 1);
-    if (!textnames::FromHex(strLine.substr(0, t1), gbkName)) continue;
-    index[gbkName] = entry;
-  }
+    if (textnames::FromHex(strLine.substr(0, t1), gbkName)) index[gbkName] = entry;
+  });
   return index;
 }
 

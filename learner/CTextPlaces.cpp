@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "TextLines.h"
 #include "TextNames.h"
 #include "content/UserFileIo.h"
 
@@ -25,24 +26,20 @@ bool CTextPlaces::Load(const std::string& strFile) {
     case user_file_io::ReadResult::kFailed: return false;
     case user_file_io::ReadResult::kRead: break;
   }
-  std::size_t nStart = 0;
-  while (nStart < strText.size()) {
-    std::size_t nEnd = strText.find('\n', nStart);
-    if (nEnd == std::string::npos) nEnd = strText.size();
-    const std::string strLine = strText.substr(nStart, nEnd - nStart);
-    nStart = nEnd + 1;
+  textlines::ForEach(strText, [&](std::string_view line) {
     // name (hex, GBK) SPACE page start SPACE text length SPACE reported
+    const std::string strLine(line);
     char szName[1024] = {};
     unsigned long long nPage = 0;
     unsigned long long nLength = 0;
     int nReported = 0;
-    if (strLine.size() >= sizeof szName ||
-        std::sscanf(strLine.c_str(), "%1023s %llu %llu %d", szName, &nPage, &nLength, &nReported) != 4)
-      continue;
     std::string gbkName;
-    if (!textnames::FromHex(szName, gbkName)) continue;
+    if (strLine.size() >= sizeof szName ||
+        std::sscanf(strLine.c_str(), "%1023s %llu %llu %d", szName, &nPage, &nLength, &nReported) != 4 ||
+        !textnames::FromHex(szName, gbkName))
+      return;
     m_places[gbkName] = {static_cast<std::size_t>(nPage), static_cast<std::size_t>(nLength), nReported != 0};
-  }
+  });
   return true;
 }
 
