@@ -153,7 +153,7 @@ TEST_F(RhythmProgram, EdTypedSlowlyIsTheSlowestPairAndAMistypedReTheMostOftenWro
 
   const std::unique_ptr<CLearnerStore> pStore = Store();
   CAnalysisData data;
-  data.SetRhythm(CAnalysisData::LoadRhythm(*pStore, "Li", 1, DayOf(wallclock::kDefaultStart)));
+  data.SetRhythm(CRhythmFigures::Load(*pStore, "Li", 1, DayOf(wallclock::kDefaultStart)));
   const std::vector<CPairStat> arrSlow = data.SlowestPairs(5);
   ASSERT_EQ(arrSlow.size(), 3u) << "fe, ed and re were pressed 20 times or more";
   EXPECT_EQ(rhythmtext::PairName(arrSlow[0]), "ed");
