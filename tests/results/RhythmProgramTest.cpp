@@ -174,6 +174,9 @@ TEST_F(RhythmProgram, EdTypedSlowlyIsTheSlowestPairAndAMistypedReTheMostOftenWro
   EXPECT_TRUE(ShowsAt(shot, TextImage(rhythmtext::MissedPairLine(arrMissed[0]), analysisstyle::TextFont(),
                                       analysisstyle::kText),
                       CRhythmScene::PairAt(layout.m_rcMissedPairs, 0)));
+  // One exercise, and a drill at that: too little to forecast from.
+  EXPECT_TRUE(ShowsAt(shot, TextImage(rhythmtext::TooThinSentence(), analysisstyle::TextFont(), analysisstyle::kText),
+                      {layout.m_rcSentence.left, layout.m_rcSentence.top}));
 
   // The box after the exercise named its figures, steadiness too.
   const std::vector<CHistoryRow> arrRows = pStore->GetHistory("Li", 1, 5);
