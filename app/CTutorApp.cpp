@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "CSplashWnd.h"
 #include "CUserNameDlg.h"
@@ -89,7 +91,19 @@ bool CTutorApp::ReadStartupTexts() {
   }
   m_strWubiCodeTable = std::move(texts.m_strCodeTable);
   m_strWubiKnowledgeText = std::move(texts.m_strKnowledge);
+  // Without it the hints only lack their marks.
+  const std::string strWubiDir = CFileLocations::Join(GetFileLocations().GetContentDir(), "wb");
+  std::ifstream ranks(CFileLocations::Join(strWubiDir, kWubiRankFile), std::ios::binary);
+  m_strWubiRanks.assign(std::istreambuf_iterator<char>(ranks), std::istreambuf_iterator<char>());
   return true;
+}
+
+const CWubiPhraseTable* CTutorApp::GetPhraseTable() {
+  if (m_phraseTable.IsEmpty()) {
+    const std::string strWubiDir = CFileLocations::Join(GetFileLocations().GetContentDir(), "wb");
+    m_phraseTable.Load(CFileLocations::Join(strWubiDir, CWubiPhraseTable::kFileName));
+  }
+  return m_phraseTable.IsEmpty() ? nullptr : &m_phraseTable;
 }
 
 std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NAME) + " " + DACTYRA_VERSION; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CMainFrame.h"
+#include "engines/CWubiPhraseTable.h"
 #include "learner/CLearnerHistory.h"
 #include "platform/core/CApplicationBase.h"
 #include "platform/gfx/CPixelImage.h"
@@ -16,6 +17,7 @@ class CTutorApp : public CApplicationBase {
  public:
   static constexpr const char* kWubiCodeTableFile = ".\\wb\\wb.kxt";
   static constexpr const char* kWubiKnowledgeFile = ".\\wb\\Wbkxtell.kxt";
+  static constexpr const char* kWubiRankFile = "wbrank.txt";
 
   CTutorApp();
 
@@ -29,6 +31,12 @@ class CTutorApp : public CApplicationBase {
 
   std::string GetWubiCodeTable() const { return m_strWubiCodeTable; }
   std::string GetWubiKnowledgeText() const { return m_strWubiKnowledgeText; }
+  // The course's characters that are not first at their code, for the code
+  // hint (wb/wbrank.txt; empty when it cannot be read: no marks then).
+  std::string GetWubiRankTable() const { return m_strWubiRanks; }
+  // The input method's table, read the first time an exercise needs it and
+  // never at start-up; null while it cannot be read (the next ask tries again).
+  const CWubiPhraseTable* GetPhraseTable();
 
   CMainFrame& GetMainFrame() { return m_wndMain; }
   // The learner's history of the user logged in (kept without a store when
@@ -53,6 +61,8 @@ class CTutorApp : public CApplicationBase {
   CMainFrame m_wndMain;
   std::string m_strWubiCodeTable;
   std::string m_strWubiKnowledgeText;
+  std::string m_strWubiRanks;
+  CWubiPhraseTable m_phraseTable;
   // From PrepareFirstScreen, until InitInstance hands them on.
   std::optional<StartupTexts> m_startupTexts;
   CPixelImage m_splashPicture;

@@ -20,14 +20,19 @@ namespace pages_setup {
 
 namespace {
 
-// An exercise page counts its exercises in the application's history, and
-// its Wubi typing lines look characters up in the code table the
-// application read at start-up.
+// An exercise page counts its exercises in the application's history, its
+// Wubi typing lines look characters up in the code table the application
+// read at start-up, and its 实战练习 asks the application for the input
+// method's table when one starts.
 template <class TPage>
 void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app) {
   catalog.Register(nPageType, [&app](int nCourse) {
     auto pPage = std::make_unique<TPage>(nCourse);
-    if (nCourse != 1) pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
+    if (nCourse != 1) {
+      pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
+      pPage->GetSession().SetWubiRankTable(app.GetWubiRankTable());
+      pPage->SetPhraseTableSource([&app] { return app.GetPhraseTable(); });
+    }
     pPage->SetLearnerHistory(&app.GetLearnerHistory());
     return pPage;
   });

@@ -62,6 +62,13 @@ void CWubiTypingEngine::ClearTypedLetters(CWubiKeyEffects& fx) {
 
 bool CWubiTypingEngine::NextCodedChar(std::string_view text, std::size_t nStart, const CWubiCodeTable& table,
                                       std::vector<std::string>& arrCodes, std::size_t& nAt) {
+  std::size_t nBytes = 2;
+  return NextCodedUnit(text, nStart, table, nullptr, arrCodes, nAt, nBytes);
+}
+
+bool CWubiTypingEngine::NextCodedUnit(std::string_view text, std::size_t nStart, const CWubiCodeTable& table,
+                                      const CWubiPhraseTable* pWords, std::vector<std::string>& arrCodes,
+                                      std::size_t& nAt, std::size_t& nBytes) {
   std::size_t i = nStart;
   while (i < text.size()) {
     const auto chLead = static_cast<unsigned char>(text[i]);
@@ -71,12 +78,28 @@ bool CWubiTypingEngine::NextCodedChar(std::string_view text, std::size_t nStart,
     }
     if (i + 1 >= text.size()) return false;
     const auto chTrail = static_cast<unsigned char>(text[i + 1]);
+    // A word starts a run of characters, after a space or a line end.
+    if (pWords != nullptr && (i == 0 || static_cast<unsigned char>(text[i - 1]) < 0x80)) {
+      std::size_t j = i;
+      while (j + 1 < text.size() && static_cast<unsigned char>(text[j]) >= 0x80 &&
+             static_cast<unsigned char>(text[j + 1]) >= 0x80) {
+        j += 2;
+      }
+      CWubiPhraseTable::CEntry entry;
+      if (j - i >= 4 && pWords->FindText(text.substr(i, j - i), entry)) {
+        arrCodes.emplace_back(entry.m_strCode);
+        nAt = i;
+        nBytes = j - i;
+        return true;
+      }
+    }
     // A pair with a single-byte trail is never practised, nor is a character
     // the table does not know.
     if (chTrail >= 0x80) {
       if (const auto code = table.LookupCode(chLead, chTrail)) {
         arrCodes.emplace_back(*code);
         nAt = i;
+        nBytes = 2;
         return true;
       }
     }
@@ -85,9 +108,47 @@ bool CWubiTypingEngine::NextCodedChar(std::string_view text, std::size_t nStart,
   return false;
 }
 
+void CWubiTypingEngine::SetRankTable(std::string_view strRanks) {
+  m_arrRanks.assign(0x10000, 0);
+  std::size_t nStart = 0;
+  while (nStart < strRanks.size()) {
+    std::size_t nEnd = strRanks.find('\n', nStart);
+    if (nEnd == std::string_view::npos) nEnd = strRanks.size();
+    const std::string_view strLine = strRanks.substr(nStart, nEnd - nStart);
+    nStart = nEnd + 1;
+    if (strLine.size() < 4 || strLine[2] != '\t') continue;
+    int nRank = 0;
+    for (const char ch : strLine.substr(3)) {
+      if (ch < '0' || ch > '9') break;
+      nRank = std::min(nRank * 10 + (ch - '0'), 255);
+    }
+    m_arrRanks[Key(strLine[0], strLine[1])] = static_cast<std::uint8_t>(nRank);
+  }
+}
+
+std::size_t CWubiTypingEngine::GetUnitStart(int nUnit) const {
+  if (nUnit < 0) return 0;
+  const auto n = static_cast<std::size_t>(nUnit);
+  return n < m_arrUnitStarts.size() ? m_arrUnitStarts[n] : m_strPage.size();
+}
+
+std::size_t CWubiTypingEngine::GetUnitBytes(int nUnit) const {
+  const auto n = static_cast<std::size_t>(nUnit);
+  if (nUnit < 0 || n >= m_arrUnitStarts.size()) return 2;
+  const std::size_t nEnd = n + 1 < m_arrUnitStarts.size() ? m_arrUnitStarts[n + 1] : m_strPage.size();
+  return nEnd - m_arrUnitStarts[n];
+}
+
+void CWubiTypingEngine::PlaceUnit(std::size_t nAt, std::size_t nBytes, int x, int y) {
+  m_arrUnitStarts.push_back(static_cast<std::uint32_t>(m_strPage.size()));
+  m_strPage.append(m_strWhole, nAt, nBytes);
+  m_arrCells.push_back({x, y});
+}
+
 void CWubiTypingEngine::Paginate() {
   m_arrCodes.clear();
   m_arrCells.clear();
+  m_arrUnitStarts.clear();
   m_strPage.clear();
   m_nUnit = 0;
   m_nBytePos = 0;
@@ -100,33 +161,37 @@ void CWubiTypingEngine::Paginate() {
   int x = xLeft;
   int y = m_rcClient.top + kTopMargin;
   std::size_t nAt = 0;
-  bool bPlaced = false;
-  bool bFound = NextCodedChar(m_strWhole, m_nTextIndex, m_table, m_arrCodes, nAt);
+  std::size_t nBytes = 2;
+  std::size_t nPlacedBytes = 0;
+  bool bFound = NextCodedUnit(m_strWhole, m_nTextIndex, m_table, m_pWords, m_arrCodes, nAt, nBytes);
   while (bFound) {
-    if (x + h > xLimit) {
-      // The line is full: a line break goes before the character, whose code
+    const int w = static_cast<int>(nBytes / 2) * h;
+    // A word wider than a whole line still takes a line of its own.
+    if (x + w > xLimit && !(x == xLeft && x + h <= xLimit)) {
+      // The line is full: a line break goes before the unit, whose code
       // stays the list's last entry.
+      m_arrUnitStarts.push_back(static_cast<std::uint32_t>(m_strPage.size()));
       m_strPage += "\n\r";
       m_arrCodes.insert(m_arrCodes.end() - 1, std::string(1, '\r'));
       m_arrCells.push_back({x, y});
       x = xLeft;
-      // The page is full; the character opens the next one.
+      // The page is full; the unit opens the next one.
       if (y >= yLast) return;
       y += h;
       continue;
     }
-    m_strPage.append(m_strWhole, nAt, 2);
-    m_arrCells.push_back({x, y});
-    x += h;
-    m_nTextIndex = nAt + 2;
-    bPlaced = true;
-    bFound = NextCodedChar(m_strWhole, m_nTextIndex, m_table, m_arrCodes, nAt);
+    PlaceUnit(nAt, nBytes, x, y);
+    x += w;
+    m_nTextIndex = nAt + nBytes;
+    nPlacedBytes = nBytes;
+    bFound = NextCodedUnit(m_strWhole, m_nTextIndex, m_table, m_pWords, m_arrCodes, nAt, nBytes);
   }
-  // The text is used up. The character placed last leaves the page again: its
+  // The text is used up. The unit placed last leaves the page again: its
   // code stays the last entry, which the key after the page's end matches.
-  if (bPlaced) {
-    m_strPage.resize(m_strPage.size() - 2);
+  if (nPlacedBytes > 0) {
+    m_strPage.resize(m_strPage.size() - nPlacedBytes);
     m_arrCells.pop_back();
+    m_arrUnitStarts.pop_back();
   }
   m_nTextIndex = 0;
   m_bLastPage = true;
@@ -140,6 +205,20 @@ const std::string& CWubiTypingEngine::CodeAt(int nUnit) const {
 const std::string* CWubiTypingEngine::HintFor(int nUnit) const {
   if (!m_bCodeHint || nUnit < 0 || static_cast<std::size_t>(nUnit) + 1 >= m_arrCodes.size()) return nullptr;
   return &m_arrCodes[static_cast<std::size_t>(nUnit)];
+}
+
+int CWubiTypingEngine::HintRankFor(int nUnit) const {
+  if (HintFor(nUnit) == nullptr) return 0;
+  const std::size_t nBytes = GetUnitBytes(nUnit);
+  const std::string_view strUnit = std::string_view(m_strPage).substr(GetUnitStart(nUnit), nBytes);
+  if (strUnit.size() != nBytes || strUnit.empty() || static_cast<unsigned char>(strUnit[0]) < 0x80) return 0;
+  if (nBytes > 2) {
+    CWubiPhraseTable::CEntry entry;
+    if (m_pWords == nullptr || !m_pWords->FindText(strUnit, entry)) return 0;
+    return entry.m_nRank > 1 ? entry.m_nRank : 0;
+  }
+  if (m_arrRanks.empty()) return 0;
+  return m_arrRanks[Key(strUnit[0], strUnit[1])];
 }
 
 void CWubiTypingEngine::Hint(CWubiKeyEffects& fx) const {
@@ -214,7 +293,7 @@ CWubiKeyEffects CWubiTypingEngine::RefuseKey(unsigned nChar) {
   if (m_bNewChar) StartCharacter(fx);
   if (!OnCharacter()) return fx;
   m_bError = true;
-  fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, WubiInk::kWrong);
+  fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, WubiInk::kWrong, GetUnitBytes(m_nUnit));
   AddTypedLetter(fx, nChar <= 0xFF ? static_cast<char>(nChar) : '\0', true);
   return fx;
 }
@@ -230,11 +309,12 @@ void CWubiTypingEngine::LineBreak(CWubiKeyEffects& fx) {
 
 void CWubiTypingEngine::Complete(CWubiKeyEffects& fx, WubiInk ink) {
   ClearTypedLetters(fx);
-  fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, ink);
-  m_nBytePos += 2;
+  const std::size_t nBytes = GetUnitBytes(m_nUnit);
+  fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, ink, nBytes);
+  m_nCaretX += UnitWidth(m_nUnit);
+  m_nBytePos += nBytes;
   ++m_nUnit;
   m_bNewChar = true;
-  m_nCaretX += m_nCell;
   Hint(fx);
   if (m_bEndsOnLastShown && m_bLastPage && m_nBytePos + 2 > m_strPage.size()) fx.m_bTextDone = true;
 }
@@ -249,7 +329,7 @@ void CWubiTypingEngine::TypeLetter(CWubiKeyEffects& fx, char e, char ch) {
     m_bError = true;
     fx.m_bPlayError = m_bErrorSound;
   }
-  fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, ink);
+  fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, ink, GetUnitBytes(m_nUnit));
   AddTypedLetter(fx, ch, ch != e);
   ++m_nCodePos;
 }
@@ -281,7 +361,7 @@ void CWubiTypingEngine::ReportCharacter(char chLast, bool bRight) const {
   const std::size_t nTyped = std::min(m_nTypedLetters, kMaxTypedLetters);
   std::copy_n(m_arrTypedLetters.begin(), nTyped, arrTyped.begin());
   arrTyped[nTyped] = chLast;
-  m_pObserver->OnCharJudged(std::string_view(m_strPage).substr(m_nBytePos, 2), m_strCode,
+  m_pObserver->OnCharJudged(std::string_view(m_strPage).substr(m_nBytePos, GetUnitBytes(m_nUnit)), m_strCode,
                             std::string_view(arrTyped.data(), nTyped + 1), bRight, m_nKeyMs);
 }
 
@@ -306,17 +386,17 @@ CWubiKeyEffects CWubiTypingEngine::TypeBackspace(CWubiKeyEffects fx) {
   const int xLeft = m_rcClient.left + kLeftMargin;
   if (m_nCaretX < xLeft) return fx;
   // A partly typed character loses its colouring.
-  if (OnCharacter()) fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, WubiInk::kUntyped);
-  m_nCaretX -= m_nCell;
+  if (OnCharacter()) fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, WubiInk::kUntyped, GetUnitBytes(m_nUnit));
+  m_nCaretX -= m_nUnit > 0 ? UnitWidth(m_nUnit - 1) : m_nCell;
   if (m_nCaretX < xLeft) {
     // At the start of a line: a Backspace never crosses a line break.
     m_nCaretX = xLeft;
     Hint(fx);
     return fx;
   }
-  if (m_nBytePos >= 2) m_nBytePos -= 2;
   if (m_nUnit > 0) --m_nUnit;
-  if (OnCharacter()) fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, WubiInk::kUntyped);
+  m_nBytePos = GetUnitStart(m_nUnit);
+  if (OnCharacter()) fx.AddCell(m_nCaretX, m_nCaretY, m_nBytePos, WubiInk::kUntyped, GetUnitBytes(m_nUnit));
   m_bNewChar = true;
   m_nGood = 0;
   ClearTypedLetters(fx);

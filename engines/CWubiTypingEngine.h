@@ -4,6 +4,7 @@
 // breaks), the code of every unit, the marks, the positions, the counters and
 // what one keystroke does. The window that shows it (CWubiTypingLine) draws
 // whatever the returned effects name.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "../platform/gfx/Geometry.h"
 #include "CWubiCodeTable.h"
+#include "CWubiPhraseTable.h"
 #include "IPracticeObserver.h"
 
 // How a Chinese character's cell is drawn.
@@ -23,12 +25,14 @@ enum class WubiInk {
   kRight,     // completed right
 };
 
-// One cell to redraw: the character at page byte m_nByte at (x, y).
+// One cell to redraw: the character (or word) of m_nBytes bytes at page
+// byte m_nByte, at (x, y).
 struct CWubiCell {
   int m_nX = 0;
   int m_nY = 0;
   std::size_t m_nByte = 0;
   WubiInk m_ink = WubiInk::kUntyped;
+  std::size_t m_nBytes = 2;
 };
 
 // What one keystroke changed, for the window to show.
@@ -42,8 +46,10 @@ struct CWubiKeyEffects {
   bool m_bPlayError = false;   // the wrong-key sound (WAVE 388)
   bool m_bTypedLetters = false;  // the letters typed so far of the current character changed
 
-  void AddCell(int x, int y, std::size_t nByte, WubiInk ink) {
-    if (m_nCells < static_cast<int>(m_arrCells.size())) m_arrCells[static_cast<std::size_t>(m_nCells++)] = {x, y, nByte, ink};
+  void AddCell(int x, int y, std::size_t nByte, WubiInk ink, std::size_t nBytes) {
+    if (m_nCells < static_cast<int>(m_arrCells.size())) {
+      m_arrCells[static_cast<std::size_t>(m_nCells++)] = {x, y, nByte, ink, nBytes};
+    }
   }
 };
 
@@ -71,6 +77,15 @@ class CWubiTypingEngine {
   // A copy of the code table, taken with each text.
   void SetCodeTable(std::string strTable) { m_table.SetTable(std::move(strTable)); }
   const CWubiCodeTable& GetCodeTable() const { return m_table; }
+  // Words (词组练习): with the input method's table, a run of characters
+  // between spaces that the table knows as a word is one unit, typed by
+  // its phrase code; its place at the code shows beside the hint. Null (the
+  // course): every character on its own. Not owned; before SetText.
+  void SetWordTable(const CWubiPhraseTable* pWords) { m_pWords = pWords; }
+  // The course's characters that are not the first candidate at their
+  // code, as "character<TAB>rank" lines (wb/wbrank.txt, GBK); the hint
+  // shows the rank beside the code.
+  void SetRankTable(std::string_view strRanks);
 
   // Takes a new whole text and lays out its first page; the caret goes to the
   // page's top-left.
@@ -105,18 +120,30 @@ class CWubiTypingEngine {
   // The code hint of code list entry nUnit, or nullptr when none is shown
   // there (hint off, or the entry is the list's last one).
   const std::string* HintFor(int nUnit) const;
+  // The place of that unit's character or word among the candidates of its
+  // code when it is not the first (②: 2), else 0.
+  int HintRankFor(int nUnit) const;
 
   // The first character of text at or after nStart that has a code, as
   // [its index, the index after it); its code is appended to arrCodes.
   // Returns false when there is none.
   static bool NextCodedChar(std::string_view text, std::size_t nStart, const CWubiCodeTable& table,
                             std::vector<std::string>& arrCodes, std::size_t& nAt);
+  // The same for the next unit: with a word table, a word at the start of a
+  // run of characters (nBytes of them) comes as one unit with its phrase code.
+  static bool NextCodedUnit(std::string_view text, std::size_t nStart, const CWubiCodeTable& table,
+                            const CWubiPhraseTable* pWords, std::vector<std::string>& arrCodes, std::size_t& nAt,
+                            std::size_t& nBytes);
 
   const std::string& GetPage() const { return m_strPage; }
   const std::string& GetMarks() const { return m_strMarks; }
   const std::vector<std::string>& GetCodes() const { return m_arrCodes; }
   // Top-left of the cell of every unit of the page (a line break: where the line ended).
   const std::vector<Point>& GetCells() const { return m_arrCells; }
+  // Where unit n starts in the page, and its bytes (two for a character or a
+  // line break, more for a word).
+  std::size_t GetUnitStart(int nUnit) const;
+  std::size_t GetUnitBytes(int nUnit) const;
   int GetUnit() const { return m_nUnit; }
   std::size_t GetBytePos() const { return m_nBytePos; }
   std::size_t GetTextIndex() const { return m_nTextIndex; }
@@ -147,6 +174,12 @@ class CWubiTypingEngine {
     if (m_pObserver != nullptr) m_pObserver->OnKeyJudged(e, ch, ch == e, m_nKeyMs);
   }
   void ReportCharacter(char chLast, bool bRight) const;
+  // The cells the unit takes (a word one per character) and their width.
+  int UnitWidth(int nUnit) const { return static_cast<int>(std::max<std::size_t>(2, GetUnitBytes(nUnit)) / 2) * m_nCell; }
+  void PlaceUnit(std::size_t nAt, std::size_t nBytes, int x, int y);
+  static std::size_t Key(char chLead, char chTrail) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(chLead)) << 8 | static_cast<unsigned char>(chTrail);
+  }
   void AddTypedLetter(CWubiKeyEffects& fx, char ch, bool bWrong);
   void ClearTypedLetters(CWubiKeyEffects& fx);
 
@@ -156,6 +189,7 @@ class CWubiTypingEngine {
   std::string m_strPage;
   std::vector<std::string> m_arrCodes;
   std::vector<Point> m_arrCells;
+  std::vector<std::uint32_t> m_arrUnitStarts;  // where each unit of the page starts
   std::string m_strMarks;
   int m_nUnit = -1;
   std::size_t m_nBytePos = 0;
@@ -173,6 +207,10 @@ class CWubiTypingEngine {
   IPracticeObserver* m_pObserver = nullptr;
   std::int64_t m_nKeyMs = 0;  // the clock at the key being typed
   bool m_bCodeHint = true;
+  const CWubiPhraseTable* m_pWords = nullptr;
+  // The rank of each GBK character that is not first at its code, by code
+  // (lead byte high); empty without a rank table.
+  std::vector<std::uint8_t> m_arrRanks;
   bool m_bEndsOnLastShown = false;
   std::array<char, kMaxTypedLetters> m_arrTypedLetters{};
   std::size_t m_nTypedLetters = 0;

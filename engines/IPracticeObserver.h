@@ -20,4 +20,7 @@ class IPracticeObserver {
                             bool bRight, std::int64_t nNowMs) = 0;
   // A backspace taken, whether or not the rules count it.
   virtual void OnBackspace(std::int64_t nNowMs) = 0;
+  // A key that nothing judges on its own (the input method's code letters,
+  // Space, the choosing keys): it only tells that typing goes on.
+  virtual void OnKeyPressed(std::int64_t /*nNowMs*/) {}
 };

@@ -22,7 +22,7 @@ struct CInsteadTally {
 };
 
 struct CCharTally {
-  std::string m_strChar;  // two GBK bytes
+  std::string m_strChar;  // two GBK bytes (a word: two for each character)
   std::int64_t m_nAttempts = 0;
   std::int64_t m_nErrors = 0;
   std::int64_t m_nTotalMs = 0;
@@ -33,4 +33,7 @@ struct CExerciseRecord {
   std::vector<CKeyTally> m_arrKeys;       // in key order
   std::vector<CInsteadTally> m_arrInstead;
   std::vector<CCharTally> m_arrChars;     // in first-seen order
+  // Words typed by their phrase codes (词组练习), in first-seen order: they
+  // go into the mistake book's review as characters do, not into its list.
+  std::vector<CCharTally> m_arrWords;
 };

@@ -1,6 +1,11 @@
 #include "CExerciseRecorder.h"
 
-CExerciseRecorder::CExerciseRecorder() : m_arrCharSlot(65536, 0) { m_arrChars.reserve(kCharsReserved); }
+#include <algorithm>
+
+CExerciseRecorder::CExerciseRecorder() : m_arrCharSlot(65536, 0) {
+  m_arrChars.reserve(kCharsReserved);
+  m_arrWords.reserve(kWordsReserved);
+}
 
 void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArticle, bool bWeakSpot,
                               std::int64_t nNowMs) {
@@ -21,6 +26,7 @@ void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArti
   for (std::array<std::uint32_t, kKeys>& row : m_arrInstead) row.fill(0);
   for (const CCharCounter& c : m_arrChars) m_arrCharSlot[c.m_nCode] = 0;
   m_arrChars.clear();
+  m_arrWords.clear();
   m_bRecording = true;
 }
 
@@ -63,7 +69,18 @@ void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view,
   Touch(nNowMs);
   if (m_nLastCharMs < 0) m_nLastCharMs = m_nFirstMs;
   const std::int64_t nMs = Interval(nNowMs, m_nLastCharMs);
-  if (strChar.size() != 2 || static_cast<unsigned char>(strChar[0]) < 0x81) return;
+  if (strChar.size() < 2 || static_cast<unsigned char>(strChar[0]) < 0x81) return;
+  if (strChar.size() > 2) {
+    // A word: one unit of the exercise, counted for the review.
+    CCounter* pCount = WordCounter(strChar);
+    if (pCount == nullptr) return;
+    ++m_nCharsJudged;
+    if (bRight) ++m_nCharsRight;
+    ++pCount->m_nPresses;
+    pCount->m_nTotalMs += nMs;
+    if (!bRight) ++pCount->m_nErrors;
+    return;
+  }
   ++m_nCharsJudged;
   if (bRight) ++m_nCharsRight;
   const std::uint16_t nCode =
@@ -77,6 +94,19 @@ void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view,
   ++count.m_nPresses;
   count.m_nTotalMs += nMs;
   if (!bRight) ++count.m_nErrors;
+}
+
+CExerciseRecorder::CCounter* CExerciseRecorder::WordCounter(std::string_view strWord) {
+  if (strWord.size() > kMaxWordBytes) return nullptr;
+  // A word set holds a hundred words at most: a look along them is cheap.
+  for (CWordCounter& word : m_arrWords) {
+    if (word.Text() == strWord) return &word.m_count;
+  }
+  if (m_arrWords.size() == m_arrWords.capacity()) return nullptr;
+  CWordCounter& word = m_arrWords.emplace_back();
+  std::copy(strWord.begin(), strWord.end(), word.m_arrText.begin());
+  word.m_nBytes = strWord.size();
+  return &word.m_count;
 }
 
 void CExerciseRecorder::OnBackspace(std::int64_t nNowMs) {
@@ -118,5 +148,9 @@ void CExerciseRecorder::FillChars(CExerciseRecord& rec) const {
   for (const CCharCounter& c : m_arrChars) {
     const char sz[2] = {static_cast<char>(c.m_nCode >> 8), static_cast<char>(c.m_nCode & 0xFF)};
     rec.m_arrChars.push_back({std::string(sz, 2), c.m_count.m_nPresses, c.m_count.m_nErrors, c.m_count.m_nTotalMs});
+  }
+  rec.m_arrWords.reserve(m_arrWords.size());
+  for (const CWordCounter& w : m_arrWords) {
+    rec.m_arrWords.push_back({std::string(w.Text()), w.m_count.m_nPresses, w.m_count.m_nErrors, w.m_count.m_nTotalMs});
   }
 }

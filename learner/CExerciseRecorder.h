@@ -15,6 +15,8 @@ class CExerciseRecorder : public IPracticeObserver {
  public:
   // A pause longer than this (a learner who looks away) counts as this long.
   static constexpr std::int64_t kMaxIntervalMs = 10000;
+  // The longest word of 词组练习 counted (sixteen characters).
+  static constexpr std::size_t kMaxWordBytes = 32;
 
   CExerciseRecorder();
 
@@ -43,6 +45,10 @@ class CExerciseRecorder : public IPracticeObserver {
   void OnCharJudged(std::string_view strChar, std::string_view strCode, std::string_view strTyped, bool bRight,
                     std::int64_t nNowMs) override;
   void OnBackspace(std::int64_t nNowMs) override;
+  // The exercise's time runs from the first key, judged or not.
+  void OnKeyPressed(std::int64_t nNowMs) override {
+    if (m_bRecording) Touch(nNowMs);
+  }
 
   // The statistics' key for a character byte: letters folded to lower case,
   // other printable ASCII as it is, '\r' for Enter, 0 for what no key of the
@@ -59,8 +65,15 @@ class CExerciseRecorder : public IPracticeObserver {
     std::uint16_t m_nCode = 0;  // the two GBK bytes, lead byte high
     CCounter m_count;
   };
+  struct CWordCounter {
+    std::array<char, kMaxWordBytes> m_arrText{};
+    std::size_t m_nBytes = 0;
+    CCounter m_count;
+    std::string_view Text() const { return {m_arrText.data(), m_nBytes}; }
+  };
   static constexpr int kKeys = 128;
   static constexpr std::size_t kCharsReserved = 4096;
+  static constexpr std::size_t kWordsReserved = 512;
 
   bool IsWubi() const { return m_row.m_nCourse == static_cast<int>(LearnerCourse::kWubi); }
   bool CountsKeys() const { return !IsWubi() || m_row.IsKeyDrill(); }
@@ -70,6 +83,8 @@ class CExerciseRecorder : public IPracticeObserver {
   }
   void FillKeys(CExerciseRecord& rec) const;
   void FillChars(CExerciseRecord& rec) const;
+  // The word's counter, made when it is first seen; null when there is no room.
+  CCounter* WordCounter(std::string_view strWord);
 
   bool m_bRecording = false;
   CHistoryRow m_row;
@@ -86,4 +101,5 @@ class CExerciseRecorder : public IPracticeObserver {
   std::array<std::array<std::uint32_t, kKeys>, kKeys> m_arrInstead{};  // [expected][typed]
   std::vector<std::uint16_t> m_arrCharSlot;  // per GBK code: index + 1 in m_arrChars, 0 for none
   std::vector<CCharCounter> m_arrChars;
+  std::vector<CWordCounter> m_arrWords;
 };

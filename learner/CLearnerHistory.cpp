@@ -112,7 +112,10 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
     nAccuracy = nChars > 0 ? m_recorder.GetRight() * 100 / nChars : 0;
     nBackspaces = m_recorder.GetBackspaces();
   }
-  const CExerciseRecord rec = m_recorder.Finish(nNowMs, nWallClock, nChars, nSpeed, nAccuracy, nBackspaces);
+  CExerciseRecord rec = m_recorder.Finish(nNowMs, nWallClock, nChars, nSpeed, nAccuracy, nBackspaces);
+  rec.m_row.m_nKeystrokes = figures.m_nKeystrokes;
+  rec.m_row.m_nChoices = figures.m_nChoices;
+  rec.m_row.m_nIdealLength100 = figures.m_nIdealLength100;
   std::string strMessage;
   if (!m_store.IsOpen() && !MakeFile(&strMessage)) return strMessage;
   if (!TakeCheck(&strMessage)) return strMessage;

@@ -24,6 +24,10 @@ struct CExerciseFigures {
   int m_nSpeed = 0;
   int m_nAccuracy = 0;
   int m_nBackspaces = 0;
+  // 实战练习's typists' figures (see CHistoryRow).
+  int m_nKeystrokes = 0;
+  int m_nChoices = 0;
+  int m_nIdealLength100 = 0;
 };
 
 class CLearnerHistory {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "CExerciseRecorder.h"
 #include "HistoryBounds.h"
 #include "LearnerDays.h"
 #include "platform/gfx/CGbk.h"
@@ -62,9 +63,15 @@ bool HasUncheckpointedLog(const std::string& strPath) {
 // The exercises of one user (?1) and course (?2). Ordered by their end,
 // they come in the order of the index on (user, course, end), so neither the
 // last few nor all of them need a sort.
-constexpr const char* kHistoryRows =
-    "SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy, backspaces"
-    " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
+// A file of a version before 实战练习's figures, read without being brought
+// up to date, has none: they read as 0.
+std::string HistoryRows(int nFileVersion) {
+  constexpr int kTypistsFigures = 4;
+  return std::string("SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
+                     " accuracy, backspaces, ") +
+         (nFileVersion >= kTypistsFigures ? "keystrokes, choices, ideal_length" : "0, 0, 0") +
+         " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
+}
 
 // A path as an SQLite URI file name: every byte a URI gives a meaning to escaped.
 std::string UriOf(const std::string& strPath) {
@@ -106,6 +113,7 @@ bool CLearnerStore::Connect(const std::string& strTarget, int nFlags) {
 bool CLearnerStore::Open(const std::string& strPath, std::string* pstrMessage) {
   Close();
   m_strPath = strPath;
+  m_nFileVersion = kSchemaVersion;
   m_bUnclean = strPath != ":memory:" && HasUncheckpointedLog(strPath);
   if (!Connect(strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return Fail(m_nLastCode, strPath, pstrMessage);
   if (sqlite3_db_readonly(m_pDb.get(), "main") == 1) return Fail(SQLITE_READONLY, strPath, pstrMessage);
@@ -126,6 +134,7 @@ bool CLearnerStore::OpenForReading(const std::string& strPath, std::string* pstr
     version = {};
     const bool bKnown = nVersion >= 0 && nVersion <= kSchemaVersion;
     const int nVerify = bKnown ? CStoreSchema::Verify(m_pDb.get(), static_cast<int>(nVersion)) : SQLITE_OK;
+    m_nFileVersion = bKnown ? static_cast<int>(nVersion) : 0;
     if (nStep != SQLITE_ROW) {
       strReason = IsDamage(nStep) ? "the file is damaged" : sqlite3_errstr(nStep);
     } else if (nVersion > kSchemaVersion) {
@@ -261,7 +270,8 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+      " accuracy, backspaces, keystrokes, choices, ideal_length)"
+      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -331,7 +341,8 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
   m_stmtInsertHistory.Bind(1, nUser).Bind(2, row.m_nWhen).Bind(3, row.m_nCourse).Bind(4, row.m_nLesson);
   m_stmtInsertHistory.Bind(5, row.m_nExercise).Bind(6, row.m_nArticle).Bind(7, row.m_bWeakSpot ? 1 : 0);
   m_stmtInsertHistory.Bind(8, row.m_nDurationMs).Bind(9, row.m_nChars).Bind(10, row.m_nSpeed);
-  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces);
+  m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces).Bind(13, row.m_nKeystrokes);
+  m_stmtInsertHistory.Bind(14, row.m_nChoices).Bind(15, row.m_nIdealLength100);
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
   return WriteKeys(nUser, nHistory, rec) && WriteChars(nUser, nHistory, rec);
@@ -364,6 +375,10 @@ bool CLearnerStore::WriteChars(std::int64_t nUser, std::int64_t nHistory, const 
     m_stmtHistoryChar.Bind(4, chr.m_nErrors).Bind(5, chr.m_nTotalMs);
     if (!m_stmtChar.Run() || !m_stmtHistoryChar.Run()) return false;
     if (!WriteReview(nUser, chr, DayOf(rec.m_row.m_nWhen))) return false;
+  }
+  // Words are reviewed as characters are, but stay out of the mistake book's list.
+  for (const CCharTally& word : rec.m_arrWords) {
+    if (!WriteReview(nUser, word, DayOf(rec.m_row.m_nWhen))) return false;
   }
   return true;
 }
@@ -398,8 +413,9 @@ std::vector<CReviewCard> CLearnerStore::GetReviewCards(const std::string& strUse
   if (!IsOpen()) return arrCards;
   CSqliteStatement stmt = Query(
       "SELECT chr, box, due_day FROM review_cards WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
-      " AND length(chr) = 2 ORDER BY due_day, box, chr");
-  stmt.BindBytes(1, strUser);
+      " AND (length(chr) = 2 OR (length(chr) BETWEEN 4 AND ?2 AND length(chr) % 2 = 0)) ORDER BY due_day, box, chr");
+  // A character is two bytes, a word of 词组练习 two for each character.
+  stmt.BindBytes(1, strUser).Bind(2, static_cast<std::int64_t>(CExerciseRecorder::kMaxWordBytes));
   while (stmt.Step() == SQLITE_ROW) {
     CReviewCard card;
     card.m_strChar = stmt.ColumnBytes(0);
@@ -490,13 +506,16 @@ CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
   row.m_nSpeed = hb::Figure(stmt.ColumnInt(9));
   row.m_nAccuracy = hb::Figure(stmt.ColumnInt(10), 0, 100);
   row.m_nBackspaces = hb::Figure(stmt.ColumnInt(11));
+  row.m_nKeystrokes = hb::Figure(stmt.ColumnInt(12));
+  row.m_nChoices = hb::Figure(stmt.ColumnInt(13));
+  row.m_nIdealLength100 = hb::Figure(stmt.ColumnInt(14));
   return row;
 }
 
 std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, int nCourse, int nLast) const {
   std::vector<CHistoryRow> arrRows;
   if (!IsOpen() || nLast <= 0) return arrRows;
-  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended DESC, id DESC LIMIT ?3");
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + " ORDER BY ended DESC, id DESC LIMIT ?3");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
   while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
   std::reverse(arrRows.begin(), arrRows.end());
@@ -506,7 +525,7 @@ std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, i
 bool CLearnerStore::ForEachExercise(const std::string& strUser, int nCourse,
                                     const std::function<bool(const CHistoryRow&)>& fn) const {
   if (!IsOpen()) return false;
-  CSqliteStatement stmt = Query(std::string(kHistoryRows) + " ORDER BY ended, id");
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + " ORDER BY ended, id");
   stmt.BindBytes(1, strUser).Bind(2, nCourse);
   int nStep = SQLITE_ROW;
   while ((nStep = stmt.Step()) == SQLITE_ROW) {

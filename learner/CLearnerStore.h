@@ -122,6 +122,9 @@ class CLearnerStore {
 
   std::unique_ptr<sqlite3, CCloser> m_pDb;
   std::string m_strPath;
+  // The schema version of the file: the current one once opened for
+  // writing (brought up to date), the file's own when opened for reading.
+  int m_nFileVersion = kSchemaVersion;
   bool m_bUnclean = false;  // the write-ahead log held data when the file was opened
   int m_nLastCode = SQLITE_OK;
   bool m_bDiskFull = false;  // the last failure was a full disk

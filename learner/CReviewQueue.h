@@ -8,7 +8,7 @@
 #include <string>
 
 struct CReviewCard {
-  std::string m_strChar;      // two GBK bytes
+  std::string m_strChar;      // two GBK bytes, or a word of 词组练习
   int m_nBox = 1;             // 1-4
   std::int64_t m_nDueDay = 0; // the first day it is due
 };

@@ -75,6 +75,11 @@ const char* const kSteps[] = {
     "DELETE FROM users WHERE id IN (SELECT old_id FROM moved_users);"
     "DROP TABLE moved_users;"
     "PRAGMA application_id = 1146378578;",
+    // 实战练习's figures: every key pressed, the candidates chosen other than
+    // the first, the text's ideal keys per character in hundredths.
+    "ALTER TABLE history ADD COLUMN keystrokes INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE history ADD COLUMN choices INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE history ADD COLUMN ideal_length INTEGER NOT NULL DEFAULT 0;",
 };
 static_assert(std::size(kSteps) == CStoreSchema::kVersion);
 static_assert(CStoreSchema::kApplicationId == 1146378578);

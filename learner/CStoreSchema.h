@@ -14,7 +14,7 @@
 
 class CStoreSchema {
  public:
-  static constexpr int kVersion = 3;
+  static constexpr int kVersion = 4;
   // The header's application id, "DTYR", set from version 3 on (older files keep 0).
   static constexpr std::int32_t kApplicationId = 0x44545952;
 

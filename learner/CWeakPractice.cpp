@@ -34,7 +34,10 @@ CWeakPracticePlan CWeakPractice::Make(const CLearnerStore& store, const std::str
     if (static_cast<int>(arrDue.size()) < kMaxReviewChars) arrDue.push_back(card);
   }
   std::vector<std::string> arrChars;
-  for (const CReviewCard& card : arrDue) arrChars.push_back(card.m_strChar);
+  for (const CReviewCard& card : arrDue) {
+    arrChars.push_back(card.m_strChar);
+    if (card.m_strChar.size() > 2) plan.m_bWords = true;
+  }
   plan.m_strText = CWeakTextMaker::MakeWubiReview(arrChars);
   if (!arrDue.empty()) plan.m_strTitle = ReviewTitle(arrDue, plan.m_nDue);
   return plan;

@@ -20,6 +20,7 @@ struct CWeakPracticePlan {
   // text ("复习：大 古 · 上次打错的字"); empty when there is nothing to practise.
   std::string m_strTitle;
   int m_nDue = 0;         // Wubi: characters due on the day
+  bool m_bWords = false;  // Wubi: the review holds words, typed by their phrase codes
   int m_nInBook = 0;      // Wubi: characters in the mistake book
   // Wubi: the first day after the given one on which a character comes due;
   // kNoDay when the book is empty.

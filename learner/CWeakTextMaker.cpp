@@ -247,13 +247,20 @@ std::string CWeakTextMaker::MakeWubiReview(const std::vector<std::string>& arrDu
     } else if (nInLine > 0) {
       strText += ' ';
     }
-    for (int i = 0; i < kReviewRepeats; ++i) strText += strChar;
+    // A word (more than one character) is typed by its phrase code only
+    // where it stands alone between spaces.
+    const bool bWord = strChar.size() > 2;
+    for (int i = 0; i < kReviewRepeats; ++i) {
+      if (bWord && i > 0) strText += ' ';
+      strText += strChar;
+    }
     ++nInLine;
   }
   if (strText.empty()) return strText;
   // The Wubi line never shows a text's last coded character: it is the cell
   // the caret reaches when the text is done. One more of the last character
-  // stands there, so every repeat is shown.
+  // (or word) stands there, so every repeat is shown.
+  if (arrDueChars.back().size() > 2) strText += ' ';
   strText += arrDueChars.back();
   strText += "\r\n";
   return strText;

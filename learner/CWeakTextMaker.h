@@ -52,9 +52,10 @@ class CWeakTextMaker {
   CEnglishText MakeEnglish(const std::vector<CKeyStat>& arrStats, std::uint32_t nLessonsDone,
                            std::uint64_t nSeed) const;
 
-  // The Wubi review text: each character three times ("经经经"), groups
-  // separated by spaces, a few groups a line, and the last character once
-  // more for the cell that ends the text. Empty when nothing is due.
+  // The Wubi review text: each character three times ("经经经"), each word
+  // three times apart ("中国 中国 中国"), groups separated by spaces, a few
+  // groups a line, and the last character or word once more for the cell
+  // that ends the text. Empty when nothing is due.
   static std::string MakeWubiReview(const std::vector<std::string>& arrDueChars);
 
  private:

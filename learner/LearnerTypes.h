@@ -47,6 +47,12 @@ struct CHistoryRow {
   int m_nSpeed = 0;
   int m_nAccuracy = 0;
   int m_nBackspaces = 0;
+  // 实战练习 only (0 otherwise): every key pressed, the candidates chosen
+  // other than the first, and the text's ideal keys per character in
+  // hundredths.
+  int m_nKeystrokes = 0;
+  int m_nChoices = 0;
+  int m_nIdealLength100 = 0;
   // A key drill counts keys, not characters: its speed is keys a minute and
   // its accuracy that of the keys, in both courses.
   bool IsKeyDrill() const { return m_nLesson > 0 && m_nExercise == kKeyDrill; }

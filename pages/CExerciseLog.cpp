@@ -12,7 +12,7 @@ constexpr int kSentence = 3;
 constexpr int kSkill = 4;
 }  // namespace
 
-void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot) {
+void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot, int nKind) {
   session.SetObserver(nullptr);
   if (m_pHistory == nullptr) return;
   const int nType = session.GetBuiltType();
@@ -21,7 +21,8 @@ void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, in
     m_pHistory->CancelExercise();
     return;
   }
-  session.SetObserver(m_pHistory->BeginExercise(nCourse, nLesson, nType, nArticle, CDesktop::Get().NowMs(), bWeakSpot));
+  const int nExercise = nKind != 0 ? nKind : nType;
+  session.SetObserver(m_pHistory->BeginExercise(nCourse, nLesson, nExercise, nArticle, CDesktop::Get().NowMs(), bWeakSpot));
 }
 
 void CExerciseLog::End(CPracticeSession& session) {
@@ -31,11 +32,18 @@ void CExerciseLog::End(CPracticeSession& session) {
   // Sentence and skill practice give the results record its figures; the
   // others are worked out from the keystrokes.
   const int nType = session.GetBuiltType();
-  if (nType == kSentence || nType == kSkill) {
+  if (nType == kSentence || nType == kSkill || nType == CPracticeSession::kInputMethod) {
     figures.m_bKnown = true;
     figures.m_nSpeed = session.GetSpeed();
     figures.m_nAccuracy = session.GetAccuracy();
     figures.m_nBackspaces = session.GetBackspaceCount();
+  }
+  // 实战练习 keeps the typists' figures too.
+  if (nType == CPracticeSession::kInputMethod) {
+    const CImeFigures& ime = session.GetImeFigures();
+    figures.m_nKeystrokes = ime.m_nKeystrokes;
+    figures.m_nChoices = ime.m_nChoices;
+    figures.m_nIdealLength100 = ime.m_nIdealLength100;
   }
   CDesktop& desk = CDesktop::Get();
   const std::string strMessage = m_pHistory->EndExercise(desk.NowMs(), desk.Backend().WallClockSeconds(), figures);

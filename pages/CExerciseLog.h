@@ -16,8 +16,9 @@ class CExerciseLog {
 
   // Starts counting the exercise now on the session's screen (nLesson 0 and
   // nArticle the article's index in free practice, nArticle -1 in lessons).
-  // bWeakSpot: weak-spot practice.
-  void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot = false);
+  // bWeakSpot: weak-spot practice. nKind: the exercise kind the history
+  // records, when it is not the type of the screen (0).
+  void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot = false, int nKind = 0);
   // Ends it after the session has been stopped and its results collected.
   void End(CPracticeSession& session);
 

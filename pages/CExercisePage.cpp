@@ -4,9 +4,11 @@
 
 #include "CClassOverDlg.h"
 #include "PageDrawing.h"
+#include "content/ContentKey.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileFault.h"
 #include "platform/core/Keys.h"
+#include "platform/gfx/CGbk.h"
 #include "shell/Commands.h"
 
 CExercisePage::CExercisePage(int nCourse) : CContentPage(nCourse) { m_session.SetCourse(nCourse == 1 ? 1 : 0); }
@@ -44,14 +46,59 @@ void CExercisePage::StartExercise(int nType, const std::string& strFile, const C
   Begin(counted);
 }
 
-void CExercisePage::StartExerciseWithText(int nType, std::string strText, const CountedAs& counted) {
+void CExercisePage::StartExerciseWithText(int nType, std::string strText, const CountedAs& counted,
+                                          const CWubiPhraseTable* pWords) {
   m_session.SetUserFile(m_strUserFile);
-  m_session.StartWithText(nType, this, std::move(strText));
+  m_session.StartWithText(nType, this, std::move(strText), pWords);
   Begin(counted);
 }
 
+const CWubiPhraseTable* CExercisePage::PhraseTable(bool bReport) {
+  const CWubiPhraseTable* pTable = m_phraseTables ? m_phraseTables() : nullptr;
+  if (pTable == nullptr && bReport) {
+    static const std::string strMissing = gbk::Text(u8"五笔输入法的词库 wb/wbime.txt 读不出来，这个练习没法开始。");
+    CDesktop::Get().ShowMessageBox(strMissing);
+  }
+  return pTable;
+}
+
+void CExercisePage::StartWords(const std::string& strFile, const CountedAs& counted) {
+  constexpr int kSkillScreen = 4;
+  std::string strText;
+  try {
+    strText = content::ReadContentText(strFile);
+  } catch (const CFileFault& fault) {
+    CDesktop::Get().ShowMessageBox(fault.Message());
+    return;
+  }
+  const CWubiPhraseTable* pTable = PhraseTable();
+  if (pTable == nullptr) return;
+  CountedAs words = counted;
+  if (words.m_nKind == 0) words.m_nKind = CPracticeSession::kWords;
+  StartExerciseWithText(kSkillScreen, std::move(strText), words, pTable);
+}
+
+void CExercisePage::StartInputMethod(const std::string& strText, const CountedAs& counted) {
+  const CWubiPhraseTable* pTable = PhraseTable();
+  if (pTable == nullptr) return;
+  m_session.SetUserFile(m_strUserFile);
+  m_session.StartInputMethod(this, strText, pTable);
+  Begin(counted);
+}
+
+void CExercisePage::StartInputMethodOnFile(const std::string& strFile, const CountedAs& counted) {
+  std::string strText;
+  try {
+    strText = content::ReadContentText(strFile);
+  } catch (const CFileFault& fault) {
+    CDesktop::Get().ShowMessageBox(fault.Message());
+    return;
+  }
+  StartInputMethod(strText, counted);
+}
+
 void CExercisePage::Begin(const CountedAs& counted) {
-  m_log.Begin(m_session, m_nCourse, counted.m_nLesson, counted.m_nArticle, counted.m_bWeakSpot);
+  m_log.Begin(m_session, m_nCourse, counted.m_nLesson, counted.m_nArticle, counted.m_bWeakSpot, counted.m_nKind);
   m_bRunning = true;
 }
 
@@ -95,7 +142,8 @@ void CExercisePage::OnChar(unsigned nChar) {
 }
 
 void CExercisePage::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
-  if (nVirtKey == kVkEscape) {
+  // Escape drops an open input-method code before it leaves the page.
+  if (nVirtKey == kVkEscape && !(m_bRunning && m_session.TakesEscape())) {
     OnEscape();
     return;
   }

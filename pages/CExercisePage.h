@@ -7,6 +7,7 @@
 // lesson-finished box, then let the page decide what comes next. A new kind
 // of exercise page says what it starts and what follows the end; Escape is
 // its way out.
+#include <functional>
 #include <string>
 
 #include "CExerciseLog.h"
@@ -14,6 +15,7 @@
 #include "shell/CContentPage.h"
 
 class CLearnerHistory;
+class CWubiPhraseTable;
 
 class CExercisePage : public CContentPage {
  public:
@@ -32,14 +34,21 @@ class CExercisePage : public CContentPage {
   // Where the exercises of this page are counted (null: nowhere).
   void SetLearnerHistory(CLearnerHistory* pHistory);
   CLearnerHistory* GetLearnerHistory() const { return m_pHistory; }
+  // Where 实战练习 gets the input method's table: asked for only when one
+  // starts, so nothing reads it before it is needed. Null when the table
+  // cannot be read.
+  void SetPhraseTableSource(std::function<const CWubiPhraseTable*()> source) { m_phraseTables = std::move(source); }
 
  protected:
   // How the history counts an exercise: its lesson (0 outside the lessons),
-  // its article (-1 outside free practice), and weak-spot practice.
+  // its article (-1 outside free practice; a word set's number for the
+  // exercises on words), weak-spot practice, and its kind when that is not
+  // the type of the screen (0: the screen's).
   struct CountedAs {
     int m_nLesson = 0;
     int m_nArticle = -1;
     bool m_bWeakSpot = false;
+    int m_nKind = 0;
   };
 
   // Builds the screen of exercise type nType on a content file and begins
@@ -47,8 +56,22 @@ class CExercisePage : public CContentPage {
   // (the page may be entered outside any message, while the program starts);
   // the page stays and can start another.
   void StartExercise(int nType, const std::string& strFile, const CountedAs& counted);
-  // The same on a text the program made.
-  void StartExerciseWithText(int nType, std::string strText, const CountedAs& counted);
+  // The same on a text the program made; with the input method's table its
+  // words are typed by their phrase codes.
+  void StartExerciseWithText(int nType, std::string strText, const CountedAs& counted,
+                             const CWubiPhraseTable* pWords = nullptr);
+  // 词组练习 on a content file of words: the skill-practice screen, each
+  // word typed by its phrase code. Without the input method's table (the
+  // words' codes) or the file, a message box says so and nothing starts.
+  void StartWords(const std::string& strFile, const CountedAs& counted);
+  // The input method's table, read when first asked for; null (and, with
+  // bReport, a message box) when it cannot be read.
+  const CWubiPhraseTable* PhraseTable(bool bReport = true);
+  // Builds 实战练习 on a Wubi text (GBK) and begins counting it. Without the
+  // input method's table a message box says so and nothing starts.
+  void StartInputMethod(const std::string& strText, const CountedAs& counted);
+  // The same on a content file; one that cannot be read is reported.
+  void StartInputMethodOnFile(const std::string& strFile, const CountedAs& counted);
   // Stops the clocks, collects the results and counts the exercise; once per
   // exercise, whichever of its end, a new choice or leaving the page comes
   // first.
@@ -78,6 +101,7 @@ class CExercisePage : public CContentPage {
   CPracticeSession m_session;
   CExerciseLog m_log;
   CLearnerHistory* m_pHistory = nullptr;
+  std::function<const CWubiPhraseTable*()> m_phraseTables;
   bool m_bRunning = false;
   bool m_bFinishing = false;
 };

@@ -10,19 +10,32 @@ constexpr std::array<int, CFreePracticeMenu::kArticleCount> kArticleNumbers = {0
                                                                                7,  8,  9,  10, 11, 12, 13,
                                                                                14, 10, 16, 17, 18};
 
-const std::array<std::string, 3>& Entries(bool bEnglish) {
-  static const std::array<std::string, 3> arrEnglish = {gbk::Text(u8"#:文章练习"), gbk::Text(u8"#:小游戏"),
-                                                        gbk::Text(u8"*:下一课-->>>")};
-  static const std::array<std::string, 3> arrWubi = {gbk::Text(u8"#:文章练习"), gbk::Text(u8"#:测试练习"),
-                                                     gbk::Text(u8"*:下一课-->>>")};
-  return bEnglish ? arrEnglish : arrWubi;
+// Each kind's entry in the list.
+const std::string& LabelOf(CFreePracticeMenu::Kind kind, bool bEnglish) {
+  using Kind = CFreePracticeMenu::Kind;
+  static const std::array<std::string, 7> arrLabels = {
+      gbk::Text(u8"#:文章练习"), gbk::Text(u8"#:小游戏"), gbk::Text(u8"#:测试练习"), gbk::Text(u8"*:下一课-->>>"),
+      gbk::Text(u8"#:实战练习"), gbk::Text(u8"#:词组练习"), gbk::Text(u8"#:词组实战")};
+  switch (kind) {
+    case Kind::kSkill: return arrLabels[0];
+    case Kind::kGameOrTest: return bEnglish ? arrLabels[1] : arrLabels[2];
+    case Kind::kNextStep: return arrLabels[3];
+    case Kind::kInputMethod: return arrLabels[4];
+    case Kind::kWords: return arrLabels[5];
+    case Kind::kWordsInputMethod: return arrLabels[6];
+  }
+  return arrLabels[0];
 }
+
+// The word sets by turns: two, three, four or more characters.
+constexpr std::array<const char*, CFreePracticeMenu::kWordSetCount> kWordSets = {
+    "Cz21", "Cz31", "Cz41", "Cz22", "Cz32", "Cz42", "Cz23", "Cz33", "Cz43", "Cz24", "Cz34", "Cz44"};
 
 }  // namespace
 
 CFreePracticeMenu::CFreePracticeMenu(int nCourse)
     : CExercisePage(nCourse), m_bEnglish(nCourse == 1), m_pList(std::make_unique<CLessonList>()) {
-  for (const std::string& strEntry : Entries(m_bEnglish)) m_pList->AddString(strEntry);
+  for (const Kind kind : Kinds(m_bEnglish)) m_pList->AddString(LabelOf(kind, m_bEnglish));
   for (int i = 0; i < kArticleCount; ++i) m_arrArticles[i] = ArticlePath(m_bEnglish, i);
 }
 
@@ -31,11 +44,24 @@ std::string CFreePracticeMenu::ArticlePath(bool bEnglish, int nIndex) {
   return strDir + "Text" + std::to_string(kArticleNumbers[nIndex]) + ".kxt";
 }
 
+const std::vector<CFreePracticeMenu::Kind>& CFreePracticeMenu::Kinds(bool bEnglish) {
+  static const std::vector<Kind> arrEnglish = {Kind::kSkill, Kind::kGameOrTest, Kind::kNextStep};
+  static const std::vector<Kind> arrWubi = {Kind::kSkill, Kind::kGameOrTest, Kind::kNextStep,
+                                            Kind::kInputMethod, Kind::kWords, Kind::kWordsInputMethod};
+  return bEnglish ? arrEnglish : arrWubi;
+}
+
+std::string CFreePracticeMenu::WordSetPath(int nIndex) {
+  return std::string(".\\wb\\") + kWordSets[static_cast<std::size_t>(nIndex)] + ".kxt";
+}
+
 bool CFreePracticeMenu::OnCreatePage(const Rect& rc) {
   const int W = rc.Width();
   const int H = rc.Height();
-  if (m_pList) m_pList->Create(this, kListId, {W - 160, H - 130, W - 20, H - 20}, kListBitmap);
-  StartArticle(kSkillPractice);
+  // The list grows upwards by a line for every entry past the first three.
+  const int nExtra = (static_cast<int>(Kinds(m_bEnglish).size()) - 3) * CLessonList::kItemHeight;
+  if (m_pList) m_pList->Create(this, kListId, {W - 160, H - 130 - nExtra, W - 20, H - 20}, kListBitmap);
+  StartKind(Kind::kSkill);
   return true;
 }
 
@@ -51,11 +77,38 @@ void CFreePracticeMenu::NextArticle() {
   if (m_nArticle >= kArticleCount) m_nArticle = 0;
 }
 
-int CFreePracticeMenu::OtherType() const {
-  return GetSession().GetCurrentType() == kSkillPractice ? kGameOrTest : kSkillPractice;
+void CFreePracticeMenu::NextWordSet() {
+  ++m_nWordSet;
+  if (m_nWordSet >= kWordSetCount) m_nWordSet = 0;
 }
 
-void CFreePracticeMenu::StartArticle(int nType) { StartExercise(nType, GetArticle(), {0, m_nArticle, false}); }
+CFreePracticeMenu::Kind CFreePracticeMenu::OtherKind() const {
+  return m_kind == Kind::kSkill ? Kind::kGameOrTest : Kind::kSkill;
+}
+
+void CFreePracticeMenu::StartNext(Kind kind) {
+  if (kind == Kind::kNextStep) kind = OtherKind();
+  if (kind == Kind::kWords || kind == Kind::kWordsInputMethod) {
+    NextWordSet();
+  } else {
+    NextArticle();
+  }
+  StartKind(kind);
+}
+
+void CFreePracticeMenu::StartKind(Kind kind) {
+  m_kind = kind;
+  switch (kind) {
+    case Kind::kSkill: StartExercise(kSkillPractice, GetArticle(), {0, m_nArticle, false}); break;
+    case Kind::kGameOrTest: StartExercise(kGameOrTest, GetArticle(), {0, m_nArticle, false}); break;
+    case Kind::kInputMethod: StartInputMethodOnFile(GetArticle(), {0, m_nArticle, false}); break;
+    case Kind::kWords: StartWords(WordSetPath(m_nWordSet), {0, m_nWordSet, false}); break;
+    case Kind::kWordsInputMethod:
+      StartInputMethodOnFile(WordSetPath(m_nWordSet), {0, m_nWordSet, false, CPracticeSession::kWordsInputMethod});
+      break;
+    case Kind::kNextStep: break;
+  }
+}
 
 void CFreePracticeMenu::OnCommand(int nCommand) {
   if (nCommand == kListId) {
@@ -66,18 +119,18 @@ void CFreePracticeMenu::OnCommand(int nCommand) {
 }
 
 void CFreePracticeMenu::OnExerciseFinished() {
-  const int nType = OtherType();
-  NextArticle();
-  StartArticle(nType);
+  // Skill practice and the game or test take turns; the other kinds go on.
+  const bool bTurns = m_kind == Kind::kSkill || m_kind == Kind::kGameOrTest;
+  StartNext(bTurns ? OtherKind() : m_kind);
 }
 
 void CFreePracticeMenu::OnEntryChosen() {
   if (!m_pList) return;
-  int nType = m_pList->GetCurSel() + kSkillPractice;
+  const std::vector<Kind>& arrKinds = Kinds(m_bEnglish);
+  const int nEntry = m_pList->GetCurSel();
+  if (nEntry < 0 || nEntry >= static_cast<int>(arrKinds.size())) return;
   EndExercise();
-  NextArticle();
-  if (nType == kNextStep) nType = OtherType();
-  StartArticle(nType);
+  StartNext(arrKinds[static_cast<std::size_t>(nEntry)]);
 }
 
 // Asks the course pane for the knowledge page.

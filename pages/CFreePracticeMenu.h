@@ -3,11 +3,15 @@
 // the first article when the page opens, then skill practice and the game
 // (Wubi: the test) by turns, one article further at every step. The small
 // list at the lower right picks skill practice, the game or simply the next
-// step. Nothing goes into the user record; the learner's history counts
-// every article typed. Escape leaves for the knowledge page.
+// step; the Wubi course's list goes on with 实战练习 (the next article typed
+// through the tutor's input method) and the common words (词组练习 by their
+// phrase codes, 词组实战 through the input method), each going on with its
+// own kind of exercise. Nothing goes into the user record; the learner's
+// history counts every text typed. Escape leaves for the knowledge page.
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CExercisePage.h"
 #include "CLessonList.h"
@@ -20,16 +24,28 @@ class CFreePracticeMenu : public CExercisePage {
   static constexpr int kGameOrTest = 5;
   static constexpr int kNextStep = 6;
   static constexpr int kArticleCount = 19;
+  // The word sets of 词组练习: two-, three- and four-or-more-character
+  // words, four sets each, taken by turns.
+  static constexpr int kWordSetCount = 12;
+
+  // What an entry of the list starts.
+  enum class Kind { kSkill, kGameOrTest, kNextStep, kInputMethod, kWords, kWordsInputMethod };
 
   // nCourse: 1 English, 0 Wubi.
   explicit CFreePracticeMenu(int nCourse);
 
   // The content file at position nIndex (0 to 18) of the course's articles.
   static std::string ArticlePath(bool bEnglish, int nIndex);
+  // The content file of word set nIndex (0 to 11).
+  static std::string WordSetPath(int nIndex);
+  // The kinds of the course's list, in its order.
+  static const std::vector<Kind>& Kinds(bool bEnglish);
 
   int GetArticleIndex() const { return m_nArticle; }
   const std::string& GetArticle() const { return m_arrArticles[m_nArticle]; }
   CLessonList* GetList() const { return m_pList.get(); }
+  int GetWordSetIndex() const { return m_nWordSet; }
+  Kind GetKind() const { return m_kind; }
 
  protected:
   bool OnCreatePage(const Rect& rc) override;
@@ -41,13 +57,18 @@ class CFreePracticeMenu : public CExercisePage {
 
  private:
   void NextArticle();
+  void NextWordSet();
   // The other of skill practice and the game or test.
-  int OtherType() const;
-  void StartArticle(int nType);
+  Kind OtherKind() const;
+  // Moves on to the kind's next text and starts it.
+  void StartNext(Kind kind);
+  void StartKind(Kind kind);
   void OnEntryChosen();
 
   bool m_bEnglish;
   std::unique_ptr<CLessonList> m_pList;
   int m_nArticle = 0;
+  int m_nWordSet = -1;  // none typed yet: the first choice takes set 0
+  Kind m_kind = Kind::kSkill;
   std::array<std::string, kArticleCount> m_arrArticles;
 };

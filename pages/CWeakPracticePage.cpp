@@ -28,13 +28,16 @@ bool CWeakPracticePage::OnCreatePage(const Rect&) {
                                                  CWeakPractice::SeedOfDay(nToday), record.LessonsDone());
     m_strText = std::move(plan.m_strText);
     m_strTitle = std::move(plan.m_strTitle);
+    m_bWords = plan.m_bWords;
   }
   // The analysis page starts this only when there is something to practise.
   if (m_strText.empty()) {
     AskPane(commands::kShowAnalysis);
     return true;
   }
-  StartExerciseWithText(kScreen, m_strText, {0, -1, true});
+  // Words of 词组练习 are typed by their phrase codes; without the input
+  // method's table they are typed character by character.
+  StartExerciseWithText(kScreen, m_strText, {0, -1, true}, m_bWords ? PhraseTable(false) : nullptr);
   // The window was painted before its title was known.
   Invalidate();
   return true;

@@ -35,5 +35,6 @@ class CWeakPracticePage : public CExercisePage {
 
  private:
   std::string m_strText;
+  bool m_bWords = false;
   std::string m_strTitle;  // GBK
 };

@@ -10,9 +10,13 @@
 #include "../content/ContentKey.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/core/CFileSystem.h"
+#include "../platform/core/Keys.h"
 #include "../resources/CResourceRegistry.h"
 #include "../shell/Commands.h"
+#include "CCandidateBar.h"
 #include "CCountdown.h"
+#include "CImeStatsPanel.h"
+#include "CImeTypingLine.h"
 #include "CKeyDrillWnd.h"
 #include "CStatsPanel.h"
 #include "CTypingLine.h"
@@ -49,11 +53,14 @@ Rect CPracticeSession::ChildRect(Child child, int nType, int W, int H) {
     }
     case Child::kTypingLine:
       if (nType == 2) return {40, 20, W - 235, H - 463};
+      // The candidate bar goes underneath.
+      if (nType == kInputMethod) return {40, 20, W - 235, H - 170};
       if (nType == 3) return {40, 20, W - 235, H - 243};
       return {40, 20, W - 235, H - 100};
     case Child::kEchoPad: return {40, H - 230, W - 235, H - 100};
     case Child::kStats: return {W - 175, 158, W - 35, 308};
     case Child::kGame: return {(W - 625) / 2, (H - 501) / 2, (W + 275) / 2, (H + 441) / 2};
+    case Child::kCandidateBar: return {40, H - 162, W - 235, H - 100};
   }
   return {};
 }
@@ -75,6 +82,7 @@ void CPracticeSession::SetObserver(IPracticeObserver* pObserver) {
   m_drill.SetObserver(pObserver);
   if (m_pTypingLine != nullptr) m_pTypingLine->SetObserver(pObserver);
   if (m_pWubiLine != nullptr) m_pWubiLine->SetObserver(pObserver);
+  if (m_pImeLine != nullptr) m_pImeLine->SetObserver(pObserver);
 }
 
 std::int64_t CPracticeSession::Now() { return CDesktop::Get().NowMs(); }
@@ -97,7 +105,7 @@ int CPracticeSession::Start(int nType, CWindow* pParent, const std::string& strF
   return nType;
 }
 
-int CPracticeSession::StartWithText(int nType, CWindow* pParent, std::string strText) {
+int CPracticeSession::StartWithText(int nType, CWindow* pParent, std::string strText, const CWubiPhraseTable* pWords) {
   m_pParent = pParent;
   m_nCurrentType = nType;
   if (nType < 2 || nType > 4) return nType;
@@ -105,12 +113,42 @@ int CPracticeSession::StartWithText(int nType, CWindow* pParent, std::string str
   m_nBuiltType = 0;
   m_bGivenText = true;
   m_strGivenText = std::move(strText);
+  m_pWords = pWords;
   Build(nType, std::string());
+  m_pWords = nullptr;
   m_bGivenText = false;
   m_strGivenText.clear();
   m_nBuiltType = nType;
   m_nCurrentType = nType;
   return nType;
+}
+
+int CPracticeSession::StartInputMethod(CWindow* pParent, const std::string& strText, const CWubiPhraseTable* pTable) {
+  m_pParent = pParent;
+  m_nCurrentType = kInputMethod;
+  Close();
+  m_nBuiltType = 0;
+  m_nKeysTyped = 0;
+  m_imeFigures = {};
+  CreateCountdown();
+  m_pImeLine = std::make_unique<CImeTypingLine>();
+  m_pImeLine->SetUserFile(m_strUserFile);
+  m_pImeLine->SetTable(pTable);
+  m_pImeLine->SetObserver(m_pObserver);
+  m_pImeLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, kInputMethod), kExtra);
+  m_pImeLine->SetText(strText);
+  m_pCandidateBar = std::make_unique<CCandidateBar>();
+  m_pCandidateBar->SetInput(&m_pImeLine->Engine().GetInput());
+  m_pCandidateBar->Create(m_pParent, kChildId, RectOf(Child::kCandidateBar, kInputMethod));
+  m_pImeStats = std::make_unique<CImeStatsPanel>();
+  m_pImeStats->SetEngine(&m_pImeLine->Engine());
+  m_pImeStats->Create(m_pParent, kChildId, RectOf(Child::kStats, kInputMethod));
+  m_nBuiltType = kInputMethod;
+  return kInputMethod;
+}
+
+bool CPracticeSession::TakesEscape() const {
+  return m_nCurrentType == kInputMethod && m_pImeLine != nullptr && m_pImeLine->Engine().IsComposing();
 }
 
 void CPracticeSession::Build(int nType, const std::string& strFile) {
@@ -210,6 +248,8 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine->SetUserFile(m_strUserFile);
   m_pWubiLine->SetObserver(m_pObserver);
   m_pWubiLine->SetCodeTable(m_strWubiTable);
+  m_pWubiLine->SetRankTable(m_strWubiRanks);
+  m_pWubiLine->SetWordTable(m_pWords);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   if (m_bGivenText) {
     m_pWubiLine->SetText(m_strGivenText);
@@ -272,8 +312,16 @@ void CPracticeSession::OnChar(unsigned nChar) {
         m_pGame->TypeKey(nChar);
       }
       break;
+    case kInputMethod: CharInputMethod(nChar); break;
     default: break;
   }
+}
+
+void CPracticeSession::CharInputMethod(unsigned nChar) {
+  if (m_pImeLine == nullptr) return;
+  const CImePracticeEffects fx = m_pImeLine->TypeKey(nChar, Now());
+  if (fx.m_bComposition && m_pCandidateBar != nullptr) m_pCandidateBar->Refresh();
+  if (fx.m_bCounters && m_pImeStats != nullptr) m_pImeStats->Update(Now());
 }
 
 void CPracticeSession::CharDrill(unsigned nChar) {
@@ -341,6 +389,12 @@ void CPracticeSession::UpdateStats() {
 }
 
 void CPracticeSession::OnKeyDown(unsigned nVirtKey) {
+  if (m_nCurrentType == kInputMethod) {
+    if (m_pCountdown != nullptr) m_pCountdown->StartTimer();
+    // Escape has no character: the input method hears it here.
+    if (nVirtKey == kVkEscape && TakesEscape()) CharInputMethod(CWubiInputEngine::kEscape);
+    return;
+  }
   if (m_nCurrentType < 1 || m_nCurrentType > 5) return;
   if ((m_nCurrentType == 1 || m_nCurrentType == 2) && m_pKeyboard != nullptr) m_pKeyboard->SetStateByCode(nVirtKey, 1);
   // The first key press of an exercise starts its clock.
@@ -376,6 +430,10 @@ void CPracticeSession::Stop() {
       if (m_pCountdown != nullptr) m_pCountdown->StopTimer();
       if (m_pStats != nullptr) m_pStats->StopTimer();
       break;
+    case kInputMethod:
+      if (m_pCountdown != nullptr) m_pCountdown->StopTimer();
+      if (m_pImeStats != nullptr) m_pImeStats->StopTimer();
+      break;
     default: break;
   }
 }
@@ -386,6 +444,14 @@ void CPracticeSession::Collect() {
     m_nAccuracy = m_pStats->GetShownAccuracy();
     m_nBackspaces = m_pStats->GetShownBackspaces();
   }
+  if (m_nCurrentType == kInputMethod && m_pImeLine != nullptr) {
+    // The figures stand at the last key: the time after it is no typing.
+    const CImePracticeEngine& engine = m_pImeLine->Engine();
+    m_imeFigures = engine.Figures(engine.GetLastKeyMs());
+    m_nSpeed = m_imeFigures.m_nSpeed;
+    m_nAccuracy = m_imeFigures.m_nAccuracy;
+    m_nBackspaces = m_imeFigures.m_nBackspaces;
+  }
   // The Wubi test has no game: its results stay as they were.
   if (m_nCurrentType == 5 && m_pGame != nullptr) {
     m_nGameScore = static_cast<std::int32_t>(m_pGame->GetScore());
@@ -395,6 +461,9 @@ void CPracticeSession::Collect() {
 
 void CPracticeSession::Close() {
   m_pKeyDrill.reset();
+  m_pImeStats.reset();
+  m_pCandidateBar.reset();
+  m_pImeLine.reset();
   m_pHands.reset();
   m_pKeyboard.reset();
   m_pCountdown.reset();

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "../engines/CImePracticeEngine.h"
 #include "../engines/CKeyDrill.h"
 #include "../engines/IPracticeObserver.h"
 #include "../platform/core/CWindow.h"
@@ -22,6 +23,10 @@ class CWubiTypingLine;
 class CHandsView;
 class CFallingWordsGame;
 class CKeyDrillWnd;
+class CImeTypingLine;
+class CCandidateBar;
+class CImeStatsPanel;
+class CWubiPhraseTable;
 
 class CPracticeSession {
  public:
@@ -30,9 +35,17 @@ class CPracticeSession {
   static constexpr int kExtra = 154;
   static constexpr int kClockBitmap = 390;
   static constexpr int kGameId = 150;
+  // 实战练习: a Wubi text typed through the tutor's own input method. Not
+  // one of the five exercises of a lesson, so Start never builds it.
+  static constexpr int kInputMethod = 11;
+  // How the history counts the exercises on the common words: 词组练习 (the
+  // skill-practice screen, each word typed by its phrase code) and 词组实战
+  // (the words typed through the input method).
+  static constexpr int kWords = 12;
+  static constexpr int kWordsInputMethod = 13;
 
   // The windows of a screen, for the geometry table.
-  enum class Child { kCountdown, kKeyDrill, kHands, kKeyboardOrigin, kTypingLine, kEchoPad, kStats, kGame };
+  enum class Child { kCountdown, kKeyDrill, kHands, kKeyboardOrigin, kTypingLine, kEchoPad, kStats, kGame, kCandidateBar };
   // The rectangle of a child in the owner's client coordinates on a W x H
   // screen (for the keyboard: its Q key's top-left in left and top).
   static Rect ChildRect(Child child, int nType, int W, int H);
@@ -48,6 +61,9 @@ class CPracticeSession {
   // The application's Wubi code table, for the Wubi typing lines this
   // session builds (each takes its own copy).
   void SetWubiCodeTable(std::string strTable) { m_strWubiTable = std::move(strTable); }
+  // The course's characters that are not first at their code
+  // (wb/wbrank.txt), for the code hint of the Wubi typing lines.
+  void SetWubiRankTable(std::string strRanks) { m_strWubiRanks = std::move(strRanks); }
   // Who hears of every judged keystroke of the typing exercises (the game's
   // keys are not told); null: nobody. Handed on to the screen's engines.
   void SetObserver(IPracticeObserver* pObserver);
@@ -55,8 +71,17 @@ class CPracticeSession {
   // A content file that cannot be read raises CFileFault.
   int Start(int nType, CWindow* pParent, const std::string& strFile);
   // Builds the screen of a typing exercise (types 2-4) on a text made by the
-  // program rather than read from a content file (weak-spot practice).
-  int StartWithText(int nType, CWindow* pParent, std::string strText);
+  // program rather than read from a content file (weak-spot practice). With
+  // the input method's table the Wubi line types the text's words by their
+  // phrase codes (not owned; it outlives the screen).
+  int StartWithText(int nType, CWindow* pParent, std::string strText, const CWubiPhraseTable* pWords = nullptr);
+  // Builds 实战练习 on a Wubi text (GBK): countdown, the typists' statistics,
+  // the typing line and its candidate bar; the table is the input method's
+  // (not owned, it outlives the screen).
+  int StartInputMethod(CWindow* pParent, const std::string& strText, const CWubiPhraseTable* pTable);
+  // Escape belongs to the exercise on screen: the input method has a code
+  // open, which Escape drops.
+  bool TakesEscape() const;
 
   void OnChar(unsigned nChar);
   void OnKeyDown(unsigned nVirtKey);
@@ -72,6 +97,8 @@ class CPracticeSession {
   std::int32_t GetBackspaceCount() const { return m_nBackspaces; }
   std::int32_t GetGameScore() const { return m_nGameScore; }
   std::int32_t GetGameLevel() const { return m_nGameLevel; }
+  // The typists' figures of the last 实战练习, at its last key.
+  const CImeFigures& GetImeFigures() const { return m_imeFigures; }
   // Characters the exercise on screen has judged since it was built,
   // Backspace not counted.
   int GetKeysTyped() const { return m_nKeysTyped; }
@@ -91,6 +118,9 @@ class CPracticeSession {
   CHandsView* GetHands() const { return m_pHands.get(); }
   CWubiTypingLine* GetWubiLine() const { return m_pWubiLine.get(); }
   CFallingWordsGame* GetGame() const { return m_pGame.get(); }
+  CImeTypingLine* GetImeLine() const { return m_pImeLine.get(); }
+  CCandidateBar* GetCandidateBar() const { return m_pCandidateBar.get(); }
+  CImeStatsPanel* GetImeStats() const { return m_pImeStats.get(); }
   const CKeyDrill& GetDrill() const { return m_drill; }
 
  private:
@@ -113,6 +143,7 @@ class CPracticeSession {
   void CharGuided(unsigned nChar);
   void CharSentence(unsigned nChar);
   void CharTyping(unsigned nChar);
+  void CharInputMethod(unsigned nChar);
   void UpdateStats();
   static std::int64_t Now();
   void PlayError() const;
@@ -125,6 +156,8 @@ class CPracticeSession {
   CKeyDrill m_drill;
   IPracticeObserver* m_pObserver = nullptr;
   std::string m_strWubiTable;
+  std::string m_strWubiRanks;
+  const CWubiPhraseTable* m_pWords = nullptr;  // the words of the screen being built
 
   std::int32_t m_nSpeed = 0;
   std::int32_t m_nAccuracy = 0;
@@ -132,6 +165,7 @@ class CPracticeSession {
   std::int32_t m_nGameScore = 0;
   std::int32_t m_nGameLevel = 0;
   int m_nKeysTyped = 0;
+  CImeFigures m_imeFigures;
 
   // The screen's windows; empty when absent. Each window's destructor
   // destroys it, so letting one go takes it off the screen.
@@ -144,6 +178,9 @@ class CPracticeSession {
   std::unique_ptr<CFallingWordsGame> m_pGame;
   std::unique_ptr<CCountdown> m_pCountdown;
   std::unique_ptr<CKeyDrillWnd> m_pKeyDrill;
+  std::unique_ptr<CImeTypingLine> m_pImeLine;
+  std::unique_ptr<CCandidateBar> m_pCandidateBar;
+  std::unique_ptr<CImeStatsPanel> m_pImeStats;
 
   // The text StartWithText gave, used instead of the content file.
   bool m_bGivenText = false;

@@ -60,24 +60,43 @@ void CWubiTypingLine::SetText(std::string strText) {
 
 void CWubiTypingLine::DrawCell(CPainter& dc, const CWubiCell& cell, bool bClear) const {
   const std::string& strPage = m_engine.GetPage();
-  if (cell.m_nByte + 2 > strPage.size()) return;
+  if (cell.m_nByte + cell.m_nBytes > strPage.size()) return;
   const int h = m_engine.GetCell();
+  const int w = static_cast<int>(cell.m_nBytes / 2) * h;
   // A glyph drawn over itself in another colour would keep the old colour in
   // its smoothed edges: the cell is cleared first.
-  if (bClear) dc.FillRect({cell.m_nX, cell.m_nY, cell.m_nX + h, cell.m_nY + h}, practice_colors::kPanel);
-  dc.TextOut(cell.m_nX, cell.m_nY, std::string_view(strPage).substr(cell.m_nByte, 2), Font(), InkColor(cell.m_ink));
+  if (bClear) dc.FillRect({cell.m_nX, cell.m_nY, cell.m_nX + w, cell.m_nY + h}, practice_colors::kPanel);
+  dc.TextOut(cell.m_nX, cell.m_nY, std::string_view(strPage).substr(cell.m_nByte, cell.m_nBytes), Font(),
+             InkColor(cell.m_ink));
 }
 
 void CWubiTypingLine::DrawPage(CPainter& dc) const {
   const std::string& strPage = m_engine.GetPage();
   const std::string& strMarks = m_engine.GetMarks();
   const std::vector<Point>& arrCells = m_engine.GetCells();
-  for (std::size_t nUnit = 0; nUnit < arrCells.size() && 2 * nUnit + 1 < strPage.size(); ++nUnit) {
-    const std::size_t nByte = 2 * nUnit;
-    if (CWubiTypingEngine::IsLineBreak(strPage, nByte)) continue;
+  for (std::size_t nUnit = 0; nUnit < arrCells.size(); ++nUnit) {
+    const int n = static_cast<int>(nUnit);
+    const std::size_t nByte = m_engine.GetUnitStart(n);
+    if (nByte + 1 >= strPage.size() || CWubiTypingEngine::IsLineBreak(strPage, nByte)) continue;
     const char chMark = nUnit < strMarks.size() ? strMarks[nUnit] : '\x7F';
-    DrawCell(dc, {arrCells[nUnit].x, arrCells[nUnit].y, nByte, CWubiTypingEngine::InkFor(chMark)}, false);
+    DrawCell(dc, {arrCells[nUnit].x, arrCells[nUnit].y, nByte, CWubiTypingEngine::InkFor(chMark), m_engine.GetUnitBytes(n)},
+             false);
   }
+}
+
+std::string CWubiTypingLine::HintText(const std::string& strCode, int nRank) {
+  // A line break has no letters to show.
+  std::string strHint = strCode == "\r" ? std::string() : strCode;
+  // Not the first candidate at its code: its place, as a circled number.
+  if (nRank >= 2 && nRank <= 10) {
+    strHint += ' ';
+    strHint += '\xA2';
+    strHint += static_cast<char>(0xD9 + nRank - 1);  // ① is A2 D9
+  }
+  // Spaces up to eight half-width cells wipe out the rest of a longer hint
+  // shown before (a double-byte character is two of them).
+  if (strHint.size() < kHintHalves) strHint.append(kHintHalves - strHint.size(), ' ');
+  return strHint;
 }
 
 void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
@@ -86,17 +105,15 @@ void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
     // The cell after the last shown character has nothing to type: no code
     // of a character the learner cannot see stays up there.
     if (m_bHintShown) {
-      dc.TextOut(0, 0, "        ", Font(), practice_colors::kUntyped, BkMode::kOpaque, practice_colors::kPanel);
+      dc.TextOut(0, 0, HintText(std::string(), 0), Font(), practice_colors::kUntyped, BkMode::kOpaque,
+                 practice_colors::kPanel);
     }
     m_bHintShown = false;
     return;
   }
   m_bHintShown = true;
-  // The spaces wipe out the rest of a longer code shown before; a line
-  // break has no letters to show.
-  std::string strHint = *pCode == "\r" ? std::string() : *pCode;
-  strHint += "    ";
-  dc.TextOut(0, 0, strHint, Font(), practice_colors::kUntyped, BkMode::kOpaque, practice_colors::kPanel);
+  dc.TextOut(0, 0, HintText(*pCode, m_engine.HintRankFor(nUnit)), Font(), practice_colors::kUntyped, BkMode::kOpaque,
+             practice_colors::kPanel);
 }
 
 Rect CWubiTypingLine::TypedLettersRect() const {

@@ -6,6 +6,7 @@
 // end of the text (148 to itself, then 149 to its parent).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "../engines/CWubiTypingEngine.h"
 #include "CTypingWindow.h"
@@ -23,6 +24,10 @@ class CWubiTypingLine : public CTypingWindow {
   void SetUserFile(const std::string& strPath);
   // The Wubi code table the characters are looked up in; before Load.
   void SetCodeTable(std::string strTable) { m_engine.SetCodeTable(std::move(strTable)); }
+  // The characters that are not first at their code (wb/wbrank.txt).
+  void SetRankTable(std::string_view strRanks) { m_engine.SetRankTable(strRanks); }
+  // Words typed by their phrase codes (词组练习); not owned.
+  void SetWordTable(const CWubiPhraseTable* pWords) { m_engine.SetWordTable(pWords); }
   // Deciphers the content file and shows its first page with the hint of its
   // first character. A file that cannot be read raises CFileFault.
   void Load(const std::string& strPath);
@@ -43,6 +48,10 @@ class CWubiTypingLine : public CTypingWindow {
   std::uint32_t GetAccuracy() const { return m_engine.GetAccuracy(); }
   const CWubiTypingEngine& Engine() const { return m_engine; }
   CTextFont Font() const;
+  // The corner's hint: the code, the place among its candidates when not
+  // the first ("fghy ②"), and spaces to eight half-width cells.
+  static std::string HintText(const std::string& strCode, int nRank);
+  static constexpr std::size_t kHintHalves = 8;
 
  protected:
   void OnPaint(CPainter& dc) override;

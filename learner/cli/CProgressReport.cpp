@@ -302,10 +302,25 @@ namespace {
 Row HistoryHeader(bool bCsv) {
   if (bCsv) {
     return {"ended_utc", "course", "lesson", "exercise", "article", "weak_spot", "duration_ms", "chars", "speed",
-            "accuracy", "backspaces"};
+            "accuracy", "backspaces", "keystrokes", "choices", "ideal_code_length"};
   }
   return {"ended (UTC)", "course", "lesson", "exercise", "article", "seconds", "chars", "speed", "accuracy",
-          "backspaces"};
+          "backspaces", "keys/s", "code_len", "ideal", "choices"};
+}
+
+// The typists' figures of practice through the input method: keys a
+// second, keys per character and the text's ideal, the choices; the other
+// exercises count no keys.
+void AddTypistsFigures(Row& fields, const CHistoryRow& row) {
+  if (row.m_nKeystrokes <= 0) {
+    fields.insert(fields.end(), {"-", "-", "-", "-"});
+    return;
+  }
+  const double dSeconds = static_cast<double>(row.m_nDurationMs) / 1000.0;
+  fields.push_back(dSeconds > 0 ? Fixed(row.m_nKeystrokes / dSeconds, 2) : "-");
+  fields.push_back(row.m_nChars > 0 ? Fixed(static_cast<double>(row.m_nKeystrokes) / row.m_nChars, 2) : "-");
+  fields.push_back(Fixed(row.m_nIdealLength100 / 100.0, 2));
+  fields.push_back(std::to_string(row.m_nChoices));
 }
 
 Row HistoryFields(const CHistoryRow& row, bool bCsv) {
@@ -314,13 +329,17 @@ Row HistoryFields(const CHistoryRow& row, bool bCsv) {
   if (bCsv) {
     return {Utc(row.m_nWhen), pszCourse, std::to_string(row.m_nLesson), std::to_string(row.m_nExercise), strArticle,
             row.m_bWeakSpot ? "1" : "0", std::to_string(row.m_nDurationMs), std::to_string(row.m_nChars),
-            std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy), std::to_string(row.m_nBackspaces)};
+            std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy), std::to_string(row.m_nBackspaces),
+            std::to_string(row.m_nKeystrokes), std::to_string(row.m_nChoices),
+            Fixed(row.m_nIdealLength100 / 100.0, 2)};
   }
   const std::string strLesson = row.m_bWeakSpot ? "weak" : row.m_nLesson == 0 ? "free" : std::to_string(row.m_nLesson);
-  return {Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
-          strArticle.empty() ? "-" : strArticle, Fixed(static_cast<double>(row.m_nDurationMs) / 1000.0, 1),
-          std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
-          std::to_string(row.m_nBackspaces)};
+  Row fields = {Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
+                strArticle.empty() ? "-" : strArticle, Fixed(static_cast<double>(row.m_nDurationMs) / 1000.0, 1),
+                std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
+                std::to_string(row.m_nBackspaces)};
+  AddTypistsFigures(fields, row);
+  return fields;
 }
 
 }  // namespace

@@ -107,3 +107,23 @@ TEST_F(ContentToolRun, HelpTellsTeachersHowToWriteLessons) {
   for (const char* part : {"write SOURCE.txt OUT.kxt", "read FILE.kxt", "ClassNM.kxt", "eng_e.kxt", "UTF-8"})
     EXPECT_NE(help.find(part), std::string::npos) << part;
 }
+
+// The input method on the real table, as a script uses it.
+TEST_F(ContentToolRun, TypesKeysThroughTheInputMethod) {
+  struct Case {
+    const char* m_szKeys;
+    const char* m_szOut;
+  };
+  const Case cases[] = {
+      {"khlg", "\n1.\xE4\xB8\xAD\xE5\x9B\xBD 2.\xE8\xB7\xA8\xE5\x9B\xBD 3.\xE8\xB7\x91\xE8\xBD\xA6\n"},  // 中国 跨国 跑车
+      {"khlg_", "\xE4\xB8\xAD\xE5\x9B\xBD\n\n"},                                                        // 中国
+      {"fghy2g_", "\xE5\xAF\xB8\xE4\xB8\x80\n\n"},                                                      // 寸一
+      {"fcu';", "\xE4\xBA\x91\xEF\xBC\x9B\n\n"},                                                        // 云；
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Run(std::string("ime \"") + c.m_szKeys + "\""), 0) << c.m_szKeys << ": " << Slurp(m_dir / "err.txt");
+    EXPECT_EQ(Slurp(m_dir / "out.txt"), c.m_szOut) << c.m_szKeys;
+  }
+  EXPECT_EQ(Run("ime 'a b'"), 2) << "a space is no key of the sequence";
+  EXPECT_EQ(Run("ime khlg " + Path("missing.txt")), 1);
+}

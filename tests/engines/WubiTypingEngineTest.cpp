@@ -7,6 +7,7 @@
 #include "engines/CWubiCodeTable.h"
 #include "engines/CWubiTypingEngine.h"
 #include "platform/gfx/CGbk.h"
+#include "SmallImeTable.h"
 
 namespace {
 
@@ -398,3 +399,43 @@ TEST(WubiTypingEngine, TheLettersTypedSoFarAreRedrawnOnlyWhenTheyChange) {
 }
 
 }  // namespace
+
+// 词组练习: with the input method's table a word between spaces is one unit,
+// typed by its phrase code and taken back whole; a run the table does not
+// know as a word is typed character by character.
+TEST(WubiTypingEngine, WordsAreUnitsTypedByTheirPhraseCodes) {
+  CWubiTypingEngine engine;
+  engine.SetLayout({0, 0, 200, 140}, 20);
+  engine.SetCodeTable(TestTable());
+  engine.SetWordTable(&SmallImeTable());
+  engine.SetText(G(u8"中国 我的 是人"));
+  EXPECT_EQ(engine.GetPage(), G(u8"中国我的是"));
+  EXPECT_EQ(engine.GetCodes(), (std::vector<std::string>{"khlg", "trnt", "r", "j", "w"}));
+  EXPECT_EQ(engine.GetCells()[1], (Point{60, 40})) << "the word takes two cells";
+  EXPECT_EQ(engine.GetUnitBytes(0), 4u);
+  const CWubiKeyEffects fx = TypeAll(engine, "khlg");
+  EXPECT_EQ(engine.GetTypedCount(), 1u);
+  EXPECT_EQ(engine.GetCorrectCount(), 1u);
+  ASSERT_EQ(fx.m_nCells, 1);
+  EXPECT_EQ(fx.m_arrCells[0].m_nBytes, 4u);
+  EXPECT_EQ(engine.GetCaretX(), 60);
+  TypeAll(engine, "trnt\b\b");
+  EXPECT_EQ(engine.GetCaretX(), 20);
+  EXPECT_EQ(engine.GetTypedCount(), 0u);
+  EXPECT_EQ(engine.GetBackspaceCount(), 1);
+}
+
+TEST(WubiTypingEngine, TheHintNamesThePlaceOfWhatIsNotFirstAtItsCode) {
+  CWubiTypingEngine engine;
+  engine.SetLayout({0, 0, 200, 140}, 20);
+  engine.SetCodeTable(G(u8"寸fghy\r\n雨fghy\r\n") + TestTable());
+  engine.SetRankTable(G(u8"寸\t2\n"));
+  engine.SetWordTable(&SmallImeTable());
+  engine.SetText(G(u8"寸雨 跨国 中国 我"));
+  EXPECT_EQ(engine.HintRankFor(0), 2);
+  EXPECT_EQ(engine.HintRankFor(1), 0);
+  EXPECT_EQ(engine.HintRankFor(2), 2) << "跨国 is second at khlg";
+  EXPECT_EQ(engine.HintRankFor(3), 0);
+  engine.SetCodeHint(false);
+  EXPECT_EQ(engine.HintRankFor(0), 0);
+}

@@ -140,17 +140,17 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
         ");"
         "INSERT INTO history VALUES(99, 1, " +
         strMin + ", 1, " + strBig + ", -7, -9, 1, " + strBig + ", " + strMin + ", " + strBig + ", -3, " + strBig +
-        ");"
+        ", 0, 0, 0);"
         "INSERT INTO history VALUES(100, 1, " +
         std::to_string(kMonday) + ", 1, 3, 3, -1, 0, " + strBig +
-        ", 1, 1, 1, 1);"
+        ", 1, 1, 1, 1, 0, 0, 0);"
         "INSERT INTO char_stats VALUES(1, x'BEAD', " +
         strMin + ", " + strBig + ", " + strBig + ", " + strMin +
         ");"
         "INSERT INTO review_cards VALUES(1, x'BEAD', " +
         strBig + ", " + strMin +
         ");"
-        "INSERT INTO review_cards VALUES(1, x'B9A4B9A4B9A4', 2, 3);");
+        "INSERT INTO review_cards VALUES(1, x'B9A4B9A4B9', 2, 3);");
   CLearnerStore store;
   std::string strMessage;
   ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;
@@ -196,7 +196,7 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
   EXPECT_EQ(arrChars[0].m_nErrors, 0);
   EXPECT_EQ(arrChars[0].Rights(), 0);
   const std::vector<CReviewCard> arrCards = store.GetReviewCards("Li");
-  ASSERT_EQ(arrCards.size(), 1u) << "a character is two bytes";
+  ASSERT_EQ(arrCards.size(), 1u) << "a character is two bytes, a word two for each of its characters";
   EXPECT_EQ(arrCards[0].m_nBox, 4);
   EXPECT_EQ(arrCards[0].m_nDueDay, -hb::kMaxDay);
   // Reviewing it again takes the card's crafted box in its stride.
@@ -217,7 +217,9 @@ TEST_F(ForeignHistory, AHistoryUnderTheTypedNameJoinsItsUserKeysOnce) {
     ASSERT_TRUE(store.WriteExercise("Li\\Ming", Exercise(kEnglish, 'e', true, kMonday + 20)));
     ASSERT_TRUE(store.WriteExercise("Bob", Exercise(kEnglish, 'e', false, kMonday)));
   }
-  Plant("DROP TABLE maintenance; PRAGMA application_id = 0; PRAGMA user_version = 2");
+  Plant("DROP TABLE maintenance; ALTER TABLE history DROP COLUMN keystrokes;"
+             " ALTER TABLE history DROP COLUMN choices; ALTER TABLE history DROP COLUMN ideal_length;"
+             " PRAGMA application_id = 0; PRAGMA user_version = 2");
   CLearnerStore store;
   std::string strMessage;
   ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;

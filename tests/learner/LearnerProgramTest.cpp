@@ -272,7 +272,9 @@ TEST_F(LearnerProgram, TheTypedNameAndItsUserKeyReachOneHistory) {
   }
   sqlite3* pDb = nullptr;
   ASSERT_EQ(sqlite3_open((m_dir / "progress.db").c_str(), &pDb), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(pDb, "DROP TABLE maintenance; PRAGMA application_id = 0; PRAGMA user_version = 2", nullptr,
+  ASSERT_EQ(sqlite3_exec(pDb, "DROP TABLE maintenance; ALTER TABLE history DROP COLUMN keystrokes;"
+             " ALTER TABLE history DROP COLUMN choices; ALTER TABLE history DROP COLUMN ideal_length;"
+             " PRAGMA application_id = 0; PRAGMA user_version = 2", nullptr,
                          nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(pDb);

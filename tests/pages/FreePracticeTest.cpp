@@ -40,13 +40,16 @@ TEST(FreePracticeArticles, NineteenArticlesWithTextZeroAndTenStandingInForFiveAn
 // --- the page in the test process ---
 
 // The page where a course pane puts it on 1024 x 768; entry n (1-based) of
-// its list is then at (924, 618 + 20 n) on the screen.
+// its list is then at (924, 618 + 20 n) on the screen. The Wubi course's
+// list holds three entries more and reaches three lines higher.
 constexpr Rect kPageRect{10, 40, 1019, 738};
 // Apart by more than the double-click time: a double click is not a choice.
-std::string Entry(int n) { return "click 924 " + std::to_string(618 + 20 * n) + "\nwait 600\n"; }
-std::string Entries(int n, int nTimes) {
+std::string Entry(int n, bool bWubi = false) {
+  return "click 924 " + std::to_string((bWubi ? 558 : 618) + 20 * n) + "\nwait 600\n";
+}
+std::string Entries(int n, int nTimes, bool bWubi = false) {
   std::string str;
-  for (int i = 0; i < nTimes; ++i) str += Entry(n);
+  for (int i = 0; i < nTimes; ++i) str += Entry(n, bWubi);
   return str;
 }
 // One minute of practice time from the first key, then the finished box closed.
@@ -137,7 +140,7 @@ TEST(FreePracticePage, TheWubiCourseReadsItsArticlesFromTheWbFolder) {
   PageRun run = RunPage(0, "");
   EXPECT_EQ(run.m_nType, 4);
   EXPECT_EQ(run.m_strArticle, ".\\wb\\Text0.kxt");
-  run = RunPage(0, kComplete + Entries(3, 4));
+  run = RunPage(0, kComplete + Entries(3, 4, true));
   EXPECT_EQ(run.m_nIndex, 5);
   EXPECT_EQ(run.m_nType, 5);
   EXPECT_EQ(run.m_strArticle, ".\\wb\\Text0.kxt");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "learner/CExerciseRecorder.h"
 #include "learner/CKeyInPlace.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CReviewQueue.h"
@@ -272,6 +273,14 @@ TEST(WeakTextMaker, TheWubiReviewRepeatsEachDueCharacterThreeTimes) {
             "\xBE\xAD\xBE\xAD\xBE\xAD \xBA\xEC\xBA\xEC\xBA\xEC\xBA\xEC\r\n");
 }
 
+TEST(WeakTextMaker, ADueWordStandsAloneBetweenSpaces) {
+  const std::string strWord = "\xD6\xD0\xB9\xFA";  // 中国
+  // Each repeat its own unit, so the Wubi line types it by its phrase code;
+  // the word once more for the last cell.
+  EXPECT_EQ(CWeakTextMaker::MakeWubiReview({"\xBE\xAD", strWord}),
+            "\xBE\xAD\xBE\xAD\xBE\xAD " + strWord + " " + strWord + " " + strWord + " " + strWord + "\r\n");
+}
+
 TEST(ReviewQueue, ACharacterClimbsTheBoxesOnCleanReviewsAndFallsBackOnAnError) {
   const std::int64_t nToday = 20000;
   CReviewCard card = CReviewQueue::NewCard("\xBE\xAD", nToday);
@@ -373,6 +382,31 @@ TEST(ReviewBook, TheStoreKeepsEachMistypedCharacterInItsBoxUntilItLeavesTheBook)
   EXPECT_EQ(store.GetReviewCards("other").size(), 1u);
   ASSERT_TRUE(store.ClearUser("other", 0));
   EXPECT_TRUE(store.GetReviewCards("other").empty());
+}
+
+// 词组练习 through the recorder and the store: a word typed wrong is due in
+// the next day's review, and the review holds it as a word; the mistake
+// book's list of characters does not.
+TEST(ReviewBook, AMistypedWordAppearsInTheNextDaysReview) {
+  CLearnerStore store;
+  std::string strMessage;
+  ASSERT_TRUE(store.Open(":memory:", &strMessage)) << strMessage;
+  const std::string strWord = "\xD6\xD0\xB9\xFA";  // 中国
+  const std::int64_t nDay = 20440;
+  CExerciseRecorder recorder;
+  recorder.Begin(0, 0, 12, 0, false, 0);
+  recorder.OnCharJudged(strWord, "khlg", "khlt", false, 1000);
+  recorder.OnCharJudged("\xBE\xAD", "xca", "xca", true, 2000);
+  const CExerciseRecord rec = recorder.Finish(3000, nDay * 86400 + 3600, 2, 40, 50, 0);
+  ASSERT_EQ(rec.m_arrWords.size(), 1u);
+  ASSERT_TRUE(store.WriteExercise("Li", rec));
+
+  EXPECT_EQ(CWeakPractice::Make(store, "Li", 0, nDay, 1, kAllLessons).m_strText, "") << "not due the same day";
+  const CWeakPracticePlan plan = CWeakPractice::Make(store, "Li", 0, nDay + 1, 1, kAllLessons);
+  EXPECT_EQ(plan.m_nDue, 1);
+  EXPECT_TRUE(plan.m_bWords);
+  EXPECT_EQ(Words(plan.m_strText), std::vector<std::string>(4, strWord));
+  for (const CCharStat& stat : store.GetCharStats("Li")) EXPECT_EQ(stat.m_strChar.size(), 2u);
 }
 
 TEST(LearnerDays, CalendarDatesAndDayNumbersAgree) {

@@ -1,5 +1,7 @@
 // dactyra-content: writes content files from UTF-8 sources and reads them back.
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -11,6 +13,9 @@
 #include "aids/CRadicalKeyboard.h"
 #include "content/CContentCipher.h"
 #include "content/ContentKey.h"
+#include "engines/CWubiInputEngine.h"
+#include "engines/CWubiPhraseTable.h"
+#include "platform/gfx/CGbk.h"
 #include "platform/gfx/CImageCodec.h"
 
 namespace {
@@ -22,6 +27,11 @@ const char kHelp[] =
     "  dactyra-content keyboard OUT.png [TABLE]   draw the Wubi radical keyboard for printing, from\n"
     "                                             a key table (.kxt, or its UTF-8 source .txt;\n"
     "                                             default wb/wb_e.kxt)\n"
+    "  dactyra-content ime KEYS [TABLE]           type KEYS through the Wubi input method: letters,\n"
+    "                                             digits, ; and ' as typed, _ for Space; prints the\n"
+    "                                             text committed and, on a second line, the\n"
+    "                                             candidates still open (default table\n"
+    "                                             wb/wbime.txt)\n"
     "  dactyra-content chaifen CHAR...            how the Wubi 86 version splits each character:\n"
     "                                             its radicals and their keys, its structure and\n"
     "                                             识别码, its full and simple codes (wb/chaifen.kxt)\n"
@@ -120,6 +130,56 @@ int Keyboard(const std::string& target, const std::string& table) {
   return 0;
 }
 
+// Where the input method's table is when none is named: in the working
+// folder's wb/, else where the program's content is (installed, or the build
+// tree's run folder).
+std::string DefaultImeTable(const char* pszProgram) {
+  const std::string strHere = std::string("wb/") + CWubiPhraseTable::kFileName;
+  if (std::ifstream(strHere)) return strHere;
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
+  const std::filesystem::path dir = ec ? std::filesystem::path(pszProgram).parent_path() : self.parent_path();
+  if (dir.filename() == "bin") return (dir.parent_path() / "share/dactyra/wb" / CWubiPhraseTable::kFileName).string();
+#ifdef DACTYRA_BUILD_RUN_DIR
+  return std::string(DACTYRA_BUILD_RUN_DIR) + "/wb/" + CWubiPhraseTable::kFileName;
+#else
+  return strHere;
+#endif
+}
+
+// The candidates open, numbered as the candidate bar shows them; with the
+// wildcard each with the code it stands under.
+std::string OpenCandidates(const CWubiInputEngine& ime) {
+  std::string strLine;
+  for (int n = 0; n < ime.GetCandidateCount(); ++n) {
+    const CWubiPhraseTable::CEntry entry = ime.GetCandidate(n);
+    if (n > 0) strLine += ' ';
+    strLine += std::to_string(n + 1) + "." + gbk::ToUtf8(entry.m_strText);
+    if (ime.IsWildcard()) strLine += entry.m_strCode;
+  }
+  return strLine;
+}
+
+int Ime(const std::string& strKeys, const std::string& strTable) {
+  CWubiPhraseTable table;
+  if (!table.Load(strTable)) {
+    std::cerr << "dactyra-content: cannot read the input method's table " << strTable << "\n";
+    return 1;
+  }
+  CWubiInputEngine ime(&table);
+  std::string strCommitted;
+  for (const char ch : strKeys) {
+    const bool bKnown = std::isalnum(static_cast<unsigned char>(ch)) != 0 || std::ispunct(static_cast<unsigned char>(ch)) != 0;
+    if (!bKnown) {
+      std::cerr << "dactyra-content: a key sequence holds letters, digits, punctuation and _ for Space\n";
+      return 2;
+    }
+    strCommitted += ime.TypeKey(ch == '_' ? ' ' : static_cast<unsigned char>(ch)).m_strCommitted;
+  }
+  std::cout << gbk::ToUtf8(strCommitted) << "\n" << OpenCandidates(ime) << "\n";
+  return std::cout.flush() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,6 +191,7 @@ int main(int argc, char** argv) {
   if (command == "write" && argc == 4) return Write(argv[2], argv[3]);
   if (command == "read" && argc == 3) return Read(argv[2]);
   if (command == "keyboard" && (argc == 3 || argc == 4)) return Keyboard(argv[2], argc == 4 ? argv[3] : "wb/wb_e.kxt");
+  if (command == "ime" && (argc == 3 || argc == 4)) return Ime(argv[2], argc == 4 ? argv[3] : DefaultImeTable(argv[0]));
   if (command == "chaifen") {
     const int nStatus = chaifen_command::Run({argv + 2, argv + argc}, std::cout, std::cerr);
     if (nStatus != 2) return nStatus;

@@ -9,9 +9,10 @@
 using namespace wubicheck;
 
 TEST(WubiContentFiles, TheBuildWritesAllOfThem) {
-  // Code table, key table, knowledge text, 100 lessons, 18 articles, decomposition table.
-  EXPECT_EQ(Manifest().size(), 122u);
-  for (const char* name : {"wb", "wb_e", "Wbkxtell", "Wb11", "Wb15", "Wb123", "Wb205", "Text0", "Text19", "chaifen"})
+  // Code table, key table, knowledge text, 100 lessons, 18 articles, decomposition table, 12 word sets.
+  EXPECT_EQ(Manifest().size(), 134u);
+  for (const char* name :
+       {"wb", "wb_e", "Wbkxtell", "Wb11", "Wb15", "Wb123", "Wb205", "Text0", "Text19", "chaifen", "Cz21", "Cz44"})
     EXPECT_TRUE(Manifest().count(name)) << name;
   for (const auto& [name, file] : Manifest()) {
     EXPECT_TRUE(std::filesystem::is_regular_file(file.m_strContent)) << file.m_strContent;

@@ -86,6 +86,6 @@ TEST(WubiKnowledgeText, IsLongEnoughAndCoversTheSubjects) {
   for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
     ASSERT_EQ(text[i - 1], '\r') << "line feed without carriage return at " << i;
   for (const char* term : {"横", "竖", "撇", "捺", "折", "键名", "成字字根", "取大优先", "兼顾直观", "能散不连",
-                           "能连不交", "识别码", "一级简码", "二级简码", "三级简码", "词组"})
+                           "能连不交", "识别码", "一级简码", "二级简码", "三级简码", "词组", "重码", "顶字上屏", "学习键", "码长"})
     EXPECT_NE(gbk::Find(text, Gbk(term)), std::string::npos) << term;
 }

@@ -1,0 +1,88 @@
+#include "CCandidateBar.h"
+
+#include <array>
+
+#include "../platform/gfx/CFontEngine.h"
+#include "PracticeColors.h"
+
+namespace {
+
+constexpr int kGap = 12;
+
+// "1." ... "9.", built once.
+std::string_view NumberOf(int n) {
+  static const std::array<char, 18> arrNumbers = {'1', '.', '2', '.', '3', '.', '4', '.', '5', '.',
+                                                  '6', '.', '7', '.', '8', '.', '9', '.'};
+  return {arrNumbers.data() + 2 * n, 2};
+}
+
+}  // namespace
+
+CCandidateBar::~CCandidateBar() {
+  if (IsWindow()) DestroyWindow();
+}
+
+bool CCandidateBar::Create(CWindow* pParent, int nId, const Rect& rc) { return CreateChild(pParent, rc, nId); }
+
+int CCandidateBar::CandidateWidth(int n) const {
+  const CWubiPhraseTable::CEntry entry = m_pInput->GetCandidate(n);
+  CFontEngine& fonts = CFontEngine::Instance();
+  int w = fonts.TextWidth(Font(), NumberOf(n)) + fonts.TextWidth(Font(), entry.m_strText);
+  if (m_pInput->IsWildcard()) w += fonts.TextWidth(Font(), entry.m_strCode);
+  return w;
+}
+
+Point CCandidateBar::CandidatePoint(int n) const {
+  Point pt{kMargin, kMargin + kLineHeight};
+  if (m_pInput == nullptr) return pt;
+  const int nRight = GetClientRect().Width() - kMargin;
+  for (int i = 0; i <= n && i < m_pInput->GetCandidateCount(); ++i) {
+    const int w = CandidateWidth(i);
+    // A candidate that would run past the right edge starts the next line.
+    if (pt.x > kMargin && pt.x + w > nRight) pt = {kMargin, pt.y + kLineHeight};
+    if (i == n) break;
+    pt.x += w + kGap;
+  }
+  return pt;
+}
+
+void CCandidateBar::Refresh() {
+  if (!IsWindow()) return;
+  CPainter dc = GetPainter();
+  Draw(dc);
+}
+
+void CCandidateBar::Draw(CPainter& dc) const {
+  const Rect rc = GetClientRect();
+  if (m_pInput == nullptr || !m_pInput->IsComposing()) {
+    dc.FillRect(rc, practice_colors::kPanel);
+    return;
+  }
+  dc.FillRect(rc, kFrame);
+  dc.FillRect({rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1}, kBox);
+  const CTextFont font = Font();
+  dc.TextOut(kMargin, kMargin, m_pInput->GetCode(), font, kCodeInk);
+  CFontEngine& fonts = CFontEngine::Instance();
+  // Pages before and after, at the right of the code's line.
+  const int nArrow = fonts.TextWidth(font, "<");
+  if (m_pInput->HasPreviousPage()) dc.TextOut(rc.right - kMargin - 3 * nArrow, kMargin, "<", font, kNumberInk);
+  if (m_pInput->HasNextPage()) dc.TextOut(rc.right - kMargin - nArrow, kMargin, ">", font, kNumberInk);
+  for (int n = 0; n < m_pInput->GetCandidateCount(); ++n) {
+    const CWubiPhraseTable::CEntry entry = m_pInput->GetCandidate(n);
+    Point pt = CandidatePoint(n);
+    dc.TextOut(pt.x, pt.y, NumberOf(n), font, kNumberInk);
+    pt.x += fonts.TextWidth(font, NumberOf(n));
+    dc.TextOut(pt.x, pt.y, entry.m_strText, font, n == 0 ? kFirstInk : kTextInk);
+    if (!m_pInput->IsWildcard()) continue;
+    pt.x += fonts.TextWidth(font, entry.m_strText);
+    dc.TextOut(pt.x, pt.y, entry.m_strCode, font, kNumberInk);
+  }
+}
+
+void CCandidateBar::OnPaint(CPainter& dc) { Draw(dc); }
+
+void CCandidateBar::OnSetFocus(CWindow* pOldFocus) {
+  CWindow::OnSetFocus(pOldFocus);
+  // The owner page keeps the keyboard.
+  if (pOldFocus != nullptr && pOldFocus != this) pOldFocus->SetFocus();
+}

@@ -1,0 +1,139 @@
+#include "CImeStatsPanel.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "../platform/core/CDesktop.h"
+#include "../platform/gfx/CFontEngine.h"
+#include "../platform/gfx/CGbk.h"
+#include "../resources/CResourceRegistry.h"
+#include "PracticeColors.h"
+
+namespace {
+
+CTextFont LabelFont() { return SongFont(16, 300); }
+CTextFont NumberFont() { return TimesFont(16, 600); }
+CTextFont UnitFont() { return SongFont(12, 300); }
+
+constexpr int kTop = 12;
+constexpr int kLabelLeft = 12;
+constexpr int kValueLeft = 46;
+constexpr int kUnitWidth = 34;  // room for 字/分 at the right
+
+std::string Hundredths(int n) {
+  char sz[24];
+  std::snprintf(sz, sizeof sz, "%d.%02d", n / 100, n % 100);
+  return sz;
+}
+
+}  // namespace
+
+CImeStatsPanel::~CImeStatsPanel() {
+  if (IsWindow()) DestroyWindow();
+}
+
+bool CImeStatsPanel::Create(CWindow* pParent, int nId, const Rect& rc) { return CreateChild(pParent, rc, nId); }
+
+void CImeStatsPanel::DestroyWindow() {
+  StopTimer();
+  CWindow::DestroyWindow();
+}
+
+void CImeStatsPanel::StopTimer() {
+  if (!m_bRunning) return;
+  m_bRunning = false;
+  if (IsWindow()) KillTimer(kTimerId);
+}
+
+std::string CImeStatsPanel::RowLabel(int n) {
+  static const std::array<std::string, kRows> arrLabels = {gbk::Text(u8"速度"), gbk::Text(u8"击键"),
+                                                           gbk::Text(u8"码长"), gbk::Text(u8"重码"),
+                                                           gbk::Text(u8"正确"), gbk::Text(u8"退格")};
+  return n >= 0 && n < kRows ? arrLabels[static_cast<std::size_t>(n)] : std::string();
+}
+
+std::string CImeStatsPanel::RowUnit(int n) {
+  static const std::array<std::string, kRows> arrUnits = {gbk::Text(u8"字/分"), gbk::Text(u8"键/秒"), std::string(),
+                                                          gbk::Text(u8"次"),   std::string("%"),      gbk::Text(u8"次")};
+  return n >= 0 && n < kRows ? arrUnits[static_cast<std::size_t>(n)] : std::string();
+}
+
+std::string CImeStatsPanel::RowValue(int n, const CImeFigures& figures) {
+  switch (n) {
+    case 0: return std::to_string(figures.m_nSpeed);
+    case 1: return Hundredths(figures.m_nKeysPerSecond100);
+    // Keys per character typed, and the fewest the text takes.
+    case 2: return Hundredths(figures.m_nCodeLength100) + "/" + Hundredths(figures.m_nIdealLength100);
+    case 3: return std::to_string(figures.m_nChoices);
+    case 4: return std::to_string(figures.m_nAccuracy);
+    case 5: return std::to_string(figures.m_nBackspaces);
+    default: return {};
+  }
+}
+
+Rect CImeStatsPanel::ValueRect(const Rect& rc, int n) {
+  const int y = rc.top + kTop + n * kRowHeight;
+  // 码长 has no unit: its two numbers take the unit's room.
+  const int nRight = RowUnit(n).empty() ? rc.right - 10 : rc.right - 10 - kUnitWidth;
+  return {rc.left + kValueLeft, y, nRight, y + kRowHeight};
+}
+
+void CImeStatsPanel::Update(std::int64_t nNowMs) {
+  if (!m_bRunning && IsWindow()) {
+    if (SetTimer(kTimerId, kTimerMs)) {
+      m_bRunning = true;
+    } else {
+      static const std::string strFail = gbk::Text(u8"can not set Timer");
+      CDesktop::Get().ShowMessageBox(strFail);
+    }
+  }
+  if (m_pEngine != nullptr) m_shown = m_pEngine->Figures(nNowMs);
+  if (!IsWindow()) return;
+  CPainter dc = GetPainter();
+  DrawValues(dc);
+}
+
+void CImeStatsPanel::OnTimer(int nId) {
+  // Speed and keys a second go on between keys; the text done, they stand.
+  if (m_pEngine != nullptr && !m_pEngine->IsDone()) Update(CDesktop::Get().NowMs());
+  CWindow::OnTimer(nId);
+}
+
+void CImeStatsPanel::DrawValues(CPainter& dc) const {
+  const Rect rc = GetClientRect();
+  for (int n = 0; n < kRows; ++n) {
+    // The panel colour first, so a longer value drawn before leaves nothing.
+    const Rect rcValue = ValueRect(rc, n);
+    dc.FillRect(rcValue, practice_colors::kPanel);
+    // Right-aligned, so the digits of a row stand under each other.
+    const std::string strValue = RowValue(n, m_shown);
+    const int w = CFontEngine::Instance().TextWidth(NumberFont(), strValue);
+    dc.TextOut(std::max(rcValue.left, rcValue.right - w), rcValue.top + 2, strValue, NumberFont(), practice_colors::kWhite);
+  }
+}
+
+void CImeStatsPanel::OnPaint(CPainter& dc) {
+  const Rect rc = GetClientRect();
+  if (const auto bmp = resources::LoadBitmap(kBackgroundBitmap)) {
+    const Rect rcPart{0, 0, rc.Width() + 4, rc.Height()};
+    dc.StretchBlit(rcPart.Offset(rc.left, rc.top), *bmp, rcPart);
+  }
+  const Rect rcInner{rc.left + 6, rc.top + 8, rc.right - 6, rc.bottom - 8};
+  dc.FillRect(rcInner, practice_colors::kPanel);
+  dc.DrawEdge(rc, kEdgeRaisedOuter);
+  dc.DrawEdge(rcInner, kEdgeSunkenInner);
+  for (int n = 0; n < kRows; ++n) {
+    const int y = rc.top + kTop + n * kRowHeight;
+    dc.DrawText({rc.left + kLabelLeft, y, rc.left + kValueLeft, y + kRowHeight}, RowLabel(n), LabelFont(), kDtNoPrefix,
+                practice_colors::kWhite, BkMode::kOpaque, practice_colors::kPanel);
+    dc.DrawText({rc.right - 8 - kUnitWidth, y + 3, rc.right - 8, y + kRowHeight}, RowUnit(n), UnitFont(), kDtNoPrefix,
+                practice_colors::kWhite);
+  }
+  DrawValues(dc);
+}
+
+void CImeStatsPanel::OnSetFocus(CWindow* pOldFocus) {
+  CWindow::OnSetFocus(pOldFocus);
+  if (pOldFocus != nullptr && pOldFocus != this) pOldFocus->SetFocus();
+}
