@@ -192,8 +192,11 @@ bool CCodeDiagnoser::SpiltFromPrevious(const CCodeAttempt& attempt, std::string_
   if (strFull.size() <= strShort.size() || strFull.substr(0, strShort.size()) != strShort) return false;
   // What the full code goes on with is what this character got.
   const std::string_view strRest = strFull.substr(strShort.size());
+  // One letter alone says little: the spill must be two letters, or all the rest.
   const std::size_t nSeen = std::min(strRest.size(), strTyped.size());
-  if (nSeen == 0 || strTyped.substr(0, nSeen) != strRest.substr(0, nSeen)) return false;
+  if (nSeen < std::min<std::size_t>(2, strRest.size()) || strTyped.substr(0, nSeen) != strRest.substr(0, nSeen)) {
+    return false;
+  }
   const Words& words = GetWords();
   out = At(CodeFault::kFullForShort, 0, attempt.m_strJudged, strTyped);
   out.m_strLine = words.strPrevious + std::string(attempt.m_strPreviousChar) + words.strIs +

@@ -117,6 +117,8 @@ TEST_F(CodeDiagnosis, SeesTheFullCodeOfTheCharacterBeforeSpillIntoThisOne) {
   EXPECT_EQ(gbk::ToUtf8(d.m_strLine), "上个字经是一级简码X，不用打全码XCAG");
   // Letters that are not its code's rest are this character's own fault.
   EXPECT_EQ(diagnoser.Diagnose({G(u8"济"), "iyj", "dag", G(u8"经"), "x"}).m_fault, CodeFault::kWrongKey);
+  // One letter that the rest begins with may be a slip of its own.
+  EXPECT_EQ(diagnoser.Diagnose({G(u8"有"), "e", "c", G(u8"经"), "x"}).m_fault, CodeFault::kWrongShortKey);
   // Nor can a character typed by its full code spill anything.
   EXPECT_EQ(diagnoser.Diagnose({G(u8"经"), "x", "g", G(u8"码"), "dcg"}).m_fault, CodeFault::kWrongRadicalKey);
 }
