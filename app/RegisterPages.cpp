@@ -22,7 +22,8 @@ namespace {
 
 // An exercise page counts its exercises in the application's history, its
 // Wubi typing lines look characters up in the code table the application
-// read at start-up, and its 实战练习 asks the application for the input
+// read at start-up (and their coach in the 拆分 table, read when the first
+// Wubi page opens), and its 实战练习 asks the application for the input
 // method's table when one starts.
 template <class TPage>
 void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app) {
@@ -31,6 +32,7 @@ void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app) 
     if (nCourse != 1) {
       pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
       pPage->GetSession().SetWubiRankTable(app.GetWubiRankTable());
+      pPage->GetSession().SetChaifenTable(app.GetChaifenTable());
       pPage->SetPhraseTableSource([&app] { return app.GetPhraseTable(); });
     }
     pPage->SetLearnerHistory(&app.GetLearnerHistory());

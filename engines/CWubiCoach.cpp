@@ -6,7 +6,7 @@ namespace {
 
 struct Words {
   std::string strIs = gbk::Text(u8" = ");
-  std::string strGives = gbk::Text(u8" → ");
+  std::string strGives = gbk::Text(u8"→ ");
   std::string strSimple = gbk::Text(u8" · 简码 ");
 };
 
@@ -17,13 +17,19 @@ const Words& GetWords() {
 
 bool IsCharacter(std::string_view str) { return str.size() == 2 && static_cast<unsigned char>(str[0]) >= 0x81; }
 
+bool HasCode(const ChaifenEntry* pEntry) { return pEntry != nullptr && !pEntry->m_strCode.empty(); }
+
 }  // namespace
 
-std::string CWubiCoach::Spelling(const ChaifenEntry* pEntry, std::string_view strChar, std::string_view strJudged) {
+std::string CWubiCoach::Spelling(const ChaifenEntry* pEntry, std::string_view strChar) {
+  if (!HasCode(pEntry)) return std::string(strChar);
+  return std::string(strChar) + GetWords().strIs + CChaifenTable::Spelling(*pEntry);
+}
+
+std::string CWubiCoach::Codes(const ChaifenEntry* pEntry, std::string_view strJudged) {
   const Words& words = GetWords();
-  std::string str(strChar);
-  if (pEntry == nullptr || pEntry->m_strCode.empty()) return str + words.strGives + CCodeDiagnoser::Upper(strJudged);
-  str += words.strIs + CChaifenTable::Spelling(*pEntry) + words.strGives + CCodeDiagnoser::Upper(pEntry->m_strCode);
+  if (!HasCode(pEntry)) return words.strGives + CCodeDiagnoser::Upper(strJudged);
+  std::string str = words.strGives + CCodeDiagnoser::Upper(pEntry->m_strCode);
   if (!strJudged.empty() && strJudged.size() < pEntry->m_strCode.size()) {
     str += words.strSimple + CCodeDiagnoser::Upper(strJudged);
   }
@@ -44,7 +50,9 @@ void CWubiCoach::Reset() {
 bool CWubiCoach::Show(std::string_view strChar, std::string_view strJudged, const CCodeDiagnosis& diagnosis) {
   CCoachLine line;
   line.m_strChar = std::string(strChar);
-  line.m_strSpelling = Spelling(Find(strChar), strChar, strJudged);
+  const ChaifenEntry* pEntry = Find(strChar);
+  line.m_strSpelling = Spelling(pEntry, strChar);
+  line.m_strCodes = Codes(pEntry, strJudged);
   line.m_diagnosis = diagnosis;
   if (line == m_line) return false;
   m_line = std::move(line);

@@ -22,9 +22,12 @@ enum class CoachMode {
 
 struct CCoachLine {
   std::string m_strChar;       // GBK: the character it is about; empty when nothing is shown
-  std::string m_strSpelling;   // GBK: its 拆分 and codes
+  std::string m_strSpelling;   // GBK: its 拆分, "经 = 纟X 又C 工A ＋ 识别码G" ("的" without one)
+  std::string m_strCodes;      // GBK: its codes, "→ XCAG · 简码 X"
   CCodeDiagnosis m_diagnosis;  // why it was wrong; kNone before it is typed
   bool IsShown() const { return !m_strChar.empty(); }
+  // The 拆分 and the codes on one line.
+  std::string FirstRow() const { return m_strSpelling + ' ' + m_strCodes; }
   bool operator==(const CCoachLine&) const = default;
 };
 
@@ -53,9 +56,11 @@ class CWubiCoach {
 
   const CCoachLine& GetLine() const { return m_line; }
 
-  // "经 = 纟X 又C 工A ＋ 识别码G → XCAG · 简码 X" (the simple code only when
-  // it is the one judged and shorter), "的 → R" without a 拆分.
-  static std::string Spelling(const ChaifenEntry* pEntry, std::string_view strChar, std::string_view strJudged);
+  // "经 = 纟X 又C 工A ＋ 识别码G"; the character alone without a 拆分.
+  static std::string Spelling(const ChaifenEntry* pEntry, std::string_view strChar);
+  // "→ XCAG · 简码 X": the full code, and the judged one when it is a
+  // shorter, simple code; "→ R" without a 拆分.
+  static std::string Codes(const ChaifenEntry* pEntry, std::string_view strJudged);
 
  private:
   const ChaifenEntry* Find(std::string_view strChar) const;

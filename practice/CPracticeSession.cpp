@@ -250,6 +250,9 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine->SetCodeTable(m_strWubiTable);
   m_pWubiLine->SetRankTable(m_strWubiRanks);
   m_pWubiLine->SetWordTable(m_pWords);
+  // The test is typed without help; a review also shows what comes next.
+  const CoachMode coach = nType == 5 ? CoachMode::kOff : m_pReviewFader ? CoachMode::kReview : CoachMode::kMistakes;
+  m_pWubiLine->SetCoach(m_pChaifen, coach, m_pReviewFader);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   if (m_bGivenText) {
     m_pWubiLine->SetText(m_strGivenText);

@@ -27,6 +27,8 @@ class CImeTypingLine;
 class CCandidateBar;
 class CImeStatsPanel;
 class CWubiPhraseTable;
+class CChaifenTable;
+class CHintFader;
 
 class CPracticeSession {
  public:
@@ -64,6 +66,13 @@ class CPracticeSession {
   // The course's characters that are not first at their code
   // (wb/wbrank.txt), for the code hint of the Wubi typing lines.
   void SetWubiRankTable(std::string strRanks) { m_strWubiRanks = std::move(strRanks); }
+  // The 拆分 of the characters, for the coach line of the Wubi typing lines
+  // (not owned; null: the coach names codes only).
+  void SetChaifenTable(const CChaifenTable* pTable) { m_pChaifen = pTable; }
+  // A review: the Wubi line shows each character's 拆分 before it is typed
+  // while this fader shows it, and keeps it up to date (not owned; null, as
+  // for every exercise but the review: only mistakes are explained).
+  void SetReviewFader(CHintFader* pFader) { m_pReviewFader = pFader; }
   // Who hears of every judged keystroke of the typing exercises (the game's
   // keys are not told); null: nobody. Handed on to the screen's engines.
   void SetObserver(IPracticeObserver* pObserver);
@@ -158,6 +167,8 @@ class CPracticeSession {
   std::string m_strWubiTable;
   std::string m_strWubiRanks;
   const CWubiPhraseTable* m_pWords = nullptr;  // the words of the screen being built
+  const CChaifenTable* m_pChaifen = nullptr;
+  CHintFader* m_pReviewFader = nullptr;
 
   std::int32_t m_nSpeed = 0;
   std::int32_t m_nAccuracy = 0;

@@ -3,7 +3,10 @@
 #include <string_view>
 #include <utility>
 
+#include "../aids/CCoachLineView.h"
 #include "../content/ContentKey.h"
+#include "../platform/core/CDesktop.h"
+#include "../platform/gfx/CGbk.h"
 #include "../platform/gfx/CFontEngine.h"
 #include "../resources/CResourceRegistry.h"
 #include "../shell/Commands.h"
@@ -12,6 +15,7 @@
 namespace {
 
 constexpr Color kProgress = Rgb(0xEB, 0xD7, 0x9B);
+constexpr CCoachLook kCoachLook{practice_colors::kPanel, kProgress, practice_colors::kWrong};
 
 Color InkColor(WubiInk ink) {
   switch (ink) {
@@ -46,15 +50,25 @@ void CWubiTypingLine::PrepareLayout() {
 
 void CWubiTypingLine::Load(const std::string& strPath) { SetText(content::ReadContentText(strPath)); }
 
+void CWubiTypingLine::SetCoach(const CChaifenTable* pTable, CoachMode mode, CHintFader* pFader) {
+  m_coach.SetTable(pTable);
+  m_coach.SetMode(mode);
+  m_coach.SetFader(pFader);
+}
+
 void CWubiTypingLine::SetText(std::string strText) {
   PrepareLayout();
   m_engine.SetText(std::move(strText));
+  m_coach.Reset();
+  m_nCoachUnit = -1;
+  if (CoachCurrent()) ShowCoach();
   if (!IsWindow()) return;
   CPainter dc = GetPainter();
   dc.FillRect(GetClientRect(), practice_colors::kPanel);
   m_bHintShown = false;
   DrawPage(dc);
   DrawHint(dc, 0);
+  DrawCoach(dc);
   PlaceCaret();
 }
 
@@ -151,14 +165,82 @@ void CWubiTypingLine::PlaceCaret() {
 void CWubiTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
   PrepareLayout();
   const CWubiKeyEffects fx = m_engine.TypeKey(nChar, nNowMs);
+  const bool bCoach = Coach(fx, nChar);
   Show(fx);
+  if (bCoach) ShowCoach();
   if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
   if (fx.m_bTextDone) PostCommand(commands::kTextDone);
 }
 
 void CWubiTypingLine::RefuseKey(unsigned nChar) {
   PrepareLayout();
-  Show(m_engine.RefuseKey(nChar));
+  const CWubiKeyEffects fx = m_engine.RefuseKey(nChar);
+  const std::string_view strChar = CurrentChar();
+  bool bCoach = false;
+  if (!strChar.empty() && nChar > ' ' && nChar < 0x7F) {
+    // What guided practice let through, and the key it kept back.
+    const std::string_view strCode = CurrentCode();
+    std::string strTyped(strCode.substr(0, std::min(m_engine.GetCodePos(), strCode.size())));
+    strTyped += static_cast<char>(nChar);
+    bCoach = m_coach.OnRefused(strChar, strCode, strTyped);
+  }
+  Show(fx);
+  if (bCoach) ShowCoach();
+}
+
+std::string_view CWubiTypingLine::UnitChar(int nUnit) const {
+  const std::string& strPage = m_engine.GetPage();
+  if (nUnit < 0 || m_engine.GetUnitBytes(nUnit) != 2) return {};
+  const std::size_t nAt = m_engine.GetUnitStart(nUnit);
+  if (nAt + 2 > strPage.size() || CWubiTypingEngine::IsLineBreak(strPage, nAt)) return {};
+  return std::string_view(strPage).substr(nAt, 2);
+}
+
+std::string_view CWubiTypingLine::UnitCode(int nUnit) const {
+  const std::vector<std::string>& arrCodes = m_engine.GetCodes();
+  if (UnitChar(nUnit).empty() || static_cast<std::size_t>(nUnit) >= arrCodes.size()) return {};
+  return arrCodes[static_cast<std::size_t>(nUnit)];
+}
+
+bool CWubiTypingLine::Coach(const CWubiKeyEffects& fx, unsigned nChar) {
+  bool bChanged = false;
+  if (fx.m_nJudgedUnit >= 0) {
+    const int nUnit = fx.m_nJudgedUnit;
+    bChanged = m_coach.OnJudged(UnitChar(nUnit), UnitCode(nUnit), m_engine.GetJudgedLetters(), fx.m_bJudgedRight);
+  }
+  if (nChar == 8) m_coach.OnTakenBack();
+  if (fx.m_bPageTurned) m_nCoachUnit = -1;
+  return CoachCurrent() || bChanged;
+}
+
+bool CWubiTypingLine::CoachCurrent() {
+  // Told once per unit the caret comes to, so a key within a character
+  // builds nothing.
+  if (m_engine.GetUnit() == m_nCoachUnit) return false;
+  m_nCoachUnit = m_engine.GetUnit();
+  return m_coach.OnCurrent(CurrentChar(), CurrentCode());
+}
+
+Rect CWubiTypingLine::CoachRect() const {
+  // Right of the letters typed, in the margin above the first line of text.
+  const int h = m_engine.GetCell();
+  const Rect rcClient = GetClientRect();
+  return {TypedLettersRect().right + h / 2, 0, rcClient.right - 4, CWubiTypingEngine::kTopMargin - 2};
+}
+
+void CWubiTypingLine::DrawCoach(CPainter& dc) const {
+  if (m_coach.GetMode() == CoachMode::kOff) return;
+  CCoachLineView::Draw(dc, CoachRect(), m_coach.GetLine(), kCoachLook);
+}
+
+void CWubiTypingLine::ShowCoach() {
+  // The trace tells a script what the learner was told.
+  const CCoachLine& line = m_coach.GetLine();
+  CDesktop::Get().Trace("coach", line.IsShown() ? gbk::ToUtf8(line.FirstRow() + " | " + line.m_diagnosis.m_strLine)
+                                                : std::string());
+  if (!IsWindow()) return;
+  CPainter dc = GetPainter();
+  DrawCoach(dc);
 }
 
 void CWubiTypingLine::Show(const CWubiKeyEffects& fx) {
@@ -182,4 +264,5 @@ void CWubiTypingLine::OnPaint(CPainter& dc) {
   DrawPage(dc);
   DrawHint(dc, m_engine.GetUnit());
   DrawTypedLetters(dc);
+  DrawCoach(dc);
 }

@@ -27,7 +27,7 @@ class WubiCoach : public ::testing::Test {
     m_coach.SetTable(&m_table);
     m_coach.SetMode(CoachMode::kMistakes);
   }
-  std::string Spelling() const { return gbk::ToUtf8(m_coach.GetLine().m_strSpelling); }
+  std::string Spelling() const { return gbk::ToUtf8(m_coach.GetLine().FirstRow()); }
   std::string Diagnosis() const { return gbk::ToUtf8(m_coach.GetLine().m_diagnosis.m_strLine); }
 
   CChaifenTable m_table;
@@ -64,12 +64,14 @@ TEST(HintFader, ShowsANewCharacterUntilTwoRightInARowAndAgainAfterAMistake) {
 }
 
 TEST_F(WubiCoach, SpellsTheCharacterWithItsKeysAndCodes) {
-  EXPECT_EQ(gbk::ToUtf8(CWubiCoach::Spelling(m_table.Find(G(u8"经")), G(u8"经"), "x")),
-            "经 = 纟X 又C 工A ＋ 识别码G → XCAG · 简码 X");
+  const ChaifenEntry* pJing = m_table.Find(G(u8"经"));
+  EXPECT_EQ(gbk::ToUtf8(CWubiCoach::Spelling(pJing, G(u8"经"))), "经 = 纟X 又C 工A ＋ 识别码G");
+  EXPECT_EQ(gbk::ToUtf8(CWubiCoach::Codes(pJing, "x")), "→ XCAG · 简码 X");
   // No simple code to name where the full one is judged.
-  EXPECT_EQ(gbk::ToUtf8(CWubiCoach::Spelling(m_table.Find(G(u8"照")), G(u8"照"), "jvko")), "照 = 日J 刀V 口K 灬O → JVKO");
+  EXPECT_EQ(gbk::ToUtf8(CWubiCoach::Codes(m_table.Find(G(u8"照")), "jvko")), "→ JVKO");
   // A character without a 拆分: its code.
-  EXPECT_EQ(gbk::ToUtf8(CWubiCoach::Spelling(nullptr, G(u8"的"), "r")), "的 → R");
+  EXPECT_EQ(gbk::ToUtf8(CWubiCoach::Spelling(nullptr, G(u8"的"))), "的");
+  EXPECT_EQ(gbk::ToUtf8(CWubiCoach::Codes(nullptr, "r")), "→ R");
 }
 
 TEST_F(WubiCoach, ExplainsACharacterTypedWrongUntilTheNextIsDone) {
