@@ -35,6 +35,9 @@ bool CWeakPracticePage::OnCreatePage(const Rect&) {
     AskPane(commands::kShowAnalysis);
     return true;
   }
+  // The Wubi review shows each character's 拆分 until it is typed right
+  // twice in a row.
+  if (m_nCourse == 0) GetSession().SetReviewFader(&m_fader);
   // Words of 词组练习 are typed by their phrase codes; without the input
   // method's table they are typed character by character.
   StartExerciseWithText(kScreen, m_strText, {0, -1, true}, m_bWords ? PhraseTable(false) : nullptr);

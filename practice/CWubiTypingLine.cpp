@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "../aids/CCoachLineView.h"
 #include "../content/ContentKey.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/gfx/CGbk.h"
@@ -130,10 +129,10 @@ void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
              practice_colors::kPanel);
 }
 
-Rect CWubiTypingLine::TypedLettersRect() const {
+Rect CWubiTypingLine::TypedLettersRectIn(int nFontSize) {
   // The hint's longest text, four letters and four spaces of half-width
   // cells, ends at 4 h; half a cell apart, room for eight letters.
-  const int h = m_engine.GetCell();
+  const int h = nFontSize;
   const int nLeft = 9 * h / 2;
   return {nLeft, 0, nLeft + 4 * h, h};
 }
@@ -221,12 +220,13 @@ bool CWubiTypingLine::CoachCurrent() {
   return m_coach.OnCurrent(CurrentChar(), CurrentCode());
 }
 
-Rect CWubiTypingLine::CoachRect() const {
+Rect CWubiTypingLine::CoachRectIn(const Rect& rcClient, int nFontSize) {
   // Right of the letters typed, in the margin above the first line of text.
-  const int h = m_engine.GetCell();
-  const Rect rcClient = GetClientRect();
-  return {TypedLettersRect().right + h / 2, 0, rcClient.right - 4, CWubiTypingEngine::kTopMargin - 2};
+  return {TypedLettersRectIn(nFontSize).right + nFontSize / 2, rcClient.top, rcClient.right - 4,
+          rcClient.top + CWubiTypingEngine::kTopMargin - 2};
 }
+
+const CCoachLook& CWubiTypingLine::CoachLook() { return kCoachLook; }
 
 void CWubiTypingLine::DrawCoach(CPainter& dc) const {
   if (m_coach.GetMode() == CoachMode::kOff) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "../aids/CCoachLineView.h"
 #include "../engines/CWubiCoach.h"
 #include "../engines/CWubiTypingEngine.h"
 #include "CTypingWindow.h"
@@ -33,8 +34,12 @@ class CWubiTypingLine : public CTypingWindow {
   // only), how much it says, and a review's fader (not owned). Before SetText.
   void SetCoach(const CChaifenTable* pTable, CoachMode mode, CHintFader* pFader = nullptr);
   const CCoachLine& GetCoachLine() const { return m_coach.GetLine(); }
-  // Where the coach line is drawn, right of the letters typed, above the text.
-  Rect CoachRect() const;
+  // Where the coach line is drawn, right of the letters typed, above the
+  // text: in a line of that client rectangle and font size, and in this one.
+  static Rect CoachRectIn(const Rect& rcClient, int nFontSize);
+  Rect CoachRect() const { return CoachRectIn(GetClientRect(), m_engine.GetCell()); }
+  // How the coach line is drawn.
+  static const CCoachLook& CoachLook();
   // The character at the caret and its judged code; empty on a line break,
   // a word, or past the page's last character.
   std::string_view CurrentChar() const { return UnitChar(m_engine.GetUnit()); }
@@ -75,7 +80,8 @@ class CWubiTypingLine : public CTypingWindow {
   // (a hint shown before is wiped out).
   void DrawHint(CPainter& dc, int nUnit);
   // Beside the hint: the letters typed so far for the current character.
-  Rect TypedLettersRect() const;
+  static Rect TypedLettersRectIn(int nFontSize);
+  Rect TypedLettersRect() const { return TypedLettersRectIn(m_engine.GetCell()); }
   void DrawTypedLetters(CPainter& dc) const;
   void PlaceCaret();
   // Draws what one key changed.
