@@ -10,6 +10,7 @@
 #include "../content/CUserSettings.h"
 #include "../engines/CKeyRows.h"
 #include "../content/ContentKey.h"
+#include "../engines/ChaifenMarks.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/core/CFileSystem.h"
 #include "../platform/core/Keys.h"
@@ -204,6 +205,7 @@ void CPracticeSession::Build(int nType, const std::string& strFile) {
       CreateKeyboard(nType);
       CreateTypingLine(nType, strFile);
       if (HasLine()) m_pHands->ShowFinger(LineExpectedKey());
+      MarkCurrentRadicals();
       break;
     case 3:
       CreateCountdown();
@@ -403,6 +405,16 @@ void CPracticeSession::CharGuided(unsigned nChar) {
     }
   }
   if (m_pHands != nullptr) m_pHands->ShowFinger(LineExpectedKey());
+  MarkCurrentRadicals();
+}
+
+void CPracticeSession::MarkCurrentRadicals() {
+  if (m_pKeyboard == nullptr || m_pWubiLine == nullptr) return;
+  const CRadicalLayout* pLayout = m_pKeyboard->GetRadicalLayout();
+  if (pLayout == nullptr) return;
+  const ChaifenEntry* pEntry = m_pChaifen != nullptr ? m_pChaifen->Find(m_pWubiLine->CurrentChar()) : nullptr;
+  // Only the keys whose marks change are drawn again.
+  m_pKeyboard->SetMarks(pEntry != nullptr ? chaifen_marks::Of(*pEntry, *pLayout) : CRadicalMarks());
 }
 
 void CPracticeSession::CharSentence(unsigned nChar) {

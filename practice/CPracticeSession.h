@@ -158,6 +158,9 @@ class CPracticeSession {
   void LineTypeKey(unsigned nChar);
   void CharDrill(unsigned nChar);
   void CharGuided(unsigned nChar);
+  // Guided practice on the radical keyboard: the current character's
+  // radicals marked on their keys.
+  void MarkCurrentRadicals();
   void CharSentence(unsigned nChar);
   void CharTyping(unsigned nChar);
   void CharInputMethod(unsigned nChar);
