@@ -122,7 +122,10 @@ class CLearnerStore {
   bool WriteRows(std::int64_t nUser, const CExerciseRecord& rec);
   bool WriteKeys(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
   bool WriteChars(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
-  bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday);
+  // bWeakSpot: the review itself, whose right answers make a character's hint fade.
+  bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday, bool bWeakSpot);
+  bool WriteWrongCodes(std::int64_t nUser, const CExerciseRecord& rec);
+  void ReadTypedInstead(std::int64_t nUser, std::vector<CCharStat>& arrStats) const;
   CSqliteStatement Query(std::string_view strSql) const { return CSqliteStatement(m_pDb.get(), strSql); }
 
   // The rows carry the left-early mark (a file read as it is may be older).
@@ -145,4 +148,5 @@ class CLearnerStore {
   CSqliteStatement m_stmtChar;
   CSqliteStatement m_stmtHistoryKey;
   CSqliteStatement m_stmtHistoryChar;
+  CSqliteStatement m_stmtWrongCode;
 };

@@ -96,6 +96,13 @@ const char* const kSteps[] = {
     " WHERE course = 0 AND lesson > 0 AND exercise = 1;"
     "UPDATE history SET left_early = 1 WHERE duration_ms < 10000"
     " OR (SELECT total(presses) FROM history_keys WHERE history_id = history.id) + keystrokes < 10;",
+    // The codes typed for a Wubi character instead of its own, how often and
+    // when last: the mistake book shows them. And how many times in a row a
+    // character under review was last typed right in the review: its 拆分
+    // hint steps back after two.
+    "CREATE TABLE char_wrong_codes(user_id INTEGER NOT NULL, chr BLOB NOT NULL, typed BLOB NOT NULL,"
+    " count INTEGER NOT NULL, last_seen INTEGER NOT NULL, PRIMARY KEY(user_id, chr, typed)) WITHOUT ROWID;"
+    "ALTER TABLE review_cards ADD COLUMN rights_in_row INTEGER NOT NULL DEFAULT 0;",
 };
 static_assert(std::size(kSteps) == CStoreSchema::kVersion);
 static_assert(CStoreSchema::kApplicationId == 1146378578);

@@ -26,6 +26,12 @@ bool CWeakPracticePage::OnCreatePage(const Rect&) {
     record.Read(m_strUserFile);
     CWeakPracticePlan plan = CWeakPractice::Make(pHistory->GetStore(), pHistory->GetUser(), m_nCourse, nToday,
                                                  CWeakPractice::SeedOfDay(nToday), record.LessonsDone());
+    // The review's hints fade where they did last time.
+    if (m_nCourse == 0) {
+      for (const CReviewCard& card : pHistory->GetStore().GetReviewCards(pHistory->GetUser())) {
+        m_fader.SetRights(card.m_strChar, card.m_nRightsInRow);
+      }
+    }
     m_strText = std::move(plan.m_strText);
     m_strTitle = std::move(plan.m_strTitle);
     m_bWords = plan.m_bWords;

@@ -87,10 +87,13 @@ int main(int argc, char** argv) {
                                                 strMin + ", " + strBig + ", " + strBig + ", " + strMin +
                                                 ");"
                                                 "INSERT INTO review_cards VALUES(1, x'BEAD', " +
+                                                strBig + ", " + strMin + ", " + strBig + ");"
+                                                "INSERT INTO char_wrong_codes VALUES(1, x'BEAD', 'xyz', " +
                                                 strBig + ", " + strMin + ");");
   bOk = bOk && MakeHistory((dir / "version2.db").string(), "Li/Ming") &&
         Exec((dir / "version2.db").string(),
              "DROP TABLE maintenance; ALTER TABLE history DROP COLUMN left_early;"
+             " DROP TABLE char_wrong_codes; ALTER TABLE review_cards DROP COLUMN rights_in_row;"
              " ALTER TABLE history DROP COLUMN keystrokes;"
              " ALTER TABLE history DROP COLUMN choices; ALTER TABLE history DROP COLUMN ideal_length;"
              " PRAGMA application_id = 0; PRAGMA user_version = 2");

@@ -275,6 +275,7 @@ TEST_F(LearnerProgram, TheTypedNameAndItsUserKeyReachOneHistory) {
   ASSERT_EQ(sqlite3_open((m_dir / "progress.db").c_str(), &pDb), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(pDb,
                          "DROP TABLE maintenance; ALTER TABLE history DROP COLUMN left_early;"
+                         " DROP TABLE char_wrong_codes; ALTER TABLE review_cards DROP COLUMN rights_in_row;"
                          " ALTER TABLE history DROP COLUMN keystrokes; ALTER TABLE history DROP COLUMN choices;"
                          " ALTER TABLE history DROP COLUMN ideal_length; PRAGMA application_id = 0;"
                          " PRAGMA user_version = 2",
