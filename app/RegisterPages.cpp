@@ -62,6 +62,7 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
     if (nCourse != 1) {
       const std::string strWubiDir = CFileLocations::Join(app.GetFileLocations().GetContentDir(), "wb");
       pPage->SetWubiTables(app.GetWubiCodeTable(), CFileLocations::Join(strWubiDir, CWubiDictionary::kFileName));
+      pPage->SetChaifenTable(app.GetChaifenTable());
     }
     return pPage;
   });
