@@ -50,7 +50,13 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
   // The Wubi text is asked for when the page opens: the application reads it
   // at start-up, after the catalog is filled.
   catalog.Register(pagetypes::kKnowledge, [&app](int nCourse) {
-    return std::make_unique<CHelpViewer>(nCourse, nCourse == 1 ? std::string() : app.GetWubiKnowledgeText());
+    auto pPage = std::make_unique<CHelpViewer>(nCourse, nCourse == 1 ? std::string() : app.GetWubiKnowledgeText());
+    if (nCourse != 1) {
+      const std::string strWubiDir = CFileLocations::Join(app.GetFileLocations().GetContentDir(), "wb");
+      pPage->SetLookupTables(CFileLocations::Join(strWubiDir, CWubiDictionary::kFileName), app.GetWubiCodeTable(),
+                             app.GetChaifenTable());
+    }
+    return pPage;
   });
   catalog.Register(pagetypes::kResults, [](int nCourse) { return std::make_unique<CResultsView>(nCourse); });
   RegisterExercisePage<CFreePracticeMenu>(catalog, pagetypes::kFreePractice, app);
