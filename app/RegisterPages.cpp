@@ -24,10 +24,12 @@ namespace {
 // Wubi typing lines look characters up in the code table the application
 // read at start-up (and their coach in the 拆分 table, read when the first
 // Wubi page opens), and its 实战练习 asks the application for the input
-// method's table when one starts.
+// method's table when one starts; fnMore gives a kind of page what else it
+// needs.
 template <class TPage>
-void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app) {
-  catalog.Register(nPageType, [&app](int nCourse) {
+void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app,
+                          void (*fnMore)(TPage&, CTutorApp&) = nullptr) {
+  catalog.Register(nPageType, [&app, fnMore](int nCourse) {
     auto pPage = std::make_unique<TPage>(nCourse);
     if (nCourse != 1) {
       pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
@@ -36,6 +38,7 @@ void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app) 
       pPage->SetPhraseTableSource([&app] { return app.GetPhraseTable(); });
     }
     pPage->SetLearnerHistory(&app.GetLearnerHistory());
+    if (fnMore != nullptr) fnMore(*pPage, app);
     return pPage;
   });
 }
@@ -59,7 +62,11 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
     return pPage;
   });
   catalog.Register(pagetypes::kResults, [](int nCourse) { return std::make_unique<CResultsView>(nCourse); });
-  RegisterExercisePage<CFreePracticeMenu>(catalog, pagetypes::kFreePractice, app);
+  // Free practice lists the learner's own texts too.
+  RegisterExercisePage<CFreePracticeMenu>(catalog, pagetypes::kFreePractice, app,
+                                          [](CFreePracticeMenu& page, CTutorApp& tutor) {
+                                            page.SetOwnTexts(tutor.GetOwnTextTools());
+                                          });
   catalog.Register(pagetypes::kSettings, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
   // The learning analysis, reached from the results table only.
   catalog.Register(pagetypes::kAnalysis, [&app](int nCourse) {
