@@ -199,6 +199,29 @@ TEST_F(LearnerStore, OnlyTheReviewsRightAnswersInARowMakeTheHintFadeAndAMistakeA
   EXPECT_EQ(rights(), 0);
 }
 
+TEST_F(LearnerStore, AHistoryOfBeforeTheCoachIsReadAsItIsAndBroughtUpToDate) {
+  {
+    CLearnerStore store;
+    ASSERT_TRUE(store.Open(m_strPath, nullptr));
+    ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"c", false}}, kMonday)));
+  }
+  sqlite3* pDb = nullptr;
+  ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(pDb, olderhistory::kBackToVersion7.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(pDb);
+  for (const bool bUpgrade : {false, true}) {
+    SCOPED_TRACE(bUpgrade ? "brought up to date" : "read as it is");
+    CLearnerStore store;
+    std::string strMessage;
+    ASSERT_TRUE(bUpgrade ? store.Open(m_strPath, &strMessage) : store.OpenForReading(m_strPath, &strMessage))
+        << strMessage;
+    ASSERT_EQ(store.GetReviewCards("Li").size(), 1u);
+    EXPECT_EQ(store.GetReviewCards("Li")[0].m_nRightsInRow, 0);
+    ASSERT_EQ(store.GetCharStats("Li").size(), 1u);
+    EXPECT_TRUE(store.GetCharStats("Li")[0].m_arrTypedInstead.empty());
+  }
+}
+
 TEST_F(LearnerStore, NamesWithQuotesSemicolonsAndDashesAreKeptApartAndUnchanged) {
   const std::vector<std::string> arrNames = {"O'Brien", "a;b", "x -- y", "'; DROP TABLE users; --",
                                              "\xC0\xEE\xC3\xF7" /* 李明 */, "Li"};
