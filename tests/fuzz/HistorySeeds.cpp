@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
                                                 strMin + ", " + strBig + ", " + strBig + ", " + strMin +
                                                 ");"
                                                 "INSERT INTO review_cards VALUES(1, x'BEAD', " +
+                                                strBig + ", " + strMin + ", " + strBig + ");"
+                                                "INSERT INTO char_wrong_codes VALUES(1, x'BEAD', 'xyz', " +
                                                 strBig + ", " + strMin + ");"
                                                 "INSERT INTO pair_stats VALUES(1, 1, 25956, " + strBig + ", " + strBig +
                                                 ", " + strMin + ");"
