@@ -8,6 +8,7 @@
 #include "CSplashWnd.h"
 #include "CUserNameDlg.h"
 #include "CWelcomeDlg.h"
+#include "ImportTexts.h"
 #include "RegisterPages.h"
 #include "content/ContentKey.h"
 #include "learner/LearnerDays.h"
@@ -47,6 +48,7 @@ bool CTutorApp::InitInstance() {
 
   // The history is kept under the user key, as the records are.
   OpenLearnerHistory(userName.GetUserKey());
+  PrepareOwnTexts();
   m_wndMain.SetPageCatalog(&m_catalog);
   if (!m_wndMain.Create(userName.GetUserFile(), userName.GetUserName())) return false;
   CDesktop::Get().SetMainWindow(&m_wndMain);
@@ -99,12 +101,40 @@ bool CTutorApp::ReadStartupTexts() {
   return true;
 }
 
+void CTutorApp::PrepareOwnTexts() {
+  m_texts.SetUserDir(GetUserDir());
+  m_texts.RemoveStaleTemporaries();
+  m_commonChars.Load(CFileLocations::Join(GetFileLocations().GetContentDir(), std::string("wb/") + CCommonChars::kFileName));
+}
+
+int CTutorApp::RunImport(const std::vector<std::string>& arrFiles) {
+  m_texts.SetUserDir(GetUserDir());
+  m_commonChars.Load(CFileLocations::Join(GetFileLocations().GetContentDir(), std::string("wb/") + CCommonChars::kFileName));
+  // Without the code table the texts are still taken, without their counts.
+  const StartupTexts texts = DecipherStartupTexts();
+  return import_texts::Run(arrFiles, m_texts, texts.m_strCodeTable, m_commonChars, stdout, stderr);
+}
+
 const CWubiPhraseTable* CTutorApp::GetPhraseTable() {
   if (m_phraseTable.IsEmpty()) {
     const std::string strWubiDir = CFileLocations::Join(GetFileLocations().GetContentDir(), "wb");
     m_phraseTable.Load(CFileLocations::Join(strWubiDir, CWubiPhraseTable::kFileName));
   }
   return m_phraseTable.IsEmpty() ? nullptr : &m_phraseTable;
+}
+
+const CChaifenTable* CTutorApp::GetChaifenTable() {
+  if (!m_bChaifenRead) {
+    m_bChaifenRead = true;
+    std::string strError;
+    try {
+      if (!m_chaifenTable.Parse(content::ReadContentText(kChaifenFile), &strError)) m_chaifenTable = CChaifenTable();
+    } catch (const CFileFault& fault) {
+      strError = gbk::ToUtf8(fault.Message());
+    }
+    if (!strError.empty()) std::fprintf(stderr, "%s: %s\n", kChaifenFile, strError.c_str());
+  }
+  return m_chaifenTable.GetEntries().empty() ? nullptr : &m_chaifenTable;
 }
 
 std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NAME) + " " + DACTYRA_VERSION; }

@@ -7,8 +7,13 @@
 #include <string>
 
 #include "CMainFrame.h"
+#include "engines/CChaifenTable.h"
 #include "engines/CWubiPhraseTable.h"
+#include "learner/CChineseConverter.h"
+#include "learner/CCommonChars.h"
 #include "learner/CLearnerHistory.h"
+#include "learner/CTextLibrary.h"
+#include "pages/COwnTextPractice.h"
 #include "platform/core/CApplicationBase.h"
 #include "platform/gfx/CPixelImage.h"
 #include "shell/CPageCatalog.h"
@@ -18,6 +23,7 @@ class CTutorApp : public CApplicationBase {
   static constexpr const char* kWubiCodeTableFile = ".\\wb\\wb.kxt";
   static constexpr const char* kWubiKnowledgeFile = ".\\wb\\Wbkxtell.kxt";
   static constexpr const char* kWubiRankFile = "wbrank.txt";
+  static constexpr const char* kChaifenFile = ".\\wb\\chaifen.kxt";
 
   CTutorApp();
 
@@ -37,12 +43,23 @@ class CTutorApp : public CApplicationBase {
   // The input method's table, read the first time an exercise needs it and
   // never at start-up; null while it cannot be read (the next ask tries again).
   const CWubiPhraseTable* GetPhraseTable();
+  // The 拆分 of the course's characters (wb/chaifen.kxt), read when a page
+  // first needs it; null when it cannot be read (the coach then names
+  // codes only).
+  const CChaifenTable* GetChaifenTable();
 
   CMainFrame& GetMainFrame() { return m_wndMain; }
   // The learner's history of the user logged in (kept without a store when
   // progress.db cannot be used).
   CLearnerHistory& GetLearnerHistory() { return m_learner; }
   CPageCatalog& GetPageCatalog() { return m_catalog; }
+  // The learner's own texts and what the Wubi report needs of them.
+  COwnTextPractice::CTools GetOwnTextTools() { return {&m_texts, &m_commonChars, &m_converter}; }
+
+  // dactyra --import FILE...: each file kept in the texts folder, without
+  // the window; what happened to each on standard output or error. The exit
+  // status: 0 when every file was taken (or was there already), else 1.
+  int RunImport(const std::vector<std::string>& arrFiles) override;
 
  private:
   // The two Wubi texts, or the file error that stopped their reading.
@@ -54,15 +71,22 @@ class CTutorApp : public CApplicationBase {
   static StartupTexts DecipherStartupTexts();
   bool ReadStartupTexts();
   void OpenLearnerHistory(const std::string& strUserKey);
+  // The texts folder of the user folder, and the common list the Wubi report reads.
+  void PrepareOwnTexts();
 
   // Declared before the main window, so they outlive every pane that uses them.
   CLearnerHistory m_learner;
+  CTextLibrary m_texts;
+  CCommonChars m_commonChars;
+  CChineseConverter m_converter;
   CPageCatalog m_catalog;
   CMainFrame m_wndMain;
   std::string m_strWubiCodeTable;
   std::string m_strWubiKnowledgeText;
   std::string m_strWubiRanks;
   CWubiPhraseTable m_phraseTable;
+  CChaifenTable m_chaifenTable;
+  bool m_bChaifenRead = false;  // tried, whether or not it could be read
   // From PrepareFirstScreen, until InitInstance hands them on.
   std::optional<StartupTexts> m_startupTexts;
   CPixelImage m_splashPicture;

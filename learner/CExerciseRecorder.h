@@ -1,8 +1,12 @@
 #pragma once
 // Counts one exercise in memory while it is typed: per key presses, errors,
-// time and the keys typed instead, per Wubi character attempts, errors and
-// time. Everything it needs is allocated when it is built, so a keystroke
-// only adds to counters; the exercise's record is made once, at its end.
+// time and the keys typed instead; per pair of keys typed one after the
+// other (letters and punctuation in English, the code letters within and
+// across Wubi characters) presses, errors and the second key's time; per
+// Wubi character attempts, errors and time; and what was typed in each
+// second, for the steadiness. Everything it needs is allocated when it is
+// built, so a keystroke only adds to counters; the exercise's record is
+// made once, at its end.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -15,13 +19,23 @@ class CExerciseRecorder : public IPracticeObserver {
  public:
   // A pause longer than this (a learner who looks away) counts as this long.
   static constexpr std::int64_t kMaxIntervalMs = 10000;
+  // A pair's second key after a longer pause than this was not typed in one
+  // movement from the first: the pause says nothing of the pair.
+  static constexpr std::int64_t kPairPauseMs = 5000;
+  // The seconds an exercise's rhythm is followed for (three hours).
+  static constexpr int kRhythmSeconds = 3 * 3600;
   // The longest word of 词组练习 counted (sixteen characters).
   static constexpr std::size_t kMaxWordBytes = 32;
+  // The most letters of a code typed for a character that are kept (the
+  // typing line keeps eight and the last one).
+  static constexpr std::size_t kMaxCodeLetters = 9;
 
   CExerciseRecorder();
 
   // Starts counting an exercise; earlier counts are dropped.
   void Begin(int nCourse, int nLesson, int nExercise, int nArticle, bool bWeakSpot, std::int64_t nNowMs);
+  // The learner's own text the exercise types (its title, GBK); after Begin.
+  void SetText(const std::string& gbkTitle) { m_row.m_strText = gbkTitle; }
   bool IsRecording() const { return m_bRecording; }
   // Nothing judged since Begin.
   bool IsEmpty() const { return m_nKeysJudged == 0 && m_nCharsJudged == 0; }
@@ -30,14 +44,14 @@ class CExerciseRecorder : public IPracticeObserver {
   // in English and in every key drill (a Wubi drill types no characters).
   int GetJudged() const { return CountsKeys() ? m_nKeysJudged : m_nCharsJudged; }
   int GetRight() const { return CountsKeys() ? m_nKeysRight : m_nCharsRight; }
-  // Keys judged, Backspace not counted.
-  int GetKeysJudged() const { return m_nKeysJudged; }
   // When the exercise's time started: its first keystroke, or Begin.
   std::int64_t GetBeginMs() const { return m_nFirstMs >= 0 ? m_nFirstMs : m_nBeginMs; }
   // Ends the exercise: its row, with the figures the results record got, and
-  // its counts. The recorder then ignores keystrokes until the next Begin.
+  // its counts. bReachedEnd: its text was typed to the end or its clock ran
+  // out; otherwise a short one is marked left early. The recorder then
+  // ignores keystrokes until the next Begin.
   CExerciseRecord Finish(std::int64_t nNowMs, std::int64_t nWallClock, int nChars, int nSpeed, int nAccuracy,
-                         int nBackspaces);
+                         int nBackspaces, bool bReachedEnd = false);
   // Forgets the exercise without a record.
   void Cancel() { m_bRecording = false; }
 
@@ -47,13 +61,17 @@ class CExerciseRecorder : public IPracticeObserver {
   void OnBackspace(std::int64_t nNowMs) override;
   // The exercise's time runs from the first key, judged or not.
   void OnKeyPressed(std::int64_t nNowMs) override {
-    if (m_bRecording) Touch(nNowMs);
+    if (!m_bRecording) return;
+    Touch(nNowMs);
+    ++m_nKeysPressed;
   }
 
   // The statistics' key for a character byte: letters folded to lower case,
   // other printable ASCII as it is, '\r' for Enter, 0 for what no key of the
   // tutor types.
   static char KeyOf(int nChar);
+  // A statistics key that pairs are counted of: a letter or a punctuation mark.
+  static bool IsPairKey(char chKey);
 
  private:
   struct CCounter {
@@ -64,7 +82,26 @@ class CExerciseRecorder : public IPracticeObserver {
   struct CCharCounter {
     std::uint16_t m_nCode = 0;  // the two GBK bytes, lead byte high
     CCounter m_count;
+    std::int64_t m_nRightsInRow = 0;
+    std::int32_t m_nFirstWrong = -1;  // its first code typed wrong in m_arrWrongCodes, -1 for none
   };
+  // A code typed for a character instead of its own; the character's
+  // codes are chained from its counter, so finding one walks only those.
+  struct CWrongCounter {
+    std::array<char, kMaxCodeLetters> m_arrTyped{};
+    std::size_t m_nLetters = 0;
+    std::int64_t m_nCount = 0;
+    std::int32_t m_nNext = -1;
+    std::string_view Typed() const { return {m_arrTyped.data(), m_nLetters}; }
+  };
+  struct CPairCounter {
+    std::uint32_t m_nPresses = 0;
+    std::uint32_t m_nErrors = 0;
+    std::uint32_t m_nTotalMs = 0;
+  };
+  // Pair keys are printable ASCII without Space: '!' to '~'.
+  static constexpr int kFirstPairKey = '!';
+  static constexpr int kPairKeys = '~' - '!' + 1;
   struct CWordCounter {
     std::array<char, kMaxWordBytes> m_arrText{};
     std::size_t m_nBytes = 0;
@@ -74,6 +111,7 @@ class CExerciseRecorder : public IPracticeObserver {
   static constexpr int kKeys = 128;
   static constexpr std::size_t kCharsReserved = 4096;
   static constexpr std::size_t kWordsReserved = 512;
+  static constexpr std::size_t kWrongCodesReserved = 2048;
 
   bool IsWubi() const { return m_row.m_nCourse == static_cast<int>(LearnerCourse::kWubi); }
   bool CountsKeys() const { return !IsWubi() || m_row.IsKeyDrill(); }
@@ -81,10 +119,17 @@ class CExerciseRecorder : public IPracticeObserver {
   void Touch(std::int64_t nNowMs) {
     if (m_nFirstMs < 0) m_nFirstMs = nNowMs;
   }
+  void CountPair(char chKey, bool bRight, std::int64_t nRawMs, std::int64_t nMs);
+  void CountSecond(std::int64_t nNowMs);
   void FillKeys(CExerciseRecord& rec) const;
+  void FillPairs(CExerciseRecord& rec) const;
   void FillChars(CExerciseRecord& rec) const;
+  int Steadiness(std::int64_t nNowMs) const;
   // The word's counter, made when it is first seen; null when there is no room.
   CCounter* WordCounter(std::string_view strWord);
+  // Counts a code typed for the character instead of its own (not when
+  // there is no room left for another).
+  void CountWrongCode(CCharCounter& chr, std::string_view strTyped);
 
   bool m_bRecording = false;
   CHistoryRow m_row;
@@ -93,6 +138,7 @@ class CExerciseRecorder : public IPracticeObserver {
   std::int64_t m_nLastKeyMs = -1;   // -1 until the first key
   std::int64_t m_nLastCharMs = -1;  // -1 until the first character
   int m_nKeysJudged = 0;
+  int m_nKeysPressed = 0;  // keys nothing judges (the input method's)
   int m_nKeysRight = 0;
   int m_nCharsJudged = 0;
   int m_nCharsRight = 0;
@@ -101,5 +147,10 @@ class CExerciseRecorder : public IPracticeObserver {
   std::array<std::array<std::uint32_t, kKeys>, kKeys> m_arrInstead{};  // [expected][typed]
   std::vector<std::uint16_t> m_arrCharSlot;  // per GBK code: index + 1 in m_arrChars, 0 for none
   std::vector<CCharCounter> m_arrChars;
+  std::vector<CPairCounter> m_arrPairs;      // [first][second] of the pair keys
+  char m_chPairFirst = 0;  // the last key, typed right, that a pair may start from; 0 for none
+  std::vector<std::uint16_t> m_arrSeconds;   // units judged in each second from the first keystroke
+  std::int64_t m_nSecondsUsed = 0;
   std::vector<CWordCounter> m_arrWords;
+  std::vector<CWrongCounter> m_arrWrongCodes;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CExerciseRecorder.h"
+#include "CLearnerStore.h"
 #include "CUuid.h"
 #include "HistoryBounds.h"
 
@@ -19,7 +20,7 @@ bool Commit(sqlite3* pDb, bool bOk) {
 // The history's columns of an outbox row, in the order of CHistoryRow.
 constexpr const char* kRowColumns =
     "ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed, accuracy, backspaces,"
-    " keystrokes, choices, ideal_length";
+    " keystrokes, choices, ideal_length, left_early, text, utc_offset, steadiness";
 
 CHistoryRow RowOf(const CSqliteStatement& stmt, int nFirst) {
   namespace hb = historybounds;
@@ -38,10 +39,15 @@ CHistoryRow RowOf(const CSqliteStatement& stmt, int nFirst) {
   row.m_nKeystrokes = hb::Figure(stmt.ColumnInt(nFirst + 11));
   row.m_nChoices = hb::Figure(stmt.ColumnInt(nFirst + 12));
   row.m_nIdealLength100 = hb::Figure(stmt.ColumnInt(nFirst + 13));
+  row.m_bLeftEarly = stmt.ColumnInt(nFirst + 14) != 0;
+  row.m_strText = hb::Title(stmt.ColumnBytes(nFirst + 15));
+  if (!stmt.IsNull(nFirst + 16)) row.m_nUtcOffset = hb::UtcOffset(stmt.ColumnInt(nFirst + 16));
+  if (!stmt.IsNull(nFirst + 17)) row.m_nSteadiness = hb::Figure(stmt.ColumnInt(nFirst + 17), 0, hb::kMaxSteadiness);
   return row;
 }
 
-// The keys, the keys typed instead and the characters and words of one outbox row.
+// The keys, the keys typed instead, the pairs, the characters and words
+// and the codes typed instead of one outbox row.
 class CDetailReader {
  public:
   explicit CDetailReader(sqlite3* pDb)
@@ -51,10 +57,16 @@ class CDetailReader {
         m_instead(pDb,
                   "SELECT key, typed, count FROM outbox_instead WHERE outbox_id = ?1 AND key BETWEEN 0 AND 255"
                   " AND typed BETWEEN 0 AND 255 ORDER BY key, typed"),
+        m_pairs(pDb,
+                "SELECT pair, presses, errors, total_ms FROM outbox_pairs WHERE outbox_id = ?1"
+                " AND pair BETWEEN 0 AND 65535 ORDER BY pair"),
         m_chars(pDb,
-                "SELECT word, chr, attempts, errors, total_ms FROM outbox_chars WHERE outbox_id = ?1"
+                "SELECT word, chr, attempts, errors, total_ms, rights_at_end FROM outbox_chars WHERE outbox_id = ?1"
                 " AND ((word = 0 AND length(chr) = 2) OR (word = 1 AND length(chr) BETWEEN 4 AND ?2"
-                " AND length(chr) % 2 = 0)) ORDER BY word, chr") {}
+                " AND length(chr) % 2 = 0)) ORDER BY word, chr"),
+        m_wrongCodes(pDb,
+                     "SELECT chr, typed, count FROM outbox_wrong_codes WHERE outbox_id = ?1 AND length(chr) = 2"
+                     " AND length(typed) BETWEEN 1 AND ?2 ORDER BY chr, typed") {}
 
   void Read(std::int64_t nId, CExerciseRecord& rec) {
     namespace hb = historybounds;
@@ -71,20 +83,36 @@ class CDetailReader {
       rec.m_arrInstead.push_back({static_cast<char>(m_instead.ColumnInt(0)), static_cast<char>(m_instead.ColumnInt(1)),
                                   hb::Count(m_instead.ColumnInt(2))});
     }
+    m_pairs.Reset();
+    m_pairs.Bind(1, nId);
+    while (m_pairs.Step() == SQLITE_ROW) {
+      const std::int64_t nPair = m_pairs.ColumnInt(0);
+      const std::int64_t nPresses = hb::Count(m_pairs.ColumnInt(1));
+      rec.m_arrPairs.push_back({static_cast<char>(nPair / 256), static_cast<char>(nPair % 256), nPresses,
+                                std::min(nPresses, hb::Count(m_pairs.ColumnInt(2))), hb::Count(m_pairs.ColumnInt(3))});
+    }
     m_chars.Reset();
     m_chars.Bind(1, nId).Bind(2, static_cast<std::int64_t>(CExerciseRecorder::kMaxWordBytes));
     while (m_chars.Step() == SQLITE_ROW) {
       const std::int64_t nAttempts = hb::Count(m_chars.ColumnInt(2));
       CCharTally chr{m_chars.ColumnBytes(1), nAttempts, std::min(nAttempts, hb::Count(m_chars.ColumnInt(3))),
-                     hb::Count(m_chars.ColumnInt(4))};
+                     hb::Count(m_chars.ColumnInt(4)), std::min(nAttempts, hb::Count(m_chars.ColumnInt(5)))};
       (m_chars.ColumnInt(0) != 0 ? rec.m_arrWords : rec.m_arrChars).push_back(std::move(chr));
+    }
+    m_wrongCodes.Reset();
+    m_wrongCodes.Bind(1, nId).Bind(2, static_cast<std::int64_t>(CExerciseRecorder::kMaxCodeLetters));
+    while (m_wrongCodes.Step() == SQLITE_ROW) {
+      rec.m_arrWrongCodes.push_back(
+          {m_wrongCodes.ColumnBytes(0), m_wrongCodes.ColumnBytes(1), hb::Count(m_wrongCodes.ColumnInt(2))});
     }
   }
 
  private:
   CSqliteStatement m_keys;
   CSqliteStatement m_instead;
+  CSqliteStatement m_pairs;
   CSqliteStatement m_chars;
+  CSqliteStatement m_wrongCodes;
 };
 
 }  // namespace
@@ -93,7 +121,7 @@ bool COutbox::Prepare(sqlite3* pDb) {
   m_pDb = pDb;
   m_stmtExercise = CSqliteStatement(pDb, std::string("INSERT INTO outbox(uuid, user_id, ") + kRowColumns +
                                              ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14,"
-                                             " ?15, ?16)");
+                                             " ?15, ?16, ?17, ?18, ?19, ?20)");
   m_stmtKey = CSqliteStatement(
       pDb, "INSERT INTO outbox_keys(outbox_id, key, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5)");
   m_stmtInstead =
@@ -101,9 +129,15 @@ bool COutbox::Prepare(sqlite3* pDb) {
   // A character or word typed twice in one exercise is summed in the
   // recorder already; the conflict clause only keeps a crafted record out.
   m_stmtChar = CSqliteStatement(pDb,
-                                "INSERT OR IGNORE INTO outbox_chars(outbox_id, word, chr, attempts, errors, total_ms)"
-                                " VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
-  return m_stmtExercise.IsValid() && m_stmtKey.IsValid() && m_stmtInstead.IsValid() && m_stmtChar.IsValid();
+                                "INSERT OR IGNORE INTO outbox_chars(outbox_id, word, chr, attempts, errors, total_ms,"
+                                " rights_at_end) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+  m_stmtPair = CSqliteStatement(
+      pDb, "INSERT OR IGNORE INTO outbox_pairs(outbox_id, pair, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5)");
+  m_stmtWrongCode = CSqliteStatement(pDb,
+                                     "INSERT INTO outbox_wrong_codes(outbox_id, chr, typed, count) VALUES(?1, ?2, ?3, ?4)"
+                                     " ON CONFLICT(outbox_id, chr, typed) DO UPDATE SET count = count + excluded.count");
+  return m_stmtExercise.IsValid() && m_stmtKey.IsValid() && m_stmtInstead.IsValid() && m_stmtChar.IsValid() &&
+         m_stmtPair.IsValid() && m_stmtWrongCode.IsValid();
 }
 
 void COutbox::Clear() {
@@ -112,6 +146,8 @@ void COutbox::Clear() {
   m_stmtKey = {};
   m_stmtInstead = {};
   m_stmtChar = {};
+  m_stmtPair = {};
+  m_stmtWrongCode = {};
 }
 
 bool COutbox::Put(std::int64_t nUser, const std::string& strUuid, const CExerciseRecord& rec) {
@@ -121,6 +157,17 @@ bool COutbox::Put(std::int64_t nUser, const std::string& strUuid, const CExercis
   ex.Bind(6, row.m_nExercise).Bind(7, row.m_nArticle).Bind(8, row.m_bWeakSpot ? 1 : 0).Bind(9, row.m_nDurationMs);
   ex.Bind(10, row.m_nChars).Bind(11, row.m_nSpeed).Bind(12, row.m_nAccuracy).Bind(13, row.m_nBackspaces);
   ex.Bind(14, row.m_nKeystrokes).Bind(15, row.m_nChoices).Bind(16, row.m_nIdealLength100);
+  ex.Bind(17, row.m_bLeftEarly ? 1 : 0).BindBytes(18, row.m_strText);
+  if (row.m_nUtcOffset == CHistoryRow::kNoOffset) {
+    ex.BindNull(19);
+  } else {
+    ex.Bind(19, row.m_nUtcOffset);
+  }
+  if (row.HasSteadiness()) {
+    ex.Bind(20, row.m_nSteadiness);
+  } else {
+    ex.BindNull(20);
+  }
   if (!ex.Run()) return false;
   const std::int64_t nId = sqlite3_last_insert_rowid(m_pDb);
   for (const CKeyTally& key : rec.m_arrKeys) {
@@ -133,11 +180,19 @@ bool COutbox::Put(std::int64_t nUser, const std::string& strUuid, const CExercis
       return false;
     }
   }
+  for (const CPairTally& pair : rec.m_arrPairs) {
+    m_stmtPair.Bind(1, nId).Bind(2, CLearnerStore::PairCode(pair.m_chFirst, pair.m_chSecond));
+    if (!m_stmtPair.Bind(3, pair.m_nPresses).Bind(4, pair.m_nErrors).Bind(5, pair.m_nTotalMs).Run()) return false;
+  }
   for (int nWord : {0, 1}) {
     for (const CCharTally& chr : nWord ? rec.m_arrWords : rec.m_arrChars) {
       m_stmtChar.Bind(1, nId).Bind(2, nWord).BindBytes(3, chr.m_strChar).Bind(4, chr.m_nAttempts);
-      if (!m_stmtChar.Bind(5, chr.m_nErrors).Bind(6, chr.m_nTotalMs).Run()) return false;
+      if (!m_stmtChar.Bind(5, chr.m_nErrors).Bind(6, chr.m_nTotalMs).Bind(7, chr.m_nRightsAtEnd).Run()) return false;
     }
+  }
+  for (const CWrongCodeTally& wrong : rec.m_arrWrongCodes) {
+    m_stmtWrongCode.Bind(1, nId).BindBytes(2, wrong.m_strChar).BindBytes(3, wrong.m_strTyped);
+    if (!m_stmtWrongCode.Bind(4, wrong.m_nCount).Run()) return false;
   }
   return true;
 }
@@ -167,7 +222,9 @@ namespace {
 constexpr const char* kRemoveOne[] = {
     "DELETE FROM outbox_keys WHERE outbox_id = ?1",
     "DELETE FROM outbox_instead WHERE outbox_id = ?1",
+    "DELETE FROM outbox_pairs WHERE outbox_id = ?1",
     "DELETE FROM outbox_chars WHERE outbox_id = ?1",
+    "DELETE FROM outbox_wrong_codes WHERE outbox_id = ?1",
     "DELETE FROM outbox WHERE id = ?1",
 };
 
@@ -216,7 +273,8 @@ bool COutbox::Link(sqlite3* pDb, const std::string& strClass) {
   const std::int64_t nLast = last.Step() == SQLITE_ROW ? last.ColumnInt(0) : 0;
   last = {};
   // Exercises already waiting are not copied twice; the older ones carry
-  // no keys typed instead nor words, which the history never kept per exercise.
+  // no keys typed instead, pairs, words or codes typed instead, which the
+  // history keeps per day or per character, not per exercise.
   const std::string strCopyRows = std::string("INSERT INTO outbox(uuid, user_id, ") + kRowColumns +
                                   ") SELECT uuid, user_id, " + kRowColumns +
                                   " FROM history h WHERE NOT EXISTS (SELECT 1 FROM outbox o WHERE o.uuid = h.uuid)"
@@ -227,8 +285,8 @@ bool COutbox::Link(sqlite3* pDb, const std::string& strClass) {
       "INSERT INTO outbox_keys(outbox_id, key, presses, errors, total_ms)"
       " SELECT o.id, k.key, k.presses, k.errors, k.total_ms FROM outbox o JOIN history h ON h.uuid = o.uuid"
       " JOIN history_keys k ON k.history_id = h.id WHERE o.id > ?1",
-      "INSERT INTO outbox_chars(outbox_id, word, chr, attempts, errors, total_ms)"
-      " SELECT o.id, 0, c.chr, c.attempts, c.errors, c.total_ms FROM outbox o JOIN history h ON h.uuid = o.uuid"
+      "INSERT INTO outbox_chars(outbox_id, word, chr, attempts, errors, total_ms, rights_at_end)"
+      " SELECT o.id, 0, c.chr, c.attempts, c.errors, c.total_ms, 0 FROM outbox o JOIN history h ON h.uuid = o.uuid"
       " JOIN history_chars c ON c.history_id = h.id WHERE o.id > ?1",
   };
   bool bOk = true;

@@ -45,4 +45,6 @@ class COutbox {
   CSqliteStatement m_stmtKey;
   CSqliteStatement m_stmtInstead;
   CSqliteStatement m_stmtChar;
+  CSqliteStatement m_stmtPair;
+  CSqliteStatement m_stmtWrongCode;
 };

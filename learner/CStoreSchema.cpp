@@ -9,6 +9,15 @@
 #include "CUuid.h"
 #include "platform/core/CUserFolder.h"
 
+// The ended seconds kept within what the tutor writes (to 9999-12-31),
+// turned to local time, divided by a day; a value no date can be made of
+// counts as day 0.
+#define DACTYRA_LOCAL_DAY_OF_ENDED                                                                  \
+  "coalesce(CAST(strftime('%s', max(0, min(ended, 253402300799)), 'unixepoch', 'localtime') AS INTEGER)" \
+  " / 86400, 0)"
+
+const char* const CStoreSchema::kLocalDayOfEnded = DACTYRA_LOCAL_DAY_OF_ENDED;
+
 namespace {
 
 // Each step takes the schema from the version before it to its own number
@@ -81,6 +90,54 @@ const char* const kSteps[] = {
     "ALTER TABLE history ADD COLUMN keystrokes INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE history ADD COLUMN choices INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE history ADD COLUMN ideal_length INTEGER NOT NULL DEFAULT 0;",
+    // An exercise left early is kept but drawn in no chart (CHistoryRow::
+    // IsLeftEarly). Rows of before did not know whether their exercise reached
+    // its end: under 10 seconds or 10 keys (kLeftEarlyMs, kLeftEarlyKeys;
+    // the keys judged, or pressed through the input method) marks them. And a Wubi key drill counts its keys: its rows of before,
+    // stored with no characters, get the figures of their keys.
+    "ALTER TABLE history ADD COLUMN left_early INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE history SET"
+    " chars = (SELECT CAST(total(presses) AS INTEGER) FROM history_keys WHERE history_id = history.id),"
+    " accuracy = (SELECT CASE WHEN total(presses) > 0"
+    " THEN CAST((total(presses) - total(errors)) * 100 / total(presses) AS INTEGER) ELSE 0 END"
+    " FROM history_keys WHERE history_id = history.id)"
+    " WHERE course = 0 AND lesson > 0 AND exercise = 1;"
+    "UPDATE history SET speed = CASE WHEN duration_ms > 0 THEN chars * 60000 / duration_ms ELSE 0 END"
+    " WHERE course = 0 AND lesson > 0 AND exercise = 1;"
+    "UPDATE history SET left_early = 1 WHERE duration_ms < 10000"
+    " OR (SELECT total(presses) FROM history_keys WHERE history_id = history.id) + keystrokes < 10;",
+    // Which of the learner's own texts an exercise typed: its title (GBK)
+    // as it was then, so the row keeps naming it after the text is deleted;
+    // empty for the program's own texts.
+    "ALTER TABLE history ADD COLUMN text BLOB NOT NULL DEFAULT x'';",
+    // The learner model, sharper. Each exercise keeps its clock's offset from
+    // UTC and its steadiness (both unknown for the rows before). Pairs of keys
+    // are summed per UTC day and over all days; practice time per local day,
+    // which for the rows before is the day of the machine's time zone when
+    // the file is brought up to date. The daily goals, each from a day on.
+    "ALTER TABLE history ADD COLUMN utc_offset INTEGER;"
+    "ALTER TABLE history ADD COLUMN steadiness INTEGER;"
+    "CREATE TABLE pair_days(user_id INTEGER NOT NULL, course INTEGER NOT NULL, pair INTEGER NOT NULL,"
+    " day INTEGER NOT NULL, presses INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
+    " PRIMARY KEY(user_id, course, pair, day)) WITHOUT ROWID;"
+    "CREATE TABLE pair_stats(user_id INTEGER NOT NULL, course INTEGER NOT NULL, pair INTEGER NOT NULL,"
+    " presses INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
+    " PRIMARY KEY(user_id, course, pair)) WITHOUT ROWID;"
+    "CREATE TABLE practice_days(user_id INTEGER NOT NULL, course INTEGER NOT NULL, day INTEGER NOT NULL,"
+    " exercises INTEGER NOT NULL, total_ms INTEGER NOT NULL, PRIMARY KEY(user_id, course, day)) WITHOUT ROWID;"
+    "INSERT INTO practice_days(user_id, course, day, exercises, total_ms)"
+    " SELECT user_id, course, " DACTYRA_LOCAL_DAY_OF_ENDED ", count(*),"
+    " CAST(total(max(0, min(duration_ms, 281474976710656))) AS INTEGER) FROM history WHERE left_early = 0"
+    " GROUP BY 1, 2, 3;"
+    "CREATE TABLE goals(user_id INTEGER NOT NULL, course INTEGER NOT NULL, from_day INTEGER NOT NULL,"
+    " minutes INTEGER NOT NULL, target_speed INTEGER NOT NULL, PRIMARY KEY(user_id, course, from_day)) WITHOUT ROWID;",
+    // The codes typed for a Wubi character instead of its own, how often and
+    // when last: the mistake book shows them. And how many times in a row a
+    // character under review was last typed right in the review: its 拆分
+    // hint steps back after two.
+    "CREATE TABLE char_wrong_codes(user_id INTEGER NOT NULL, chr BLOB NOT NULL, typed BLOB NOT NULL,"
+    " count INTEGER NOT NULL, last_seen INTEGER NOT NULL, PRIMARY KEY(user_id, chr, typed)) WITHOUT ROWID;"
+    "ALTER TABLE review_cards ADD COLUMN rights_in_row INTEGER NOT NULL DEFAULT 0;",
     // The class server. Each exercise gets a stable id when it is written
     // (older ones when the file first goes to a class); the outbox keeps a
     // copy of every exercise the server has not taken yet, so clearing the
@@ -93,15 +150,21 @@ const char* const kSteps[] = {
     " ended INTEGER NOT NULL, course INTEGER NOT NULL, lesson INTEGER NOT NULL, exercise INTEGER NOT NULL,"
     " article INTEGER NOT NULL, weak_spot INTEGER NOT NULL, duration_ms INTEGER NOT NULL, chars INTEGER NOT NULL,"
     " speed INTEGER NOT NULL, accuracy INTEGER NOT NULL, backspaces INTEGER NOT NULL, keystrokes INTEGER NOT NULL,"
-    " choices INTEGER NOT NULL, ideal_length INTEGER NOT NULL);"
+    " choices INTEGER NOT NULL, ideal_length INTEGER NOT NULL, left_early INTEGER NOT NULL, text BLOB NOT NULL,"
+    " utc_offset INTEGER, steadiness INTEGER);"
     "CREATE TABLE outbox_keys(outbox_id INTEGER NOT NULL REFERENCES outbox(id), key INTEGER NOT NULL,"
     " presses INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
     " PRIMARY KEY(outbox_id, key)) WITHOUT ROWID;"
     "CREATE TABLE outbox_instead(outbox_id INTEGER NOT NULL REFERENCES outbox(id), key INTEGER NOT NULL,"
     " typed INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(outbox_id, key, typed)) WITHOUT ROWID;"
+    "CREATE TABLE outbox_pairs(outbox_id INTEGER NOT NULL REFERENCES outbox(id), pair INTEGER NOT NULL,"
+    " presses INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
+    " PRIMARY KEY(outbox_id, pair)) WITHOUT ROWID;"
     "CREATE TABLE outbox_chars(outbox_id INTEGER NOT NULL REFERENCES outbox(id), word INTEGER NOT NULL,"
     " chr BLOB NOT NULL, attempts INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
-    " PRIMARY KEY(outbox_id, word, chr)) WITHOUT ROWID;"
+    " rights_at_end INTEGER NOT NULL, PRIMARY KEY(outbox_id, word, chr)) WITHOUT ROWID;"
+    "CREATE TABLE outbox_wrong_codes(outbox_id INTEGER NOT NULL REFERENCES outbox(id), chr BLOB NOT NULL,"
+    " typed BLOB NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(outbox_id, chr, typed)) WITHOUT ROWID;"
     "CREATE TABLE class_links(class BLOB PRIMARY KEY) WITHOUT ROWID;"
     "CREATE TABLE cleared(user_id INTEGER NOT NULL, course INTEGER NOT NULL, until INTEGER NOT NULL,"
     " PRIMARY KEY(user_id, course)) WITHOUT ROWID;",

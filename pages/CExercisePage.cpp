@@ -47,9 +47,9 @@ void CExercisePage::StartExercise(int nType, const std::string& strFile, const C
 }
 
 void CExercisePage::StartExerciseWithText(int nType, std::string strText, const CountedAs& counted,
-                                          const CWubiPhraseTable* pWords) {
+                                          const CWubiPhraseTable* pWords, std::size_t nStart) {
   m_session.SetUserFile(m_strUserFile);
-  m_session.StartWithText(nType, this, std::move(strText), pWords);
+  m_session.StartWithText(nType, this, std::move(strText), pWords, nStart);
   Begin(counted);
 }
 
@@ -98,16 +98,18 @@ void CExercisePage::StartInputMethodOnFile(const std::string& strFile, const Cou
 }
 
 void CExercisePage::Begin(const CountedAs& counted) {
-  m_log.Begin(m_session, m_nCourse, counted.m_nLesson, counted.m_nArticle, counted.m_bWeakSpot, counted.m_nKind);
+  m_log.Begin(m_session, m_nCourse, counted.m_nLesson, counted.m_nArticle, counted.m_bWeakSpot, counted.m_nKind,
+              counted.m_strText);
   m_bRunning = true;
 }
 
-void CExercisePage::EndExercise() {
+void CExercisePage::EndExercise(bool bReachedEnd) {
   if (!m_bRunning) return;
   m_bRunning = false;
   m_session.Stop();
   m_session.Collect();
-  m_log.End(m_session);
+  m_log.End(m_session, bReachedEnd);
+  OnExerciseEnded();
 }
 
 void CExercisePage::OnCommand(int nCommand) {
@@ -124,8 +126,9 @@ void CExercisePage::OnExerciseDone() {
   // out just as the text ends) belongs to the exercise being finished.
   if (m_bFinishing || !m_bRunning) return;
   m_bFinishing = true;
-  EndExercise();
+  EndExercise(true);
   CClassOverDlg dlg;
+  dlg.SetResultLine(m_log.LastResultLine());
   dlg.DoModal();
   m_bFinishing = false;
   if (IsWindow()) OnExerciseFinished();

@@ -1,5 +1,6 @@
 #include "CPracticeSession.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "../aids/CEchoPad.h"
@@ -7,7 +8,10 @@
 #include "../aids/CHandsView.h"
 #include "../aids/CKeyboardView.h"
 #include "../content/CUserSettings.h"
+#include "../engines/CKeyRows.h"
 #include "../content/ContentKey.h"
+#include "../engines/CChaifenTable.h"
+#include "../engines/ChaifenMarks.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/core/CFileSystem.h"
 #include "../platform/core/Keys.h"
@@ -26,6 +30,7 @@ namespace {
 
 constexpr int kHandsBitmap = 359;
 constexpr int kKeyDrillId = 0;
+constexpr const char* kChaifenFile = ".\\wb\\chaifen.kxt";
 
 const char* KeyTablePath(int nEnglish) { return nEnglish == 1 ? ".\\class\\eng_e.kxt" : ".\\wb\\wb_e.kxt"; }
 
@@ -41,9 +46,44 @@ CPracticeSession::CPracticeSession() = default;
 
 CPracticeSession::~CPracticeSession() { Close(); }
 
+namespace {
+
+// The radical keyboard's hands: three fifths of the plain ones, under the keys.
+constexpr int kRadicalHandsWidth = 210;
+constexpr int kRadicalHandsHeight = 98;
+constexpr int kRadicalGap = 2;
+// The countdown's foot and the exercise list's top-left corner (the list is
+// the exercise menu's), which the keys stay clear of.
+constexpr int kCountdownBottom = 158;
+Point ListCorner(int W, int H) { return {W - 175, H - 243}; }
+
+// From under the drill's description or the typing line to above the hands,
+// across the page to the countdown's right edge; narrower when the keys
+// would reach the exercise list.
+Rect RadicalKeysArea(int nType, int W, int H) {
+  const int nAbove = nType == 1 ? (H - 293) / 2 - 35 : H - 463;
+  const int nTop = std::max(nAbove, kCountdownBottom) + kRadicalGap;
+  const int nBottom = H - 100 - kRadicalHandsHeight - kRadicalGap;
+  Rect rc{40, nTop, W - 35, nBottom};
+  const CKeyRows rows = CKeyboardView::RadicalRows(rc);
+  const Point corner = ListCorner(W, H);
+  if (rows.KeyRect('p').right + kRadicalGap > corner.x && rows.KeyRect('l').bottom + kRadicalGap > corner.y) {
+    rc.right = W - 235;
+  }
+  return rc;
+}
+
+}  // namespace
+
 Rect CPracticeSession::ChildRect(Child child, int nType, int W, int H) {
   const int L = (W - 520) / 2;
   switch (child) {
+    case Child::kRadicalKeys: return RadicalKeysArea(nType, W, H);
+    case Child::kRadicalHands: {
+      const Rect rcKeys = CKeyboardView::RadicalRows(RadicalKeysArea(nType, W, H)).Bounds();
+      const int x = (rcKeys.left + rcKeys.right - kRadicalHandsWidth) / 2;
+      return {x, H - 100 - kRadicalHandsHeight, x + kRadicalHandsWidth, H - 100};
+    }
     case Child::kCountdown: return {W - 175, 15, W - 35, 158};
     case Child::kKeyDrill: return {L - 80, 35, L + 420, (H - 293) / 2 - 35};
     case Child::kHands: return {L - 20, H - 263, L + 330, H - 100};
@@ -105,19 +145,22 @@ int CPracticeSession::Start(int nType, CWindow* pParent, const std::string& strF
   return nType;
 }
 
-int CPracticeSession::StartWithText(int nType, CWindow* pParent, std::string strText, const CWubiPhraseTable* pWords) {
+int CPracticeSession::StartWithText(int nType, CWindow* pParent, std::string strText, const CWubiPhraseTable* pWords,
+                                    std::size_t nStart) {
   m_pParent = pParent;
   m_nCurrentType = nType;
-  if (nType < 2 || nType > 4) return nType;
+  if (nType < 2 || nType > 5) return nType;
   Close();
   m_nBuiltType = 0;
   m_bGivenText = true;
   m_strGivenText = std::move(strText);
+  m_nGivenStart = nStart;
   m_pWords = pWords;
   Build(nType, std::string());
   m_pWords = nullptr;
   m_bGivenText = false;
   m_strGivenText.clear();
+  m_nGivenStart = 0;
   m_nBuiltType = nType;
   m_nCurrentType = nType;
   return nType;
@@ -167,6 +210,7 @@ void CPracticeSession::Build(int nType, const std::string& strFile) {
       CreateKeyboard(nType);
       CreateTypingLine(nType, strFile);
       if (HasLine()) m_pHands->ShowFinger(LineExpectedKey());
+      MarkCurrentRadicals();
       break;
     case 3:
       CreateCountdown();
@@ -207,17 +251,25 @@ void CPracticeSession::CreateKeyDrillWnd() {
   m_pKeyDrill->ShowKey(FirstDrillChar(m_drill));
 }
 
+bool CPracticeSession::UsesRadicalKeys() const {
+  return m_nEnglish != 1 && std::filesystem::exists(filesystem_paths::ResolveContentPath(KeyTablePath(0)));
+}
+
 void CPracticeSession::CreateHands() {
   m_pHands = std::make_unique<CHandsView>();
-  m_pHands->Create(m_pParent, kChildId, RectOf(Child::kHands, m_nCurrentType), kHandsBitmap);
+  const Child child = UsesRadicalKeys() ? Child::kRadicalHands : Child::kHands;
+  m_pHands->Create(m_pParent, kChildId, RectOf(child, m_nCurrentType), kHandsBitmap);
 }
 
 void CPracticeSession::CreateKeyboard(int nType) {
   m_pKeyboard = std::make_unique<CKeyboardView>();
-  // The Wubi learner sees the radicals of each key as it is asked. Without
-  // the key table the plain keyboard does (the drill has reported it).
-  if (m_nEnglish != 1 && std::filesystem::exists(filesystem_paths::ResolveContentPath(KeyTablePath(0)))) {
+  // The Wubi learner sees the radicals of each key as it is asked, on keys
+  // large enough to read them. Without the key table the plain keyboard
+  // stands there (the drill has reported it).
+  if (UsesRadicalKeys()) {
     m_pKeyboard->UseRadicals(content::ReadContentText(KeyTablePath(0)));
+    m_pKeyboard->CreateRadicalKeys(m_pParent, RectOf(Child::kRadicalKeys, nType));
+    return;
   }
   const Rect rcOrigin = RectOf(Child::kKeyboardOrigin, nType);
   m_pKeyboard->Create(m_pParent, rcOrigin.left, rcOrigin.top);
@@ -233,7 +285,7 @@ void CPracticeSession::CreateTypingLine(int nType, const std::string& strFile) {
   m_pTypingLine->SetObserver(m_pObserver);
   m_pTypingLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   if (m_bGivenText) {
-    m_pTypingLine->SetText(m_strGivenText);
+    m_pTypingLine->SetText(m_strGivenText, m_nGivenStart);
   } else {
     m_pTypingLine->Load(strFile);
   }
@@ -250,19 +302,54 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine->SetCodeTable(m_strWubiTable);
   m_pWubiLine->SetRankTable(m_strWubiRanks);
   m_pWubiLine->SetWordTable(m_pWords);
+  // The test is typed without help; a review also shows what comes next.
+  const CoachMode coach = nType == 5 ? CoachMode::kOff : m_pReviewFader ? CoachMode::kReview : CoachMode::kMistakes;
+  m_pWubiLine->SetCoach(m_pChaifen, coach, m_pReviewFader);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
+  if (m_bIdentificationNotes && nType == 2) m_pWubiLine->SetIdentificationNotes(&NotesTable());
   if (m_bGivenText) {
-    m_pWubiLine->SetText(m_strGivenText);
+    m_pWubiLine->SetText(m_strGivenText, m_nGivenStart);
   } else {
     m_pWubiLine->Load(strFile);
   }
+}
+
+const CChaifenTable& CPracticeSession::NotesTable() {
+  // The application's table, when it gave one, serves the notes too.
+  if (m_pChaifen != nullptr) return *m_pChaifen;
+  if (m_pNotesTable == nullptr) {
+    auto pTable = std::make_unique<CChaifenTable>();
+    // A damaged table gives the notes of the lines before the damage; a
+    // missing one is reported like a missing lesson file.
+    pTable->Parse(content::ReadContentText(kChaifenFile));
+    m_pNotesTable = std::move(pTable);
+  }
+  return *m_pNotesTable;
 }
 
 void CPracticeSession::CreateGame(const std::string& strFile) {
   m_pGame = std::make_unique<CFallingWordsGame>();
   m_pGame->SetUserFile(m_strUserFile);
   m_pGame->Create(m_pParent, kGameId, RectOf(Child::kGame, m_nCurrentType));
-  m_pGame->LoadText(strFile);
+  if (m_bGivenText) {
+    m_pGame->SetText(m_strGivenText);
+  } else {
+    m_pGame->LoadText(strFile);
+  }
+}
+
+bool CPracticeSession::GetTextPlace(std::size_t& nPageStart, bool& bAtEnd) const {
+  if (m_pWubiLine != nullptr) {
+    nPageStart = m_pWubiLine->Engine().GetPageStart();
+    bAtEnd = m_pWubiLine->Engine().IsAtEnd();
+    return true;
+  }
+  if (m_pTypingLine != nullptr) {
+    nPageStart = m_pTypingLine->Engine().GetPageStart();
+    bAtEnd = m_pTypingLine->Engine().IsAtEnd();
+    return true;
+  }
+  return false;
 }
 
 int CPracticeSession::LineExpectedKey() const {
@@ -355,6 +442,16 @@ void CPracticeSession::CharGuided(unsigned nChar) {
     }
   }
   if (m_pHands != nullptr) m_pHands->ShowFinger(LineExpectedKey());
+  MarkCurrentRadicals();
+}
+
+void CPracticeSession::MarkCurrentRadicals() {
+  if (m_pKeyboard == nullptr || m_pWubiLine == nullptr) return;
+  const CRadicalLayout* pLayout = m_pKeyboard->GetRadicalLayout();
+  if (pLayout == nullptr) return;
+  const ChaifenEntry* pEntry = m_pChaifen != nullptr ? m_pChaifen->Find(m_pWubiLine->CurrentChar()) : nullptr;
+  // Only the keys whose marks change are drawn again.
+  m_pKeyboard->SetMarks(pEntry != nullptr ? chaifen_marks::Of(*pEntry, *pLayout) : CRadicalMarks());
 }
 
 void CPracticeSession::CharSentence(unsigned nChar) {
@@ -457,6 +554,11 @@ void CPracticeSession::Collect() {
     m_nGameScore = static_cast<std::int32_t>(m_pGame->GetScore());
     m_nGameLevel = m_pGame->GetLevel();
   }
+}
+
+void CPracticeSession::CloseAndForget() {
+  Close();
+  m_nBuiltType = 0;
 }
 
 void CPracticeSession::Close() {

@@ -14,6 +14,7 @@
 #include "../engines/IPracticeObserver.h"
 #include "../platform/core/CWindow.h"
 
+class CChaifenTable;
 class CCountdown;
 class CEchoPad;
 class CStatsPanel;
@@ -27,6 +28,8 @@ class CImeTypingLine;
 class CCandidateBar;
 class CImeStatsPanel;
 class CWubiPhraseTable;
+class CChaifenTable;
+class CHintFader;
 
 class CPracticeSession {
  public:
@@ -45,7 +48,12 @@ class CPracticeSession {
   static constexpr int kWordsInputMethod = 13;
 
   // The windows of a screen, for the geometry table.
-  enum class Child { kCountdown, kKeyDrill, kHands, kKeyboardOrigin, kTypingLine, kEchoPad, kStats, kGame, kCandidateBar };
+  enum class Child {
+    kCountdown, kKeyDrill, kHands, kKeyboardOrigin, kTypingLine, kEchoPad, kStats, kGame, kCandidateBar,
+    // The Wubi course's radical keyboard: the place its keys fit into, and
+    // the smaller hands under it.
+    kRadicalKeys, kRadicalHands
+  };
   // The rectangle of a child in the owner's client coordinates on a W x H
   // screen (for the keyboard: its Q key's top-left in left and top).
   static Rect ChildRect(Child child, int nType, int W, int H);
@@ -61,20 +69,36 @@ class CPracticeSession {
   // The application's Wubi code table, for the Wubi typing lines this
   // session builds (each takes its own copy).
   void SetWubiCodeTable(std::string strTable) { m_strWubiTable = std::move(strTable); }
+  const std::string& GetWubiCodeTable() const { return m_strWubiTable; }
   // The course's characters that are not first at their code
   // (wb/wbrank.txt), for the code hint of the Wubi typing lines.
   void SetWubiRankTable(std::string strRanks) { m_strWubiRanks = std::move(strRanks); }
+  // Whether the Wubi guided practice built next is a 识别码 drill, with the
+  // last stroke and the shape of each character beside its code hint.
+  void SetIdentificationNotes(bool bOn) { m_bIdentificationNotes = bOn; }
+  // The 拆分 of the characters, for the coach line of the Wubi typing lines
+  // (not owned; null: the coach names codes only).
+  void SetChaifenTable(const CChaifenTable* pTable) { m_pChaifen = pTable; }
+  // A review: the Wubi line shows each character's 拆分 before it is typed
+  // while this fader shows it, and keeps it up to date (not owned; null, as
+  // for every exercise but the review: only mistakes are explained).
+  void SetReviewFader(CHintFader* pFader) { m_pReviewFader = pFader; }
   // Who hears of every judged keystroke of the typing exercises (the game's
   // keys are not told); null: nobody. Handed on to the screen's engines.
   void SetObserver(IPracticeObserver* pObserver);
   // Builds the screen of nType for the content file; returns the built type.
   // A content file that cannot be read raises CFileFault.
   int Start(int nType, CWindow* pParent, const std::string& strFile);
-  // Builds the screen of a typing exercise (types 2-4) on a text made by the
-  // program rather than read from a content file (weak-spot practice). With
-  // the input method's table the Wubi line types the text's words by their
-  // phrase codes (not owned; it outlives the screen).
-  int StartWithText(int nType, CWindow* pParent, std::string strText, const CWubiPhraseTable* pWords = nullptr);
+  // Builds the screen of an exercise of types 2-5 on a text in hand rather
+  // than read from a content file (weak-spot practice, the learner's own
+  // texts). With the input method's table the Wubi line types the text's
+  // words by their phrase codes (not owned; it outlives the screen); a
+  // typing line opens on the page that starts at nStart.
+  int StartWithText(int nType, CWindow* pParent, std::string strText, const CWubiPhraseTable* pWords = nullptr,
+                    std::size_t nStart = 0);
+  // Where the typing line on screen is in its text: the start of its page,
+  // and whether the whole text is typed. False without a typing line.
+  bool GetTextPlace(std::size_t& nPageStart, bool& bAtEnd) const;
   // Builds 实战练习 on a Wubi text (GBK): countdown, the typists' statistics,
   // the typing line and its candidate bar; the table is the input method's
   // (not owned, it outlives the screen).
@@ -90,6 +114,10 @@ class CPracticeSession {
   void Stop();
   void Collect();
   void Close();
+  // Closes the screen and forgets its type, so that the next Start builds
+  // its screen afresh even for the type that was on display (the screen of
+  // a text in hand is no screen of a content file).
+  void CloseAndForget();
 
   // Results of the last sentence or skill exercise and of the last game.
   std::int32_t GetSpeed() const { return m_nSpeed; }
@@ -129,10 +157,16 @@ class CPracticeSession {
   void CreateKeyDrillWnd();
   void CreateHands();
   void CreateKeyboard(int nType);
+  // The Wubi drill and guided practice show the radical keyboard when the
+  // key table is there.
+  bool UsesRadicalKeys() const;
   void CreateTypingLine(int nType, const std::string& strFile);
   void CreateEchoPad();
   void CreateStats();
   void CreateWubiLine(int nType, const std::string& strFile);
+  // The decomposition table of the 识别码 notes, read the first time a
+  // drill needs it. A file that cannot be read raises CFileFault.
+  const CChaifenTable& NotesTable();
   void CreateGame(const std::string& strFile);
   // The course's typing line, whichever of the two is on screen.
   bool HasLine() const { return m_pTypingLine != nullptr || m_pWubiLine != nullptr; }
@@ -141,6 +175,9 @@ class CPracticeSession {
   void LineTypeKey(unsigned nChar);
   void CharDrill(unsigned nChar);
   void CharGuided(unsigned nChar);
+  // Guided practice on the radical keyboard: the current character's
+  // radicals marked on their keys.
+  void MarkCurrentRadicals();
   void CharSentence(unsigned nChar);
   void CharTyping(unsigned nChar);
   void CharInputMethod(unsigned nChar);
@@ -158,6 +195,10 @@ class CPracticeSession {
   std::string m_strWubiTable;
   std::string m_strWubiRanks;
   const CWubiPhraseTable* m_pWords = nullptr;  // the words of the screen being built
+  bool m_bIdentificationNotes = false;
+  std::unique_ptr<CChaifenTable> m_pNotesTable;
+  const CChaifenTable* m_pChaifen = nullptr;
+  CHintFader* m_pReviewFader = nullptr;
 
   std::int32_t m_nSpeed = 0;
   std::int32_t m_nAccuracy = 0;
@@ -185,6 +226,7 @@ class CPracticeSession {
   // The text StartWithText gave, used instead of the content file.
   bool m_bGivenText = false;
   std::string m_strGivenText;
+  std::size_t m_nGivenStart = 0;
 
   int m_nCurrentType = 0;
   int m_nBuiltType = 0;

@@ -3,13 +3,19 @@
 // CWubiTypingEngine, the code of the character at the caret in its top-left
 // corner, colours each character as its code is typed (in progress, wrong,
 // right), moves the caret bar, sounds wrong keys, turns pages and reports the
-// end of the text (148 to itself, then 149 to its parent).
+// end of the text (148 to itself, then 149 to its parent). In the 识别码
+// drill a note beside the hint names the last stroke and the shape that give
+// the character's 识别码.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "../aids/CCoachLineView.h"
+#include "../engines/CWubiCoach.h"
 #include "../engines/CWubiTypingEngine.h"
 #include "CTypingWindow.h"
+
+class CChaifenTable;
 
 class CWubiTypingLine : public CTypingWindow {
  public:
@@ -20,6 +26,9 @@ class CWubiTypingLine : public CTypingWindow {
   void SetCodeHint(bool bOn) { m_engine.SetCodeHint(bOn); }
   // A text made by the program ends on its last shown character; before SetText.
   void SetEndsOnLastShown(bool bOn) { m_engine.SetEndsOnLastShown(bOn); }
+  // The decomposition table the 识别码 notes are read from (not owned), or
+  // null for none; before Load.
+  void SetIdentificationNotes(const CChaifenTable* pTable) { m_pNotes = pTable; }
   // Error sound switch and font size from the user record.
   void SetUserFile(const std::string& strPath);
   // The Wubi code table the characters are looked up in; before Load.
@@ -28,11 +37,26 @@ class CWubiTypingLine : public CTypingWindow {
   void SetRankTable(std::string_view strRanks) { m_engine.SetRankTable(strRanks); }
   // Words typed by their phrase codes (词组练习); not owned.
   void SetWordTable(const CWubiPhraseTable* pWords) { m_engine.SetWordTable(pWords); }
+  // The coach line beside the hint: the 拆分 table (not owned; null: codes
+  // only), how much it says, and a review's fader (not owned). Before SetText.
+  void SetCoach(const CChaifenTable* pTable, CoachMode mode, CHintFader* pFader = nullptr);
+  const CCoachLine& GetCoachLine() const { return m_coach.GetLine(); }
+  // Where the coach line is drawn, right of the letters typed, above the
+  // text: in a line of that client rectangle and font size, and in this one.
+  static Rect CoachRectIn(const Rect& rcClient, int nFontSize);
+  Rect CoachRect() const { return CoachRectIn(GetClientRect(), m_engine.GetCell()); }
+  // How the coach line is drawn.
+  static const CCoachLook& CoachLook();
+  // The character at the caret and its judged code; empty on a line break,
+  // a word, or past the page's last character.
+  std::string_view CurrentChar() const { return UnitChar(m_engine.GetUnit()); }
+  std::string_view CurrentCode() const { return UnitCode(m_engine.GetUnit()); }
   // Deciphers the content file and shows its first page with the hint of its
   // first character. A file that cannot be read raises CFileFault.
   void Load(const std::string& strPath);
-  // The same with a text already in hand.
-  void SetText(std::string strText);
+  // The same with a text already in hand, from the page that starts at
+  // nStart of it.
+  void SetText(std::string strText, std::size_t nStart = 0);
 
   // nNowMs: the clock at the key, for the observer.
   void TypeKey(unsigned nChar, std::int64_t nNowMs = 0);
@@ -64,13 +88,28 @@ class CWubiTypingLine : public CTypingWindow {
   // (a hint shown before is wiped out).
   void DrawHint(CPainter& dc, int nUnit);
   // Beside the hint: the letters typed so far for the current character.
-  Rect TypedLettersRect() const;
+  static Rect TypedLettersRectIn(int nFontSize);
+  Rect TypedLettersRect() const { return TypedLettersRectIn(m_engine.GetCell()); }
   void DrawTypedLetters(CPainter& dc) const;
+  // After those, to the right edge: the 识别码 note of the unit, if any.
+  Rect NoteRect() const;
+  void DrawNote(CPainter& dc, int nUnit, const std::string* pCode) const;
   void PlaceCaret();
   // Draws what one key changed.
   void Show(const CWubiKeyEffects& fx);
+  // A one-character unit of the page and its code, or empty.
+  std::string_view UnitChar(int nUnit) const;
+  std::string_view UnitCode(int nUnit) const;
+  // Tells the coach what the key did; true when its line changed.
+  bool Coach(const CWubiKeyEffects& fx, unsigned nChar);
+  bool CoachCurrent();
+  void ShowCoach();
+  void DrawCoach(CPainter& dc) const;
 
   CWubiTypingEngine m_engine;
+  CWubiCoach m_coach;
+  int m_nCoachUnit = -1;  // the unit the coach was last told the caret is on
   bool m_bLayoutReady = false;
   bool m_bHintShown = false;
+  const CChaifenTable* m_pNotes = nullptr;
 };

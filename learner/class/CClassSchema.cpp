@@ -29,6 +29,7 @@ const char* const kSteps[] = {
     " exercise integer NOT NULL, article integer NOT NULL, weak_spot boolean NOT NULL, duration_ms bigint NOT NULL,"
     " chars integer NOT NULL, speed integer NOT NULL, accuracy smallint NOT NULL, backspaces integer NOT NULL,"
     " keystrokes integer NOT NULL, choices integer NOT NULL, ideal_length integer NOT NULL,"
+    " left_early boolean NOT NULL, text text NOT NULL, utc_offset integer, steadiness smallint,"
     " received timestamptz NOT NULL DEFAULT now(), UNIQUE (uuid, class, learner));"
     "CREATE INDEX exercises_by_learner ON dactyra.exercises(class, learner, ended);"
     "CREATE INDEX exercises_by_end ON dactyra.exercises(class, ended);"
@@ -39,9 +40,16 @@ const char* const kSteps[] = {
     "CREATE TABLE dactyra.exercise_instead(uuid uuid NOT NULL, class text NOT NULL, learner text NOT NULL,"
     " key smallint NOT NULL, typed smallint NOT NULL, count bigint NOT NULL, PRIMARY KEY (uuid, key, typed),"
     " FOREIGN KEY (uuid, class, learner) REFERENCES dactyra.exercises(uuid, class, learner) ON DELETE CASCADE);"
+    "CREATE TABLE dactyra.exercise_pairs(uuid uuid NOT NULL, class text NOT NULL, learner text NOT NULL,"
+    " first smallint NOT NULL, second smallint NOT NULL, presses bigint NOT NULL, errors bigint NOT NULL,"
+    " total_ms bigint NOT NULL, PRIMARY KEY (uuid, first, second),"
+    " FOREIGN KEY (uuid, class, learner) REFERENCES dactyra.exercises(uuid, class, learner) ON DELETE CASCADE);"
     "CREATE TABLE dactyra.exercise_chars(uuid uuid NOT NULL, class text NOT NULL, learner text NOT NULL,"
     " word boolean NOT NULL, chr text NOT NULL, attempts bigint NOT NULL, errors bigint NOT NULL,"
-    " total_ms bigint NOT NULL, PRIMARY KEY (uuid, word, chr),"
+    " total_ms bigint NOT NULL, rights_at_end bigint NOT NULL, PRIMARY KEY (uuid, word, chr),"
+    " FOREIGN KEY (uuid, class, learner) REFERENCES dactyra.exercises(uuid, class, learner) ON DELETE CASCADE);"
+    "CREATE TABLE dactyra.exercise_wrong_codes(uuid uuid NOT NULL, class text NOT NULL, learner text NOT NULL,"
+    " chr text NOT NULL, typed text NOT NULL, count bigint NOT NULL, PRIMARY KEY (uuid, chr, typed),"
     " FOREIGN KEY (uuid, class, learner) REFERENCES dactyra.exercises(uuid, class, learner) ON DELETE CASCADE);"
     "CREATE INDEX exercise_chars_mistyped ON dactyra.exercise_chars(class, chr) INCLUDE (learner, errors, uuid)"
     " WHERE errors > 0 AND NOT word;"
@@ -56,7 +64,8 @@ const char* const kSteps[] = {
 };
 static_assert(std::size(kSteps) == CClassSchema::kVersion);
 
-const char* const kExerciseTables[] = {"exercises", "exercise_keys", "exercise_instead", "exercise_chars"};
+const char* const kExerciseTables[] = {"exercises",      "exercise_keys",  "exercise_instead",
+                                       "exercise_pairs", "exercise_chars", "exercise_wrong_codes"};
 
 // Row-level security on one table of exercises, for the first version's roles.
 std::string SecurityOf(const std::string& strTable) {

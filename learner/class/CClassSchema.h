@@ -4,11 +4,12 @@
 // (under a lock, so two administrators cannot run them at once) by
 // `dactyra-class init`. Everything lives in the schema "dactyra":
 //
-// - exercises, exercise_keys, exercise_instead, exercise_chars: what the
-//   tutors send, one row per exercise (its UUID the key) and its details;
+// - exercises and exercise_keys, _instead, _pairs, _chars, _wrong_codes:
+//   what the tutors send, one row per exercise (its UUID the key) and its
+//   details;
 // - classes, and class_roles: which login role is a class's learners' and
 //   which its teacher's;
-// - row-level security on all four tables: a learners' role may insert
+// - row-level security on all six tables: a learners' role may insert
 //   rows of its own class only, and read only the rows of the learner its
 //   session speaks for (the setting dactyra.learner); a teacher's role
 //   reads its class. Neither may change or delete anything.

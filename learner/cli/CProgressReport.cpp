@@ -1,5 +1,6 @@
 #include "CProgressReport.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engines/CWubiCodeTable.h"
@@ -9,85 +10,12 @@
 #include "learner/LearnerDays.h"
 #include "platform/core/CUserFolder.h"
 #include "platform/gfx/CGbk.h"
+#include "CRhythmReport.h"
+#include "ReportTable.h"
 
 namespace {
 
-using Row = std::vector<std::string>;
-
-// Columns a UTF-8 text takes in a terminal: East Asian characters two.
-std::size_t DisplayWidth(const std::string& str) {
-  std::size_t nWidth = 0;
-  for (std::size_t i = 0; i < str.size(); ++i) {
-    const auto b = static_cast<unsigned char>(str[i]);
-    if ((b & 0xC0) == 0x80) continue;
-    nWidth += b >= 0xE1 ? 2 : 1;
-  }
-  return nWidth;
-}
-
-std::string CsvLine(const Row& row) {
-  std::string strLine;
-  for (std::size_t c = 0; c < row.size(); ++c) strLine += (c ? "," : "") + CProgressReport::CsvField(row[c]);
-  return strLine + "\r\n";
-}
-
-void Widen(std::vector<std::size_t>& arrWidths, const Row& row) {
-  arrWidths.resize(std::max(arrWidths.size(), row.size()), 0);
-  for (std::size_t c = 0; c < row.size(); ++c) arrWidths[c] = std::max(arrWidths[c], DisplayWidth(row[c]));
-}
-
-// A line of aligned text: each column as wide as its widest field, two spaces apart.
-std::string TextLine(const Row& row, const std::vector<std::size_t>& arrWidths) {
-  std::string strLine;
-  for (std::size_t c = 0; c < row.size(); ++c) {
-    strLine += row[c];
-    if (c + 1 < row.size()) strLine.append(arrWidths[c] - DisplayWidth(row[c]) + 2, ' ');
-  }
-  return strLine + "\n";
-}
-
-}  // namespace
-
-std::string CProgressReport::Table(const std::vector<std::vector<std::string>>& arrRows, bool bCsv) {
-  std::string strOut;
-  std::vector<std::size_t> arrWidths;
-  if (!bCsv) {
-    for (const Row& row : arrRows) Widen(arrWidths, row);
-  }
-  for (const Row& row : arrRows) strOut += bCsv ? CsvLine(row) : TextLine(row, arrWidths);
-  return strOut;
-}
-
-namespace {
-
-std::string Fixed(double d, int nDecimals) {
-  char sz[64];
-  std::snprintf(sz, sizeof sz, "%.*f", nDecimals, d);
-  return sz;
-}
-
-std::string Utc(std::int64_t nSeconds) {
-  // Days counted in UTC, as the program counts them.
-  const std::int64_t nDays = DayOf(nSeconds);
-  const std::int64_t nRest = nSeconds - nDays * 86400;
-  const CCivilDate date = CivilOfDay(nDays);
-  char sz[160];
-  std::snprintf(sz, sizeof sz, "%04lld-%02d-%02dT%02lld:%02lld:%02lldZ", static_cast<long long>(date.m_nYear),
-                date.m_nMonth, date.m_nDay, static_cast<long long>(nRest / 3600),
-                static_cast<long long>(nRest / 60 % 60), static_cast<long long>(nRest % 60));
-  return sz;
-}
-
-}  // namespace
-
-std::string CProgressReport::IsoDate(std::int64_t nDay) {
-  const CCivilDate date = CivilOfDay(nDay);
-  char sz[64];
-  std::snprintf(sz, sizeof sz, "%04lld-%02d-%02d", static_cast<long long>(date.m_nYear), date.m_nMonth, date.m_nDay);
-  return sz;
-}
-
-namespace {
+using namespace reporttable;
 
 bool ParseCourse(const std::string& str, int& nCourse) {
   if (str == "english") {
@@ -103,22 +31,31 @@ bool ParseCourse(const std::string& str, int& nCourse) {
 }  // namespace
 
 const char* CProgressReport::Usage() {
-  return "Usage: dactyra-progress [--data DIR] USER keys|chars|history [--course english|wubi] [--csv]\n"
+  return "Usage: dactyra-progress [--data DIR] USER keys|chars|history|pairs [--course english|wubi] [--csv]\n"
+         "       dactyra-progress [--data DIR] USER goal [--course english|wubi] [--date YYYY-MM-DD] [--days N] [--csv]\n"
          "       dactyra-progress [--data DIR] USER practice english|wubi [--date YYYY-MM-DD] [--seed N]\n"
          "  keys     key statistics, worst first: key, presses, errors, error rate,\n"
          "           average time and the key most often typed instead\n"
          "  chars    the Wubi mistake book: character, pinyin, code, full code, wrong, right\n"
-         "  history  one line per exercise, oldest first\n"
+         "  history  one line per exercise, oldest first; left early: left before its end\n"
+         "           after under 10 seconds or 10 keys, and drawn in no chart\n"
+         "  pairs    pairs of keys typed one after the other, those pressed 20 times or more\n"
+         "           first, the slowest first: presses, errors, error rate, the second key's\n"
+         "           average time, and whether one finger, one hand or two hands type them\n"
+         "  goal     the daily goal, today's minutes, the streak of days met, the target\n"
+         "           speed and the forecast of the days of practice to it, then the last\n"
+         "           days (--days, default 14) with their minutes; --csv: the days alone\n"
          "  practice the text the analysis page's weak-spot practice starts on that day\n"
          "           (default today) after its title line; for Wubi first the characters\n"
          "           due and in the book, and the next day one is due when none is\n"
          "  --data DIR  the folder of the user files (default: where the tutor keeps them)\n"
-         "  --course    english (default for keys and history) or wubi\n"
+         "  --course    english (default for keys, history, pairs and goal) or wubi\n"
          "  --csv       RFC 4180 CSV with a header line instead of aligned text\n"
-         "  --date      practice: the day, in UTC\n"
+         "  --date      practice: the day, in UTC; goal: the learner's day\n"
          "  --seed      practice: the seed of the English text (default: the tutor's for the day)\n"
          "USER is the name as typed at log-in, or its user key (the name of its\n"
-         "record files). Days and times are UTC.\n";
+         "record files). Days and times are UTC, but for goal, whose days are the\n"
+         "learner's own in the system's time zone (TZ), as the tutor counts them.\n";
 }
 
 bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COptions& options, std::string& strError) {
@@ -129,7 +66,7 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
       options.m_bHelp = true;
     } else if (strArg == "--csv") {
       options.m_bCsv = true;
-    } else if (strArg == "--date" || strArg == "--seed") {
+    } else if (strArg == "--date" || strArg == "--seed" || strArg == "--days") {
       if (i + 1 >= arrArgs.size()) {
         strError = strArg + " needs a value";
         return false;
@@ -141,6 +78,14 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
           return false;
         }
         options.m_bDateGiven = true;
+      } else if (strArg == "--days") {
+        const bool bDigits = !strValue.empty() && strValue.size() <= 4 &&
+                             strValue.find_first_not_of("0123456789") == std::string::npos;
+        options.m_nDays = bDigits ? std::stoi(strValue) : 0;
+        if (options.m_nDays < 1 || options.m_nDays > kMaxDays) {
+          strError = "--days takes a number from 1 to " + std::to_string(kMaxDays) + ", not '" + strValue + "'";
+          return false;
+        }
       } else {
         if (strValue.empty() || strValue.size() > 19 || strValue.find_first_not_of("0123456789") != std::string::npos) {
           strError = "--seed takes a number, not '" + strValue + "'";
@@ -185,7 +130,7 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
     return true;
   }
   if (arrPositional.size() != 2) {
-    strError = "give a user and one of keys, chars, history, or practice english|wubi";
+    strError = "give a user and one of keys, chars, history, pairs, goal, or practice english|wubi";
     return false;
   }
   options.m_strUser = arrPositional[0];
@@ -201,8 +146,12 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
     options.m_nCourse = 0;
   } else if (strKind == "history") {
     options.m_kind = Kind::kHistory;
+  } else if (strKind == "pairs") {
+    options.m_kind = Kind::kPairs;
+  } else if (strKind == "goal") {
+    options.m_kind = Kind::kGoal;
   } else {
-    strError = "unknown report '" + strKind + "' (keys, chars or history)";
+    strError = "unknown report '" + strKind + "' (keys, chars, history, pairs or goal)";
     return false;
   }
   if (options.m_strUser.empty()) {
@@ -212,12 +161,7 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
   return true;
 }
 
-std::string CProgressReport::CsvField(const std::string& strField) {
-  if (strField.find_first_of(",\"\r\n") == std::string::npos) return strField;
-  std::string strQuoted = "\"";
-  for (char c : strField) strQuoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return strQuoted + "\"";
-}
+std::string CProgressReport::CsvField(const std::string& strField) { return reporttable::CsvField(strField); }
 
 std::string CProgressReport::KeyName(char chKey) {
   if (chKey == 0) return {};
@@ -246,6 +190,10 @@ bool CProgressReport::Write(const CLearnerStore& store, const COptions& options,
     case Kind::kKeys: out(Keys(store, strUser, options)); break;
     case Kind::kChars: out(Chars(store, strUser, options.m_bCsv)); break;
     case Kind::kPractice: out(Practice(store, strUser, options)); break;
+    case Kind::kPairs: out(CRhythmReport::Pairs(store, strUser, options.m_nCourse, options.m_bCsv)); break;
+    case Kind::kGoal:
+      out(CRhythmReport::Goal(store, strUser, options.m_nCourse, options.m_nDay, options.m_nDays, options.m_bCsv));
+      break;
     case Kind::kHistory:
       if (!History(store, strUser, options, out)) {
         strError = "the history could not be read to its end";
@@ -309,10 +257,10 @@ namespace {
 Row HistoryHeader(bool bCsv) {
   if (bCsv) {
     return {"ended_utc", "course", "lesson", "exercise", "article", "weak_spot", "duration_ms", "chars", "speed",
-            "accuracy", "backspaces", "keystrokes", "choices", "ideal_code_length"};
+            "accuracy", "backspaces", "keystrokes", "choices", "ideal_code_length", "left_early", "text"};
   }
   return {"ended (UTC)", "course", "lesson", "exercise", "article", "seconds", "chars", "speed", "accuracy",
-          "backspaces", "keys/s", "code_len", "ideal", "choices"};
+          "backspaces", "keys/s", "code_len", "ideal", "choices", "left early", "text"};
 }
 
 // The typists' figures of practice through the input method: keys a
@@ -333,12 +281,18 @@ void AddTypistsFigures(Row& fields, const CHistoryRow& row) {
 Row HistoryFields(const CHistoryRow& row, bool bCsv) {
   const char* pszCourse = row.m_nCourse == 1 ? "english" : "wubi";
   const std::string strArticle = row.m_nArticle >= 0 ? std::to_string(row.m_nArticle) : "";
+  // The learner's own text by its title; control characters a crafted file
+  // might hold would reach a terminal, so they go.
+  std::string strText = gbk::ToUtf8(row.m_strText);
+  strText.erase(std::remove_if(strText.begin(), strText.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
+                strText.end());
   if (bCsv) {
     return {Utc(row.m_nWhen), pszCourse, std::to_string(row.m_nLesson), std::to_string(row.m_nExercise), strArticle,
             row.m_bWeakSpot ? "1" : "0", std::to_string(row.m_nDurationMs), std::to_string(row.m_nChars),
             std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy), std::to_string(row.m_nBackspaces),
             std::to_string(row.m_nKeystrokes), std::to_string(row.m_nChoices),
-            Fixed(row.m_nIdealLength100 / 100.0, 2)};
+            Fixed(row.m_nIdealLength100 / 100.0, 2), row.m_bLeftEarly ? "1" : "0", strText};
   }
   const std::string strLesson = row.m_bWeakSpot ? "weak" : row.m_nLesson == 0 ? "free" : std::to_string(row.m_nLesson);
   Row fields = {Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
@@ -346,6 +300,8 @@ Row HistoryFields(const CHistoryRow& row, bool bCsv) {
                 std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
                 std::to_string(row.m_nBackspaces)};
   AddTypistsFigures(fields, row);
+  fields.push_back(row.m_bLeftEarly ? "yes" : "-");
+  fields.push_back(strText.empty() ? "-" : strText);
   return fields;
 }
 
@@ -401,7 +357,7 @@ std::string CProgressReport::Practice(const CLearnerStore& store, const std::str
   if (options.m_nCourse != 1) {
     strOut = "due: " + std::to_string(plan.m_nDue) + "\nin book: " + std::to_string(plan.m_nInBook) + "\n";
     if (plan.m_nDue == 0 && plan.m_nNextDueDay != CWeakPracticePlan::kNoDay) {
-      strOut += "next due: " + CProgressReport::IsoDate(plan.m_nNextDueDay) + "\n";
+      strOut += "next due: " + IsoDate(plan.m_nNextDueDay) + "\n";
     }
   }
   // The title the practice screen shows under the text.

@@ -166,6 +166,35 @@ TEST_F(ClassServer, ExercisesGivenAgainAfterALostAnswerAreTakenOnce) {
   EXPECT_EQ(Count("SELECT count(*) FROM dactyra.exercise_instead WHERE key = 120 AND typed = 122"), 3);
 }
 
+TEST_F(ClassServer, EveryFigureOfAnExerciseComesBackFromTheServerAsItWent) {
+  CLearnerStore store;
+  ASSERT_TRUE(store.Open(":memory:", nullptr));
+  store.SetOutbox(true);
+  ASSERT_TRUE(store.WriteExercise("Li~Ming", FullWubi(kMonday)));
+  CExerciseRecord english = English(kMonday + 60);
+  english.m_row.m_bLeftEarly = true;
+  english.m_row.m_bWeakSpot = true;
+  ASSERT_TRUE(store.WriteExercise("Li~Ming", english));
+  const std::vector<CClassExercise> arrSent = store.ReadOutbox(10);
+  std::unique_ptr<CClassConnection> pConn = Connect(LearnersOf(1));
+  ASSERT_TRUE(CClassRows::Send(*pConn, "7A", arrSent)) << pConn->LastError();
+  std::vector<std::string> arrIds;
+  std::vector<CClassExercise> arrBack;
+  ASSERT_TRUE(CClassRows::FetchIds(*pConn, "7A", "Li~Ming", arrIds));
+  ASSERT_TRUE(CClassRows::Fetch(*pConn, "7A", "Li~Ming", arrIds, arrBack)) << pConn->LastError();
+  ASSERT_EQ(arrBack.size(), 2u);
+  for (const CClassExercise& sent : arrSent) {
+    const auto it = std::find_if(arrBack.begin(), arrBack.end(),
+                                 [&](const CClassExercise& ex) { return ex.m_strUuid == sent.m_strUuid; });
+    ASSERT_NE(it, arrBack.end());
+    EXPECT_EQ(it->m_strUser, "Li~Ming");
+    EXPECT_TRUE(SameRecord(it->m_rec, sent.m_rec)) << sent.m_rec.m_row.m_nCourse;
+  }
+  // The server keeps the texts as UTF-8, for the teacher to read.
+  EXPECT_EQ(Count("SELECT count(*) FROM dactyra.exercises WHERE text = '我的文章' AND learner = 'Li~Ming'"), 1);
+  EXPECT_EQ(Count("SELECT count(*) FROM dactyra.exercise_wrong_codes WHERE chr = '经' AND typed = 'xvag'"), 1);
+}
+
 TEST_F(ClassServer, ExercisesWrittenWhileTheServerIsAwayArriveOnceItIsBack) {
   CScratch seat;
   CLearnerStore store;

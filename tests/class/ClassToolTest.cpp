@@ -58,6 +58,7 @@ class ClassTool : public CClassServerFixture {
     store.SetOutbox(true);
     const auto put = [&](const std::string& strUser, CExerciseRecord rec, std::int64_t nMs) {
       rec.m_row.m_nDurationMs = nMs;
+      rec.m_row.m_bLeftEarly = false;
       ASSERT_TRUE(store.WriteExercise(strUser, rec));
     };
     for (int i = 0; i < 10; ++i) put("Li", English(kDecember + i * 600, 3, 20), 60000);
@@ -119,7 +120,7 @@ TEST_F(ClassTool, TheReportHasALinePerLearnerOfTheClassInTextAndCsv) {
     arrLines.push_back(strOut.substr(n, m - n));
   }
   ASSERT_EQ(arrLines.size(), 5u) << strOut;
-  EXPECT_EQ(arrLines[0], "class 7A, week of 2026-01-05 (UTC), 2 learner(s)");
+  EXPECT_EQ(arrLines[0], "class 7A, week of 2026-01-05, 2 learner(s)");
   EXPECT_EQ(arrLines[1].rfind("learner  english lesson  wubi lesson  minutes this week  english speed", 0), 0u);
   EXPECT_EQ(arrLines[2].rfind("Bob      -               7            2                  -", 0), 0u) << arrLines[2];
   EXPECT_NE(arrLines[3].find("30             80%       +10"), std::string::npos) << arrLines[3];

@@ -19,25 +19,6 @@ namespace {
 
 using namespace classtest;
 
-bool SameTallies(const CExerciseRecord& a, const CExerciseRecord& b) {
-  const auto keys = [](const CKeyTally& x, const CKeyTally& y) {
-    return x.m_chKey == y.m_chKey && x.m_nPresses == y.m_nPresses && x.m_nErrors == y.m_nErrors &&
-           x.m_nTotalMs == y.m_nTotalMs;
-  };
-  const auto chars = [](const CCharTally& x, const CCharTally& y) {
-    return x.m_strChar == y.m_strChar && x.m_nAttempts == y.m_nAttempts && x.m_nErrors == y.m_nErrors &&
-           x.m_nTotalMs == y.m_nTotalMs;
-  };
-  const auto instead = [](const CInsteadTally& x, const CInsteadTally& y) {
-    return x.m_chKey == y.m_chKey && x.m_chTyped == y.m_chTyped && x.m_nCount == y.m_nCount;
-  };
-  return std::equal(a.m_arrKeys.begin(), a.m_arrKeys.end(), b.m_arrKeys.begin(), b.m_arrKeys.end(), keys) &&
-         std::equal(a.m_arrInstead.begin(), a.m_arrInstead.end(), b.m_arrInstead.begin(), b.m_arrInstead.end(),
-                    instead) &&
-         std::equal(a.m_arrChars.begin(), a.m_arrChars.end(), b.m_arrChars.begin(), b.m_arrChars.end(), chars) &&
-         std::equal(a.m_arrWords.begin(), a.m_arrWords.end(), b.m_arrWords.begin(), b.m_arrWords.end(), chars);
-}
-
 void Exec(const std::string& strPath, const std::string& strSql) {
   sqlite3* pDb = nullptr;
   ASSERT_EQ(sqlite3_open(strPath.c_str(), &pDb), SQLITE_OK);
@@ -67,8 +48,8 @@ TEST(Outbox, AnExerciseGoesInWithItsHistoryRowAndComesBackWholeUntilTheServerHas
   EXPECT_EQ(arr[1].m_strUser, "Bob");
   EXPECT_EQ(arr[0].m_rec.m_row.m_nWhen, kMonday + 60);
   EXPECT_EQ(arr[0].m_rec.m_row.m_nLesson, 4);
-  EXPECT_TRUE(SameTallies(arr[0].m_rec, english));
-  EXPECT_TRUE(SameTallies(arr[1].m_rec, wubi));
+  EXPECT_TRUE(SameRecord(arr[0].m_rec, english));
+  EXPECT_TRUE(SameRecord(arr[1].m_rec, wubi));
   ASSERT_EQ(arr[1].m_rec.m_arrWords.size(), 1u);
   // The ids are the history's own, made when the exercise was written.
   const std::vector<std::string> arrLi = store.GetExerciseIds("Li");
@@ -77,6 +58,15 @@ TEST(Outbox, AnExerciseGoesInWithItsHistoryRowAndComesBackWholeUntilTheServerHas
   EXPECT_EQ((static_cast<unsigned char>(arr[0].m_strUuid[6]) >> 4), 4) << "a version 4 UUID";
   EXPECT_NE(arr[0].m_strUuid, arr[1].m_strUuid);
   EXPECT_EQ(store.ReadOutbox(1).size(), 1u);
+
+  // Every figure the tutor keeps goes: the learner's own text, the clock,
+  // the steadiness, the pairs, the codes typed instead.
+  const CExerciseRecord full = FullWubi(kMonday + 180);
+  ASSERT_FALSE(full.m_arrPairs.empty());
+  ASSERT_FALSE(full.m_arrWrongCodes.empty());
+  ASSERT_TRUE(store.WriteExercise("Li", full));
+  EXPECT_TRUE(SameRecord(store.ReadOutbox(10).back().m_rec, full));
+  ASSERT_TRUE(store.RemoveFromOutbox({store.ReadOutbox(10).back().m_nOutboxId}));
 
   ASSERT_TRUE(store.RemoveFromOutbox({arr[0].m_nOutboxId}));
   ASSERT_EQ(store.ReadOutbox(10).size(), 1u);
@@ -181,9 +171,12 @@ TEST(Outbox, CraftedRowsComeBackWithinBoundsAndOnesThatCannotBeSentGo) {
   Exec(strPath,
        "UPDATE outbox SET ended = -9223372036854775808, accuracy = 4611686018427387904, duration_ms = -5;"
        "UPDATE outbox_keys SET presses = 3, errors = 4611686018427387904;"
-       "INSERT INTO outbox_chars VALUES(1, 0, x'BEADBEAD', 1, 1, 1);"  // not one character
-       "INSERT INTO outbox_keys VALUES(1, 1000, 1, 1, 1);"             // not a key
-       "INSERT INTO outbox VALUES(7, x'01', 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0);");
+       "UPDATE outbox SET utc_offset = 9223372036854775807, steadiness = -4;"
+       "INSERT INTO outbox_chars VALUES(1, 0, x'BEADBEAD', 1, 1, 1, 1);"  // not one character
+       "INSERT INTO outbox_keys VALUES(1, 1000, 1, 1, 1);"                // not a key
+       "INSERT INTO outbox_pairs VALUES(1, 70000, 1, 1, 1);"              // not a pair of keys
+       "INSERT INTO outbox_wrong_codes VALUES(1, x'BEAD', 'abcdefghijklmnop', 1);"  // longer than a code
+       "INSERT INTO outbox VALUES(7, x'01', 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, x'', NULL, NULL);");
   CLearnerStore store;
   ASSERT_TRUE(store.Open(strPath, nullptr));
   const std::vector<CClassExercise> arr = store.ReadOutbox(10);
@@ -192,6 +185,11 @@ TEST(Outbox, CraftedRowsComeBackWithinBoundsAndOnesThatCannotBeSentGo) {
   EXPECT_EQ(row.m_nWhen, 0);
   EXPECT_EQ(row.m_nAccuracy, 100);
   EXPECT_EQ(row.m_nDurationMs, 0);
+  EXPECT_EQ(row.m_nUtcOffset, 18 * 3600);
+  EXPECT_EQ(row.m_nSteadiness, 0);
+  EXPECT_TRUE(arr[0].m_rec.m_arrPairs.empty());
+  EXPECT_TRUE(arr[0].m_rec.m_arrWrongCodes.size() <= 1u);
+  for (const CWrongCodeTally& wrong : arr[0].m_rec.m_arrWrongCodes) EXPECT_LE(wrong.m_strTyped.size(), 9u);
   ASSERT_EQ(arr[0].m_rec.m_arrKeys.size(), 1u);
   EXPECT_EQ(arr[0].m_rec.m_arrKeys[0].m_nErrors, 3) << "no more errors than presses";
   EXPECT_EQ(arr[0].m_rec.m_arrChars.size(), 1u);

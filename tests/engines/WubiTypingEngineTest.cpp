@@ -320,6 +320,23 @@ TEST(WubiTypingEngine, AKeyGuidedPracticeRefusesSpoilsTheCharacterItCameIn) {
                                                          CWubiTypingEngine::kMarkRight}));
 }
 
+TEST(WubiTypingEngine, TheKeyThatCompletesACharacterNamesItAndItsLetters) {
+  CWubiTypingEngine engine = MakeEngine(u8"我的是中");
+  EXPECT_EQ(TypeAll(engine, "tr").m_nJudgedUnit, -1);
+  EXPECT_EQ(engine.GetCodePos(), 2u);
+  CWubiKeyEffects fx = TypeAll(engine, "nx");
+  EXPECT_EQ(fx.m_nJudgedUnit, 0);
+  EXPECT_FALSE(fx.m_bJudgedRight);
+  EXPECT_EQ(engine.GetJudgedLetters(), "trnx");
+  EXPECT_EQ(engine.GetCodePos(), 0u);
+  fx = engine.TypeKey('r');
+  EXPECT_EQ(fx.m_nJudgedUnit, 1);
+  EXPECT_TRUE(fx.m_bJudgedRight);
+  EXPECT_EQ(engine.GetJudgedLetters(), "r");
+  // A Backspace completes nothing.
+  EXPECT_EQ(engine.TypeKey(8).m_nJudgedUnit, -1);
+}
+
 TEST(WubiTypingEngine, ARefusedKeyAtALineBreakSpoilsNothing) {
   CWubiTypingEngine engine = MakeEngine(u8"我的是中国人");  // a line of four, then a break
   TypeAll(engine, "trntrjkhk");
@@ -439,3 +456,29 @@ TEST(WubiTypingEngine, TheHintNamesThePlaceOfWhatIsNotFirstAtItsCode) {
   engine.SetCodeHint(false);
   EXPECT_EQ(engine.HintRankFor(0), 0);
 }
+
+namespace {
+
+TEST(WubiTypingEngine, ATextReopensOnThePageWhereItWasLeftAndKnowsWhenItIsDone) {
+  CWubiTypingEngine engine = MakeEngine(u8"的是的是的是的是中国人");
+  EXPECT_EQ(engine.GetPageStart(), 0u);
+  TypeAll(engine, "rjrjqrjrj\rz");
+  ASSERT_EQ(engine.GetPage(), G(u8"中国"));
+  EXPECT_EQ(engine.GetPageStart(), 16u);
+  EXPECT_FALSE(engine.IsAtEnd());
+  TypeAll(engine, "khk");
+  EXPECT_FALSE(engine.IsAtEnd());
+  TypeAll(engine, "l");
+  EXPECT_TRUE(engine.IsAtEnd());
+
+  CWubiTypingEngine reopened = MakeEngine(u8"");
+  reopened.SetText(G(u8"的是的是的是的是中国人"), 16);
+  EXPECT_EQ(reopened.GetPage(), G(u8"中国"));
+  EXPECT_EQ(reopened.GetPageStart(), 16u);
+  EXPECT_TRUE(reopened.IsLastPage());
+  // A place past the text's end (the text changed) starts it again.
+  reopened.SetText(G(u8"的是的是"), 16);
+  EXPECT_EQ(reopened.GetPageStart(), 0u);
+}
+
+}  // namespace

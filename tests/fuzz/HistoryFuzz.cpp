@@ -25,6 +25,7 @@
 #include "platform/gfx/CPainter.h"
 #include "results/CAnalysisData.h"
 #include "results/CAnalysisScene.h"
+#include "results/CRhythmScene.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void Report(const std::string& strPath) {
   const CProgressReport::Sink count = [&nBytes](std::string_view str) { nBytes += str.size(); };
   for (const char* pszName : {"Li", "Li/Ming"}) {
     for (CProgressReport::Kind kind : {CProgressReport::Kind::kKeys, CProgressReport::Kind::kChars,
-                                       CProgressReport::Kind::kHistory, CProgressReport::Kind::kPractice}) {
+                                       CProgressReport::Kind::kHistory, CProgressReport::Kind::kPractice,
+                                       CProgressReport::Kind::kPairs, CProgressReport::Kind::kGoal}) {
       for (int nCourse : {0, 1}) {
         CProgressReport::COptions options;
         options.m_strUser = pszName;
@@ -78,6 +80,8 @@ void Analyse(const CLearnerHistory& history, bool bPaint) {
     CAnalysisData data;
     data.Load(history, nCourse, kToday);
     data.WorstKeys(5);
+    data.SlowestPairs(5);
+    data.MostMissedPairs(5);
     const CWeakPracticePlan plan = CWeakPractice::Make(history.GetStore(), history.GetUser(), nCourse, kToday,
                                                        CWeakPractice::SeedOfDay(kToday), 0xFFFFF);
     if (!bPaint || (!data.HasHistory() && data.Keys().empty())) continue;
@@ -87,6 +91,7 @@ void Analyse(const CLearnerHistory& history, bool bPaint) {
     CPixelImage img(800, 600, 0);
     CPainter dc(img);
     scene.Paint(dc, {0, 0, 800, 600});
+    CRhythmScene(nCourse).Paint(dc, {0, 0, 800, 600}, data);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CProgramRun.h"
+#include "OlderHistory.h"
 #include "WubiKeys.h"
 #include "content/ContentKey.h"
 #include "engines/CWubiCodeTable.h"
@@ -95,6 +96,7 @@ TEST_F(LearnerProgram, AnExerciseWithErrorsOnEGivesOneRowWithTheResultsFigures) 
   EXPECT_EQ(arrRows[0].m_nBackspaces, record.m_nResult[20 + 4]);
   EXPECT_EQ(arrRows[0].m_nChars, 18);
   EXPECT_EQ(arrRows[0].m_nWhen, 1767603600 + 60);  // the headless calendar clock, a minute on
+  EXPECT_FALSE(arrRows[0].m_bLeftEarly) << "its clock ran out";
 
   const std::vector<CKeyStat> arrKeys = Keys();
   ASSERT_FALSE(arrKeys.empty());
@@ -272,14 +274,7 @@ TEST_F(LearnerProgram, TheTypedNameAndItsUserKeyReachOneHistory) {
   }
   sqlite3* pDb = nullptr;
   ASSERT_EQ(sqlite3_open((m_dir / "progress.db").c_str(), &pDb), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(pDb, "DROP TABLE outbox_keys; DROP TABLE outbox_instead; DROP TABLE outbox_chars; DROP TABLE outbox;"
-             " DROP TABLE class_links; DROP TABLE cleared; DROP INDEX history_by_uuid;"
-             " ALTER TABLE history DROP COLUMN uuid;"
-             " DROP TABLE maintenance; ALTER TABLE history DROP COLUMN keystrokes;"
-             " ALTER TABLE history DROP COLUMN choices; ALTER TABLE history DROP COLUMN ideal_length;"
-             " PRAGMA application_id = 0; PRAGMA user_version = 2", nullptr,
-                         nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(pDb, olderhistory::kBackToVersion2.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(pDb);
   std::string strOut;
   ASSERT_EQ(Progress("Li/Ming history --csv", strOut), 0) << ReadFile("progress-error.txt");
@@ -455,6 +450,9 @@ TEST_F(LearnerProgram, DrillAndGuidedPracticeLeftHalfwayAreCountedFromTheirKeys)
   EXPECT_EQ(arrRows[1].m_nExercise, 2);
   EXPECT_EQ(arrRows[1].m_nChars, 3);
   EXPECT_EQ(arrRows[1].m_nAccuracy, 66);
+  // Left after three keys: kept, but marked for the charts to leave out.
+  EXPECT_TRUE(arrRows[0].m_bLeftEarly);
+  EXPECT_TRUE(arrRows[1].m_bLeftEarly);
   // D typed as F in the drill and L as Q in guided practice (where the
   // wrong key never reaches the line), each once in two presses.
   const std::vector<CKeyStat> arrKeys = Keys();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "OlderHistory.h"
 #include "learner/CExerciseRecorder.h"
 #include "learner/CLearnerStore.h"
 #include "learner/LearnerDays.h"
@@ -149,6 +150,78 @@ TEST_F(LearnerStore, CharactersMostErrorsFirstWithTheirLastTime) {
   EXPECT_EQ(arrKeys[0].m_chTypedInstead, 'z');
 }
 
+// One Wubi exercise: each pair a character's letters typed and whether the
+// line judged them right.
+CExerciseRecord WubiAttempts(const std::vector<std::pair<std::string, bool>>& arrTyped, std::int64_t nWhen,
+                             bool bReview = false) {
+  CExerciseRecorder recorder;
+  recorder.Begin(kWubi, bReview ? 0 : 7, bReview ? 0 : 3, -1, bReview, 0);
+  std::int64_t nMs = 0;
+  for (const auto& [strTyped, bRight] : arrTyped) recorder.OnCharJudged("\xBE\xAD", "x", strTyped, bRight, nMs += 300);
+  return recorder.Finish(nMs, nWhen, static_cast<int>(arrTyped.size()), 60, 50, 0);
+}
+
+TEST_F(LearnerStore, TheCodesTypedInsteadAreKeptMostFrequentFirst) {
+  CLearnerStore store;
+  ASSERT_TRUE(store.Open(":memory:", nullptr));
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"c", false}, {"xcag", false}, {"x", true}, {"c", false}}, kMonday)));
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"v", false}, {"xc", false}}, kMonday + 60)));
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"xc", false}}, kMonday + 120)));
+  const std::vector<CCharStat> arrChars = store.GetCharStats("Li");
+  ASSERT_EQ(arrChars.size(), 1u);
+  EXPECT_EQ(arrChars[0].m_nErrors, 6);
+  // c and xc twice each (xc the later), then the latest of the rest; three at most.
+  EXPECT_EQ(arrChars[0].m_arrTypedInstead, (std::vector<std::string>{"xc", "c", "v"}));
+  ASSERT_TRUE(store.ClearUser("Li", kWubi));
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"x", true}}, kMonday + 180)));
+  EXPECT_TRUE(store.GetCharStats("Li")[0].m_arrTypedInstead.empty()) << "cleared with the course";
+}
+
+TEST_F(LearnerStore, OnlyTheReviewsRightAnswersInARowMakeTheHintFadeAndAMistakeAnywhereBringsItBack) {
+  CLearnerStore store;
+  ASSERT_TRUE(store.Open(":memory:", nullptr));
+  const std::int64_t kDay = 86400;
+  const auto rights = [&store] {
+    const std::vector<CReviewCard> arrCards = store.GetReviewCards("Li");
+    return arrCards.empty() ? -1 : arrCards[0].m_nRightsInRow;
+  };
+  // Into the book in a lesson, typed right afterwards: a lesson's rights do not count.
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"c", false}, {"x", true}}, kMonday)));
+  EXPECT_EQ(rights(), 0);
+  // The next day's review: wrong, then right once; the day after, right twice more.
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"x", true}, {"v", false}, {"x", true}}, kMonday + kDay, true)));
+  EXPECT_EQ(rights(), 1);
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"x", true}, {"x", true}}, kMonday + 2 * kDay, true)));
+  EXPECT_EQ(rights(), 3);
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"x", true}}, kMonday + 2 * kDay + 60)));
+  EXPECT_EQ(rights(), 3);
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"c", false}, {"x", true}}, kMonday + 2 * kDay + 120)));
+  EXPECT_EQ(rights(), 0);
+}
+
+TEST_F(LearnerStore, AHistoryOfBeforeTheCoachIsReadAsItIsAndBroughtUpToDate) {
+  {
+    CLearnerStore store;
+    ASSERT_TRUE(store.Open(m_strPath, nullptr));
+    ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"c", false}}, kMonday)));
+  }
+  sqlite3* pDb = nullptr;
+  ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(pDb, olderhistory::kBackToVersion7.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(pDb);
+  for (const bool bUpgrade : {false, true}) {
+    SCOPED_TRACE(bUpgrade ? "brought up to date" : "read as it is");
+    CLearnerStore store;
+    std::string strMessage;
+    ASSERT_TRUE(bUpgrade ? store.Open(m_strPath, &strMessage) : store.OpenForReading(m_strPath, &strMessage))
+        << strMessage;
+    ASSERT_EQ(store.GetReviewCards("Li").size(), 1u);
+    EXPECT_EQ(store.GetReviewCards("Li")[0].m_nRightsInRow, 0);
+    ASSERT_EQ(store.GetCharStats("Li").size(), 1u);
+    EXPECT_TRUE(store.GetCharStats("Li")[0].m_arrTypedInstead.empty());
+  }
+}
+
 TEST_F(LearnerStore, NamesWithQuotesSemicolonsAndDashesAreKeptApartAndUnchanged) {
   const std::vector<std::string> arrNames = {"O'Brien", "a;b", "x -- y", "'; DROP TABLE users; --",
                                              "\xC0\xEE\xC3\xF7" /* 李明 */, "Li"};
@@ -176,7 +249,7 @@ TEST_F(LearnerStore, DailyMinutesCoverEveryDayUpToToday) {
     CExerciseRecorder recorder;
     recorder.Begin(kEnglish, 1, 3, -1, false, 0);
     recorder.OnKeyJudged('a', 'a', true, 0);
-    return recorder.Finish(nMs, nWhen, 1, 0, 100, 0);
+    return recorder.Finish(nMs, nWhen, 1, 0, 100, 0, true);  // the clock ran out
   };
   const std::int64_t nToday = DayOf(kMonday);
   ASSERT_TRUE(store.WriteExercise("Li", Minutes(60000, kMonday)));
@@ -226,6 +299,79 @@ TEST_F(LearnerStore, ASecondOpenFindsTheSchemaAndTheRows) {
   CLearnerStore reader;
   ASSERT_TRUE(reader.OpenForReading(m_strPath, &strMessage)) << strMessage;
   EXPECT_EQ(reader.GetHistory("Li", kEnglish, 30).size(), 1u);
+}
+
+// A history of version 4 knew nothing of exercises left early and kept a
+// Wubi key drill as no characters: brought up to date, its short rows are
+// marked and its drills get the figures of their keys.
+TEST_F(LearnerStore, AnOlderHistoryMarksItsShortExercisesAndCountsItsWubiDrillsInKeys) {
+  auto Exercise = [](int nCourse, int nExercise, int nKeys, int nErrors, std::int64_t nMs) {
+    CExerciseRecorder recorder;
+    recorder.Begin(nCourse, 7, nExercise, -1, false, 0);
+    for (int n = 0; n < nKeys; ++n) recorder.OnKeyJudged('g', n < nErrors ? 'h' : 'g', n >= nErrors, 0);
+    return recorder.Finish(nMs, kMonday, 0, 0, 0, 0, true);
+  };
+  {
+    CLearnerStore store;
+    ASSERT_TRUE(store.Open(m_strPath, nullptr));
+    ASSERT_TRUE(store.WriteExercise("Li", Exercise(kEnglish, 3, 3, 0, 60000)));     // 3 keys
+    ASSERT_TRUE(store.WriteExercise("Li", Exercise(kEnglish, 3, 40, 0, 8000)));     // 8 seconds
+    ASSERT_TRUE(store.WriteExercise("Li", Exercise(kEnglish, 3, 40, 4, 60000)));    // a real one
+    ASSERT_TRUE(store.WriteExercise("Li", Exercise(kWubi, 1, 215, 1, 60000)));      // a Wubi drill
+  }
+  sqlite3* pDb = nullptr;
+  ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(pDb,
+                         ("UPDATE history SET chars = 0, speed = 0, accuracy = 0 WHERE course = 0;" +
+                          olderhistory::kBackToVersion4)
+                             .c_str(),
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(pDb);
+  CLearnerStore old;
+  std::string strMessage;
+  ASSERT_TRUE(old.OpenForReading(m_strPath, &strMessage)) << strMessage;
+  EXPECT_EQ(old.GetHistory("Li", kEnglish, 30).size(), 3u) << "the report reads it as it is";
+  old.Close();
+
+  CLearnerStore store;
+  ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;
+  const std::vector<CHistoryRow> arrEnglish = store.GetHistory("Li", kEnglish, 30);
+  ASSERT_EQ(arrEnglish.size(), 3u);
+  EXPECT_TRUE(arrEnglish[0].m_bLeftEarly);
+  EXPECT_TRUE(arrEnglish[1].m_bLeftEarly);
+  EXPECT_FALSE(arrEnglish[2].m_bLeftEarly);
+  const std::vector<CHistoryRow> arrDrill = store.GetHistory("Li", kWubi, 30);
+  ASSERT_EQ(arrDrill.size(), 1u);
+  EXPECT_EQ(arrDrill[0].m_nChars, 215);
+  EXPECT_EQ(arrDrill[0].m_nSpeed, 215);
+  EXPECT_EQ(arrDrill[0].m_nAccuracy, 99);
+  EXPECT_FALSE(arrDrill[0].m_bLeftEarly);
+}
+
+TEST_F(LearnerStore, TheChartsTakeTheLastExercisesNotLeftEarlyAndCountTheOthers) {
+  CLearnerStore store;
+  ASSERT_TRUE(store.Open(":memory:", nullptr));
+  auto Exercise = [](bool bLeftEarly, std::int64_t nWhen) {
+    CExerciseRecorder recorder;
+    recorder.Begin(kEnglish, 3, 3, -1, false, 0);
+    recorder.OnKeyJudged('a', 'a', true, 0);
+    return recorder.Finish(bLeftEarly ? 1000 : 60000, nWhen, 1, 10, 100, 0, !bLeftEarly);
+  };
+  // Left early: the 1st, the 3rd and the last two of 8.
+  for (int n = 0; n < 8; ++n) ASSERT_TRUE(store.WriteExercise("Li", Exercise(n == 0 || n == 2 || n >= 6, kMonday + n)));
+  int nLeftEarly = -1;
+  std::vector<CHistoryRow> arrRows = store.GetChartedHistory("Li", kEnglish, 3, nLeftEarly);
+  ASSERT_EQ(arrRows.size(), 3u);
+  EXPECT_EQ(arrRows[0].m_nWhen, kMonday + 3);
+  EXPECT_EQ(arrRows[2].m_nWhen, kMonday + 5);
+  EXPECT_EQ(nLeftEarly, 2) << "the two after the oldest shown";
+  arrRows = store.GetChartedHistory("Li", kEnglish, 30, nLeftEarly);
+  EXPECT_EQ(arrRows.size(), 4u);
+  EXPECT_EQ(nLeftEarly, 4) << "all of them, while fewer than asked are shown";
+  EXPECT_EQ(store.GetHistory("Li", kEnglish, 30).size(), 8u) << "every exercise is kept";
+  // Their minutes do not count either: four minutes, on one day.
+  EXPECT_EQ(store.GetDailyMinutes("Li", kEnglish, DayOf(kMonday), 1)[0].m_nMinutes, 4);
 }
 
 TEST_F(LearnerStore, AnEmptyFileIsGivenTheSchemaAndANewerOneIsLeftAlone) {

@@ -99,6 +99,13 @@ Average AverageIn(const CPixelImage& img, const Rect& rc) {
   return a;
 }
 
+int CountColour(const CPixelImage& img, const Rect& rc, Color c) {
+  int n = 0;
+  for (int y = rc.top; y < rc.bottom; ++y)
+    for (int x = rc.left; x < rc.right; ++x) n += img.GetPixel(x, y) == c;
+  return n;
+}
+
 int CountNot(const CPixelImage& img, const Rect& rc, Color c) {
   int n = 0;
   for (int y = rc.top; y < rc.bottom; ++y)
@@ -315,6 +322,30 @@ TEST(AnalysisScene, TheProgressChartHasADotPerExerciseWhereItsFiguresAre) {
   }
 }
 
+TEST(AnalysisScene, TheProgressChartNamesTheLearnersOwnTextOfTheNewestExercise) {
+  CAnalysisData data = EnglishData();
+  std::vector<CHistoryRow> arrHistory = data.History();
+  arrHistory.back().m_strText = gbk::Text(u8"春天的故事");
+  data.Set(data.Keys(), {}, arrHistory, Days(14));
+  CAnalysisScene scene(1, nullptr, nullptr);
+  scene.SetData(data);
+  for (Size page : {kSmallPage, kLargePage}) {
+    const CPixelImage img = Render(scene, page, "analysis-text-" + std::to_string(page.cx));
+    const CAnalysisLayout layout(page.cx, page.cy, true);
+    const Rect& rc = layout.m_rcProgress;
+    // The line after the legend, in the text colour, inside the chart's width.
+    const std::string strLine = CProgressChart::LastTextLine(arrHistory, 1000);
+    EXPECT_EQ(strLine, gbk::Text(u8"最后一次：《春天的故事》"));
+    const Rect rcHeading{rc.left, rc.top, rc.right, rc.top + 20};
+    EXPECT_GT(CountColour(img, rcHeading, analysisstyle::kText), 50) << page.cx;
+  }
+  // A title too long for the room loses its end; an exercise of the program's own texts names none.
+  const std::string strCut = CProgressChart::LastTextLine(arrHistory, 120);
+  EXPECT_NE(strCut.find(gbk::Text(u8"…")), std::string::npos) << gbk::ToUtf8(strCut);
+  EXPECT_TRUE(CProgressChart::LastTextLine(EnglishData().History(), 1000).empty());
+  EXPECT_TRUE(CProgressChart::LastTextLine(arrHistory, 10).empty());
+}
+
 // A Wubi key drill types keys, not characters: its 215 keys a minute are a
 // line of their own beside the sentences' characters a minute.
 TEST(AnalysisScene, AWubiDrillIsChartedInKeysAMinute) {
@@ -346,6 +377,46 @@ TEST(AnalysisScene, AWubiDrillIsChartedInKeysAMinute) {
   const Rect rcPlot = CProgressChart::PlotRect(layout.m_rcProgress).Deflate(-4);
   EXPECT_TRUE(Dots(img, rcPlot, analysisstyle::kDrillSpeed).empty());
   EXPECT_EQ(Dots(img, rcPlot, analysisstyle::kSpeed).size(), 3u);
+}
+
+// An exercise left after a few keys says nothing of speed: no dot, no dip
+// to zero, and the chart says how many it left out.
+TEST(AnalysisScene, ALeftEarlyExerciseIsNotAPoint) {
+  CHistoryRow left = Exercise(0, 0);
+  left.m_bLeftEarly = true;
+  CAnalysisData data;
+  data.Set({}, {}, {Exercise(40, 96), left, Exercise(55, 75)}, Days(14), 2);
+  ASSERT_EQ(data.History().size(), 2u);
+  EXPECT_EQ(data.History()[1].m_nSpeed, 55);
+  EXPECT_EQ(data.LeftEarly(), 3);
+  CAnalysisData none;
+  none.Set({}, {}, {Exercise(40, 96), Exercise(55, 75)}, Days(14));
+  for (int nCourse : {0, 1}) {
+    for (Size page : {kSmallPage, kLargePage}) {
+      CAnalysisScene scene(nCourse, nullptr, nullptr);
+      scene.SetData(data);
+      const std::string strName = "analysis-left-" + std::to_string(nCourse) + "-" + std::to_string(page.cx);
+      const CPixelImage img = Render(scene, page, strName);
+      CAnalysisScene plain(nCourse, nullptr, nullptr);
+      plain.SetData(none);
+      const CPixelImage imgPlain = Render(plain, page, strName + "-none");
+      const CAnalysisLayout layout(page.cx, page.cy, nCourse == 1);
+      const Rect rcPlot = CProgressChart::PlotRect(layout.m_rcProgress);
+      EXPECT_EQ(Dots(img, rcPlot.Deflate(-4), analysisstyle::kSpeed), Dots(imgPlain, rcPlot.Deflate(-4), analysisstyle::kSpeed));
+      // The note, on the legend's line above the plot and inside the chart.
+      const Rect rcHeading{layout.m_rcProgress.left, layout.m_rcProgress.top, layout.m_rcProgress.right, rcPlot.top};
+      int nDiffering = 0;
+      for (int y = 0; y < page.cy; ++y) {
+        for (int x = 0; x < page.cx; ++x) {
+          if (img.GetPixel(x, y) == imgPlain.GetPixel(x, y)) continue;
+          ++nDiffering;
+          EXPECT_TRUE(rcHeading.Contains({x, y})) << x << "," << y << " " << strName;
+          if (!rcHeading.Contains({x, y})) return;
+        }
+      }
+      EXPECT_GT(nDiffering, 100) << strName;
+    }
+  }
 }
 
 TEST(AnalysisScene, TheMistakeBookNamesTheCharacterItsPinyinAndCodes) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "learner/class/CClassConnection.h"
-#include "learner/cli/CProgressReport.h"
+#include "learner/cli/ReportTable.h"
 
 namespace {
 
@@ -26,28 +26,43 @@ struct CLearnerLine {
   std::string m_strMistyped;
 };
 
-// Rows of the learners' figures: lessons reached and minutes of the week.
+// An exercise's week is that of the learner's clock where the tutor knew
+// its offset from UTC (the practice days count so too), else UTC's: the
+// moment of its end on that clock, and the condition that it fell within
+// [$2, $3) there; the index on the ends narrows it to a day either side.
+#define DACTYRA_LOCAL_END "(extract(epoch from e.ended)::bigint + coalesce(e.utc_offset, 0))"
+#define DACTYRA_IN_WEEK                                                                                    \
+  " e.ended >= to_timestamp($2::bigint - 86400) AND e.ended < to_timestamp($3::bigint + 86400) AND " \
+  DACTYRA_LOCAL_END " >= $2::bigint AND " DACTYRA_LOCAL_END " < $3::bigint"
+
+// Rows of the learners' figures: lessons reached and practice minutes of
+// the week; an exercise left early is no practice, as on the analysis page.
 constexpr const char* kLessons =
     "SELECT learner, max(lesson) FILTER (WHERE course = 1 AND lesson > 0 AND NOT weak_spot),"
     " max(lesson) FILTER (WHERE course = 0 AND lesson > 0 AND NOT weak_spot),"
-    " coalesce(sum(least(greatest(duration_ms, 0), 86400000)) FILTER (WHERE ended >= to_timestamp($2)"
-    " AND ended < to_timestamp($3)), 0)"
-    " FROM dactyra.exercises WHERE class = $1 GROUP BY learner ORDER BY learner";
-// The last exercises of each learner and course, drills apart (they count
-// keys, not characters), newest first; from $2 on (the week, or all time).
-constexpr const char* kRecent =
+    " coalesce(sum(least(greatest(duration_ms, 0), 86400000)) FILTER (WHERE NOT left_early AND"
+    " " DACTYRA_LOCAL_END " >= $2::bigint AND " DACTYRA_LOCAL_END " < $3::bigint), 0)"
+    " FROM dactyra.exercises e WHERE class = $1 GROUP BY learner ORDER BY learner";
+// The last exercises of each learner and course, newest first, of all time
+// or of the week; drills apart (they count keys, not characters), and those
+// left early, which no chart draws.
+constexpr const char* kRecentAllTime =
+    "SELECT l.learner, c.course, x.speed, x.accuracy FROM unnest($2::text[]) AS l(learner)"
+    " CROSS JOIN (VALUES (0), (1)) AS c(course) CROSS JOIN LATERAL (SELECT speed, accuracy FROM dactyra.exercises e"
+    " WHERE e.class = $1 AND e.learner = l.learner AND e.course = c.course AND NOT (e.lesson > 0 AND e.exercise = 1)"
+    " AND NOT e.left_early ORDER BY e.ended DESC LIMIT $3) AS x";
+constexpr const char* kRecentInWeek =
     "SELECT l.learner, c.course, x.speed, x.accuracy FROM unnest($4::text[]) AS l(learner)"
     " CROSS JOIN (VALUES (0), (1)) AS c(course) CROSS JOIN LATERAL (SELECT speed, accuracy FROM dactyra.exercises e"
     " WHERE e.class = $1 AND e.learner = l.learner AND e.course = c.course AND NOT (e.lesson > 0 AND e.exercise = 1)"
-    " AND e.ended >= to_timestamp($2) AND e.ended < to_timestamp($3) ORDER BY e.ended DESC LIMIT $5) AS x";
+    " AND NOT e.left_early AND" DACTYRA_IN_WEEK " ORDER BY e.ended DESC LIMIT $5) AS x";
 // The mistyped characters of the class's exercises: all of them, or (from
 // the week's exercises, which the index on their end finds) the week's.
 constexpr const char* kMistypedAllTime =
     "SELECT learner, chr, errors FROM dactyra.exercise_chars WHERE class = $1 AND errors > 0 AND NOT word";
 constexpr const char* kMistypedInWeek =
     "SELECT c.learner, c.chr, c.errors FROM dactyra.exercises e JOIN dactyra.exercise_chars c ON c.uuid = e.uuid"
-    " WHERE e.class = $1 AND e.ended >= to_timestamp($2) AND e.ended < to_timestamp($3) AND c.errors > 0"
-    " AND NOT c.word";
+    " WHERE e.class = $1 AND" DACTYRA_IN_WEEK " AND c.errors > 0 AND NOT c.word";
 
 // Characters mistyped most, by learner and by the class, from one of those.
 std::string MistypedByLearner(bool bWeek) {
@@ -120,8 +135,8 @@ bool CClassReport::Write(CClassConnection& conn, const COptions& options, std::s
   strOut.clear();
   const std::int64_t nWeekFrom = WeekStart(options.m_nDay) * 86400;
   const std::int64_t nWeekTo = nWeekFrom + 7 * 86400;
-  const std::string strFrom = std::to_string(options.m_bWeekOnly ? nWeekFrom : 0);
-  const std::string strTo = std::to_string(options.m_bWeekOnly ? nWeekTo : std::int64_t{253402300799});
+  const std::string strFrom = std::to_string(nWeekFrom);
+  const std::string strTo = std::to_string(nWeekTo);
   const auto fail = [&] {
     strError = conn.LastError();
     return false;
@@ -139,8 +154,12 @@ bool CClassReport::Write(CClassConnection& conn, const COptions& options, std::s
     line.m_nWeekMs = Number(lessons.Get(r, 3));
     arrLearners.push_back(lessons.Get(r, 0));
   }
-  if (!conn.Exec(kRecent, {options.m_strClass, strFrom, strTo, TextArray(arrLearners), std::to_string(2 * kLast)},
-                 &recent) ||
+  const std::string strRecent = std::to_string(2 * kLast);
+  const bool bRecent = options.m_bWeekOnly
+                           ? conn.Exec(kRecentInWeek, {options.m_strClass, strFrom, strTo, TextArray(arrLearners), strRecent},
+                                       &recent)
+                           : conn.Exec(kRecentAllTime, {options.m_strClass, TextArray(arrLearners), strRecent}, &recent);
+  if (!bRecent ||
       !conn.Exec(MistypedByLearner(options.m_bWeekOnly), MistypedParams(options, strFrom, strTo), &byLearner) ||
       !conn.Exec(MistypedByClass(options.m_bWeekOnly), MistypedParams(options, strFrom, strTo), &byClass)) {
     return fail();
@@ -177,16 +196,16 @@ bool CClassReport::Write(CClassConnection& conn, const COptions& options, std::s
     row.push_back(line.m_strMistyped.empty() ? strNone : line.m_strMistyped);
     arrRows.push_back(std::move(row));
   }
-  const std::string strWeek = CProgressReport::IsoDate(nWeekFrom / 86400);
+  const std::string strWeek = reporttable::IsoDate(nWeekFrom / 86400);
   if (bCsv) {
     // The whole class is the last line, with no learner.
     arrRows.push_back({"", "", "", "", "", "", "", "", "", "", strClassMistyped});
-    strOut = CProgressReport::Table(arrRows, true);
+    strOut = reporttable::Table(arrRows, true);
     return true;
   }
-  strOut = "class " + options.m_strClass + ", week of " + strWeek + " (UTC), " + std::to_string(arrLearners.size()) +
+  strOut = "class " + options.m_strClass + ", week of " + strWeek + ", " + std::to_string(arrLearners.size()) +
            " learner(s)" + (options.m_bWeekOnly ? ", this week's exercises only" : "") + "\n";
-  strOut += CProgressReport::Table(arrRows, false);
+  strOut += reporttable::Table(arrRows, false);
   strOut += "mistyped most by the class: " + (strClassMistyped.empty() ? std::string("-") : strClassMistyped) + "\n";
   return true;
 }

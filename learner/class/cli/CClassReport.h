@@ -19,13 +19,15 @@ class CClassReport {
 
   struct COptions {
     std::string m_strClass;   // UTF-8
-    std::int64_t m_nDay = 0;  // a DayOf day of the week to report
+    // A day of the week to report (days since 1970-01-01); each exercise
+    // counts on the day of the learner's clock where the tutor knew it.
+    std::int64_t m_nDay = 0;
     // Only the week's exercises count (every learner is listed all the same).
     bool m_bWeekOnly = false;
     bool m_bCsv = false;
   };
 
-  // The Monday (a DayOf day, UTC) of the week nDay is in.
+  // The Monday of the week nDay is in.
   static std::int64_t WeekStart(std::int64_t nDay);
 
   // The report into strOut; false with the connection's error.

@@ -69,6 +69,14 @@ bool FindSettings(const CClassTool::COptions& options, const CFileLocations& loc
   return true;
 }
 
+// Today on this machine's clock, as the learners' weeks are counted on theirs.
+std::int64_t Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local {};
+  const long nOffset = ::localtime_r(&now, &local) != nullptr ? local.tm_gmtoff : 0;
+  return DayOf(static_cast<std::int64_t>(now) + nOffset);
+}
+
 CWubiCodeTable ReadCodeTable() {
   try {
     return CWubiCodeTable(content::ReadContentText(".\\wb\\wb.kxt"));
@@ -118,7 +126,7 @@ int main(int argc, char** argv) {
     case CClassTool::Command::kReport: {
       CClassReport::COptions report;
       report.m_strClass = options.m_strClass;
-      report.m_nDay = options.m_bDateGiven ? options.m_nDay : DayOf(static_cast<std::int64_t>(std::time(nullptr)));
+      report.m_nDay = options.m_bDateGiven ? options.m_nDay : Today();
       report.m_bWeekOnly = options.m_bWeekOnly;
       report.m_bCsv = options.m_bCsv;
       conn.SetStatementTimeout(kReportTimeoutMs);

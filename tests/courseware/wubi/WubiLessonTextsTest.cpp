@@ -125,8 +125,22 @@ TEST(WubiLessonTexts, LessonSevenListsTheTwentyFiveOneKeyCodes) {
 }
 
 TEST(WubiLessonTexts, CodeLessonsShareOneBodyPerLevel) {
-  for (int first : {8, 12, 16})
+  // The four-key lessons differ only in their examples of the 识别码, each
+  // lesson's own.
+  auto shared = [](int n) {
+    std::string body = Body(n);
+    const std::size_t from = gbk::Find(body, Gbk("例如“"), gbk::Find(body, Gbk("识别码")));
+    const std::size_t to = gbk::Find(body, Gbk("第二个练习专练"));
+    EXPECT_LT(from, to) << n;
+    if (from < to && to != std::string::npos) body.erase(from, to - from);
+    return body;
+  };
+  for (int first : {8, 12})
     for (int n = first + 1; n < first + 4; ++n) EXPECT_EQ(Body(n), Body(first)) << n;
+  for (int n = 17; n <= 19; ++n) {
+    EXPECT_EQ(shared(n), shared(16)) << n;
+    EXPECT_NE(Body(n), Body(16)) << n;
+  }
   EXPECT_NE(Body(8), Body(12));
   EXPECT_NE(Body(12), Body(16));
   for (const char* term : {"取大优先", "兼顾直观", "能散不连", "能连不交"})
@@ -134,21 +148,21 @@ TEST(WubiLessonTexts, CodeLessonsShareOneBodyPerLevel) {
   EXPECT_NE(gbk::Find(Body(12), Gbk("识别码")), std::string::npos);
 }
 
-TEST(WubiLessonTexts, ZoneThreeToFiveRadicalsUseThirteenUserDefinedCodesWithGlyphs) {
+TEST(WubiLessonTexts, ZoneLessonsDrawEveryPrivateRadicalFromItsGlyph) {
+  // The zone lessons list every radical of their keys, so together they use
+  // each private radical; the other lessons name none. That each is on the
+  // right key is checked against the key table with the built course.
   std::set<unsigned> codes;
   for (int n = 1; n <= 20; ++n) {
     std::vector<unsigned> arr = UserCodes(WubiLessonDescription(n - 1));
-    EXPECT_EQ(!arr.empty(), n >= 3 && n <= 5) << n;
+    EXPECT_EQ(!arr.empty(), n <= 5) << n;
     codes.insert(arr.begin(), arr.end());
   }
-  ASSERT_EQ(codes.size(), 13u);
-  EXPECT_EQ(*codes.begin(), 0xAEA1u);
-  EXPECT_EQ(*codes.rbegin(), 0xAEADu);
+  ASSERT_EQ(codes.size(), privateglyphs::kGlyphCount);
   for (unsigned code : codes) {
     char32_t cp = gbk::DecodeChar(code >> 8, code & 0xFF);
     EXPECT_EQ(cp, 0xE178 + (code & 0xFF) - 0xA1) << std::hex << code;
-    const PrivateGlyph* pGlyph = FindPrivateGlyph(cp);
-    ASSERT_NE(pGlyph, nullptr) << std::hex << code;
+    EXPECT_NE(FindPrivateGlyph(cp), nullptr) << std::hex << code;
   }
 }
 
