@@ -56,7 +56,8 @@ void CMenuBar::DrawItem(CPainter& dc, int nIndex) const {
   // Every item is drawn on a fresh copy of the same picture, so all items
   // share one background.
   std::optional<CPixelImage> picture = resources::LoadBitmap(ItemPictureId());
-  CPixelImage surface = picture ? std::move(*picture) : CPixelImage(kItemWidth, kItemHeight, BackgroundColor());
+  CPixelImage surface =
+      picture ? dc.CompatibleCopy(*picture) : dc.CompatibleImage(kItemWidth, kItemHeight, BackgroundColor());
   CPainter memory(surface);
   memory.DrawText(kItemTextRect, m_arrItems[static_cast<std::size_t>(nIndex)],
                   SongFont(kItemFontHeight, kItemFontWeight), kDtCenter | kDtVCenter | kDtWordBreak, kItemTextColor);
