@@ -1,5 +1,6 @@
 #include "CHandsView.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -43,17 +44,48 @@ void CHandsView::DrawFinger(CPainter& dc, int ch) {
   m_nLastChar = ch;
   const int nFinger = keyboardfacts::FingerOf(ch);
   if (nFinger == keyboardfacts::kNoFinger) return;
-  const std::optional<CPixelImage> marker = resources::LoadBitmap(kMarkerBitmap);
-  const Point off = MarkerOffset(nFinger);
+  const CPixelImage* pMarker = Marker();
+  Point off = MarkerOffset(nFinger);
+  if (IsScaled()) {
+    const Rect rc = GetClientRect();
+    off = {off.x * rc.Width() / kNativeWidth, off.y * rc.Height() / kNativeHeight};
+  }
   m_ptNew = {m_rcClient.left + off.x, m_rcClient.top + off.y};
-  if (marker) dc.Blit(m_ptNew.x, m_ptNew.y, kMarkerSize, kMarkerSize, *marker, 0, 0, BlitOp::kSrcInvert);
+  if (pMarker == nullptr) {
+    m_bFresh = false;
+    m_ptOld = m_ptNew;
+    return;
+  }
+  const int w = pMarker->Width();
+  const int h = pMarker->Height();
+  dc.Blit(m_ptNew.x, m_ptNew.y, w, h, *pMarker, 0, 0, BlitOp::kSrcInvert);
   // Right after a paint the picture holds no marker to take off.
   if (m_bFresh) {
     m_bFresh = false;
-  } else if (marker) {
-    dc.Blit(m_ptOld.x, m_ptOld.y, kMarkerSize, kMarkerSize, *marker, 0, 0, BlitOp::kSrcInvert);
+  } else {
+    dc.Blit(m_ptOld.x, m_ptOld.y, w, h, *pMarker, 0, 0, BlitOp::kSrcInvert);
   }
   m_ptOld = m_ptNew;
+}
+
+bool CHandsView::IsScaled() const {
+  const Rect rc = GetClientRect();
+  return rc.Width() != kNativeWidth || rc.Height() != kNativeHeight;
+}
+
+const CPixelImage* CHandsView::Marker() {
+  if (!m_marker.IsEmpty()) return &m_marker;
+  const std::optional<CPixelImage> marker = resources::LoadBitmap(kMarkerBitmap);
+  if (!marker) return nullptr;
+  if (!IsScaled()) {
+    m_marker = *marker;
+  } else {
+    const int nSize = std::max(7, kMarkerSize * GetClientRect().Width() / kNativeWidth);
+    m_marker = CPixelImage(nSize, nSize);
+    CPainter dc(m_marker);
+    dc.StretchBlit({0, 0, nSize, nSize}, *marker, {0, 0, marker->Width(), marker->Height()});
+  }
+  return &m_marker;
 }
 
 void CHandsView::OnPaint(CPainter& dc) {

@@ -2,7 +2,9 @@
 // The finger hint under the on-screen keyboard: a picture of two hands on
 // the keyboard with a round marker on the fingertip that types the next
 // character. The marker is XORed on and off, so one move costs two small
-// blits and never redraws the picture.
+// blits and never redraws the picture. A view smaller than the picture's
+// own place (the Wubi course's, under its larger keyboard) scales the
+// picture, the marker and its places with it.
 #include <cstdint>
 
 #include "../platform/core/CWindow.h"
@@ -11,6 +13,9 @@ class CHandsView : public CWindow {
  public:
   static constexpr int kMarkerBitmap = 360;  // 21 x 21
   static constexpr int kMarkerSize = 21;
+  // The client size the marker places are given for.
+  static constexpr int kNativeWidth = 350;
+  static constexpr int kNativeHeight = 163;
 
   // The marker's top-left for a finger (keyboardfacts' numbering), in client
   // pixels.
@@ -36,6 +41,9 @@ class CHandsView : public CWindow {
 
  private:
   void DrawFinger(CPainter& dc, int ch);
+  bool IsScaled() const;
+  // The marker at the view's scale, made at its first use.
+  const CPixelImage* Marker();
 
   std::uint16_t m_nPicture = 0;
   Rect m_rcClient;
@@ -43,4 +51,5 @@ class CHandsView : public CWindow {
   Point m_ptNew;
   Point m_ptOld;
   bool m_bFresh = true;
+  CPixelImage m_marker;
 };

@@ -1,5 +1,8 @@
 #include "CKeyboardView.h"
 
+#include <algorithm>
+
+#include "../platform/gfx/CPainterSurface.h"
 #include "../shell/CDibImage.h"
 
 namespace {
@@ -110,21 +113,74 @@ CKeyboardView::~CKeyboardView() { DestroyKeys(); }
 void CKeyboardView::UseRadicals(const std::string& strKeyTable) {
   m_pRadicals = std::make_unique<CRadicalKeyboard>();
   m_pRadicals->SetKeyTableText(strKeyTable);
-  m_picture = m_pRadicals->Picture(CRadicalKeyboard::kPictureWidth, CRadicalKeyboard::kPictureHeight);
-  MakeFaces();
+}
+
+Rect CKeyboardView::KeyRect(int nSlot) const {
+  if (nSlot < 0 || nSlot >= kSlots) return {};
+  return m_arrRects[static_cast<std::size_t>(nSlot)];
+}
+
+namespace {
+
+// The character a radical key shows: its letter, or ' ' for the space bar; 0 for
+// the keys the radical keyboard leaves out.
+char RadicalKeyOf(const CKeyboardView::KeySpec& spec) {
+  const unsigned nCode = spec.m_arrCodes[0];
+  if (nCode >= 'A' && nCode <= 'Z') return static_cast<char>(nCode - 'A' + 'a');
+  return nCode == ' ' ? ' ' : '\0';
+}
+
+}  // namespace
+
+namespace {
+
+// The radical keyboard's keys: squarer than the plain ones, never taller than wide.
+CKeyRows::Style RadicalRowsStyle() {
+  CKeyRows::Style style;
+  style.m_bZ = true;
+  style.m_bSpace = true;
+  style.m_nMinTall = 550;
+  style.m_nMaxTall = 1000;
+  style.m_nGap = 60;
+  return style;
+}
+
+int MarginOf(int nKeyWidth) { return std::max(3, nKeyWidth / 14); }
+
+}  // namespace
+
+CKeyRows CKeyboardView::RadicalRows(const Rect& rcArea) {
+  // The keys laid out once show how wide the board's margin is; laid out
+  // again inside it, their margin is no wider.
+  const int nMargin = MarginOf(CKeyRows::Fit(rcArea, RadicalRowsStyle()).KeyWidth());
+  return CKeyRows::Fit(rcArea.Deflate(nMargin), RadicalRowsStyle());
+}
+
+int CKeyboardView::BoardMargin(const CKeyRows& rows) { return MarginOf(rows.KeyWidth()); }
+
+namespace {
+
+// The board of the radical keys, on the exercise page's background.
+constexpr Color kPageBackground = Rgb(0x53, 0x53, 0x96);
+constexpr Color kFrameEdge = Rgb(0x24, 0x24, 0x48);
+constexpr Color kFrameFace = Rgb(0x3A, 0x3A, 0x6E);
+
+}  // namespace
+
+void CKeyboardView::MakeFaces(int nSlot, std::uint32_t nMarks) {
+  static constexpr CRadicalKeyboard::Look kLooks[] = {CRadicalKeyboard::kNormal, CRadicalKeyboard::kPressed,
+                                                      CRadicalKeyboard::kWrong, CRadicalKeyboard::kNext};
+  const Rect& rc = m_arrRects[static_cast<std::size_t>(nSlot)];
+  std::array<CPixelImage, 4>& arrFaces = m_arrFaces[static_cast<std::size_t>(nSlot)];
+  for (std::size_t nLook = 0; nLook < arrFaces.size(); ++nLook) {
+    arrFaces[nLook] = m_pRadicals->CapPicture(RadicalKeyOf(Spec(nSlot)), kLooks[nLook], rc.Width(), rc.Height(), nMarks);
+  }
 }
 
 void CKeyboardView::MakeFaces() {
-  static constexpr CRadicalKeyboard::Look kLooks[] = {CRadicalKeyboard::kNormal, CRadicalKeyboard::kPressed,
-                                                      CRadicalKeyboard::kWrong, CRadicalKeyboard::kNext};
   for (int n = 0; n < kSlots; ++n) {
-    const KeySpec& spec = Spec(n);
-    const unsigned nCode = spec.m_arrCodes[0];
-    if (nCode < 'A' || nCode > 'Z' || m_pRadicals->Layout().Find(static_cast<char>(nCode)) == nullptr) continue;
-    std::array<CPixelImage, 4>& arrFaces = m_arrFaces[static_cast<std::size_t>(n)];
-    for (std::size_t nLook = 0; nLook < arrFaces.size(); ++nLook) {
-      arrFaces[nLook] = m_pRadicals->CapPicture(static_cast<char>(nCode), kLooks[nLook], spec.m_rc.Width(),
-                                                spec.m_rc.Height());
+    if (RadicalKeyOf(Spec(n)) != '\0' && m_arrRects[static_cast<std::size_t>(n)].Width() > 0) {
+      MakeFaces(n, m_marks.Bits(RadicalKeyOf(Spec(n))));
     }
   }
 }
@@ -132,27 +188,90 @@ void CKeyboardView::MakeFaces() {
 void CKeyboardView::Create(CWindow* pParent, int x, int y) {
   m_nX = x;
   m_nY = y;
+  for (int n = 0; n < kSlots; ++n) {
+    const KeySpec& spec = Spec(n);
+    m_arrRects[static_cast<std::size_t>(n)] = spec.m_nNormal == 0 ? Rect{} : spec.m_rc.Offset(x, y);
+  }
   if (pParent != nullptr) {
     CPainter dc = pParent->GetPainter();
     PaintBackground(dc);
   }
+  CreateKeys(pParent);
+}
+
+void CKeyboardView::CreateRadicalKeys(CWindow* pParent, const Rect& rcArea) {
+  if (m_pRadicals == nullptr) m_pRadicals = std::make_unique<CRadicalKeyboard>();
+  const CKeyRows rows = RadicalRows(rcArea);
+  for (int n = 0; n < kSlots; ++n) {
+    const char ch = RadicalKeyOf(Spec(n));
+    m_arrRects[static_cast<std::size_t>(n)] = ch == '\0' ? Rect{} : rows.KeyRect(ch);
+  }
+  const Rect rcQ = rows.KeyRect('q');
+  m_nX = rcQ.left;
+  m_nY = rcQ.top;
+  // The keys lie on a dark board a little larger than they are: one part
+  // under the two upper rows, one under Z to M and the space bar, which
+  // leaves the corner beside them to the page (the exercise list is there).
+  const int nMargin = BoardMargin(rows);
+  const Rect rcBounds = rows.Bounds();
+  m_rcFrame = {rcBounds.left - nMargin, rcBounds.top - nMargin, rcBounds.right + nMargin, rcBounds.bottom + nMargin};
+  m_picture = CPixelImage(m_rcFrame.Width(), m_rcFrame.Height(), kPageBackground);
+  {
+    CPainter dc(m_picture);
+    CPainterSurface surface(dc);
+    const Point o{m_rcFrame.left, m_rcFrame.top};
+    const int nLowerRight = std::max(rows.KeyRect('m').right, rows.KeyRect(' ').right) + nMargin - o.x;
+    const Rect rcUpper{0, 0, m_rcFrame.Width(), rows.KeyRect('a').bottom + nMargin - o.y};
+    const Rect rcLower{0, rows.KeyRect('z').top - nMargin - o.y, nLowerRight, m_rcFrame.Height()};
+    const int nEdge = std::max(1, nMargin / 3);
+    surface.FillRoundRect(rcUpper, nMargin * 2, kFrameEdge);
+    surface.FillRoundRect(rcLower, nMargin * 2, kFrameEdge);
+    surface.FillRoundRect(rcUpper.Deflate(nEdge), nMargin * 2, kFrameFace);
+    surface.FillRoundRect(rcLower.Deflate(nEdge), nMargin * 2, kFrameFace);
+    // Where the parts meet the board is one.
+    surface.FillRect({nEdge, rcLower.top, nLowerRight - nEdge, rcUpper.bottom}, kFrameFace);
+  }
+  MakeFaces();
+  if (pParent != nullptr) {
+    CPainter dc = pParent->GetPainter();
+    PaintBackground(dc);
+  }
+  CreateKeys(pParent);
+}
+
+void CKeyboardView::CreateKeys(CWindow* pParent) {
   CWindow::SetCursor(CursorShape::kWait);
   for (int n = 0; n < kSlots; ++n) {
     const KeySpec& spec = Spec(n);
-    if (spec.m_nNormal == 0) continue;
+    const Rect& rc = m_arrRects[static_cast<std::size_t>(n)];
+    if (spec.m_nNormal == 0 || rc.Width() <= 0) continue;
     CMenuButton& key = m_arrKeys[static_cast<std::size_t>(n)];
     key.SetCodes(spec.m_arrCodes[0], spec.m_arrCodes[1], spec.m_arrCodes[2]);
     key.SetBitmaps(spec.m_nNormal, spec.m_nPressed, spec.m_nWrong, spec.m_nNext);
     const std::array<CPixelImage, 4>& arrFaces = m_arrFaces[static_cast<std::size_t>(n)];
     key.SetFaces(arrFaces[0].IsEmpty() ? nullptr : &arrFaces);
-    key.Create(pParent, kKeyId, spec.m_rc.Offset(x, y));
+    key.Create(pParent, kKeyId, rc);
   }
   CWindow::SetCursor(CursorShape::kArrow);
 }
 
+void CKeyboardView::SetMarks(const CRadicalMarks& marks) {
+  const CRadicalMarks old = m_marks;
+  m_marks = marks;
+  if (m_pRadicals == nullptr) return;
+  for (int n = 0; n < kSlots; ++n) {
+    const char ch = RadicalKeyOf(Spec(n));
+    if (ch == '\0' || ch == ' ' || old.Bits(ch) == marks.Bits(ch)) continue;
+    if (m_arrRects[static_cast<std::size_t>(n)].Width() <= 0) continue;
+    MakeFaces(n, marks.Bits(ch));
+    CMenuButton& key = m_arrKeys[static_cast<std::size_t>(n)];
+    if (key.IsWindow()) key.Invalidate();
+  }
+}
+
 void CKeyboardView::PaintBackground(CPainter& dc) const {
   if (!m_picture.IsEmpty()) {
-    dc.Blit(m_nX + kPictureDx, m_nY + kPictureDy, m_picture.Width(), m_picture.Height(), m_picture, 0, 0);
+    dc.Blit(m_rcFrame.left, m_rcFrame.top, m_picture.Width(), m_picture.Height(), m_picture, 0, 0);
     return;
   }
   CPixelImage bitmap;

@@ -4,10 +4,15 @@
 // per key laid over it. A key answers to its virtual-key code and to the
 // characters it types, and shows itself pressed, wrong (a cross) or next
 // (green). Not a window: the keys are children of the owner page.
+// The Wubi course's keyboard is the radical keyboard: the letter rows and
+// the space bar only, as large as the place it is given, each letter key
+// with its radicals, and radicals marked on it on request.
 #include <array>
 #include <memory>
 #include <string>
 
+#include "../engines/CKeyRows.h"
+#include "../engines/CRadicalMarks.h"
 #include "../engines/KeyboardFacts.h"
 #include "../platform/core/CWindow.h"
 #include "../shell/CMenuButton.h"
@@ -41,13 +46,25 @@ class CKeyboardView {
   CKeyboardView& operator=(const CKeyboardView&) = delete;
 
   // The Wubi course's keyboard: the letter keys show the radicals of the key
-  // table text (GBK) in every look, and so does the picture. Before Create.
+  // table text (GBK) in every look. Before CreateRadicalKeys.
   void UseRadicals(const std::string& strKeyTable);
   bool HasRadicals() const { return m_pRadicals != nullptr; }
 
   // Places the Q key's top-left at (x, y) in pParent's client area, paints
   // the picture there at once and creates the keys on pParent.
   void Create(CWindow* pParent, int x, int y);
+  // The radical keyboard: the letter keys and the space bar as large as
+  // fit rcArea of pParent's client area, on a picture of their own.
+  void CreateRadicalKeys(CWindow* pParent, const Rect& rcArea);
+  // The radical keys in their place, with room around them for the board
+  // they lie on, which stays inside it.
+  static CKeyRows RadicalRows(const Rect& rcArea);
+  // How far the board reaches beyond the keys.
+  static int BoardMargin(const CKeyRows& rows);
+  // The marks the radical keys show from now on; only keys whose marks
+  // change are drawn again.
+  void SetMarks(const CRadicalMarks& marks);
+  const CRadicalMarks& GetMarks() const { return m_marks; }
   // The picture, for the owner's paint handler: the keys cover only part of it.
   void PaintBackground(CPainter& dc) const;
 
@@ -59,6 +76,10 @@ class CKeyboardView {
 
   Point GetOrigin() const { return {m_nX, m_nY}; }
   const CMenuButton& Key(int nSlot) const { return m_arrKeys[static_cast<std::size_t>(nSlot)]; }
+  // Where a slot's key lies in the parent (empty for a key not shown).
+  Rect KeyRect(int nSlot) const;
+  // What the radical keyboard's picture covers (empty for the plain one).
+  Rect RadicalFrame() const { return m_rcFrame; }
   static bool IsStatic(int nSlot);
 
  private:
@@ -66,13 +87,19 @@ class CKeyboardView {
   static unsigned CodeOf(int nChar) { return static_cast<unsigned>(nChar); }
 
   void MakeFaces();
+  void MakeFaces(int nSlot, std::uint32_t nMarks);
+  void CreateKeys(CWindow* pParent);
 
   int m_nX = 100;
   int m_nY = 250;
   std::array<CMenuButton, kSlots> m_arrKeys;
-  // With radicals: the chart, its picture and the caps of the letter keys
-  // (empty for other slots), drawn once so that a key press only copies them.
+  std::array<Rect, kSlots> m_arrRects{};  // in the parent; empty: no key
+  // With radicals: the caps, the picture behind the keys and the caps of
+  // the letter keys and the space bar (empty for other slots), drawn once
+  // so that a key press only copies them.
   std::unique_ptr<CRadicalKeyboard> m_pRadicals;
   CPixelImage m_picture;
+  Rect m_rcFrame;
   std::array<std::array<CPixelImage, 4>, kSlots> m_arrFaces;
+  CRadicalMarks m_marks;
 };

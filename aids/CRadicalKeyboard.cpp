@@ -1,9 +1,10 @@
 #include "CRadicalKeyboard.h"
 
+#include <algorithm>
+
 #include "engines/CKeyTable.h"
-#include "engines/KeyboardFacts.h"
 #include "platform/gfx/CFontEngine.h"
-#include "shell/CDibImage.h"
+#include "platform/gfx/CGbk.h"
 
 namespace {
 
@@ -13,18 +14,24 @@ struct CapColours {
   Color m_face;
 };
 
-// The caps of the plain keyboard: light letter caps, green for the next key.
+// Light caps; the next key in a green light enough for the radicals to read
+// on it, with a dark green edge that shows it from afar.
 constexpr CapColours kNormalCap{Rgb(0x2E, 0x2E, 0x58), Rgb(0xC9, 0xC9, 0xDE), Rgb(0xF8, 0xF8, 0xFD)};
 constexpr CapColours kPressedCap{Rgb(0x2E, 0x2E, 0x58), Rgb(0xA2, 0xA2, 0xC2), Rgb(0xDC, 0xDC, 0xEC)};
-constexpr CapColours kNextCap{Rgb(0x1C, 0x56, 0x1C), Rgb(0x5C, 0xC0, 0x5C), Rgb(0xC4, 0xF8, 0xB8)};
+constexpr CapColours kNextCap{Rgb(0x0E, 0x5A, 0x14), Rgb(0x4C, 0xB0, 0x4C), Rgb(0xB2, 0xF0, 0xA2)};
 constexpr Color kCross = Rgb(0xFF, 0x00, 0xFF);
+// A marked radical stands on amber; a marked key has an amber ring.
+constexpr Color kMark = Rgb(0xFF, 0xD0, 0x40);
+constexpr Color kMarkRing = Rgb(0xE0, 0x80, 0x00);
 
 constexpr Color kLetterInk = Rgb(0x23, 0x23, 0x4F);
 constexpr Color kCodeInk = Rgb(0x50, 0x50, 0x90);
 constexpr Color kOneKeyInk = Rgb(0x10, 0x40, 0xC0);
-constexpr Color kKeyNameInk = Rgb(0xC0, 0x00, 0x00);  // the first radical names the key
+constexpr Color kKeyNameInk = Rgb(0xB0, 0x00, 0x00);  // the first radical names the key
 constexpr Color kRadicalInk = Rgb(0x00, 0x00, 0x00);
 constexpr Color kDescribedInk = Rgb(0x70, 0x70, 0x8C);  // a radical told in words
+
+constexpr std::uint32_t kKeyMarked = 1u << 31;
 
 const CapColours& ColoursOf(CRadicalKeyboard::Look look) {
   if (look == CRadicalKeyboard::kPressed) return kPressedCap;
@@ -43,6 +50,22 @@ void DrawCross(CPainter& dc, const Rect& rc, int nThick) {
   }
 }
 
+// The edge, the skirt and the face of a cap; the next key's edge is twice as
+// wide. Returns the face.
+Rect DrawBody(CPainter& dc, const Rect& rc, int b, CRadicalKeyboard::Look look, bool bMarked) {
+  const CapColours& colours = ColoursOf(look);
+  const int nEdge = look == CRadicalKeyboard::kNext ? 2 * b : b;
+  // A marked key's edge is the ring, so the face and its cells stay where they are.
+  dc.FillRect(rc, bMarked ? kMarkRing : colours.m_edge);
+  const Rect rcSkirt = rc.Deflate(nEdge);
+  dc.FillRect(rcSkirt, colours.m_skirt);
+  // A pressed cap is sunk: its face and legends move down and right.
+  const int nShift = look == CRadicalKeyboard::kPressed ? b : 0;
+  const Rect rcFace{rcSkirt.left + 1 + nShift, rcSkirt.top + nShift, rcSkirt.right - 1, rcSkirt.bottom - 2 + nShift};
+  dc.FillRect(rcFace, colours.m_face);
+  return rcFace;
+}
+
 }  // namespace
 
 void CRadicalKeyboard::SetKeyTableText(const std::string& strText) {
@@ -51,34 +74,15 @@ void CRadicalKeyboard::SetKeyTableText(const std::string& strText) {
   SetKeyTable(table);
 }
 
-Rect CRadicalKeyboard::KeyRect(char chLetter) {
-  const char c = Upper(chLetter);
-  if (c < 'A' || c > 'Z') return {};
-  const int nSlot = keyboardfacts::SlotOf(static_cast<unsigned>(c));
-  if (nSlot < 0) return {};
-  return keyboardfacts::KeyAt(nSlot).m_rc.Offset(-keyboardfacts::kPictureDx, -keyboardfacts::kPictureDy);
-}
-
-Rect CRadicalKeyboard::KeyRect(char chLetter, int nWidth, int nHeight) {
-  const Rect rc = KeyRect(chLetter);
-  return {rc.left * nWidth / kPictureWidth, rc.top * nHeight / kPictureHeight, rc.right * nWidth / kPictureWidth,
-          rc.bottom * nHeight / kPictureHeight};
-}
-
-void CRadicalKeyboard::DrawCap(CPainter& dc, const Rect& rc, const RadicalKey& key, Look look) const {
-  const RadicalFace face = CRadicalLayout::LayOut(rc.Width(), rc.Height(), key.CellCount());
-  const CapColours& colours = ColoursOf(look);
+void CRadicalKeyboard::DrawCap(CPainter& dc, const Rect& rc, const RadicalKey& key, Look look, int nCell,
+                               std::uint32_t nMarks) const {
+  const RadicalFace face = CRadicalLayout::LayOut(rc.Width(), rc.Height(), key.CellCount(), nCell);
   const int b = face.m_nBorder;
-  dc.FillRect(rc, colours.m_edge);
-  const Rect rcSkirt = rc.Deflate(b);
-  dc.FillRect(rcSkirt, colours.m_skirt);
-  // A pressed cap is sunk: its face and legends move down and right.
+  DrawBody(dc, rc, b, look, (nMarks & kKeyMarked) != 0);
   const int nShift = look == kPressed ? b : 0;
-  dc.FillRect({rcSkirt.left + 1 + nShift, rcSkirt.top + nShift, rcSkirt.right - 1, rcSkirt.bottom - 2 + nShift},
-              colours.m_face);
   DrawStrip(dc, rc, face, key, nShift);
-  DrawRadicals(dc, rc, face, key, nShift);
-  if (look == kWrong) DrawCross(dc, rcSkirt.Deflate(b), rc.Width() >= 48 ? rc.Width() / 16 : 2);
+  DrawRadicals(dc, rc, face, key, nShift, nMarks);
+  if (look == kWrong) DrawCross(dc, rc.Deflate(2 * b), rc.Width() >= 48 ? rc.Width() / 16 : 2);
 }
 
 void CRadicalKeyboard::DrawStrip(CPainter& dc, const Rect& rc, const RadicalFace& face, const RadicalKey& key,
@@ -101,46 +105,46 @@ void CRadicalKeyboard::DrawStrip(CPainter& dc, const Rect& rc, const RadicalFace
 }
 
 void CRadicalKeyboard::DrawRadicals(CPainter& dc, const Rect& rc, const RadicalFace& face, const RadicalKey& key,
-                                    int nShift) const {
+                                    int nShift, std::uint32_t nMarks) const {
   CFontEngine& fonts = CFontEngine::Instance();
-  const CTextFont font = SongFont(face.m_nCell);
+  // A little smaller than the cell, so that neighbours do not run together.
+  const CTextFont font = SongFont(face.m_nCell - std::max(1, face.m_nCell / 12));
   std::size_t nCell = 0;
   for (std::size_t n = 0; n < key.m_arrRadicals.size(); ++n) {
     const std::vector<std::string_view> arrChars = CRadicalLayout::Characters(key.m_arrRadicals[n]);
     Color ink = n == 0 ? kKeyNameInk : kRadicalInk;
     if (arrChars.size() > 1) ink = kDescribedInk;
+    const bool bMarked = n < 31 && (nMarks & (1u << n)) != 0;
     for (std::string_view ch : arrChars) {
       const Point pt = face.Cell(nCell++);
+      const int x = rc.left + nShift + pt.x;
+      const int y = rc.top + nShift + pt.y;
+      if (bMarked) dc.FillRect({x, y, x + face.m_nCell, y + face.m_nCell}, kMark);
       const int nWidth = fonts.TextWidth(font, ch);
-      dc.TextOut(rc.left + nShift + pt.x + (face.m_nCell - nWidth) / 2, rc.top + nShift + pt.y, ch, font, ink);
+      dc.TextOut(x + (face.m_nCell - nWidth) / 2, y + (face.m_nCell - font.m_nHeight + 1) / 2, ch, font, ink);
     }
   }
 }
 
-CPixelImage CRadicalKeyboard::CapPicture(char chLetter, Look look, int w, int h) const {
+CPixelImage CRadicalKeyboard::CapPicture(char ch, Look look, int w, int h, std::uint32_t nMarks) const {
   CPixelImage img(w, h);
   CPainter dc(img);
+  if (ch == ' ') {
+    // The space bar: its name in the middle.
+    static const std::string strSpace = gbk::Text(u8"空格");
+    // Its edge as wide as a letter key's of its height.
+    const int b = CRadicalLayout::LayOut(h, h, 0).m_nBorder;
+    const Rect rcFace = DrawBody(dc, {0, 0, w, h}, b, look, false);
+    const CTextFont font = SongFont(std::max(8, std::min(rcFace.Height() * 4 / 5, w / 6)));
+    const int nWidth = CFontEngine::Instance().TextWidth(font, strSpace);
+    dc.TextOut(rcFace.left + (rcFace.Width() - nWidth) / 2, rcFace.top + (rcFace.Height() - font.m_nHeight) / 2,
+               strSpace, font, kLetterInk);
+    if (look == kWrong) DrawCross(dc, Rect{0, 0, w, h}.Deflate(2 * b), w >= 48 ? h / 8 : 2);
+    return img;
+  }
   RadicalKey none;
-  none.m_chLetter = chLetter;
-  const RadicalKey* pKey = m_layout.Find(chLetter);
-  DrawCap(dc, {0, 0, w, h}, pKey != nullptr ? *pKey : none, look);
-  return img;
-}
-
-void CRadicalKeyboard::DrawKeyboard(CPainter& dc, const Rect& rc) const {
-  CPixelImage plain;
-  if (CDibImage().LoadResourceBitmap(keyboardfacts::kPicture, plain)) {
-    dc.StretchBlit(rc, plain, {0, 0, plain.Width(), plain.Height()});
-  }
-  for (const RadicalKey& key : m_layout.GetKeys()) {
-    const Rect rcKey = KeyRect(key.m_chLetter, rc.Width(), rc.Height()).Offset(rc.left, rc.top);
-    DrawCap(dc, rcKey, key, kNormal);
-  }
-}
-
-CPixelImage CRadicalKeyboard::Picture(int nWidth, int nHeight) const {
-  CPixelImage img(nWidth, nHeight);
-  CPainter dc(img);
-  DrawKeyboard(dc, {0, 0, nWidth, nHeight});
+  none.m_chLetter = ch;
+  const RadicalKey* pKey = m_layout.Find(ch);
+  DrawCap(dc, {0, 0, w, h}, pKey != nullptr ? *pKey : none, look, m_layout.CommonCell(w, h), nMarks);
   return img;
 }

@@ -1,5 +1,7 @@
 #include "CRadicalLayout.h"
 
+#include <algorithm>
+
 #include "platform/gfx/CGbk.h"
 #include "CKeyTable.h"
 
@@ -8,6 +10,8 @@ namespace {
 // GBK: "字根：", "一级简码：" and the full-width space that ends a part.
 constexpr std::string_view kRadicalsLabel = "\xD7\xD6\xB8\xF9\xA3\xBA";
 constexpr std::string_view kOneKeyLabel = "\xD2\xBB\xBC\xB6\xBC\xF2\xC2\xEB\xA3\xBA";
+// GBK: "口诀：", the verse.
+constexpr std::string_view kVerseLabel = "\xBF\xDA\xBE\xF7\xA3\xBA";
 constexpr std::string_view kWideSpace = "\xA1\xA1";
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -27,6 +31,11 @@ std::size_t RadicalKey::CellCount() const {
   std::size_t n = 0;
   for (const std::string& str : m_arrRadicals) n += CRadicalLayout::Characters(str).size();
   return n;
+}
+
+int RadicalKey::Zone() const {
+  const char c = m_strCode.empty() ? '0' : m_strCode[0];
+  return c >= '1' && c <= '5' ? c - '0' : 0;
 }
 
 std::vector<std::string_view> CRadicalLayout::Characters(std::string_view strGbk) {
@@ -61,6 +70,9 @@ RadicalKey CRadicalLayout::ParseKey(char chLetter, std::string_view strDescripti
   if (!strToken.empty()) key.m_arrRadicals.push_back(strToken);
   const std::vector<std::string_view> arrOneKey = Characters(PartAfter(strDescription, kOneKeyLabel));
   if (!arrOneKey.empty() && arrOneKey[0] != " ") key.m_strOneKey = arrOneKey[0];
+  for (std::string_view ch : Characters(PartAfter(strDescription, kVerseLabel))) {
+    if (ch != " " && ch != "\t") key.m_strVerse += ch;
+  }
   return key;
 }
 
@@ -85,12 +97,22 @@ const RadicalKey* CRadicalLayout::Find(char chLetter) const {
   return nullptr;
 }
 
-RadicalFace CRadicalLayout::LayOut(int w, int h, std::size_t nCells) {
+int CRadicalLayout::CommonCell(int w, int h) const {
+  int nCell = 0;
+  for (const RadicalKey& key : m_arrKeys) {
+    const int n = LayOut(w, h, key.CellCount()).m_nCell;
+    if (nCell == 0 || n < nCell) nCell = n;
+  }
+  return nCell;
+}
+
+RadicalFace CRadicalLayout::LayOut(int w, int h, std::size_t nCells, int nMaxCell) {
   RadicalFace face;
   face.m_nBorder = w >= 48 ? w / 24 : 1;
   const int b = face.m_nBorder;
-  // The strip takes a little under a third of the cap.
-  face.m_nStripFont = h * 9 / 31 < 6 ? 6 : h * 9 / 31;
+  // The strip takes a little under a third of a small cap, less of a large
+  // one, whose radicals want the room.
+  face.m_nStripFont = std::max(6, std::min(h * 9 / 31, h / 5 + 1));
   face.m_rcStrip = {b + 1, b, w - b - 1, b + face.m_nStripFont};
   const Rect rcArea{b + 1, face.m_rcStrip.bottom, w - b - 1, h - b - 1};
   const int aw = rcArea.Width();
@@ -98,6 +120,7 @@ RadicalFace CRadicalLayout::LayOut(int w, int h, std::size_t nCells) {
   const int n = nCells == 0 ? 1 : static_cast<int>(nCells);
   // The largest cell whose grid of n cells fits the area.
   int nCell = ah < aw ? ah : aw;
+  if (nMaxCell > 0 && nCell > nMaxCell) nCell = nMaxCell;
   for (; nCell > 1; --nCell) {
     const int nColumns = aw / nCell;
     if (nColumns > 0 && (n + nColumns - 1) / nColumns * nCell <= ah) break;

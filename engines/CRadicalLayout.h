@@ -1,8 +1,8 @@
 #pragma once
 // The radical chart of the Wubi key table, without any drawing: for each of
-// the 25 letter keys its zone and position code, its radicals and its
-// one-key character, read from the key descriptions of the key drill; and
-// where each of them goes on a key cap of a given size.
+// the 25 letter keys its zone and position code, its radicals, its verse and
+// its one-key character, read from the key descriptions of the key drill;
+// and where each of them goes on a key cap of a given size.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,9 +21,12 @@ struct RadicalKey {
   // ("青字头"), which takes one cell per character.
   std::vector<std::string> m_arrRadicals;
   std::string m_strOneKey;                 // the one-key character; may be empty
+  std::string m_strVerse;                  // the key's verse (助记词); may be empty
 
   // The grid cells the radicals take.
   std::size_t CellCount() const;
+  // The zone of the code's first digit: 1 横, 2 竖, 3 撇, 4 捺, 5 折; 0 for none.
+  int Zone() const;
 };
 
 // Where the parts of one cap go, relative to the cap's top-left.
@@ -54,8 +57,12 @@ class CRadicalLayout {
 
   // The key of one description line ("11-G 横区第一键　字根：王 戋　...　一级简码：一").
   static RadicalKey ParseKey(char chLetter, std::string_view strDescription);
-  // The cap of w x h with nCells radical cells: the largest cells that fit.
-  static RadicalFace LayOut(int w, int h, std::size_t nCells);
+  // The cap of w x h with nCells radical cells: the largest cells that fit,
+  // and no larger than nMaxCell when that is given.
+  static RadicalFace LayOut(int w, int h, std::size_t nCells, int nMaxCell = 0);
+  // The cell size every key of the layout gets on caps of w x h: the largest
+  // that fits the key with the most radicals, so that all look alike.
+  int CommonCell(int w, int h) const;
   // The characters of a GBK text, one view each.
   static std::vector<std::string_view> Characters(std::string_view strGbk);
 

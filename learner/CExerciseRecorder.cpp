@@ -21,6 +21,7 @@ void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArti
   m_nLastKeyMs = m_nLastCharMs = -1;
   m_nFirstMs = -1;
   m_nKeysJudged = m_nKeysRight = m_nCharsJudged = m_nCharsRight = 0;
+  m_nKeysPressed = 0;
   m_nBackspaces = 0;
   m_arrKeys.fill(CCounter{});
   for (std::array<std::uint32_t, kKeys>& row : m_arrInstead) row.fill(0);
@@ -116,7 +117,7 @@ void CExerciseRecorder::OnBackspace(std::int64_t nNowMs) {
 }
 
 CExerciseRecord CExerciseRecorder::Finish(std::int64_t nNowMs, std::int64_t nWallClock, int nChars, int nSpeed,
-                                          int nAccuracy, int nBackspaces) {
+                                          int nAccuracy, int nBackspaces, bool bReachedEnd) {
   CExerciseRecord rec;
   rec.m_row = m_row;
   rec.m_row.m_nWhen = nWallClock;
@@ -125,6 +126,7 @@ CExerciseRecord CExerciseRecorder::Finish(std::int64_t nNowMs, std::int64_t nWal
   rec.m_row.m_nSpeed = nSpeed;
   rec.m_row.m_nAccuracy = nAccuracy;
   rec.m_row.m_nBackspaces = nBackspaces;
+  rec.m_row.m_bLeftEarly = CHistoryRow::IsLeftEarly(bReachedEnd, rec.m_row.m_nDurationMs, m_nKeysJudged + m_nKeysPressed);
   FillKeys(rec);
   FillChars(rec);
   m_bRecording = false;

@@ -30,14 +30,14 @@ class CExerciseRecorder : public IPracticeObserver {
   // in English and in every key drill (a Wubi drill types no characters).
   int GetJudged() const { return CountsKeys() ? m_nKeysJudged : m_nCharsJudged; }
   int GetRight() const { return CountsKeys() ? m_nKeysRight : m_nCharsRight; }
-  // Keys judged, Backspace not counted.
-  int GetKeysJudged() const { return m_nKeysJudged; }
   // When the exercise's time started: its first keystroke, or Begin.
   std::int64_t GetBeginMs() const { return m_nFirstMs >= 0 ? m_nFirstMs : m_nBeginMs; }
   // Ends the exercise: its row, with the figures the results record got, and
-  // its counts. The recorder then ignores keystrokes until the next Begin.
+  // its counts. bReachedEnd: its text was typed to the end or its clock ran
+  // out; otherwise a short one is marked left early. The recorder then
+  // ignores keystrokes until the next Begin.
   CExerciseRecord Finish(std::int64_t nNowMs, std::int64_t nWallClock, int nChars, int nSpeed, int nAccuracy,
-                         int nBackspaces);
+                         int nBackspaces, bool bReachedEnd = false);
   // Forgets the exercise without a record.
   void Cancel() { m_bRecording = false; }
 
@@ -47,7 +47,9 @@ class CExerciseRecorder : public IPracticeObserver {
   void OnBackspace(std::int64_t nNowMs) override;
   // The exercise's time runs from the first key, judged or not.
   void OnKeyPressed(std::int64_t nNowMs) override {
-    if (m_bRecording) Touch(nNowMs);
+    if (!m_bRecording) return;
+    Touch(nNowMs);
+    ++m_nKeysPressed;
   }
 
   // The statistics' key for a character byte: letters folded to lower case,
@@ -93,6 +95,7 @@ class CExerciseRecorder : public IPracticeObserver {
   std::int64_t m_nLastKeyMs = -1;   // -1 until the first key
   std::int64_t m_nLastCharMs = -1;  // -1 until the first character
   int m_nKeysJudged = 0;
+  int m_nKeysPressed = 0;  // keys nothing judges (the input method's)
   int m_nKeysRight = 0;
   int m_nCharsJudged = 0;
   int m_nCharsRight = 0;

@@ -95,8 +95,8 @@ IPracticeObserver* CLearnerHistory::BeginExercise(int nCourse, int nLesson, int 
   return &m_recorder;
 }
 
-std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWallClock,
-                                         const CExerciseFigures& figures) {
+std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWallClock, const CExerciseFigures& figures,
+                                         bool bReachedEnd) {
   if (!m_recorder.IsRecording()) return {};
   if (m_recorder.IsEmpty() || !IsKept()) {
     m_recorder.Cancel();
@@ -112,7 +112,8 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
     nAccuracy = nChars > 0 ? m_recorder.GetRight() * 100 / nChars : 0;
     nBackspaces = m_recorder.GetBackspaces();
   }
-  CExerciseRecord rec = m_recorder.Finish(nNowMs, nWallClock, nChars, nSpeed, nAccuracy, nBackspaces);
+  CExerciseRecord rec =
+      m_recorder.Finish(nNowMs, nWallClock, nChars, nSpeed, nAccuracy, nBackspaces, bReachedEnd);
   rec.m_row.m_nKeystrokes = figures.m_nKeystrokes;
   rec.m_row.m_nChoices = figures.m_nChoices;
   rec.m_row.m_nIdealLength100 = figures.m_nIdealLength100;

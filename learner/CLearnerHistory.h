@@ -56,10 +56,13 @@ class CLearnerHistory {
   IPracticeObserver* BeginExercise(int nCourse, int nLesson, int nExercise, int nArticle, std::int64_t nNowMs,
                                    bool bWeakSpot = false);
   bool IsRecording() const { return m_recorder.IsRecording(); }
-  // Ends the exercise and writes its row, unless nothing was typed. Returns
-  // the message to show when the write failed (only the first time; the
-  // history is then switched off), else "".
-  std::string EndExercise(std::int64_t nNowMs, std::int64_t nWallClock, const CExerciseFigures& figures);
+  // Ends the exercise and writes its row, unless nothing was typed.
+  // bReachedEnd: the text was typed to its end or the clock ran out; an
+  // exercise left before that, short, is marked left early
+  // (CHistoryRow::IsLeftEarly). Returns the message to show when the write
+  // failed (only the first time; the history is then switched off), else "".
+  std::string EndExercise(std::int64_t nNowMs, std::int64_t nWallClock, const CExerciseFigures& figures,
+                          bool bReachedEnd = false);
   // The failure EndExercise reported was a full disk (the file then made
   // in this run is gone again, with its journal).
   bool FailedForDiskFull() const { return m_bDiskFull; }

@@ -63,13 +63,15 @@ bool HasUncheckpointedLog(const std::string& strPath) {
 // The exercises of one user (?1) and course (?2). Ordered by their end,
 // they come in the order of the index on (user, course, end), so neither the
 // last few nor all of them need a sort.
-// A file of a version before 实战练习's figures, read without being brought
-// up to date, has none: they read as 0.
+// A file read without being brought up to date (the report) may be of a
+// version before 实战练习's figures, which then read as 0, or before the
+// left-early mark, which then counts every row.
 std::string HistoryRows(int nFileVersion) {
   constexpr int kTypistsFigures = 4;
   return std::string("SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
                      " accuracy, backspaces, ") +
          (nFileVersion >= kTypistsFigures ? "keystrokes, choices, ideal_length" : "0, 0, 0") +
+         (nFileVersion >= CStoreSchema::kLeftEarlyVersion ? ", left_early" : ", 0") +
          " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
 }
 
@@ -270,8 +272,8 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces, keystrokes, choices, ideal_length)"
-      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
+      " accuracy, backspaces, keystrokes, choices, ideal_length, left_early)"
+      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -343,6 +345,7 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
   m_stmtInsertHistory.Bind(8, row.m_nDurationMs).Bind(9, row.m_nChars).Bind(10, row.m_nSpeed);
   m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces).Bind(13, row.m_nKeystrokes);
   m_stmtInsertHistory.Bind(14, row.m_nChoices).Bind(15, row.m_nIdealLength100);
+  m_stmtInsertHistory.Bind(16, row.m_bLeftEarly ? 1 : 0);
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
   return WriteKeys(nUser, nHistory, rec) && WriteChars(nUser, nHistory, rec);
@@ -509,6 +512,7 @@ CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
   row.m_nKeystrokes = hb::Figure(stmt.ColumnInt(12));
   row.m_nChoices = hb::Figure(stmt.ColumnInt(13));
   row.m_nIdealLength100 = hb::Figure(stmt.ColumnInt(14));
+  row.m_bLeftEarly = stmt.ColumnInt(15) != 0;
   return row;
 }
 
@@ -519,6 +523,30 @@ std::vector<CHistoryRow> CLearnerStore::GetHistory(const std::string& strUser, i
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
   while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
   std::reverse(arrRows.begin(), arrRows.end());
+  return arrRows;
+}
+
+std::vector<CHistoryRow> CLearnerStore::GetChartedHistory(const std::string& strUser, int nCourse, int nLast,
+                                                           int& nLeftEarly) const {
+  nLeftEarly = 0;
+  std::vector<CHistoryRow> arrRows;
+  if (!IsOpen() || nLast <= 0) return arrRows;
+  const bool bMarks = MarksLeftEarly();
+  CSqliteStatement stmt = Query(HistoryRows(m_nFileVersion) + (bMarks ? " AND left_early = 0" : "") +
+                                " ORDER BY ended DESC, id DESC LIMIT ?3");
+  stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nLast);
+  while (stmt.Step() == SQLITE_ROW) arrRows.push_back(HistoryRowOf(stmt));
+  std::reverse(arrRows.begin(), arrRows.end());
+  if (!bMarks) return arrRows;
+  // The exercises left early among those: after the oldest row shown, or
+  // all of them while fewer than nLast are shown.
+  const bool bAll = static_cast<int>(arrRows.size()) < nLast;
+  CSqliteStatement count = Query(
+      "SELECT count(*) FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2"
+      " AND left_early <> 0 AND (?3 OR ended > ?4 OR (ended = ?4 AND id > ?5))");
+  count.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, bAll ? 1 : 0);
+  count.Bind(4, bAll ? 0 : arrRows.front().m_nWhen).Bind(5, bAll ? 0 : arrRows.front().m_nId);
+  if (count.Step() == SQLITE_ROW) nLeftEarly = historybounds::Figure(count.ColumnInt(0));
   return arrRows;
 }
 
@@ -542,10 +570,10 @@ std::vector<CDayMinutes> CLearnerStore::GetDailyMinutes(const std::string& strUs
   for (int i = 0; i < nDays; ++i) arrDays.push_back({nFirst + i, 0});
   if (!IsOpen()) return arrDays;
   // The day of an exercise is the UTC day of its end, as DayOf counts it.
-  CSqliteStatement stmt = Query(
+  CSqliteStatement stmt = Query(std::string(
       "SELECT ended / 86400 AS day, total(max(0, min(duration_ms, ?5))) FROM history"
       " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2 AND ended >= ?3 * 86400"
-      " AND ended < (?4 + 1) * 86400 GROUP BY day");
+      " AND ended < (?4 + 1) * 86400") + (MarksLeftEarly() ? " AND left_early = 0" : "") + " GROUP BY day");
   stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nFirst).Bind(4, nToday).Bind(5, historybounds::kMaxCount);
   while (stmt.Step() == SQLITE_ROW) {
     const std::int64_t nIndex = stmt.ColumnInt(0) - nFirst;

@@ -80,13 +80,18 @@ class CLearnerStore {
   std::vector<CCharStat> GetCharStats(const std::string& strUser) const;
   // The last nLast exercises of the course, oldest first.
   std::vector<CHistoryRow> GetHistory(const std::string& strUser, int nCourse, int nLast) const;
+  // The last nLast exercises of the course that were not left early, oldest
+  // first, as the charts draw them; nLeftEarly: how many left early came
+  // in between and after them.
+  std::vector<CHistoryRow> GetChartedHistory(const std::string& strUser, int nCourse, int nLast,
+                                             int& nLeftEarly) const;
   // Every exercise of the course, oldest first, one at a time, without
   // holding them all; stops early when fn returns false. False when the
   // rows could not all be read.
   bool ForEachExercise(const std::string& strUser, int nCourse,
                        const std::function<bool(const CHistoryRow&)>& fn) const;
   // Practice minutes of each of the nDays days up to nToday (a DayOf day),
-  // oldest first, days without practice as 0.
+  // oldest first, days without practice as 0; exercises left early do not count.
   std::vector<CDayMinutes> GetDailyMinutes(const std::string& strUser, int nCourse, std::int64_t nToday,
                                            int nDays) const;
   // The keys and characters of one exercise (a history row's id).
@@ -119,6 +124,9 @@ class CLearnerStore {
   bool WriteChars(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
   bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday);
   CSqliteStatement Query(std::string_view strSql) const { return CSqliteStatement(m_pDb.get(), strSql); }
+
+  // The rows carry the left-early mark (a file read as it is may be older).
+  bool MarksLeftEarly() const { return m_nFileVersion >= CStoreSchema::kLeftEarlyVersion; }
 
   std::unique_ptr<sqlite3, CCloser> m_pDb;
   std::string m_strPath;

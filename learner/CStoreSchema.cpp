@@ -80,6 +80,22 @@ const char* const kSteps[] = {
     "ALTER TABLE history ADD COLUMN keystrokes INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE history ADD COLUMN choices INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE history ADD COLUMN ideal_length INTEGER NOT NULL DEFAULT 0;",
+    // An exercise left early is kept but drawn in no chart (CHistoryRow::
+    // IsLeftEarly). Rows of before did not know whether their exercise reached
+    // its end: under 10 seconds or 10 keys (kLeftEarlyMs, kLeftEarlyKeys;
+    // the keys judged, or pressed through the input method) marks them. And a Wubi key drill counts its keys: its rows of before,
+    // stored with no characters, get the figures of their keys.
+    "ALTER TABLE history ADD COLUMN left_early INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE history SET"
+    " chars = (SELECT CAST(total(presses) AS INTEGER) FROM history_keys WHERE history_id = history.id),"
+    " accuracy = (SELECT CASE WHEN total(presses) > 0"
+    " THEN CAST((total(presses) - total(errors)) * 100 / total(presses) AS INTEGER) ELSE 0 END"
+    " FROM history_keys WHERE history_id = history.id)"
+    " WHERE course = 0 AND lesson > 0 AND exercise = 1;"
+    "UPDATE history SET speed = CASE WHEN duration_ms > 0 THEN chars * 60000 / duration_ms ELSE 0 END"
+    " WHERE course = 0 AND lesson > 0 AND exercise = 1;"
+    "UPDATE history SET left_early = 1 WHERE duration_ms < 10000"
+    " OR (SELECT total(presses) FROM history_keys WHERE history_id = history.id) + keystrokes < 10;",
 };
 static_assert(std::size(kSteps) == CStoreSchema::kVersion);
 static_assert(CStoreSchema::kApplicationId == 1146378578);

@@ -14,7 +14,9 @@
 
 class CStoreSchema {
  public:
-  static constexpr int kVersion = 4;
+  static constexpr int kVersion = 5;
+  // The first version whose history rows say whether they were left early.
+  static constexpr int kLeftEarlyVersion = 5;
   // The header's application id, "DTYR", set from version 3 on (older files keep 0).
   static constexpr std::int32_t kApplicationId = 0x44545952;
 

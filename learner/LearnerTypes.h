@@ -34,6 +34,10 @@ struct CCharStat {
 // One finished or stopped exercise.
 struct CHistoryRow {
   static constexpr int kKeyDrill = 1;  // the exercise number of a lesson's key drill
+  // An exercise left before its end after less than this long, or with fewer
+  // keys typed, is left early: kept, but no chart draws it.
+  static constexpr std::int64_t kLeftEarlyMs = 10000;
+  static constexpr int kLeftEarlyKeys = 10;
 
   std::int64_t m_nId = 0;
   std::int64_t m_nWhen = 0;  // wall clock at the end, Unix seconds
@@ -53,9 +57,14 @@ struct CHistoryRow {
   int m_nKeystrokes = 0;
   int m_nChoices = 0;
   int m_nIdealLength100 = 0;
+  bool m_bLeftEarly = false;
   // A key drill counts keys, not characters: its speed is keys a minute and
   // its accuracy that of the keys, in both courses.
   bool IsKeyDrill() const { return m_nLesson > 0 && m_nExercise == kKeyDrill; }
+  // bReachedEnd: its text was typed to the end or its clock ran out.
+  static bool IsLeftEarly(bool bReachedEnd, std::int64_t nDurationMs, int nKeys) {
+    return !bReachedEnd && (nDurationMs < kLeftEarlyMs || nKeys < kLeftEarlyKeys);
+  }
 };
 
 struct CDayMinutes {

@@ -25,7 +25,7 @@ void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, in
   session.SetObserver(m_pHistory->BeginExercise(nCourse, nLesson, nExercise, nArticle, CDesktop::Get().NowMs(), bWeakSpot));
 }
 
-void CExerciseLog::End(CPracticeSession& session) {
+void CExerciseLog::End(CPracticeSession& session, bool bReachedEnd) {
   session.SetObserver(nullptr);
   if (m_pHistory == nullptr || !m_pHistory->IsRecording()) return;
   CExerciseFigures figures;
@@ -46,7 +46,7 @@ void CExerciseLog::End(CPracticeSession& session) {
     figures.m_nIdealLength100 = ime.m_nIdealLength100;
   }
   CDesktop& desk = CDesktop::Get();
-  const std::string strMessage = m_pHistory->EndExercise(desk.NowMs(), desk.Backend().WallClockSeconds(), figures);
+  const std::string strMessage = m_pHistory->EndExercise(desk.NowMs(), desk.Backend().WallClockSeconds(), figures, bReachedEnd);
   if (strMessage.empty()) return;
   // A full disk fails the results record's save at the same moment: one box says both.
   if (m_pHistory->FailedForDiskFull()) {

@@ -19,8 +19,9 @@ class CExerciseLog {
   // bWeakSpot: weak-spot practice. nKind: the exercise kind the history
   // records, when it is not the type of the screen (0).
   void Begin(CPracticeSession& session, int nCourse, int nLesson, int nArticle, bool bWeakSpot = false, int nKind = 0);
-  // Ends it after the session has been stopped and its results collected.
-  void End(CPracticeSession& session);
+  // Ends it after the session has been stopped and its results collected;
+  // bReachedEnd: its text was typed to the end or its clock ran out.
+  void End(CPracticeSession& session, bool bReachedEnd = false);
 
  private:
   CLearnerHistory* m_pHistory = nullptr;

@@ -102,12 +102,12 @@ void CExercisePage::Begin(const CountedAs& counted) {
   m_bRunning = true;
 }
 
-void CExercisePage::EndExercise() {
+void CExercisePage::EndExercise(bool bReachedEnd) {
   if (!m_bRunning) return;
   m_bRunning = false;
   m_session.Stop();
   m_session.Collect();
-  m_log.End(m_session);
+  m_log.End(m_session, bReachedEnd);
 }
 
 void CExercisePage::OnCommand(int nCommand) {
@@ -124,7 +124,7 @@ void CExercisePage::OnExerciseDone() {
   // out just as the text ends) belongs to the exercise being finished.
   if (m_bFinishing || !m_bRunning) return;
   m_bFinishing = true;
-  EndExercise();
+  EndExercise(true);
   CClassOverDlg dlg;
   dlg.DoModal();
   m_bFinishing = false;

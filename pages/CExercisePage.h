@@ -74,8 +74,8 @@ class CExercisePage : public CContentPage {
   void StartInputMethodOnFile(const std::string& strFile, const CountedAs& counted);
   // Stops the clocks, collects the results and counts the exercise; once per
   // exercise, whichever of its end, a new choice or leaving the page comes
-  // first.
-  void EndExercise();
+  // first. bReachedEnd: its end, not a choice or the page left.
+  void EndExercise(bool bReachedEnd = false);
   bool IsExerciseRunning() const { return m_bRunning; }
 
   // The page's own children and its first exercise, once its window exists.

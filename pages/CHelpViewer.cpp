@@ -3,10 +3,12 @@
 #include <filesystem>
 
 #include "PageDrawing.h"
+#include "aids/CRadicalChart.h"
 #include "content/ContentKey.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/CFileFault.h"
 #include "platform/core/CFileSystem.h"
+#include "platform/gfx/CPainterSurface.h"
 
 CHelpViewer::CHelpViewer(int nCourse, std::string strWubiText)
     : CContentPage(nCourse), m_strFile(nCourse == 1 ? kEnglishFile : kWubiFile), m_strWubiText(std::move(strWubiText)) {}
@@ -38,6 +40,9 @@ bool CHelpViewer::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
 
 namespace {
 
+// The legend in the knowledge text's colour.
+constexpr Color kLegendInk = Rgb(0xFA, 0xC8, 0xFE);
+
 // GBK: "字根键盘图(T)" and "返回五笔知识(T)".
 constexpr const char* kShowChart = "\xD7\xD6\xB8\xF9\xBC\xFC\xC5\xCC\xCD\xBC(T)";
 constexpr const char* kShowText = "\xB7\xB5\xBB\xD8\xCE\xE5\xB1\xCA\xD6\xAA\xCA\xB6(T)";
@@ -52,29 +57,33 @@ void CHelpViewer::CreateChartButton() {
 }
 
 Rect CHelpViewer::ChartRect() const {
-  // As large as the text's place allows, centred in it.
+  // The page above the row of the button; the legend shares that row.
   const Rect rc = GetClientRect();
-  const Rect rcRoom{40, 40, rc.right - 40, rc.bottom - 40};
-  int w = rcRoom.Width();
-  int h = w * CRadicalKeyboard::kPictureHeight / CRadicalKeyboard::kPictureWidth;
-  if (h > rcRoom.Height()) {
-    h = rcRoom.Height();
-    w = h * CRadicalKeyboard::kPictureWidth / CRadicalKeyboard::kPictureHeight;
-  }
-  const int x = rcRoom.left + (rcRoom.Width() - w) / 2;
-  const int y = rcRoom.top + (rcRoom.Height() - h) / 2;
-  return {x, y, x + w, y + h};
+  return {20, 16, rc.right - 20, rc.bottom - 44};
+}
+
+Rect CHelpViewer::LegendRect() const {
+  const Rect rc = GetClientRect();
+  return {24, rc.bottom - 36, rc.right - 40 - 160 - 16, rc.bottom - 10};
 }
 
 void CHelpViewer::PrepareChart() {
   if (!m_chart.IsEmpty()) return;
-  CRadicalKeyboard keyboard;
-  // Without its key table the chart is the plain keyboard.
+  CRadicalChart chart;
+  // Without its key table the chart is empty.
   if (std::filesystem::exists(filesystem_paths::ResolveContentPath(kKeyTableFile))) {
-    keyboard.SetKeyTableText(content::ReadContentText(kKeyTableFile));
+    chart.SetKeyTableText(content::ReadContentText(kKeyTableFile));
   }
-  const Rect rc = ChartRect();
-  m_chart = keyboard.Picture(rc.Width(), rc.Height());
+  // One picture from the chart's top to the legend's foot, on the page's
+  // background (the button draws itself over its corner).
+  const Rect rcChart = ChartRect();
+  const Rect rcLegend = LegendRect();
+  m_ptChart = {rcChart.left, rcChart.top};
+  m_chart = CPixelImage(rcChart.Width(), rcLegend.bottom - rcChart.top, pagedraw::kPageBackground);
+  CPainter dc(m_chart);
+  CPainterSurface surface(dc);
+  chart.Draw(surface, rcChart.Offset(-m_ptChart.x, -m_ptChart.y));
+  chart.DrawLegend(surface, rcLegend.Offset(-m_ptChart.x, -m_ptChart.y), kLegendInk);
 }
 
 void CHelpViewer::ToggleChart() {
@@ -109,8 +118,7 @@ void CHelpViewer::OnChar(unsigned nChar) {
 void CHelpViewer::OnPaint(CPainter& dc) {
   pagedraw::PaintPageFrame(dc, GetClientRect());
   if (!m_bChart) return;
-  const Rect rc = ChartRect();
-  dc.Blit(rc.left, rc.top, m_chart.Width(), m_chart.Height(), m_chart, 0, 0);
+  dc.Blit(m_ptChart.x, m_ptChart.y, m_chart.Width(), m_chart.Height(), m_chart, 0, 0);
 }
 
 void CHelpViewer::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {

@@ -5,11 +5,10 @@
 // application read at start-up. The page keeps the keyboard focus, so the
 // arrow and page keys scroll the text; so does the wheel anywhere on it.
 // On the Wubi page a button and the key T switch between the text and the
-// radical keyboard.
+// radical chart.
 #include <string>
 
 #include "CScrollTextView.h"
-#include "aids/CRadicalKeyboard.h"
 #include "platform/dialogs/CPushButton.h"
 #include "shell/CContentPage.h"
 
@@ -35,8 +34,9 @@ class CHelpViewer : public CContentPage {
   CScrollTextView& GetView() { return m_wndView; }
   int GetTickCount() const { return m_nTickCount; }
   bool IsChartShown() const { return m_bChart; }
-  // Where the radical keyboard lies on the page while it is shown.
+  // Where the radical chart's cells and its legend lie on the page while it is shown.
   Rect ChartRect() const;
+  Rect LegendRect() const;
   // Between the text and the radical keyboard (Wubi only).
   void ToggleChart();
 
@@ -62,4 +62,5 @@ class CHelpViewer : public CContentPage {
   CPushButton m_wndChartButton;
   bool m_bChart = false;
   CPixelImage m_chart;
+  Point m_ptChart;
 };

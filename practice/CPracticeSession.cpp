@@ -1,5 +1,6 @@
 #include "CPracticeSession.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "../aids/CEchoPad.h"
@@ -7,6 +8,7 @@
 #include "../aids/CHandsView.h"
 #include "../aids/CKeyboardView.h"
 #include "../content/CUserSettings.h"
+#include "../engines/CKeyRows.h"
 #include "../content/ContentKey.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/core/CFileSystem.h"
@@ -41,9 +43,44 @@ CPracticeSession::CPracticeSession() = default;
 
 CPracticeSession::~CPracticeSession() { Close(); }
 
+namespace {
+
+// The radical keyboard's hands: three fifths of the plain ones, under the keys.
+constexpr int kRadicalHandsWidth = 210;
+constexpr int kRadicalHandsHeight = 98;
+constexpr int kRadicalGap = 2;
+// The countdown's foot and the exercise list's top-left corner (the list is
+// the exercise menu's), which the keys stay clear of.
+constexpr int kCountdownBottom = 158;
+Point ListCorner(int W, int H) { return {W - 175, H - 243}; }
+
+// From under the drill's description or the typing line to above the hands,
+// across the page to the countdown's right edge; narrower when the keys
+// would reach the exercise list.
+Rect RadicalKeysArea(int nType, int W, int H) {
+  const int nAbove = nType == 1 ? (H - 293) / 2 - 35 : H - 463;
+  const int nTop = std::max(nAbove, kCountdownBottom) + kRadicalGap;
+  const int nBottom = H - 100 - kRadicalHandsHeight - kRadicalGap;
+  Rect rc{40, nTop, W - 35, nBottom};
+  const CKeyRows rows = CKeyboardView::RadicalRows(rc);
+  const Point corner = ListCorner(W, H);
+  if (rows.KeyRect('p').right + kRadicalGap > corner.x && rows.KeyRect('l').bottom + kRadicalGap > corner.y) {
+    rc.right = W - 235;
+  }
+  return rc;
+}
+
+}  // namespace
+
 Rect CPracticeSession::ChildRect(Child child, int nType, int W, int H) {
   const int L = (W - 520) / 2;
   switch (child) {
+    case Child::kRadicalKeys: return RadicalKeysArea(nType, W, H);
+    case Child::kRadicalHands: {
+      const Rect rcKeys = CKeyboardView::RadicalRows(RadicalKeysArea(nType, W, H)).Bounds();
+      const int x = (rcKeys.left + rcKeys.right - kRadicalHandsWidth) / 2;
+      return {x, H - 100 - kRadicalHandsHeight, x + kRadicalHandsWidth, H - 100};
+    }
     case Child::kCountdown: return {W - 175, 15, W - 35, 158};
     case Child::kKeyDrill: return {L - 80, 35, L + 420, (H - 293) / 2 - 35};
     case Child::kHands: return {L - 20, H - 263, L + 330, H - 100};
@@ -207,17 +244,25 @@ void CPracticeSession::CreateKeyDrillWnd() {
   m_pKeyDrill->ShowKey(FirstDrillChar(m_drill));
 }
 
+bool CPracticeSession::UsesRadicalKeys() const {
+  return m_nEnglish != 1 && std::filesystem::exists(filesystem_paths::ResolveContentPath(KeyTablePath(0)));
+}
+
 void CPracticeSession::CreateHands() {
   m_pHands = std::make_unique<CHandsView>();
-  m_pHands->Create(m_pParent, kChildId, RectOf(Child::kHands, m_nCurrentType), kHandsBitmap);
+  const Child child = UsesRadicalKeys() ? Child::kRadicalHands : Child::kHands;
+  m_pHands->Create(m_pParent, kChildId, RectOf(child, m_nCurrentType), kHandsBitmap);
 }
 
 void CPracticeSession::CreateKeyboard(int nType) {
   m_pKeyboard = std::make_unique<CKeyboardView>();
-  // The Wubi learner sees the radicals of each key as it is asked. Without
-  // the key table the plain keyboard does (the drill has reported it).
-  if (m_nEnglish != 1 && std::filesystem::exists(filesystem_paths::ResolveContentPath(KeyTablePath(0)))) {
+  // The Wubi learner sees the radicals of each key as it is asked, on keys
+  // large enough to read them. Without the key table the plain keyboard
+  // stands there (the drill has reported it).
+  if (UsesRadicalKeys()) {
     m_pKeyboard->UseRadicals(content::ReadContentText(KeyTablePath(0)));
+    m_pKeyboard->CreateRadicalKeys(m_pParent, RectOf(Child::kRadicalKeys, nType));
+    return;
   }
   const Rect rcOrigin = RectOf(Child::kKeyboardOrigin, nType);
   m_pKeyboard->Create(m_pParent, rcOrigin.left, rcOrigin.top);

@@ -45,7 +45,12 @@ class CPracticeSession {
   static constexpr int kWordsInputMethod = 13;
 
   // The windows of a screen, for the geometry table.
-  enum class Child { kCountdown, kKeyDrill, kHands, kKeyboardOrigin, kTypingLine, kEchoPad, kStats, kGame, kCandidateBar };
+  enum class Child {
+    kCountdown, kKeyDrill, kHands, kKeyboardOrigin, kTypingLine, kEchoPad, kStats, kGame, kCandidateBar,
+    // The Wubi course's radical keyboard: the place its keys fit into, and
+    // the smaller hands under it.
+    kRadicalKeys, kRadicalHands
+  };
   // The rectangle of a child in the owner's client coordinates on a W x H
   // screen (for the keyboard: its Q key's top-left in left and top).
   static Rect ChildRect(Child child, int nType, int W, int H);
@@ -129,6 +134,9 @@ class CPracticeSession {
   void CreateKeyDrillWnd();
   void CreateHands();
   void CreateKeyboard(int nType);
+  // The Wubi drill and guided practice show the radical keyboard when the
+  // key table is there.
+  bool UsesRadicalKeys() const;
   void CreateTypingLine(int nType, const std::string& strFile);
   void CreateEchoPad();
   void CreateStats();

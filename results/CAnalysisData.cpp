@@ -9,19 +9,30 @@ void CAnalysisData::Load(const CLearnerHistory& history, int nCourse, std::int64
   const CLearnerStore& store = history.GetStore();
   const std::string& strUser = history.GetUser();
   // Characters are counted in the Wubi course only.
+  int nLeftEarly = 0;
+  std::vector<CHistoryRow> arrHistory = store.GetChartedHistory(strUser, nCourse, kHistoryShown, nLeftEarly);
   Set(store.GetKeyStats(strUser, nCourse), nCourse == 0 ? store.GetCharStats(strUser) : std::vector<CCharStat>(),
-      store.GetHistory(strUser, nCourse, kHistoryShown), store.GetDailyMinutes(strUser, nCourse, nToday, kDaysShown));
+      std::move(arrHistory), store.GetDailyMinutes(strUser, nCourse, nToday, kDaysShown), nLeftEarly);
   m_bKept = history.IsKept();
 }
 
 void CAnalysisData::Set(std::vector<CKeyStat> arrKeys, std::vector<CCharStat> arrChars,
-                        std::vector<CHistoryRow> arrHistory, std::vector<CDayMinutes> arrDays) {
+                        std::vector<CHistoryRow> arrHistory, std::vector<CDayMinutes> arrDays, int nLeftEarly) {
   m_arrKeys = std::move(arrKeys);
   m_arrMistakes.clear();
   for (CCharStat& stat : arrChars) {
     if (stat.m_nErrors > 0) m_arrMistakes.push_back(std::move(stat));
   }
-  m_arrHistory = std::move(arrHistory);
+  // An exercise left after a few keys says nothing of speed or accuracy.
+  m_nLeftEarly = nLeftEarly;
+  m_arrHistory.clear();
+  for (const CHistoryRow& row : arrHistory) {
+    if (row.m_bLeftEarly) {
+      ++m_nLeftEarly;
+    } else {
+      m_arrHistory.push_back(row);
+    }
+  }
   m_arrDays = std::move(arrDays);
   SumFingers();
 }

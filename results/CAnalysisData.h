@@ -1,8 +1,9 @@
 #pragma once
 // What the analysis page shows of one learner and course, read from the
 // store once when the page opens (and again after clearing): the key
-// statistics, the Wubi characters, the last exercises, the practice minutes
-// of the last days, and the error rate of each finger summed from the keys.
+// statistics, the Wubi characters, the last exercises not left early (and
+// how many were), the practice minutes of the last days, and the error rate
+// of each finger summed from the keys.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,11 +30,13 @@ class CAnalysisData {
   // The figures of the history's user; nToday: the day (LearnerDays' DayOf)
   // the minutes chart ends on.
   void Load(const CLearnerHistory& history, int nCourse, std::int64_t nToday);
-  // Figures given directly (tests, benchmarks).
+  // Figures given directly (tests, benchmarks); rows left early are left
+  // out and counted with the nLeftEarly the caller left out already.
   void Set(std::vector<CKeyStat> arrKeys, std::vector<CCharStat> arrChars, std::vector<CHistoryRow> arrHistory,
-           std::vector<CDayMinutes> arrDays);
+           std::vector<CDayMinutes> arrDays, int nLeftEarly = 0);
 
-  bool HasHistory() const { return !m_arrHistory.empty(); }
+  // Anything typed: exercises to chart, or only some left early.
+  bool HasHistory() const { return !m_arrHistory.empty() || m_nLeftEarly > 0; }
   // False when no history is kept this run (the store could not be opened).
   bool IsKept() const { return m_bKept; }
   const std::vector<CKeyStat>& Keys() const { return m_arrKeys; }

@@ -127,15 +127,24 @@ void TypeGuided(benchmark::State& state, bool bRadicals) {
 }
 
 // What the radical keyboard adds to the start of a drill or guided practice:
-// the chart read from the key table, its picture and the 100 caps drawn.
+// the chart read from the key table, the board and the 108 caps drawn at
+// guided practice's size on 1024 x 768, and the keys created.
 // Goal: <= 10 ms.
 void BM_RadicalKeyboardStart(benchmark::State& state) {
   const std::string strTable = ReadBuilt(".\\wb\\wb_e.kxt");
+  CTimingBackend backend({1024, 768}, nullptr);
+  CDesktop desk(backend);
+  CBenchPage page;
+  page.CreatePopup({0, 0, 1024, 768}, nullptr);
+  const Rect rcArea = CPracticeSession::ChildRect(CPracticeSession::Child::kRadicalKeys, 2, 1024, 768);
   for (auto _ : state) {
     CKeyboardView keyboard;
     keyboard.UseRadicals(strTable);
+    keyboard.CreateRadicalKeys(&page, rcArea);
     benchmark::DoNotOptimize(keyboard.HasRadicals());
+    keyboard.DestroyKeys();
   }
+  page.DestroyWindow();
 }
 BENCHMARK(BM_RadicalKeyboardStart)->Unit(benchmark::kMillisecond);
 

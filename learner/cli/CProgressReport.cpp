@@ -101,7 +101,8 @@ const char* CProgressReport::Usage() {
          "  keys     key statistics, worst first: key, presses, errors, error rate,\n"
          "           average time and the key most often typed instead\n"
          "  chars    the Wubi mistake book: character, pinyin, code, full code, wrong, right\n"
-         "  history  one line per exercise, oldest first\n"
+         "  history  one line per exercise, oldest first; left early: left before its end\n"
+         "           after under 10 seconds or 10 keys, and drawn in no chart\n"
          "  practice the text the analysis page's weak-spot practice starts on that day\n"
          "           (default today) after its title line; for Wubi first the characters\n"
          "           due and in the book, and the next day one is due when none is\n"
@@ -302,10 +303,10 @@ namespace {
 Row HistoryHeader(bool bCsv) {
   if (bCsv) {
     return {"ended_utc", "course", "lesson", "exercise", "article", "weak_spot", "duration_ms", "chars", "speed",
-            "accuracy", "backspaces", "keystrokes", "choices", "ideal_code_length"};
+            "accuracy", "backspaces", "keystrokes", "choices", "ideal_code_length", "left_early"};
   }
   return {"ended (UTC)", "course", "lesson", "exercise", "article", "seconds", "chars", "speed", "accuracy",
-          "backspaces", "keys/s", "code_len", "ideal", "choices"};
+          "backspaces", "keys/s", "code_len", "ideal", "choices", "left early"};
 }
 
 // The typists' figures of practice through the input method: keys a
@@ -331,7 +332,7 @@ Row HistoryFields(const CHistoryRow& row, bool bCsv) {
             row.m_bWeakSpot ? "1" : "0", std::to_string(row.m_nDurationMs), std::to_string(row.m_nChars),
             std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy), std::to_string(row.m_nBackspaces),
             std::to_string(row.m_nKeystrokes), std::to_string(row.m_nChoices),
-            Fixed(row.m_nIdealLength100 / 100.0, 2)};
+            Fixed(row.m_nIdealLength100 / 100.0, 2), row.m_bLeftEarly ? "1" : "0"};
   }
   const std::string strLesson = row.m_bWeakSpot ? "weak" : row.m_nLesson == 0 ? "free" : std::to_string(row.m_nLesson);
   Row fields = {Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
@@ -339,6 +340,7 @@ Row HistoryFields(const CHistoryRow& row, bool bCsv) {
                 std::to_string(row.m_nChars), std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy) + "%",
                 std::to_string(row.m_nBackspaces)};
   AddTypistsFigures(fields, row);
+  fields.push_back(row.m_bLeftEarly ? "yes" : "-");
   return fields;
 }
 

@@ -29,6 +29,9 @@ class CFontEngine {
   // --- used by the painter ---
   // Distance from the cell top to the baseline.
   virtual int Ascent(const CTextFont& font) = 0;
+  // The em of the font's first face in pixels, what a vector file gives as
+  // its font size.
+  virtual int EmSize(const CTextFont& font) = 0;
   // The cached glyph of a Unicode character (never null: characters no face
   // has come back as a framed placeholder box). Valid for the engine's life.
   virtual const CGlyph& GetGlyph(const CTextFont& font, char32_t code) = 0;

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "CGbk.h"
+#include "CPrivateGlyphOutline.h"
 #include "PrivateGlyphs.h"
 
 namespace {
@@ -386,6 +387,12 @@ std::unique_ptr<CGlyph> CFreeTypeFontEngine::RenderPicture(const SizedFont& size
   g->m_nTop = (sized.m_nCellHeight - s) / 2;
   g->m_arrCoverage.assign(static_cast<std::size_t>(s) * s, 0);
   if (const PrivateGlyph* pic = IsPrivateUse(code) ? FindPrivateGlyph(code) : nullptr) {
+    // Above the picture's own size its strokes are drawn from their outline,
+    // as sharp as a face's glyphs; at and below it the picture is crisper.
+    if (s > CPrivateGlyphOutline::kGrid) {
+      g->m_arrCoverage = CPrivateGlyphOutline(*pic).Render(s);
+      return g;
+    }
     auto ink = [pic](int px, int py) {
       const char* row = pic->m_arrRows[py];
       if (row == nullptr) return false;
@@ -454,6 +461,11 @@ int CFreeTypeFontEngine::TextWidth(const CTextFont& font, std::string_view gbk) 
 int CFreeTypeFontEngine::LineHeight(const CTextFont& font) { return GetSized(font).m_nCellHeight; }
 
 int CFreeTypeFontEngine::Ascent(const CTextFont& font) { return GetSized(font).m_nAscent; }
+
+int CFreeTypeFontEngine::EmSize(const CTextFont& font) {
+  const SizedFont& sized = GetSized(font);
+  return sized.m_arrFaces.empty() ? sized.m_nCellHeight : sized.m_arrFaces.front().m_nPpem;
+}
 
 int CFreeTypeFontEngine::AverageCharWidth(const CTextFont& font) {
   SizedFont& sized = GetSized(font);

@@ -36,6 +36,7 @@ class CFreeTypeFontEngine : public CFontEngine {
   int LineHeight(const CTextFont& font) override;
   int AverageCharWidth(const CTextFont& font) override;
   int Ascent(const CTextFont& font) override;
+  int EmSize(const CTextFont& font) override;
   const CGlyph& GetGlyph(const CTextFont& font, char32_t code) override;
   bool CheckFaces(std::vector<std::string>& arrProblems) override;
 

@@ -33,6 +33,10 @@ std::vector<std::uint8_t> EncodePng(const CPixelImage& img);
 // An RGBA PNG: arrAlpha holds one opacity a pixel, top row first (empty
 // gives plain RGB; a size that does not match the picture gives no file).
 std::vector<std::uint8_t> EncodePngWithAlpha(const CPixelImage& img, const std::vector<std::uint8_t>& arrAlpha);
+// A PNG for printing: deflated, and with its resolution (nDpi dots an
+// inch; none when 0) recorded, so that it prints at its size. Empty when
+// the compression fails.
+std::vector<std::uint8_t> EncodePrintPng(const CPixelImage& img, int nDpi);
 // Writes BMP or PNG by the file name's ending (.png, otherwise BMP).
 bool SaveImageFile(const CPixelImage& img, const std::string& path);
 

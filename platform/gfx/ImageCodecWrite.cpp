@@ -1,7 +1,11 @@
 // BMP and PNG writing, for screenshots and generated pictures. The PNG is
-// written with stored (uncompressed) deflate blocks: no compression library
-// is needed and every viewer reads it.
+// written with stored (uncompressed) deflate blocks, which every viewer
+// reads and which cost no time; a picture for printing, large and kept, is
+// deflated with zlib.
+#include <zlib.h>
+
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -165,11 +169,10 @@ std::vector<std::uint8_t> EncodeBmp(const CPixelImage& img, int nBits) {
 
 std::vector<std::uint8_t> EncodePng(const CPixelImage& img) { return EncodePngWithAlpha(img, {}); }
 
-std::vector<std::uint8_t> EncodePngWithAlpha(const CPixelImage& img, const std::vector<std::uint8_t>& arrAlpha) {
-  const std::size_t nPixels = static_cast<std::size_t>(img.Width()) * static_cast<std::size_t>(img.Height());
-  if (!arrAlpha.empty() && arrAlpha.size() != nPixels) return {};
-  const bool bAlpha = !arrAlpha.empty();
-  const std::size_t nChannels = bAlpha ? 4 : 3;
+namespace {
+
+// The PNG's header chunk and its filtered rows (filter none), RGB or RGBA.
+std::vector<std::uint8_t> PngHeader(const CPixelImage& img, bool bAlpha) {
   std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<std::uint8_t> ihdr;
   Put32Be(ihdr, static_cast<std::uint32_t>(img.Width()));
@@ -177,6 +180,12 @@ std::vector<std::uint8_t> EncodePngWithAlpha(const CPixelImage& img, const std::
   // 8 bits a channel, RGB or RGBA, no interlace.
   ihdr.insert(ihdr.end(), {8, static_cast<std::uint8_t>(bAlpha ? 6 : 2), 0, 0, 0});
   PutChunk(out, "IHDR", ihdr);
+  return out;
+}
+
+std::vector<std::uint8_t> PngRows(const CPixelImage& img, const std::vector<std::uint8_t>& arrAlpha) {
+  const bool bAlpha = !arrAlpha.empty();
+  const std::size_t nChannels = bAlpha ? 4 : 3;
   std::vector<std::uint8_t> raw;
   raw.reserve(static_cast<std::size_t>(img.Height()) * (1 + nChannels * static_cast<std::size_t>(img.Width())));
   for (int y = 0; y < img.Height(); ++y) {
@@ -189,7 +198,39 @@ std::vector<std::uint8_t> EncodePngWithAlpha(const CPixelImage& img, const std::
       if (bAlpha) raw.push_back(arrAlpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(img.Width()) + static_cast<std::size_t>(x)]);
     }
   }
-  PutChunk(out, "IDAT", StoredZlib(raw));
+  return raw;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePngWithAlpha(const CPixelImage& img, const std::vector<std::uint8_t>& arrAlpha) {
+  const std::size_t nPixels = static_cast<std::size_t>(img.Width()) * static_cast<std::size_t>(img.Height());
+  if (!arrAlpha.empty() && arrAlpha.size() != nPixels) return {};
+  std::vector<std::uint8_t> out = PngHeader(img, !arrAlpha.empty());
+  PutChunk(out, "IDAT", StoredZlib(PngRows(img, arrAlpha)));
+  PutChunk(out, "IEND", {});
+  return out;
+}
+
+std::vector<std::uint8_t> EncodePrintPng(const CPixelImage& img, int nDpi) {
+  std::vector<std::uint8_t> out = PngHeader(img, false);
+  if (nDpi > 0) {
+    // Pixels a metre, the same both ways; unit 1 is the metre.
+    const auto nPerMetre = static_cast<std::uint32_t>(std::lround(nDpi / 0.0254));
+    std::vector<std::uint8_t> phys;
+    Put32Be(phys, nPerMetre);
+    Put32Be(phys, nPerMetre);
+    phys.push_back(1);
+    PutChunk(out, "pHYs", phys);
+  }
+  const std::vector<std::uint8_t> raw = PngRows(img, {});
+  uLongf nPacked = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<std::uint8_t> packed(nPacked);
+  if (compress2(packed.data(), &nPacked, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
+    return {};
+  }
+  packed.resize(nPacked);
+  PutChunk(out, "IDAT", packed);
   PutChunk(out, "IEND", {});
   return out;
 }

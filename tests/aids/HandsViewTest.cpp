@@ -121,4 +121,45 @@ TEST_F(HandsViewTest, HandsTheFocusBack) {
   EXPECT_EQ(CWindow::GetFocus(), m_pOwner.get());
 }
 
+TEST_F(HandsViewTest, ASmallerViewScalesThePictureTheMarkerAndItsPlaces) {
+  // The Wubi course's hands: three fifths of the size.
+  constexpr Rect kSmall{400, 560, 610, 658};
+  CHandsView view;
+  view.Create(m_pOwner.get(), 134, kSmall, 359);
+  view.ShowFinger('j');  // right index
+  const std::optional<CPixelImage> hands = resources::LoadBitmap(359);
+  const std::optional<CPixelImage> marker = resources::LoadBitmap(CHandsView::kMarkerBitmap);
+  ASSERT_TRUE(hands && marker);
+  CPixelImage plain(kSmall.Width(), kSmall.Height());
+  CPainter dcPlain(plain);
+  dcPlain.StretchBlit({0, 0, kSmall.Width() + 4, kSmall.Height()}, *hands, {0, 0, hands->Width(), hands->Height()});
+  const int nSize = 21 * kSmall.Width() / CHandsView::kNativeWidth;
+  CPixelImage small(nSize, nSize);
+  CPainter dcMarker(small);
+  dcMarker.StretchBlit({0, 0, nSize, nSize}, *marker, {0, 0, marker->Width(), marker->Height()});
+  auto scaled = [&](int nFinger) {
+    const Point p = CHandsView::MarkerOffset(nFinger);
+    return Point{p.x * kSmall.Width() / CHandsView::kNativeWidth, p.y * kSmall.Height() / CHandsView::kNativeHeight};
+  };
+  auto differences = [&](int nFinger) {
+    CPixelImage want = plain;
+    CPainter dc(want);
+    const Point at = scaled(nFinger);
+    dc.Blit(at.x, at.y, nSize, nSize, small, 0, 0, BlitOp::kSrcInvert);
+    int n = 0;
+    for (int y = 0; y < kSmall.Height(); ++y) {
+      for (int x = 0; x < kSmall.Width(); ++x) {
+        n += m_pBackend->GetScreen().GetPixel(kSmall.left + x, kSmall.top + y) != want.GetPixel(x, y);
+      }
+    }
+    return n;
+  };
+  EXPECT_EQ(differences(kRightIndex), 0);
+  EXPECT_EQ(view.GetMarker(), scaled(kRightIndex));
+  // Moving on takes the old marker off whole.
+  view.ShowFinger('a');
+  EXPECT_EQ(differences(kLeftLittle), 0);
+  EXPECT_EQ(view.GetMarker(), scaled(kLeftLittle));
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "../resources/KeyTableFixture.h"
 #include "aids/CKeyboardView.h"
+#include "engines/CKeyRows.h"
+#include "platform/gfx/CGbk.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/CHeadlessBackend.h"
 #include "resources/CResourceRegistry.h"
@@ -21,6 +23,16 @@ constexpr Point kOrigin{232, 237};  // the key drill's place at 1024 x 768
 constexpr int kSlotBackquote = 0, kSlot1 = 1, kSlotMinus = 11, kSlotTab = 14, kSlotA = 29, kSlotS = 30,
               kSlotEnter = 41, kSlotLeftShift = 42, kSlotRightShift = 53, kSlotSpace = 57;
 
+// The screen holds want in rc, pixel for pixel.
+bool Holds(const CPixelImage& screen, const Rect& rc, const CPixelImage& want) {
+  for (int y = 0; y < rc.Height(); ++y) {
+    for (int x = 0; x < rc.Width(); ++x) {
+      if (screen.GetPixel(rc.left + x, rc.top + y) != want.GetPixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
 class COwner : public CWindow {
  public:
   CKeyboardView* m_pKeyboard = nullptr;
@@ -32,7 +44,8 @@ class COwner : public CWindow {
   }
 };
 
-class KeyboardViewTest : public ::testing::Test {
+// A keyboard on an owner page of a headless 1024 x 768 desktop.
+class KeyboardOwnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_pBackend = std::make_unique<CHeadlessBackend>(Size{1024, 768}, nullptr);
@@ -40,7 +53,6 @@ class KeyboardViewTest : public ::testing::Test {
     m_pOwner = std::make_unique<COwner>();
     m_pOwner->CreatePopup({0, 0, 1024, 768}, nullptr);
     m_pKeyboard = std::make_unique<CKeyboardView>();
-    m_pKeyboard->Create(m_pOwner.get(), kOrigin.x, kOrigin.y);
     m_pOwner->m_pKeyboard = m_pKeyboard.get();
   }
   void TearDown() override {
@@ -48,6 +60,19 @@ class KeyboardViewTest : public ::testing::Test {
     m_pKeyboard.reset();
     m_pOwner.reset();
     m_pDesk.reset();
+  }
+
+  std::unique_ptr<CHeadlessBackend> m_pBackend;
+  std::unique_ptr<CDesktop> m_pDesk;
+  std::unique_ptr<COwner> m_pOwner;
+  std::unique_ptr<CKeyboardView> m_pKeyboard;
+};
+
+class KeyboardViewTest : public KeyboardOwnerTest {
+ protected:
+  void SetUp() override {
+    KeyboardOwnerTest::SetUp();
+    m_pKeyboard->Create(m_pOwner.get(), kOrigin.x, kOrigin.y);
   }
   const CMenuButton& Key(int nSlot) const { return m_pKeyboard->Key(nSlot); }
   // Slots whose key shows something other than its normal picture.
@@ -65,18 +90,8 @@ class KeyboardViewTest : public ::testing::Test {
     if (!pic) return false;
     CPixelImage want(rc.Width(), rc.Height());
     CPainter(want).StretchBlit({0, 0, rc.Width(), rc.Height()}, *pic, {0, 0, pic->Width(), pic->Height()});
-    for (int y = 0; y < rc.Height(); ++y) {
-      for (int x = 0; x < rc.Width(); ++x) {
-        if (m_pBackend->GetScreen().GetPixel(rc.left + x, rc.top + y) != want.GetPixel(x, y)) return false;
-      }
-    }
-    return true;
+    return Holds(m_pBackend->GetScreen(), rc, want);
   }
-
-  std::unique_ptr<CHeadlessBackend> m_pBackend;
-  std::unique_ptr<CDesktop> m_pDesk;
-  std::unique_ptr<COwner> m_pOwner;
-  std::unique_ptr<CKeyboardView> m_pKeyboard;
 };
 
 TEST(KeyboardTable, MatchesThePictureTableWithSlot35Empty) {
@@ -189,6 +204,92 @@ TEST_F(KeyboardViewTest, DestroyKeysTakesEveryKeyAway) {
   // Looks asked for afterwards reach no window.
   m_pKeyboard->MarkNext('a');
   m_pKeyboard->DestroyKeys();
+}
+
+// The radical keyboard of the Wubi course: the letter rows and the space bar
+// in the place given, every look drawn from the radical caps, and marks.
+class RadicalKeysTest : public KeyboardOwnerTest {
+ protected:
+  static constexpr Rect kArea{40, 313, 989, 562};  // guided practice at 1024 x 768
+
+  void SetUp() override {
+    KeyboardOwnerTest::SetUp();
+    m_strTable = gbk::Text(u8"x 55-X 折区第五键　字根：纟 弓 匕 幺　口诀：慈母无心弓和匕，幼无力　一级简码：经\r\n"
+                           u8"c 54-C 折区第四键　字根：又 巴 马 厶　口诀：又巴马，丢矢矣　一级简码：以\r\n");
+    m_pKeyboard->UseRadicals(m_strTable);
+    m_pKeyboard->CreateRadicalKeys(m_pOwner.get(), kArea);
+    m_caps.SetKeyTableText(m_strTable);
+  }
+  static int SlotOf(unsigned nCode) {
+    for (int n = 0; n < CKeyboardView::kSlots; ++n) {
+      if (CKeyboardView::Spec(n).m_arrCodes[0] == nCode) return n;
+    }
+    return -1;
+  }
+  // The screen shows the cap of c in look with marks.
+  bool ScreenShowsCap(char c, CRadicalKeyboard::Look look, std::uint32_t nMarks = 0) {
+    m_pDesk->PresentNow();
+    const Rect rc = m_pKeyboard->KeyRect(SlotOf(c == ' ' ? 32u : static_cast<unsigned>(c - 'a' + 'A')));
+    const CPixelImage want = m_caps.CapPicture(c, look, rc.Width(), rc.Height(), nMarks);
+    return Holds(m_pBackend->GetScreen(), rc, want);
+  }
+
+  std::string m_strTable;
+  CRadicalKeyboard m_caps;
+};
+
+TEST_F(RadicalKeysTest, OnlyTheLetterKeysAndTheSpaceBarStandInTheirRows) {
+  EXPECT_TRUE(m_pKeyboard->HasRadicals());
+  EXPECT_EQ(m_pOwner->Children().size(), 27u);
+  const CKeyRows rows = CKeyboardView::RadicalRows(kArea);
+  for (int n = 0; n < CKeyboardView::kSlots; ++n) {
+    const unsigned nCode = CKeyboardView::Spec(n).m_arrCodes[0];
+    const bool bShown = (nCode >= 'A' && nCode <= 'Z') || nCode == 32;
+    EXPECT_EQ(m_pKeyboard->Key(n).IsWindow(), bShown) << n;
+    if (!bShown) continue;
+    const char c = nCode == 32 ? ' ' : static_cast<char>(nCode - 'A' + 'a');
+    EXPECT_EQ(m_pKeyboard->KeyRect(n), rows.KeyRect(c)) << n;
+    EXPECT_EQ(m_pKeyboard->Key(n).GetWindowRect(), rows.KeyRect(c)) << n;
+  }
+  EXPECT_EQ(m_pKeyboard->GetOrigin(), (Point{rows.KeyRect('q').left, rows.KeyRect('q').top}));
+  EXPECT_TRUE(ScreenShowsCap('x', CRadicalKeyboard::kNormal));
+  EXPECT_TRUE(ScreenShowsCap('q', CRadicalKeyboard::kNormal));  // not in the table: its letter alone
+  EXPECT_TRUE(ScreenShowsCap(' ', CRadicalKeyboard::kNormal));
+}
+
+TEST_F(RadicalKeysTest, TheLooksOfTheDrillAreTheCapsLooks) {
+  m_pKeyboard->MarkNext('x');
+  EXPECT_TRUE(ScreenShowsCap('x', CRadicalKeyboard::kNext));
+  m_pKeyboard->MarkWrong('x', 'c');
+  EXPECT_TRUE(ScreenShowsCap('c', CRadicalKeyboard::kWrong));
+  m_pKeyboard->SetStateByCode('C', 0);
+  EXPECT_TRUE(ScreenShowsCap('c', CRadicalKeyboard::kNormal));
+  m_pKeyboard->SetStateByCode(32, 1);
+  EXPECT_TRUE(ScreenShowsCap(' ', CRadicalKeyboard::kPressed));
+  // Keys the radical keyboard leaves out are no one's to mark.
+  m_pKeyboard->MarkNext('1');
+  m_pKeyboard->MarkWrong('x', ';');
+  EXPECT_EQ(m_pOwner->Children().size(), 27u);
+}
+
+TEST_F(RadicalKeysTest, MarksAreDrawnOnTheirKeysInEveryLookAndOnlyThoseKeysChange) {
+  CRadicalMarks marks;
+  marks.MarkRadical('x', 0);
+  marks.MarkRadical('c', 2);
+  m_pKeyboard->SetMarks(marks);
+  EXPECT_EQ(m_pKeyboard->GetMarks(), marks);
+  EXPECT_TRUE(ScreenShowsCap('x', CRadicalKeyboard::kNormal, marks.Bits('x')));
+  EXPECT_TRUE(ScreenShowsCap('c', CRadicalKeyboard::kNormal, marks.Bits('c')));
+  EXPECT_TRUE(ScreenShowsCap('v', CRadicalKeyboard::kNormal));
+  EXPECT_FALSE(ScreenShowsCap('x', CRadicalKeyboard::kNormal));
+  // The marks stay with the key's other looks.
+  m_pKeyboard->MarkNext('x');
+  EXPECT_TRUE(ScreenShowsCap('x', CRadicalKeyboard::kNext, marks.Bits('x')));
+  m_pKeyboard->SetStateByCode('X', 0);
+  // Cleared, the keys are plain again.
+  m_pKeyboard->SetMarks(CRadicalMarks());
+  EXPECT_TRUE(ScreenShowsCap('x', CRadicalKeyboard::kNormal));
+  EXPECT_TRUE(ScreenShowsCap('c', CRadicalKeyboard::kNormal));
 }
 
 }  // namespace

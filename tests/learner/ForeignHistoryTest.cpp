@@ -140,10 +140,11 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
         ");"
         "INSERT INTO history VALUES(99, 1, " +
         strMin + ", 1, " + strBig + ", -7, -9, 1, " + strBig + ", " + strMin + ", " + strBig + ", -3, " + strBig +
-        ", 0, 0, 0);"
+        ", 0, 0, 0, " + strMin +
+        ");"
         "INSERT INTO history VALUES(100, 1, " +
         std::to_string(kMonday) + ", 1, 3, 3, -1, 0, " + strBig +
-        ", 1, 1, 1, 1, 0, 0, 0);"
+        ", 1, 1, 1, 1, 0, 0, 0, 0);"
         "INSERT INTO char_stats VALUES(1, x'BEAD', " +
         strMin + ", " + strBig + ", " + strBig + ", " + strMin +
         ");"
@@ -183,6 +184,7 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
   EXPECT_EQ(crafted.m_nChars, 0);
   EXPECT_EQ(crafted.m_nAccuracy, 0);
   EXPECT_EQ(crafted.m_nBackspaces, hb::kMaxFigure);
+  EXPECT_TRUE(crafted.m_bLeftEarly);
   std::int64_t nRows = 0;
   EXPECT_TRUE(store.ForEachExercise("Li", kEnglish, [&](const CHistoryRow&) { return ++nRows < 100; }));
   EXPECT_EQ(nRows, 3);
@@ -217,9 +219,9 @@ TEST_F(ForeignHistory, AHistoryUnderTheTypedNameJoinsItsUserKeysOnce) {
     ASSERT_TRUE(store.WriteExercise("Li\\Ming", Exercise(kEnglish, 'e', true, kMonday + 20)));
     ASSERT_TRUE(store.WriteExercise("Bob", Exercise(kEnglish, 'e', false, kMonday)));
   }
-  Plant("DROP TABLE maintenance; ALTER TABLE history DROP COLUMN keystrokes;"
-             " ALTER TABLE history DROP COLUMN choices; ALTER TABLE history DROP COLUMN ideal_length;"
-             " PRAGMA application_id = 0; PRAGMA user_version = 2");
+  Plant("DROP TABLE maintenance; ALTER TABLE history DROP COLUMN left_early;"
+        " ALTER TABLE history DROP COLUMN keystrokes; ALTER TABLE history DROP COLUMN choices;"
+        " ALTER TABLE history DROP COLUMN ideal_length; PRAGMA application_id = 0; PRAGMA user_version = 2");
   CLearnerStore store;
   std::string strMessage;
   ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;

@@ -82,6 +82,41 @@ TEST_F(LearnerHistory, TheFiguresOfTheResultsRecordAreTakenAsTheyAre) {
   EXPECT_TRUE(arrRows[0].m_bWeakSpot);
 }
 
+TEST_F(LearnerHistory, AnExerciseLeftBeforeItsEndAfterAFewKeysOrSecondsIsMarkedLeftEarly) {
+  struct Case {
+    const char* m_pszWhat;
+    int m_nKeys;
+    int m_nPressed;      // keys nothing judges, as through the input method
+    std::int64_t m_nMs;  // from the first key to the end
+    bool m_bReachedEnd;
+    bool m_bLeftEarly;
+  };
+  const Case arrCases[] = {
+      {"three keys, then left", 3, 0, 60000, false, true},
+      {"nine keys in a minute, then left", 9, 0, 60000, false, true},
+      {"ten keys in nine seconds, then left", 10, 0, 9999, false, true},
+      {"ten keys in ten seconds, then left", 10, 0, 10000, false, false},
+      {"ten keys through the input method, then left", 0, 10, 30000, false, false},
+      {"three keys to the text's end", 3, 0, 2000, true, false},
+      {"a few keys until the clock ran out", 4, 0, 60000, true, false},
+  };
+  CLearnerHistory history;
+  ASSERT_TRUE(history.Open(":memory:", "Li", kToday, nullptr));
+  std::int64_t nNow = 0;
+  for (const Case& c : arrCases) {
+    IPracticeObserver* pObserver = history.BeginExercise(1, 2, 3, -1, nNow);
+    ASSERT_NE(pObserver, nullptr);
+    for (int n = 0; n < c.m_nKeys; ++n) pObserver->OnKeyJudged('a', 'a', true, nNow);
+    for (int n = 0; n < c.m_nPressed; ++n) pObserver->OnKeyPressed(nNow);
+    if (c.m_nPressed > 0) pObserver->OnCharJudged("\xBE\xAD", "xcag", "xcag", true, nNow);
+    EXPECT_EQ(history.EndExercise(nNow + c.m_nMs, 1767603600, CExerciseFigures{}, c.m_bReachedEnd), "");
+    nNow += c.m_nMs;
+    const std::vector<CHistoryRow> arrRows = history.GetStore().GetHistory("Li", 1, 1);
+    ASSERT_EQ(arrRows.size(), 1u);
+    EXPECT_EQ(arrRows[0].m_bLeftEarly, c.m_bLeftEarly) << c.m_pszWhat;
+  }
+}
+
 TEST_F(LearnerHistory, AFailedWriteIsReportedOnceAndHistoryStops) {
   CLearnerHistory history;
   ASSERT_TRUE(history.Open(m_strPath, "Li", kToday, nullptr));

@@ -95,6 +95,7 @@ TEST_F(LearnerProgram, AnExerciseWithErrorsOnEGivesOneRowWithTheResultsFigures) 
   EXPECT_EQ(arrRows[0].m_nBackspaces, record.m_nResult[20 + 4]);
   EXPECT_EQ(arrRows[0].m_nChars, 18);
   EXPECT_EQ(arrRows[0].m_nWhen, 1767603600 + 60);  // the headless calendar clock, a minute on
+  EXPECT_FALSE(arrRows[0].m_bLeftEarly) << "its clock ran out";
 
   const std::vector<CKeyStat> arrKeys = Keys();
   ASSERT_FALSE(arrKeys.empty());
@@ -272,10 +273,12 @@ TEST_F(LearnerProgram, TheTypedNameAndItsUserKeyReachOneHistory) {
   }
   sqlite3* pDb = nullptr;
   ASSERT_EQ(sqlite3_open((m_dir / "progress.db").c_str(), &pDb), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(pDb, "DROP TABLE maintenance; ALTER TABLE history DROP COLUMN keystrokes;"
-             " ALTER TABLE history DROP COLUMN choices; ALTER TABLE history DROP COLUMN ideal_length;"
-             " PRAGMA application_id = 0; PRAGMA user_version = 2", nullptr,
-                         nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(pDb,
+                         "DROP TABLE maintenance; ALTER TABLE history DROP COLUMN left_early;"
+                         " ALTER TABLE history DROP COLUMN keystrokes; ALTER TABLE history DROP COLUMN choices;"
+                         " ALTER TABLE history DROP COLUMN ideal_length; PRAGMA application_id = 0;"
+                         " PRAGMA user_version = 2",
+                         nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(pDb);
   std::string strOut;
@@ -452,6 +455,9 @@ TEST_F(LearnerProgram, DrillAndGuidedPracticeLeftHalfwayAreCountedFromTheirKeys)
   EXPECT_EQ(arrRows[1].m_nExercise, 2);
   EXPECT_EQ(arrRows[1].m_nChars, 3);
   EXPECT_EQ(arrRows[1].m_nAccuracy, 66);
+  // Left after three keys: kept, but marked for the charts to leave out.
+  EXPECT_TRUE(arrRows[0].m_bLeftEarly);
+  EXPECT_TRUE(arrRows[1].m_bLeftEarly);
   // D typed as F in the drill and L as Q in guided practice (where the
   // wrong key never reaches the line), each once in two presses.
   const std::vector<CKeyStat> arrKeys = Keys();

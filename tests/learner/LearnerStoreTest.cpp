@@ -176,7 +176,7 @@ TEST_F(LearnerStore, DailyMinutesCoverEveryDayUpToToday) {
     CExerciseRecorder recorder;
     recorder.Begin(kEnglish, 1, 3, -1, false, 0);
     recorder.OnKeyJudged('a', 'a', true, 0);
-    return recorder.Finish(nMs, nWhen, 1, 0, 100, 0);
+    return recorder.Finish(nMs, nWhen, 1, 0, 100, 0, true);  // the clock ran out
   };
   const std::int64_t nToday = DayOf(kMonday);
   ASSERT_TRUE(store.WriteExercise("Li", Minutes(60000, kMonday)));
@@ -226,6 +226,78 @@ TEST_F(LearnerStore, ASecondOpenFindsTheSchemaAndTheRows) {
   CLearnerStore reader;
   ASSERT_TRUE(reader.OpenForReading(m_strPath, &strMessage)) << strMessage;
   EXPECT_EQ(reader.GetHistory("Li", kEnglish, 30).size(), 1u);
+}
+
+// A history of version 4 knew nothing of exercises left early and kept a
+// Wubi key drill as no characters: brought up to date, its short rows are
+// marked and its drills get the figures of their keys.
+TEST_F(LearnerStore, AnOlderHistoryMarksItsShortExercisesAndCountsItsWubiDrillsInKeys) {
+  auto Exercise = [](int nCourse, int nExercise, int nKeys, int nErrors, std::int64_t nMs) {
+    CExerciseRecorder recorder;
+    recorder.Begin(nCourse, 7, nExercise, -1, false, 0);
+    for (int n = 0; n < nKeys; ++n) recorder.OnKeyJudged('g', n < nErrors ? 'h' : 'g', n >= nErrors, 0);
+    return recorder.Finish(nMs, kMonday, 0, 0, 0, 0, true);
+  };
+  {
+    CLearnerStore store;
+    ASSERT_TRUE(store.Open(m_strPath, nullptr));
+    ASSERT_TRUE(store.WriteExercise("Li", Exercise(kEnglish, 3, 3, 0, 60000)));     // 3 keys
+    ASSERT_TRUE(store.WriteExercise("Li", Exercise(kEnglish, 3, 40, 0, 8000)));     // 8 seconds
+    ASSERT_TRUE(store.WriteExercise("Li", Exercise(kEnglish, 3, 40, 4, 60000)));    // a real one
+    ASSERT_TRUE(store.WriteExercise("Li", Exercise(kWubi, 1, 215, 1, 60000)));      // a Wubi drill
+  }
+  sqlite3* pDb = nullptr;
+  ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(pDb,
+                         "UPDATE history SET chars = 0, speed = 0, accuracy = 0 WHERE course = 0;"
+                         "ALTER TABLE history DROP COLUMN left_early; PRAGMA user_version = 4",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(pDb);
+  CLearnerStore old;
+  std::string strMessage;
+  ASSERT_TRUE(old.OpenForReading(m_strPath, &strMessage)) << strMessage;
+  EXPECT_EQ(old.GetHistory("Li", kEnglish, 30).size(), 3u) << "the report reads it as it is";
+  old.Close();
+
+  CLearnerStore store;
+  ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;
+  const std::vector<CHistoryRow> arrEnglish = store.GetHistory("Li", kEnglish, 30);
+  ASSERT_EQ(arrEnglish.size(), 3u);
+  EXPECT_TRUE(arrEnglish[0].m_bLeftEarly);
+  EXPECT_TRUE(arrEnglish[1].m_bLeftEarly);
+  EXPECT_FALSE(arrEnglish[2].m_bLeftEarly);
+  const std::vector<CHistoryRow> arrDrill = store.GetHistory("Li", kWubi, 30);
+  ASSERT_EQ(arrDrill.size(), 1u);
+  EXPECT_EQ(arrDrill[0].m_nChars, 215);
+  EXPECT_EQ(arrDrill[0].m_nSpeed, 215);
+  EXPECT_EQ(arrDrill[0].m_nAccuracy, 99);
+  EXPECT_FALSE(arrDrill[0].m_bLeftEarly);
+}
+
+TEST_F(LearnerStore, TheChartsTakeTheLastExercisesNotLeftEarlyAndCountTheOthers) {
+  CLearnerStore store;
+  ASSERT_TRUE(store.Open(":memory:", nullptr));
+  auto Exercise = [](bool bLeftEarly, std::int64_t nWhen) {
+    CExerciseRecorder recorder;
+    recorder.Begin(kEnglish, 3, 3, -1, false, 0);
+    recorder.OnKeyJudged('a', 'a', true, 0);
+    return recorder.Finish(bLeftEarly ? 1000 : 60000, nWhen, 1, 10, 100, 0, !bLeftEarly);
+  };
+  // Left early: the 1st, the 3rd and the last two of 8.
+  for (int n = 0; n < 8; ++n) ASSERT_TRUE(store.WriteExercise("Li", Exercise(n == 0 || n == 2 || n >= 6, kMonday + n)));
+  int nLeftEarly = -1;
+  std::vector<CHistoryRow> arrRows = store.GetChartedHistory("Li", kEnglish, 3, nLeftEarly);
+  ASSERT_EQ(arrRows.size(), 3u);
+  EXPECT_EQ(arrRows[0].m_nWhen, kMonday + 3);
+  EXPECT_EQ(arrRows[2].m_nWhen, kMonday + 5);
+  EXPECT_EQ(nLeftEarly, 2) << "the two after the oldest shown";
+  arrRows = store.GetChartedHistory("Li", kEnglish, 30, nLeftEarly);
+  EXPECT_EQ(arrRows.size(), 4u);
+  EXPECT_EQ(nLeftEarly, 4) << "all of them, while fewer than asked are shown";
+  EXPECT_EQ(store.GetHistory("Li", kEnglish, 30).size(), 8u) << "every exercise is kept";
+  // Their minutes do not count either: four minutes, on one day.
+  EXPECT_EQ(store.GetDailyMinutes("Li", kEnglish, DayOf(kMonday), 1)[0].m_nMinutes, 4);
 }
 
 TEST_F(LearnerStore, AnEmptyFileIsGivenTheSchemaAndANewerOneIsLeftAlone) {

@@ -149,8 +149,8 @@ TEST_F(ProgressReportOnStore, MistakeBookWithPinyinAndCodes) {
 TEST_F(ProgressReportOnStore, HistoryOneLinePerExercise) {
   EXPECT_EQ(Report({"Li", "history", "--csv"}),
             "ended_utc,course,lesson,exercise,article,weak_spot,duration_ms,chars,speed,accuracy,backspaces,keystrokes,"
-            "choices,ideal_code_length\r\n"
-            "2026-01-05T09:00:00Z,english,3,3,,0,300,3,90,66,1,0,0,0.00\r\n");
+            "choices,ideal_code_length,left_early\r\n"
+            "2026-01-05T09:00:00Z,english,3,3,,0,300,3,90,66,1,0,0,0.00,1\r\n");
   const std::string strWubi = Report({"Li", "history", "--course", "wubi"});
   EXPECT_NE(strWubi.find("2026-01-05T09:01:40Z"), std::string::npos) << strWubi;
 }
@@ -166,7 +166,7 @@ TEST_F(ProgressReportOnStore, HistoryShowsTheTypistsFiguresOfPracticeThroughTheI
   rec.m_row.m_nIdealLength100 = 275;
   ASSERT_TRUE(m_store.WriteExercise("Li", rec));
   const std::string strCsv = Report({"Li", "history", "--course", "wubi", "--csv"});
-  EXPECT_NE(strCsv.find(",0,4000,2,30,100,0,10,1,2.75\r\n"), std::string::npos) << strCsv;
+  EXPECT_NE(strCsv.find(",0,4000,2,30,100,0,10,1,2.75,1\r\n"), std::string::npos) << strCsv;
   // 10 keys in 4 s, 5 keys a character, beside the ideal 2.75.
   const std::string strText = Report({"Li", "history", "--course", "wubi"});
   EXPECT_NE(strText.find("2.50"), std::string::npos) << strText;

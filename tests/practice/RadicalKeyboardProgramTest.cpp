@@ -1,7 +1,10 @@
 // The radical keyboard in the whole program, run headless on the built
-// content: its caps on the letter keys of the Wubi key drill and guided
-// practice in every look, none of them in the English course, and the
-// chart on the Wubi knowledge page switched with its button and the key T.
+// content: the Wubi key drill and guided practice show the letter rows and
+// the space bar as large caps in every look, with radicals tall enough to
+// read at 800 x 600 and 1024 x 768, and smaller hands under them (the
+// English course keeps its plain keyboard: EnglishKeyboardPictureTest); the
+// Wubi knowledge page shows the radical chart, switched with its button and
+// the key T.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,18 +14,27 @@
 #include <vector>
 
 #include "CProgramRun.h"
+#include "RadicalInk.h"
 #include "aids/CKeyboardView.h"
+#include "aids/CRadicalChart.h"
 #include "aids/CRadicalKeyboard.h"
 #include "content/ContentKey.h"
+#include "engines/CKeyRows.h"
 #include "platform/core/CFileSystem.h"
+#include "platform/gfx/CPainterSurface.h"
+#include "practice/CPracticeSession.h"
 #include "resources/CResourceRegistry.h"
 
 namespace {
 
-// The exercise page lies at (10, 65) of a 1024 x 768 screen; the Q key of
-// the keyboard at (232, 237) of it in the drill, (232, 355) in guided practice.
+// The pages lie at (10, 65) of the screen.
 constexpr Point kPage{10, 65};
-Point QKey(int nType) { return nType == 1 ? Point{kPage.x + 232, kPage.y + 237} : Point{kPage.x + 232, kPage.y + 355}; }
+using Child = CPracticeSession::Child;
+
+Size ScreenOf(const std::string& strScreen) {
+  const std::size_t n = strScreen.find('x');
+  return {std::stoi(strScreen.substr(0, n)), std::stoi(strScreen.substr(n + 1))};
+}
 
 class RadicalKeyboardProgram : public CProgramRun {
  protected:
@@ -53,146 +65,166 @@ class RadicalKeyboardProgram : public CProgramRun {
     }
     return true;
   }
-  // The slot of a letter's key.
-  static const CKeyboardView::KeySpec& LetterSpec(char c) {
-    for (int n = 0; n < CKeyboardView::kSlots; ++n) {
-      const CKeyboardView::KeySpec& spec = CKeyboardView::Spec(n);
-      if (spec.m_arrCodes[0] == static_cast<unsigned>(c - 'a' + 'A')) return spec;
-    }
-    return CKeyboardView::Spec(-1);
+  // The radical keys of exercise nType on a screen, in screen pixels.
+  static CKeyRows Keys(int nType, Size screen) {
+    const Rect rc = CPracticeSession::ChildRect(Child::kRadicalKeys, nType, screen.cx, screen.cy);
+    return CKeyboardView::RadicalRows(rc.Offset(kPage.x, kPage.y));
   }
-  // The letter's key shows the radical cap in look.
-  bool KeyShowsCap(const CPixelImage& shot, int nType, char c, CRadicalKeyboard::Look look) const {
-    const Rect rc = LetterSpec(c).m_rc;
-    const Point q = QKey(nType);
-    return Shows(shot, q.x + rc.left, q.y + rc.top, m_keyboard.CapPicture(c, look, rc.Width(), rc.Height()));
+  // The key of c (a letter or ' ') shows its radical cap in look.
+  bool KeyShowsCap(const CPixelImage& shot, const CKeyRows& keys, char c, CRadicalKeyboard::Look look) const {
+    const Rect rc = keys.KeyRect(c);
+    return Shows(shot, rc.left, rc.top, m_keyboard.CapPicture(c, look, rc.Width(), rc.Height()));
   }
-  // The letter's key shows its plain picture nId (resource).
-  static bool KeyShowsPlain(const CPixelImage& shot, int nType, char c, int nId) {
-    const std::optional<CPixelImage> picture = resources::LoadBitmap(nId);
-    const Rect rc = LetterSpec(c).m_rc;
-    const Point q = QKey(nType);
-    return picture && Shows(shot, q.x + rc.left, q.y + rc.top, *picture);
-  }
-  // Pixels of the keyboard picture's area outside every key that differ from picture.
-  static int PictureDifferences(const CPixelImage& shot, int nType, const CPixelImage& picture) {
-    const Point q = QKey(nType);
-    const int x0 = q.x + CKeyboardView::kPictureDx;
-    const int y0 = q.y + CKeyboardView::kPictureDy;
+  // The letter keys A to Y but the one named that show their normal cap.
+  int NormalCaps(const CPixelImage& shot, const CKeyRows& keys, char chBut) const {
     int n = 0;
-    for (int y = 0; y < picture.Height(); ++y) {
-      for (int x = 0; x < picture.Width(); ++x) {
-        const Point pt{x + CKeyboardView::kPictureDx, y + CKeyboardView::kPictureDy};
-        bool bOnKey = false;
-        for (int nSlot = 0; nSlot < CKeyboardView::kSlots && !bOnKey; ++nSlot) {
-          const Rect& rc = CKeyboardView::Spec(nSlot).m_rc;
-          bOnKey = CKeyboardView::Spec(nSlot).m_nNormal != 0 && pt.x >= rc.left && pt.x < rc.right &&
-                   pt.y >= rc.top && pt.y < rc.bottom;
-        }
-        if (!bOnKey) n += shot.GetPixel(x0 + x, y0 + y) != picture.GetPixel(x, y);
-      }
-    }
+    for (char c = 'a'; c <= 'y'; ++c) n += c != chBut && KeyShowsCap(shot, keys, c, CRadicalKeyboard::kNormal);
     return n;
   }
-  // Keys other than the letters A to Y that do not show their plain normal picture.
-  static int PlainKeysChanged(const CPixelImage& shot, int nType) {
+  // Pixels between the keys that are not the keyboard's board or the page:
+  // no other key, no number row and no modifier is drawn.
+  static int StrayPixels(const CPixelImage& shot, const CKeyRows& keys) {
+    const Rect rcBounds = keys.Bounds();
+    // The board's face below Q, its edge above it.
+    const Color board = shot.GetPixel(rcBounds.left + 1, rcBounds.bottom - 1);
+    const Color edge = shot.GetPixel((rcBounds.left + rcBounds.right) / 2, rcBounds.top - CKeyboardView::BoardMargin(keys));
     int n = 0;
-    for (int nSlot = 0; nSlot < CKeyboardView::kSlots; ++nSlot) {
-      const CKeyboardView::KeySpec& spec = CKeyboardView::Spec(nSlot);
-      if (spec.m_nNormal == 0 || (spec.m_arrCodes[0] >= 'A' && spec.m_arrCodes[0] <= 'Y')) continue;
-      const std::optional<CPixelImage> picture = resources::LoadBitmap(spec.m_nNormal);
-      if (!picture) {
-        ++n;
-        continue;
+    for (int y = rcBounds.top; y < rcBounds.bottom; ++y) {
+      for (int x = rcBounds.left; x < rcBounds.right; ++x) {
+        // Beside the lower rows the page is free (the exercise list is there).
+        if (y >= keys.KeyRect('z').top && x >= std::max(keys.KeyRect('m').right, keys.KeyRect(' ').right)) continue;
+        bool bOnKey = keys.KeyRect(' ').Contains({x, y});
+        for (char c = 'a'; c <= 'z' && !bOnKey; ++c) bOnKey = keys.KeyRect(c).Contains({x, y});
+        const Color c = shot.GetPixel(x, y);
+        if (!bOnKey && c != board && c != edge && c != kPageBackground) ++n;
       }
-      // Drawn stretched into the key, as the key draws it.
-      CPixelImage cap(spec.m_rc.Width(), spec.m_rc.Height());
-      CPainter dc(cap);
-      dc.StretchBlit({0, 0, cap.Width(), cap.Height()}, *picture, {0, 0, picture->Width(), picture->Height()});
-      const Point q = QKey(nType);
-      n += !Shows(shot, q.x + spec.m_rc.left, q.y + spec.m_rc.top, cap);
     }
-    return n;
-  }
-  // Every letter key but the one named shows its normal radical cap.
-  int NormalCaps(const CPixelImage& shot, int nType, char chBut) const {
-    int n = 0;
-    for (char c = 'a'; c <= 'y'; ++c) n += c != chBut && KeyShowsCap(shot, nType, c, CRadicalKeyboard::kNormal);
     return n;
   }
 
   CRadicalKeyboard m_keyboard;
 };
 
-TEST_F(RadicalKeyboardProgram, TheWubiDrillShowsTheRadicalCapsInEveryLook) {
-  // Lesson 1's drill starts "ggg fff": D is wrong, G right and asked again.
-  OpenLessonOne(1, true);
-  const std::string strScript = ClickItem(5) + "shot start.bmp\ndown 68\nchar 100\nshot wrong.bmp\nup 68\n" +
-                                "down 71\nchar 103\nshot pressed.bmp\nup 71\nshot next.bmp\nquit\n";
-  ASSERT_EQ(Run(strScript), 0);
-  EXPECT_TRUE(Trace("msgbox").empty());
-  const CPixelImage start = ShotOrFail("start.bmp");
-  EXPECT_TRUE(KeyShowsCap(start, 1, 'g', CRadicalKeyboard::kNext));
-  EXPECT_EQ(NormalCaps(start, 1, 'g'), 24);
-  // The other keys are plain, and so is the picture between the keys (the
-  // radical one, drawn over the plain one).
-  EXPECT_EQ(PlainKeysChanged(start, 1), 0);
-  const CPixelImage picture = m_keyboard.Picture(CRadicalKeyboard::kPictureWidth, CRadicalKeyboard::kPictureHeight);
-  EXPECT_EQ(PictureDifferences(start, 1, picture), 0);
-
-  EXPECT_TRUE(KeyShowsCap(ShotOrFail("wrong.bmp"), 1, 'd', CRadicalKeyboard::kWrong));
-  EXPECT_TRUE(KeyShowsCap(ShotOrFail("pressed.bmp"), 1, 'g', CRadicalKeyboard::kPressed));
-  const CPixelImage next = ShotOrFail("next.bmp");
-  EXPECT_TRUE(KeyShowsCap(next, 1, 'g', CRadicalKeyboard::kNext));
-  EXPECT_EQ(NormalCaps(next, 1, 'g'), 24);
-}
-
-TEST_F(RadicalKeyboardProgram, WubiGuidedPracticeMarksTheExpectedRadicalCapAfterAWrongKey) {
-  OpenLessonOne(2, true);
-  ASSERT_EQ(Run(ClickItem(5) + "shot start.bmp\nkey Z\nshot wrong.bmp\nquit\n"), 0);
-  EXPECT_TRUE(Trace("msgbox").empty());
-  const CPixelImage start = ShotOrFail("start.bmp");
-  EXPECT_EQ(NormalCaps(start, 2, '\0'), 25);
-  const CPixelImage wrong = ShotOrFail("wrong.bmp");
-  EXPECT_EQ(NormalCaps(wrong, 2, '\0'), 24);
-  int nNext = 0;
-  for (char c = 'a'; c <= 'y'; ++c) nNext += KeyShowsCap(wrong, 2, c, CRadicalKeyboard::kNext);
-  EXPECT_EQ(nNext, 1);
-}
-
-TEST_F(RadicalKeyboardProgram, TheEnglishDrillAndGuidedPracticeKeepThePlainKeyboard) {
-  for (int nType : {1, 2}) {
-    OpenLessonOne(nType, false);
-    ASSERT_EQ(Run("shot start.bmp\nquit\n"), 0);
+TEST_F(RadicalKeyboardProgram, TheWubiDrillShowsLargeRadicalKeysInEveryLook) {
+  for (const std::string strScreen : {"800x600", "1024x768"}) {
+    SCOPED_TRACE(strScreen);
+    const CKeyRows keys = Keys(1, ScreenOf(strScreen));
+    // Lesson 1's drill starts "ggg fff": D is wrong, G right and asked again.
+    OpenLessonOne(1, true);
+    const std::string strScript = ClickItem(5) + "shot start.bmp\ndown 68\nchar 100\nshot wrong.bmp\nup 68\n" +
+                                  "down 71\nchar 103\nshot pressed.bmp\nup 71\nshot next.bmp\nquit\n";
+    ASSERT_EQ(Run(strScript, strScreen), 0);
+    EXPECT_TRUE(Trace("msgbox").empty());
     const CPixelImage start = ShotOrFail("start.bmp");
-    // Lesson 1 starts with a: in the drill its key is marked at once.
-    for (char c = 'a'; c <= 'y'; ++c) {
-      const CKeyboardView::KeySpec& spec = LetterSpec(c);
-      const int nId = nType == 1 && c == 'a' ? spec.m_nNext : spec.m_nNormal;
-      EXPECT_TRUE(KeyShowsPlain(start, nType, c, nId)) << "type " << nType << " key " << c;
+    EXPECT_TRUE(KeyShowsCap(start, keys, 'g', CRadicalKeyboard::kNext));
+    EXPECT_EQ(NormalCaps(start, keys, 'g'), 24);
+    EXPECT_TRUE(KeyShowsCap(start, keys, 'z', CRadicalKeyboard::kNormal));
+    EXPECT_TRUE(KeyShowsCap(start, keys, ' ', CRadicalKeyboard::kNormal));
+    EXPECT_EQ(StrayPixels(start, keys), 0);
+
+    EXPECT_TRUE(KeyShowsCap(ShotOrFail("wrong.bmp"), keys, 'd', CRadicalKeyboard::kWrong));
+    EXPECT_TRUE(KeyShowsCap(ShotOrFail("pressed.bmp"), keys, 'g', CRadicalKeyboard::kPressed));
+    const CPixelImage next = ShotOrFail("next.bmp");
+    EXPECT_TRUE(KeyShowsCap(next, keys, 'g', CRadicalKeyboard::kNext));
+    EXPECT_EQ(NormalCaps(next, keys, 'g'), 24);
+  }
+}
+
+TEST_F(RadicalKeyboardProgram, TheDrillAndGuidedPracticeRadicalsStandTallEnoughToRead) {
+  // Full-height radicals at least 12 pixels at 1024 x 768 and 10 at
+  // 800 x 600, on the caps as the screen shows them (the test above holds
+  // the screen to the caps), also on the highlighted next key.
+  struct Case {
+    Size m_screen;
+    int m_nType;
+    int m_nMin;
+  };
+  for (const Case& c : {Case{{800, 600}, 1, 10}, Case{{800, 600}, 2, 10}, Case{{1024, 768}, 1, 12},
+                        Case{{1024, 768}, 2, 12}}) {
+    const Rect q = Keys(c.m_nType, c.m_screen).KeyRect('q');
+    for (CRadicalKeyboard::Look look : {CRadicalKeyboard::kNormal, CRadicalKeyboard::kNext}) {
+      EXPECT_EQ(radicalink::CheckCaps(m_keyboard, q.Width(), q.Height(), c.m_nMin, look), "")
+          << c.m_screen.cx << "x" << c.m_screen.cy << " type " << c.m_nType << " look " << look;
     }
-    // Every other key and the picture between the keys are the plain ones.
-    EXPECT_EQ(PlainKeysChanged(start, nType), 0) << "type " << nType;
-    const std::optional<CPixelImage> plain = resources::LoadBitmap(CKeyboardView::kBackground);
-    ASSERT_TRUE(plain);
-    EXPECT_EQ(PictureDifferences(start, nType, *plain), 0) << "type " << nType;
+  }
+}
+
+TEST_F(RadicalKeyboardProgram, WubiGuidedPracticeMarksTheExpectedKeyAfterAWrongOneAndShowsSmallerHands) {
+  for (const std::string strScreen : {"800x600", "1024x768"}) {
+    SCOPED_TRACE(strScreen);
+    const Size screen = ScreenOf(strScreen);
+    const CKeyRows keys = Keys(2, screen);
+    OpenLessonOne(2, true);
+    ASSERT_EQ(Run(ClickItem(5) + "shot start.bmp\nkey Z\nshot wrong.bmp\nquit\n", strScreen), 0);
+    EXPECT_TRUE(Trace("msgbox").empty());
+    const CPixelImage start = ShotOrFail("start.bmp");
+    EXPECT_EQ(NormalCaps(start, keys, '\0'), 25);
+    EXPECT_EQ(StrayPixels(start, keys), 0);
+    const CPixelImage wrong = ShotOrFail("wrong.bmp");
+    EXPECT_EQ(NormalCaps(wrong, keys, '\0'), 24);
+    int nNext = 0;
+    for (char c = 'a'; c <= 'y'; ++c) nNext += KeyShowsCap(wrong, keys, c, CRadicalKeyboard::kNext);
+    EXPECT_EQ(nNext, 1);
+    // The hands picture, scaled to its smaller place; only its marker differs.
+    const Rect rcHands = CPracticeSession::ChildRect(Child::kRadicalHands, 2, screen.cx, screen.cy).Offset(kPage.x, kPage.y);
+    const std::optional<CPixelImage> hands = resources::LoadBitmap(359);
+    ASSERT_TRUE(hands);
+    CPixelImage expected(rcHands.Width(), rcHands.Height());
+    CPainter dc(expected);
+    dc.StretchBlit({0, 0, rcHands.Width() + 4, rcHands.Height()}, *hands, {0, 0, hands->Width(), hands->Height()});
+    int nDiffer = 0;
+    for (int y = 0; y < rcHands.Height(); ++y) {
+      for (int x = 0; x < rcHands.Width(); ++x) nDiffer += start.GetPixel(rcHands.left + x, rcHands.top + y) != expected.GetPixel(x, y);
+    }
+    EXPECT_GT(nDiffer, 0);  // the marker
+    EXPECT_LT(nDiffer, 15 * 15);
   }
 }
 
 class RadicalChartProgram : public RadicalKeyboardProgram {
  protected:
-  // The knowledge page takes (10, 65, 1019, 763) of the screen; the chart
-  // fills the width of the text's place and is centred in its height.
-  static constexpr Rect kChart{50, 65 + 198, 50 + 929, 65 + 198 + 301};
-  static constexpr Point kButton{900, 65 + 698 - 23};
-
-  bool ChartShown(const CPixelImage& shot) const { return Shows(shot, kChart.left, kChart.top, m_chart); }
+  // The chart as the knowledge page draws it on a screen: the cells from 20
+  // and 16 to 20 and 44 inside the page (the screen less 15 x 70), the
+  // legend in the row of the button, which is drawn over the picture's corner.
+  struct Expected {
+    Point m_at;
+    CPixelImage m_chart;
+    Rect m_rcButton;  // in the chart picture
+  };
+  Expected ChartOn(Size screen) const {
+    const int W = screen.cx - 15;
+    const int H = screen.cy - 70;
+    const Rect rcChart{20, 16, W - 20, H - 44};
+    const Rect rcLegend{24, H - 36, W - 40 - 160 - 16, H - 10};
+    CRadicalChart chart;
+    chart.SetKeyTableText(content::ReadContentText(".\\wb\\wb_e.kxt"));
+    Expected e{{kPage.x + 20, kPage.y + 16}, CPixelImage(rcChart.Width(), rcLegend.bottom - 16, kPageBackground), {}};
+    CPainter dc(e.m_chart);
+    CPainterSurface surface(dc);
+    chart.Draw(surface, rcChart.Offset(-20, -16));
+    chart.DrawLegend(surface, rcLegend.Offset(-20, -16), Rgb(0xFA, 0xC8, 0xFE));
+    e.m_rcButton = Rect{W - 40 - 160, H - 36, W - 40, H - 10}.Offset(-20, -16);
+    return e;
+  }
+  // Pixels of the chart's picture, the button's place apart, that the shot does not show.
+  static int Missing(const CPixelImage& shot, const Expected& e) {
+    int n = 0;
+    for (int y = 0; y < e.m_chart.Height(); ++y) {
+      for (int x = 0; x < e.m_chart.Width(); ++x) {
+        if (e.m_rcButton.Contains({x, y})) continue;
+        n += shot.GetPixel(e.m_at.x + x, e.m_at.y + y) != e.m_chart.GetPixel(x, y);
+      }
+    }
+    return n;
+  }
+  bool ChartShown(const CPixelImage& shot) const { return Missing(shot, m_chart) == 0; }
   void SetUp() override {
     RadicalKeyboardProgram::SetUp();
-    m_chart = m_keyboard.Picture(kChart.Width(), kChart.Height());
+    m_chart = ChartOn({1024, 768});
   }
 
-  CPixelImage m_chart;
+  static constexpr Point kButton{900, 65 + 698 - 23};
+  Expected m_chart;
 };
 
 TEST_F(RadicalChartProgram, TheWubiKnowledgePageSwitchesToTheChartWithItsButtonAndTheKeyT) {
@@ -214,6 +246,15 @@ TEST_F(RadicalChartProgram, TheWubiKnowledgePageSwitchesToTheChartWithItsButtonA
   // While the chart is up (two seconds, and the keys that scroll the text)
   // the text stands still: it comes back as it left.
   EXPECT_EQ(CountDifferences(ShotOrFail("text.bmp"), ShotOrFail("back.bmp"), {50, 105, 979, 700}), 0);
+}
+
+TEST_F(RadicalChartProgram, TheChartFillsThePageAtEveryScreenSize) {
+  WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
+  WriteRecord("Li.kxwb", [](CUserSettings& r) { r.m_nPageType = 3; });
+  for (const std::string strScreen : {"800x600", "1920x1080"}) {
+    ASSERT_EQ(Run(ClickItem(5) + "type t\nshot chart.bmp\nquit\n", strScreen), 0);
+    EXPECT_EQ(Missing(ShotOrFail("chart.bmp"), ChartOn(ScreenOf(strScreen))), 0) << strScreen;
+  }
 }
 
 TEST_F(RadicalChartProgram, AKeyTableThatCannotBeReadIsReportedAndLeavesTheTextAsItWas) {

@@ -4,6 +4,8 @@
 
 #include "PracticeTestSupport.h"
 #include "aids/CEchoPad.h"
+#include "aids/CKeyboardView.h"
+#include "engines/CKeyRows.h"
 #include "platform/core/CFileFault.h"
 #include "practice/CCountdown.h"
 #include "practice/CStatsPanel.h"
@@ -87,6 +89,51 @@ TEST(SessionGeometry, ChildRectangles) {
     EXPECT_EQ(CPracticeSession::ChildRect(c.m_child, c.m_nType, c.m_nW, c.m_nH), c.m_rc)
         << static_cast<int>(c.m_child) << " type " << c.m_nType << " at " << c.m_nW;
   }
+}
+
+TEST(SessionGeometry, TheRadicalKeysAndTheirHandsStayClearOfEverythingElseOnEveryScreen) {
+  auto overlap = [](const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  const CKeyRows smallest = CKeyboardView::RadicalRows(CPracticeSession::ChildRect(Child::kRadicalKeys, 2, 800, 600));
+  for (const Size& screen : {Size{800, 600}, Size{1024, 768}, Size{1280, 1024}, Size{1600, 900}, Size{1920, 1080}}) {
+    const int W = screen.cx;
+    const int H = screen.cy;
+    // The exercise menu's list of exercises, in these coordinates.
+    const Rect rcList{W - 175, H - 243, W - 35, H - 90};
+    for (int nType : {1, 2}) {
+      const std::string strCase = std::to_string(W) + "x" + std::to_string(H) + " type " + std::to_string(nType);
+      const Rect rcArea = CPracticeSession::ChildRect(Child::kRadicalKeys, nType, W, H);
+      const CKeyRows rows = CKeyboardView::RadicalRows(rcArea);
+      const Rect rcHands = CPracticeSession::ChildRect(Child::kRadicalHands, nType, W, H);
+      const Rect rcAbove = nType == 1 ? CPracticeSession::ChildRect(Child::kKeyDrill, 1, W, H)
+                                      : CPracticeSession::ChildRect(Child::kTypingLine, 2, W, H);
+      std::vector<Rect> arrKeys{rows.KeyRect(' ')};
+      for (char c = 'a'; c <= 'z'; ++c) arrKeys.push_back(rows.KeyRect(c));
+      // The board under the keys stays in their place, clear of what is above.
+      const int nMargin = CKeyboardView::BoardMargin(rows);
+      const Rect rcBoard{rows.Bounds().left - nMargin, rows.Bounds().top - nMargin, rows.Bounds().right + nMargin,
+                         rows.Bounds().bottom + nMargin};
+      EXPECT_TRUE(rcBoard.left >= rcArea.left && rcBoard.top >= rcArea.top && rcBoard.right <= rcArea.right &&
+                  rcBoard.bottom <= rcArea.bottom) << strCase;
+      EXPECT_FALSE(overlap(rcArea, rcAbove)) << strCase;
+      for (const Rect& rcKey : arrKeys) {
+        EXPECT_FALSE(overlap(rcKey, rcAbove)) << strCase;
+        EXPECT_FALSE(overlap(rcKey, CPracticeSession::ChildRect(Child::kCountdown, nType, W, H))) << strCase;
+        EXPECT_FALSE(overlap(rcKey, rcList)) << strCase;
+        EXPECT_FALSE(overlap(rcKey, rcHands)) << strCase;
+      }
+      EXPECT_FALSE(overlap(rcHands, rcList)) << strCase;
+      EXPECT_EQ(rcHands.bottom, H - 100) << strCase;
+      EXPECT_EQ(rcHands.Width(), 210) << strCase;
+      // Never smaller than in guided practice at 800 x 600.
+      EXPECT_GE(rows.KeyWidth(), smallest.KeyWidth()) << strCase;
+      EXPECT_GE(rows.KeyHeight(), smallest.KeyHeight()) << strCase;
+    }
+  }
+  // Larger keys for the drill, which has no typing line above them.
+  EXPECT_GT(CKeyboardView::RadicalRows(CPracticeSession::ChildRect(Child::kRadicalKeys, 1, 1024, 768)).KeyHeight(),
+            CKeyboardView::RadicalRows(CPracticeSession::ChildRect(Child::kRadicalKeys, 2, 1024, 768)).KeyHeight());
 }
 
 TEST_F(SessionTest, ChildrenOfEachTypeSitWhereTheTableSays) {

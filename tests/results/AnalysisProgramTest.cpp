@@ -287,6 +287,26 @@ TEST_F(AnalysisProgram, ClearingAsksFirstThenForgetsTheHistoryButNotTheRecords) 
   EXPECT_EQ(CountNot(cleared, OnScreen({layout.m_rcMessage.left, layout.m_rcMessage.bottom, 990, 680})), 0);
 }
 
+// Sentence practice left after a few keys is kept, marked left early: the
+// page shows its keys but no dot, rather than a speed of 0.
+TEST_F(AnalysisProgram, AnExerciseLeftAfterAFewKeysIsNoPointOfTheChart) {
+  WriteEnglishLessonThree();
+  const Size screen{1024, 768};
+  ASSERT_EQ(Run("type a kid\nwait 2000\n" + OpenAnalysis(screen) + "shot analysis.bmp\n"), 0);
+  const std::vector<CHistoryRow> arrRows = OpenStore()->GetHistory(gbk::Text("Li"), 1, 30);
+  ASSERT_EQ(arrRows.size(), 1u);
+  EXPECT_TRUE(arrRows[0].m_bLeftEarly);
+  const CPixelImage shot = ShotOrFail("analysis.bmp");
+  const CAnalysisLayout layout = Layout(screen, true);
+  const Rect rcPlot = OnScreen(CProgressChart::PlotRect(layout.m_rcProgress).Deflate(-4));
+  EXPECT_TRUE(Dots(shot, rcPlot, analysisstyle::kSpeed).empty());
+  EXPECT_TRUE(Dots(shot, rcPlot, analysisstyle::kAccuracy).empty());
+  // The page itself is there: the keyboard, not the sentence for no history.
+  const Point ptMap = layout.m_ptHeatMap;
+  EXPECT_GT(CountNot(shot, OnScreen({ptMap.x, ptMap.y, ptMap.x + 400, ptMap.y + 100})), 1000);
+  EXPECT_TRUE(Trace("msgbox").empty());
+}
+
 TEST_F(AnalysisProgram, TheBackButtonAndTheResultsItemReturnToTheTableWhichARestartShowsToo) {
   const Size screen{1024, 768};
   const CAnalysisLayout layout = Layout(screen, true);

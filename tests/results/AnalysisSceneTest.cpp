@@ -348,6 +348,46 @@ TEST(AnalysisScene, AWubiDrillIsChartedInKeysAMinute) {
   EXPECT_EQ(Dots(img, rcPlot, analysisstyle::kSpeed).size(), 3u);
 }
 
+// An exercise left after a few keys says nothing of speed: no dot, no dip
+// to zero, and the chart says how many it left out.
+TEST(AnalysisScene, ALeftEarlyExerciseIsNotAPoint) {
+  CHistoryRow left = Exercise(0, 0);
+  left.m_bLeftEarly = true;
+  CAnalysisData data;
+  data.Set({}, {}, {Exercise(40, 96), left, Exercise(55, 75)}, Days(14), 2);
+  ASSERT_EQ(data.History().size(), 2u);
+  EXPECT_EQ(data.History()[1].m_nSpeed, 55);
+  EXPECT_EQ(data.LeftEarly(), 3);
+  CAnalysisData none;
+  none.Set({}, {}, {Exercise(40, 96), Exercise(55, 75)}, Days(14));
+  for (int nCourse : {0, 1}) {
+    for (Size page : {kSmallPage, kLargePage}) {
+      CAnalysisScene scene(nCourse, nullptr, nullptr);
+      scene.SetData(data);
+      const std::string strName = "analysis-left-" + std::to_string(nCourse) + "-" + std::to_string(page.cx);
+      const CPixelImage img = Render(scene, page, strName);
+      CAnalysisScene plain(nCourse, nullptr, nullptr);
+      plain.SetData(none);
+      const CPixelImage imgPlain = Render(plain, page, strName + "-none");
+      const CAnalysisLayout layout(page.cx, page.cy, nCourse == 1);
+      const Rect rcPlot = CProgressChart::PlotRect(layout.m_rcProgress);
+      EXPECT_EQ(Dots(img, rcPlot.Deflate(-4), analysisstyle::kSpeed), Dots(imgPlain, rcPlot.Deflate(-4), analysisstyle::kSpeed));
+      // The note, on the legend's line above the plot and inside the chart.
+      const Rect rcHeading{layout.m_rcProgress.left, layout.m_rcProgress.top, layout.m_rcProgress.right, rcPlot.top};
+      int nDiffering = 0;
+      for (int y = 0; y < page.cy; ++y) {
+        for (int x = 0; x < page.cx; ++x) {
+          if (img.GetPixel(x, y) == imgPlain.GetPixel(x, y)) continue;
+          ++nDiffering;
+          EXPECT_TRUE(rcHeading.Contains({x, y})) << x << "," << y << " " << strName;
+          if (!rcHeading.Contains({x, y})) return;
+        }
+      }
+      EXPECT_GT(nDiffering, 100) << strName;
+    }
+  }
+}
+
 TEST(AnalysisScene, TheMistakeBookNamesTheCharacterItsPinyinAndCodes) {
   CWubiCodeTable codes(gbk::Text("经x\r\n的r\r\n"));
   CWubiDictionary dictionary;

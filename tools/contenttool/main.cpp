@@ -1,22 +1,23 @@
 // dactyra-content: writes content files from UTF-8 sources and reads them back.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "ChaifenCommand.h"
 #include "ContentFiles.h"
 #include "ContentSource.h"
-#include "aids/CRadicalKeyboard.h"
+#include "KeyboardSheet.h"
 #include "content/CContentCipher.h"
 #include "content/ContentKey.h"
 #include "engines/CWubiInputEngine.h"
 #include "engines/CWubiPhraseTable.h"
 #include "platform/gfx/CGbk.h"
-#include "platform/gfx/CImageCodec.h"
 
 namespace {
 
@@ -24,9 +25,12 @@ const char kHelp[] =
     "Usage:\n"
     "  dactyra-content write SOURCE.txt OUT.kxt   encipher a UTF-8 text as a content file\n"
     "  dactyra-content read FILE.kxt              print a content file as UTF-8\n"
-    "  dactyra-content keyboard OUT.png [TABLE]   draw the Wubi radical keyboard for printing, from\n"
-    "                                             a key table (.kxt, or its UTF-8 source .txt;\n"
-    "                                             default wb/wb_e.kxt)\n"
+    "  dactyra-content keyboard OUT.png|OUT.svg [TABLE] [--dpi N]\n"
+    "                                             draw the Wubi radical chart on an A4 landscape\n"
+    "                                             sheet for printing, from a key table (.kxt, or its\n"
+    "                                             UTF-8 source .txt; default wb/wb_e.kxt): a PNG of\n"
+    "                                             N dots an inch (72-600, default 300), or an SVG\n"
+    "                                             with the radicals no font has as paths\n"
     "  dactyra-content ime KEYS [TABLE]           type KEYS through the Wubi input method: letters,\n"
     "                                             digits, ; and ' as typed, _ for Space; prints the\n"
     "                                             text committed and, on a second line, the\n"
@@ -109,22 +113,41 @@ int Read(const std::string& file) {
   return std::cout.flush() ? 0 : 1;
 }
 
-// Three times the screen's size: keys of 93 pixels, radicals of about 20.
-int Keyboard(const std::string& target, const std::string& table) {
-  constexpr int kScale = 3;
+// keyboard OUT [TABLE] [--dpi N], the option anywhere.
+int Keyboard(int argc, char** argv) {
+  std::vector<std::string> arrNames;
+  int nDpi = keyboardsheet::kDefaultDpi;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--dpi" && i + 1 < argc) {
+      const std::string value = argv[++i];
+      char* pEnd = nullptr;
+      const long n = std::strtol(value.c_str(), &pEnd, 10);
+      if (value.empty() || *pEnd != '\0' || n < keyboardsheet::kMinDpi || n > keyboardsheet::kMaxDpi) {
+        std::cerr << "dactyra-content: --dpi takes a number from " << keyboardsheet::kMinDpi << " to "
+                  << keyboardsheet::kMaxDpi << ", not " << value << "\n";
+        return 2;
+      }
+      nDpi = static_cast<int>(n);
+    } else if (arg.rfind("--", 0) != 0 && arrNames.size() < 2) {
+      arrNames.push_back(arg);
+    } else {
+      std::cerr << kHelp;
+      return 2;
+    }
+  }
+  if (arrNames.empty()) {
+    std::cerr << kHelp;
+    return 2;
+  }
+  const std::string target = arrNames[0];
+  const std::string table = arrNames.size() > 1 ? arrNames[1] : "wb/wb_e.kxt";
   std::string gbkText;
   // The key table as the program reads it: a content file, or its UTF-8 source.
   if (!content_files::ReadText(table, gbkText, std::cerr)) return 1;
-  CRadicalKeyboard keyboard;
-  keyboard.SetKeyTableText(gbkText);
-  if (keyboard.Layout().GetKeys().empty()) {
-    std::cerr << table << ": no letter keys in this key table\n";
-    return 1;
-  }
-  const CPixelImage picture =
-      keyboard.Picture(kScale * CRadicalKeyboard::kPictureWidth, kScale * CRadicalKeyboard::kPictureHeight);
-  if (!imagecodec::SaveImageFile(picture, target)) {
-    std::cerr << "dactyra-content: cannot write " << target << "\n";
+  std::string error;
+  if (!keyboardsheet::Write(target, gbkText, nDpi, error)) {
+    std::cerr << (error.rfind("cannot", 0) == 0 ? "dactyra-content: " : table + ": ") << error << "\n";
     return 1;
   }
   return 0;
@@ -190,7 +213,7 @@ int main(int argc, char** argv) {
   }
   if (command == "write" && argc == 4) return Write(argv[2], argv[3]);
   if (command == "read" && argc == 3) return Read(argv[2]);
-  if (command == "keyboard" && (argc == 3 || argc == 4)) return Keyboard(argv[2], argc == 4 ? argv[3] : "wb/wb_e.kxt");
+  if (command == "keyboard" && argc >= 3) return Keyboard(argc, argv);
   if (command == "ime" && (argc == 3 || argc == 4)) return Ime(argv[2], argc == 4 ? argv[3] : DefaultImeTable(argv[0]));
   if (command == "chaifen") {
     const int nStatus = chaifen_command::Run({argv + 2, argv + argc}, std::cout, std::cerr);

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
+  libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev zlib1g-dev
   fonts-arphic-uming fonts-wqy-zenhei fonts-liberation
   rime-data-wubi rime-data-pinyin-simp rime-data-stroke opencc unicode-data python3-jieba
   libsqlite3-dev sqlite3

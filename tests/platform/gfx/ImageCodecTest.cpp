@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <filesystem>
@@ -326,6 +327,43 @@ TEST(ImageWrite, PngWithAlphaIsRgbaAndRefusesAnAlphaOfTheWrongSize) {
   EXPECT_EQ(imagecodec::EncodePngWithAlpha(img, {}), imagecodec::EncodePng(img));
   EXPECT_EQ(imagecodec::EncodePng(img)[25], 2);
   EXPECT_TRUE(imagecodec::EncodePngWithAlpha(img, {1, 2, 3}).empty());
+}
+
+// The chunks of a PNG by name, in their order, with their data.
+std::vector<std::pair<std::string, Bytes>> PngChunks(const Bytes& png) {
+  std::vector<std::pair<std::string, Bytes>> arr;
+  std::size_t at = 8;
+  while (at + 12 <= png.size()) {
+    const std::size_t n = (std::size_t(png[at]) << 24) | (std::size_t(png[at + 1]) << 16) | (std::size_t(png[at + 2]) << 8) | png[at + 3];
+    arr.emplace_back(std::string(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8),
+                     Bytes(png.begin() + static_cast<long>(at) + 8, png.begin() + static_cast<long>(at + 8 + n)));
+    at += 12 + n;
+  }
+  return arr;
+}
+
+TEST(ImageWrite, APngForPrintingIsDeflatedAndKnowsItsResolution) {
+  CPixelImage img(300, 200, 0xFFFFFF);
+  for (int x = 0; x < 300; ++x) img.SetPixel(x, x % 200, 0x102030);
+  const Bytes png = imagecodec::EncodePrintPng(img, 300);
+  const std::vector<std::pair<std::string, Bytes>> arrChunks = PngChunks(png);
+  ASSERT_EQ(arrChunks.size(), 4u);
+  EXPECT_EQ(arrChunks[0].first, "IHDR");
+  EXPECT_EQ(arrChunks[1].first, "pHYs");
+  // 300 dots an inch are 11811 a metre, both ways, in metres (unit 1).
+  EXPECT_EQ(arrChunks[1].second, (Bytes{0, 0, 0x2E, 0x23, 0, 0, 0x2E, 0x23, 1}));
+  EXPECT_EQ(arrChunks[2].first, "IDAT");
+  EXPECT_EQ(arrChunks[3].first, "IEND");
+  // Far smaller than the stored rows, and the same rows when inflated.
+  const Bytes stored = StoredPngRows(imagecodec::EncodePng(img));
+  EXPECT_LT(png.size() * 20, stored.size());
+  Bytes rows(stored.size());
+  uLongf nRows = rows.size();
+  ASSERT_EQ(uncompress(rows.data(), &nRows, arrChunks[2].second.data(), arrChunks[2].second.size()), Z_OK);
+  EXPECT_EQ(nRows, stored.size());
+  EXPECT_EQ(rows, stored);
+  // No resolution asked for, none recorded.
+  EXPECT_EQ(PngChunks(imagecodec::EncodePrintPng(img, 0))[1].first, "IDAT");
 }
 
 }  // namespace
