@@ -173,7 +173,8 @@ void CKeyboardView::MakeFaces(int nSlot, std::uint32_t nMarks) {
   const Rect& rc = m_arrRects[static_cast<std::size_t>(nSlot)];
   std::array<CPixelImage, 4>& arrFaces = m_arrFaces[static_cast<std::size_t>(nSlot)];
   for (std::size_t nLook = 0; nLook < arrFaces.size(); ++nLook) {
-    arrFaces[nLook] = m_pRadicals->CapPicture(RadicalKeyOf(Spec(nSlot)), kLooks[nLook], rc.Width(), rc.Height(), nMarks);
+    arrFaces[nLook] =
+        m_pRadicals->CapPicture(RadicalKeyOf(Spec(nSlot)), kLooks[nLook], rc.Width(), rc.Height(), nMarks, m_scale);
   }
 }
 
@@ -215,7 +216,8 @@ void CKeyboardView::CreateRadicalKeys(CWindow* pParent, const Rect& rcArea) {
   const int nMargin = BoardMargin(rows);
   const Rect rcBounds = rows.Bounds();
   m_rcFrame = {rcBounds.left - nMargin, rcBounds.top - nMargin, rcBounds.right + nMargin, rcBounds.bottom + nMargin};
-  m_picture = CPixelImage(m_rcFrame.Width(), m_rcFrame.Height(), kPageBackground);
+  m_scale = pParent != nullptr ? pParent->GetPixelScale() : PixelScale{};
+  m_picture = CPixelImage::ForLayout(m_rcFrame.Width(), m_rcFrame.Height(), m_scale, kPageBackground);
   {
     CPainter dc(m_picture);
     CPainterSurface surface(dc);
@@ -271,7 +273,7 @@ void CKeyboardView::SetMarks(const CRadicalMarks& marks) {
 
 void CKeyboardView::PaintBackground(CPainter& dc) const {
   if (!m_picture.IsEmpty()) {
-    dc.Blit(m_rcFrame.left, m_rcFrame.top, m_picture.Width(), m_picture.Height(), m_picture, 0, 0);
+    dc.Blit(m_rcFrame.left, m_rcFrame.top, m_picture.LayoutWidth(), m_picture.LayoutHeight(), m_picture, 0, 0);
     return;
   }
   CPixelImage bitmap;

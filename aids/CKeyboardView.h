@@ -99,6 +99,7 @@ class CKeyboardView {
   // so that a key press only copies them.
   std::unique_ptr<CRadicalKeyboard> m_pRadicals;
   CPixelImage m_picture;
+  PixelScale m_scale;  // the screen's, for the pictures of the board and its caps
   Rect m_rcFrame;
   std::array<std::array<CPixelImage, 4>, kSlots> m_arrFaces;
   CRadicalMarks m_marks;

@@ -126,8 +126,9 @@ void CRadicalKeyboard::DrawRadicals(CPainter& dc, const Rect& rc, const RadicalF
   }
 }
 
-CPixelImage CRadicalKeyboard::CapPicture(char ch, Look look, int w, int h, std::uint32_t nMarks) const {
-  CPixelImage img(w, h);
+CPixelImage CRadicalKeyboard::CapPicture(char ch, Look look, int w, int h, std::uint32_t nMarks,
+                                         PixelScale scale) const {
+  CPixelImage img = CPixelImage::ForLayout(w, h, scale);
   CPainter dc(img);
   if (ch == ' ') {
     // The space bar: its name in the middle.

@@ -32,7 +32,8 @@ class CRadicalKeyboard {
   // The cap of a key as a picture of w x h with the cell size every key
   // of that size shares: a letter's (an empty cap with its letter for one
   // the table does not have), or ' ' for the space bar.
-  CPixelImage CapPicture(char ch, Look look, int w, int h, std::uint32_t nMarks = 0) const;
+  // The picture has the pixels of scale (a screen's), for a sharp copy there.
+  CPixelImage CapPicture(char ch, Look look, int w, int h, std::uint32_t nMarks = 0, PixelScale scale = {}) const;
 
  private:
   void DrawStrip(CPainter& dc, const Rect& rc, const RadicalFace& face, const RadicalKey& key, int nShift) const;

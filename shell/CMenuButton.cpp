@@ -68,7 +68,7 @@ void CMenuButton::DrawShown(CPainter& dc, const Rect& rc) const {
   }
   if (m_nShown == m_nNormal) nLook = 0;
   const CPixelImage& face = (*m_pFaces)[nLook];
-  dc.StretchBlit(rc, face, {0, 0, face.Width(), face.Height()});
+  dc.StretchBlit(rc, face, {0, 0, face.LayoutWidth(), face.LayoutHeight()});
 }
 
 void CMenuButton::OnPaint(CPainter& dc) {
