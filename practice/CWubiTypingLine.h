@@ -48,6 +48,7 @@ class CWubiTypingLine : public CTypingWindow {
   std::uint32_t GetAccuracy() const { return m_engine.GetAccuracy(); }
   const CWubiTypingEngine& Engine() const { return m_engine; }
   CTextFont Font() const;
+  Color InkColor(WubiInk ink) const;
   // The corner's hint: the code, the place among its candidates when not
   // the first ("fghy ②"), and spaces to eight half-width cells.
   static std::string HintText(const std::string& strCode, int nRank);
