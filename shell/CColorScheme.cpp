@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/gfx/CGbk.h"
 
@@ -143,7 +144,7 @@ constexpr CColorScheme ColourSafe() {
 
 constexpr std::array<CColorScheme, CColorScheme::kCount> kSchemes = {Standard(), Dark(), HighContrast(), ColourSafe()};
 
-int Between(int a, int b, double t) { return a + static_cast<int>((b - a) * t + 0.5); }
+int Between(int a, int b, double t) { return a + static_cast<int>(std::lround((b - a) * t)); }
 
 Color Blend(Color a, Color b, double t) {
   return Rgb(Between(RedOf(a), RedOf(b), t), Between(GreenOf(a), GreenOf(b), t), Between(BlueOf(a), BlueOf(b), t));

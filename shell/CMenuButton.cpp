@@ -36,7 +36,10 @@ void CMenuButton::SetState(unsigned nCode, int nState) {
   if (!AnswersTo(nCode)) return;
   if (m_bFlashing) {
     // The release of the key that flashes waits for the flash to end.
-    if (nState == 0) return;
+    if (nState == 0) {
+      m_bReleasedInFlash = true;
+      return;
+    }
     EndFlash();
   }
   switch (nState) {
@@ -57,6 +60,7 @@ void CMenuButton::Flash(unsigned nCode, int nState, int nMs) {
   if (!AnswersTo(nCode)) return;
   if (m_bFlashing) EndFlash();
   SetState(nCode, nState);
+  m_bReleasedInFlash = false;
   m_bFlashing = nMs > 0 && SetTimer(kFlashTimer, nMs);
 }
 
@@ -71,7 +75,8 @@ void CMenuButton::OnTimer(int nId) {
     return;
   }
   EndFlash();
-  ShowImage(m_nNormal);
+  // A key still held keeps its look until it is let go.
+  if (m_bReleasedInFlash) ShowImage(m_nNormal);
 }
 
 void CMenuButton::ShowImage(int nBitmapId) {

@@ -22,9 +22,9 @@ class CMenuButton : public CWindow {
   // nState 0 normal, 1 pressed, 2 state-2; other codes or states are ignored.
   void SetState(unsigned nCode, int nState);
   void ShowMark(unsigned nCode);
-  // Shows state nState now and the normal picture nMs later, whatever
-  // SetState(..., 0) asks meanwhile (a key released at once); a press, a
-  // mark or another flash ends it early.
+  // Shows state nState now and for nMs at least: a SetState(..., 0) meanwhile
+  // (a key released at once) waits for the end; a press, a mark or another
+  // flash ends it early.
   void Flash(unsigned nCode, int nState, int nMs);
   bool IsFlashing() const { return m_bFlashing; }
 
@@ -62,4 +62,5 @@ class CMenuButton : public CWindow {
   CDibImage m_dib;
   const std::array<CPixelImage, 4>* m_pFaces = nullptr;
   bool m_bFlashing = false;
+  bool m_bReleasedInFlash = false;
 };
