@@ -19,6 +19,8 @@ class CAnalysisScene {
   // mistake book; either may be null (its columns then stay empty).
   CAnalysisScene(int nCourse, const CWubiCodeTable* pCodes, const CWubiDictionary* pDictionary);
 
+  // The learner's colours for the heat map and the charts.
+  void SetScheme(const CColorScheme& scheme);
   // Takes the figures to show and tints the heat map after them.
   void SetData(const CAnalysisData& data);
   const CAnalysisData& GetData() const { return m_data; }
@@ -58,6 +60,7 @@ class CAnalysisScene {
   const CWubiDictionary* m_pDictionary;
   CAnalysisData m_data;
   CKeyHeatMap m_heatMap;
+  CColorScheme m_scheme = CColorScheme::Of(0);
   int m_nReviewDue = 0;
   int m_nReviewInBook = 0;
 };
