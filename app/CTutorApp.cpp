@@ -8,6 +8,7 @@
 #include "CSplashWnd.h"
 #include "CUserNameDlg.h"
 #include "CWelcomeDlg.h"
+#include "ImportTexts.h"
 #include "RegisterPages.h"
 #include "content/ContentKey.h"
 #include "learner/LearnerDays.h"
@@ -46,6 +47,7 @@ bool CTutorApp::InitInstance() {
 
   // The history is kept under the user key, as the records are.
   OpenLearnerHistory(userName.GetUserKey());
+  PrepareOwnTexts();
   m_wndMain.SetPageCatalog(&m_catalog);
   if (!m_wndMain.Create(userName.GetUserFile(), userName.GetUserName())) return false;
   CDesktop::Get().SetMainWindow(&m_wndMain);
@@ -96,6 +98,20 @@ bool CTutorApp::ReadStartupTexts() {
   std::ifstream ranks(CFileLocations::Join(strWubiDir, kWubiRankFile), std::ios::binary);
   m_strWubiRanks.assign(std::istreambuf_iterator<char>(ranks), std::istreambuf_iterator<char>());
   return true;
+}
+
+void CTutorApp::PrepareOwnTexts() {
+  m_texts.SetUserDir(GetUserDir());
+  m_texts.RemoveStaleTemporaries();
+  m_commonChars.Load(CFileLocations::Join(GetFileLocations().GetContentDir(), std::string("wb/") + CCommonChars::kFileName));
+}
+
+int CTutorApp::RunImport(const std::vector<std::string>& arrFiles) {
+  m_texts.SetUserDir(GetUserDir());
+  m_commonChars.Load(CFileLocations::Join(GetFileLocations().GetContentDir(), std::string("wb/") + CCommonChars::kFileName));
+  // Without the code table the texts are still taken, without their counts.
+  const StartupTexts texts = DecipherStartupTexts();
+  return import_texts::Run(arrFiles, m_texts, texts.m_strCodeTable, m_commonChars, stdout, stderr);
 }
 
 const CWubiPhraseTable* CTutorApp::GetPhraseTable() {

@@ -8,7 +8,11 @@
 
 #include "CMainFrame.h"
 #include "engines/CWubiPhraseTable.h"
+#include "learner/CChineseConverter.h"
+#include "learner/CCommonChars.h"
 #include "learner/CLearnerHistory.h"
+#include "learner/CTextLibrary.h"
+#include "pages/COwnTextPractice.h"
 #include "platform/core/CApplicationBase.h"
 #include "platform/gfx/CPixelImage.h"
 #include "shell/CPageCatalog.h"
@@ -44,6 +48,13 @@ class CTutorApp : public CApplicationBase {
   // progress.db cannot be used).
   CLearnerHistory& GetLearnerHistory() { return m_learner; }
   CPageCatalog& GetPageCatalog() { return m_catalog; }
+  // The learner's own texts and what the Wubi report needs of them.
+  COwnTextPractice::CTools GetOwnTextTools() { return {&m_texts, &m_commonChars, &m_converter}; }
+
+  // dactyra --import FILE...: each file kept in the texts folder, without
+  // the window; what happened to each on standard output or error. The exit
+  // status: 0 when every file was taken (or was there already), else 1.
+  int RunImport(const std::vector<std::string>& arrFiles) override;
 
  private:
   // The two Wubi texts, or the file error that stopped their reading.
@@ -55,9 +66,14 @@ class CTutorApp : public CApplicationBase {
   static StartupTexts DecipherStartupTexts();
   bool ReadStartupTexts();
   void OpenLearnerHistory(const std::string& strUserKey);
+  // The texts folder of the user folder, and the common list the Wubi report reads.
+  void PrepareOwnTexts();
 
   // Declared before the main window, so they outlive every pane that uses them.
   CLearnerHistory m_learner;
+  CTextLibrary m_texts;
+  CCommonChars m_commonChars;
+  CChineseConverter m_converter;
   CPageCatalog m_catalog;
   CMainFrame m_wndMain;
   std::string m_strWubiCodeTable;

@@ -23,10 +23,12 @@ namespace {
 // An exercise page counts its exercises in the application's history, its
 // Wubi typing lines look characters up in the code table the application
 // read at start-up, and its 实战练习 asks the application for the input
-// method's table when one starts.
+// method's table when one starts; fnMore gives a kind of page what else it
+// needs.
 template <class TPage>
-void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app) {
-  catalog.Register(nPageType, [&app](int nCourse) {
+void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app,
+                          void (*fnMore)(TPage&, CTutorApp&) = nullptr) {
+  catalog.Register(nPageType, [&app, fnMore](int nCourse) {
     auto pPage = std::make_unique<TPage>(nCourse);
     if (nCourse != 1) {
       pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
@@ -34,6 +36,7 @@ void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app) 
       pPage->SetPhraseTableSource([&app] { return app.GetPhraseTable(); });
     }
     pPage->SetLearnerHistory(&app.GetLearnerHistory());
+    if (fnMore != nullptr) fnMore(*pPage, app);
     return pPage;
   });
 }
@@ -51,7 +54,11 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
     return std::make_unique<CHelpViewer>(nCourse, nCourse == 1 ? std::string() : app.GetWubiKnowledgeText());
   });
   catalog.Register(pagetypes::kResults, [](int nCourse) { return std::make_unique<CResultsView>(nCourse); });
-  RegisterExercisePage<CFreePracticeMenu>(catalog, pagetypes::kFreePractice, app);
+  // Free practice lists the learner's own texts too.
+  RegisterExercisePage<CFreePracticeMenu>(catalog, pagetypes::kFreePractice, app,
+                                          [](CFreePracticeMenu& page, CTutorApp& tutor) {
+                                            page.SetOwnTexts(tutor.GetOwnTextTools());
+                                          });
   catalog.Register(pagetypes::kSettings, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
   // The learning analysis, reached from the results table only.
   catalog.Register(pagetypes::kAnalysis, [&app](int nCourse) {

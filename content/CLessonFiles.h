@@ -21,6 +21,12 @@ class CLessonFiles {
   // names with every "Class" made "Wb" (".\Wb\Wb123.kxt").
   std::string GetCourseFile(bool bEnglish, int nLesson, int nExercise) const;
 
+  // True for the Wubi exercises that drill the 识别码: the guided practice
+  // of lessons 16-19, whose characters take it as their fourth letter.
+  static bool IsIdentificationDrill(bool bEnglish, int nLesson, int nExercise) {
+    return !bEnglish && nLesson >= 16 && nLesson <= 19 && nExercise == 2;
+  }
+
  private:
   std::array<std::string, kLessons * kExercises> m_arrFiles;
 };

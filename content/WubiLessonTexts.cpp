@@ -80,17 +80,21 @@ const char* const kTitles[kLessonCount] = {
     "\n" \
     "##  双击本栏，或点击右下角的按钮即可进行练习"
 
-// The body shared by the lessons on four-key codes.
-#define WUBI_FOUR_KEY_BODY \
+// The lessons on four-key codes: what comes before the examples of the
+// 识别码, which each lesson takes from its own guided practice, and what
+// follows them.
+#define WUBI_FOUR_KEY_HEAD \
     "\n" \
-    "四码字按全码输入：取字的第一、二、三个字根和最后一个字根，共四码，打完第四码字就完成了。字" \
-    "根恰好四个就依次全取，例如“型”拆成一、廾、刂、土，编码GAJF；字根多于四个只取一、二、三、末" \
-    "，例如“键”拆成钅、彐、二、丨、廴，编码QVFP。拆字时仍要遵守取大优先、兼顾直观、能散不连、能" \
-    "连不交。\n" \
+    "四码字打完第四码字就完成了，不按空格键。字根有四个或更多时取第一、二、三个和最后一个字根：“型”" \
+    "拆成一、廾、刂、土，编码GAJF；“键”拆成钅、彐、二、丨、廴，取一、二、三、末，编码QVFP。\n" \
     "\n" \
-    "本课的字都没有简码，只能打全码，只练常用字，最常用的在前面；五区的很少，第18课短一些。打错时" \
-    "要先按退格键删掉再重打。四码字数量最多，要靠拆字规则而不是死记。第一个练习打字码，字码间的空格" \
-    "也要按。\n" \
+    "只有三个字根的字，第四码是末笔识别码：末笔作区号（横1竖2撇3捺4折5），字型作位号（左右1上下2杂合3）。"
+
+#define WUBI_FOUR_KEY_TAIL \
+    "第二个练习专练这样的字，提示码右边写着末笔和字型。\n" \
+    "\n" \
+    "本课的字都没有简码，只练常用字；五区的很少，第18课短一些。拆字仍要遵守取大优先、兼顾直观、能散不连、" \
+    "能连不交。第一个练习打字码，字码间的空格也要按。\n" \
     "\n" \
     "##  双击本栏，或点击右下角的按钮即可进行练习"
 
@@ -239,16 +243,24 @@ const char* const kDescriptions[kLessonCount] = {
     WUBI_THREE_KEY_BODY,
     // Lesson 16
     "本颗练习五笔四级简码 一区、二区(横起笔,竖起笔)的字.\n"
-    WUBI_FOUR_KEY_BODY,
+    WUBI_FOUR_KEY_HEAD
+    "例如“框”拆成木、匚、王，末笔横，左右型，识别码11即G，全码SAGG；“票”拆成覀、二、小，末笔捺，上下型，识别码42即U，全码SFIU。"
+    WUBI_FOUR_KEY_TAIL,
     // Lesson 17
     "本颗练习五笔四级简码 三区、四区(撇起笔,捺起笔)的字.\n"
-    WUBI_FOUR_KEY_BODY,
+    WUBI_FOUR_KEY_HEAD
+    "例如“住”拆成亻、丶、王，末笔横，左右型，识别码11即G，全码WYGG；“市”拆成亠、冂、丨，末笔竖，上下型，识别码22即J，全码YMHJ。"
+    WUBI_FOUR_KEY_TAIL,
     // Lesson 18
     "本颗练习五笔四级简码 五区(折起笔)的字.\n"
-    WUBI_FOUR_KEY_BODY,
+    WUBI_FOUR_KEY_HEAD
+    "例如“忙”拆成忄、亠、乙，末笔折，左右型，识别码51即N，全码NYNN；“君”拆成彐、丿、口，末笔横，杂合型，识别码13即D，全码VTKD。"
+    WUBI_FOUR_KEY_TAIL,
     // Lesson 19
     "本颗练习五笔四级简码 所有区(横、竖、撇、捺、折)的字.\n"
-    WUBI_FOUR_KEY_BODY,
+    WUBI_FOUR_KEY_HEAD
+    "例如“酒”拆成氵、西、一，末笔横，左右型，识别码11即G，全码ISGG；“美”拆成丷、王、大，末笔捺，上下型，识别码42即U，全码UGDU。"
+    WUBI_FOUR_KEY_TAIL,
     // Lesson 20
     "本颗为综合练习: \n"
     "\n"

@@ -11,9 +11,9 @@ void CTypingEngine::SetLayout(const Rect& rcClient, int nPitch, const CharWidthF
   HomeCaret();
 }
 
-void CTypingEngine::SetText(std::string strWhole) {
+void CTypingEngine::SetText(std::string strWhole, std::size_t nStart) {
   m_strWhole = std::move(strWhole);
-  m_nTextIndex = 0;
+  m_nTextIndex = nStart < m_strWhole.size() ? nStart : 0;
   m_nPos = 0;
   m_bLastPage = false;
   Paginate();
@@ -47,6 +47,7 @@ std::size_t CTypingEngine::FittingPrefix(std::string_view word, int x) const {
 }
 
 void CTypingEngine::Paginate() {
+  m_nPageStart = m_nTextIndex;
   m_strPage.clear();
   m_bLastPage = false;
   const int xLeft = m_rcClient.left + kMargin;

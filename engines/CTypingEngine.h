@@ -52,9 +52,10 @@ class CTypingEngine {
   // Who hears of every judged keystroke (null: nobody).
   void SetObserver(IPracticeObserver* pObserver) { m_pObserver = pObserver; }
 
-  // Takes a new whole text and lays out its first page; the caret goes to the
+  // Takes a new whole text and lays out its first page, or the page that
+  // starts at nStart (where an earlier page began); the caret goes to the
   // page's top-left.
-  void SetText(std::string strWhole);
+  void SetText(std::string strWhole, std::size_t nStart = 0);
 
   // Lays out one page from the text index (the page, the index and the last
   // page flag change).
@@ -78,7 +79,11 @@ class CTypingEngine {
   const std::string& GetMarks() const { return m_strMarks; }
   std::size_t GetPosition() const { return m_nPos; }
   std::size_t GetTextIndex() const { return m_nTextIndex; }
+  // Where in the whole text the page on screen begins.
+  std::size_t GetPageStart() const { return m_nPageStart; }
   bool IsLastPage() const { return m_bLastPage; }
+  // The last page is typed to its end: the whole text is done.
+  bool IsAtEnd() const { return m_bLastPage && m_nPos >= m_strPage.size(); }
   int GetCaretX() const { return m_nCaretX; }
   int GetCaretY() const { return m_nCaretY; }
   int GetPitch() const { return m_nPitch; }
@@ -106,6 +111,7 @@ class CTypingEngine {
 
   std::string m_strWhole;
   std::size_t m_nTextIndex = 0;
+  std::size_t m_nPageStart = 0;
   std::string m_strPage;
   std::string m_strMarks;
   std::string m_strWord;  // reused by Paginate

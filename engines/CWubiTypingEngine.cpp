@@ -24,9 +24,9 @@ void CWubiTypingEngine::HomeCaret() {
   m_nCaretY = m_rcClient.top + kTopMargin;
 }
 
-void CWubiTypingEngine::SetText(std::string strWhole) {
+void CWubiTypingEngine::SetText(std::string strWhole, std::size_t nStart) {
   m_strWhole = std::move(strWhole);
-  m_nTextIndex = 0;
+  m_nTextIndex = nStart < m_strWhole.size() ? nStart : 0;
   Paginate();
   m_strMarks = m_strPage;
   m_strCode = CodeAt(0);
@@ -146,6 +146,7 @@ void CWubiTypingEngine::PlaceUnit(std::size_t nAt, std::size_t nBytes, int x, in
 }
 
 void CWubiTypingEngine::Paginate() {
+  m_nPageStart = m_nTextIndex;
   m_arrCodes.clear();
   m_arrCells.clear();
   m_arrUnitStarts.clear();

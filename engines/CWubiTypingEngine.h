@@ -87,9 +87,10 @@ class CWubiTypingEngine {
   // shows the rank beside the code.
   void SetRankTable(std::string_view strRanks);
 
-  // Takes a new whole text and lays out its first page; the caret goes to the
+  // Takes a new whole text and lays out its first page, or the page that
+  // starts at nStart (where an earlier page began); the caret goes to the
   // page's top-left.
-  void SetText(std::string strWhole);
+  void SetText(std::string strWhole, std::size_t nStart = 0);
 
   // Lays out one page from the text index.
   void Paginate();
@@ -147,7 +148,11 @@ class CWubiTypingEngine {
   int GetUnit() const { return m_nUnit; }
   std::size_t GetBytePos() const { return m_nBytePos; }
   std::size_t GetTextIndex() const { return m_nTextIndex; }
+  // Where in the whole text the page on screen begins.
+  std::size_t GetPageStart() const { return m_nPageStart; }
   bool IsLastPage() const { return m_bLastPage; }
+  // The last page is typed to its end: the whole text is done.
+  bool IsAtEnd() const { return m_bLastPage && m_nBytePos + 2 > m_strPage.size(); }
   int GetCaretX() const { return m_nCaretX; }
   int GetCaretY() const { return m_nCaretY; }
   int GetCell() const { return m_nCell; }
@@ -186,6 +191,7 @@ class CWubiTypingEngine {
   std::string m_strWhole;
   CWubiCodeTable m_table;
   std::size_t m_nTextIndex = 0;
+  std::size_t m_nPageStart = 0;
   std::string m_strPage;
   std::vector<std::string> m_arrCodes;
   std::vector<Point> m_arrCells;

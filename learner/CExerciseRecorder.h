@@ -1,8 +1,12 @@
 #pragma once
 // Counts one exercise in memory while it is typed: per key presses, errors,
-// time and the keys typed instead, per Wubi character attempts, errors and
-// time. Everything it needs is allocated when it is built, so a keystroke
-// only adds to counters; the exercise's record is made once, at its end.
+// time and the keys typed instead; per pair of keys typed one after the
+// other (letters and punctuation in English, the code letters within and
+// across Wubi characters) presses, errors and the second key's time; per
+// Wubi character attempts, errors and time; and what was typed in each
+// second, for the steadiness. Everything it needs is allocated when it is
+// built, so a keystroke only adds to counters; the exercise's record is
+// made once, at its end.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -15,6 +19,11 @@ class CExerciseRecorder : public IPracticeObserver {
  public:
   // A pause longer than this (a learner who looks away) counts as this long.
   static constexpr std::int64_t kMaxIntervalMs = 10000;
+  // A pair's second key after a longer pause than this was not typed in one
+  // movement from the first: the pause says nothing of the pair.
+  static constexpr std::int64_t kPairPauseMs = 5000;
+  // The seconds an exercise's rhythm is followed for (three hours).
+  static constexpr int kRhythmSeconds = 3 * 3600;
   // The longest word of 词组练习 counted (sixteen characters).
   static constexpr std::size_t kMaxWordBytes = 32;
 
@@ -22,6 +31,8 @@ class CExerciseRecorder : public IPracticeObserver {
 
   // Starts counting an exercise; earlier counts are dropped.
   void Begin(int nCourse, int nLesson, int nExercise, int nArticle, bool bWeakSpot, std::int64_t nNowMs);
+  // The learner's own text the exercise types (its title, GBK); after Begin.
+  void SetText(const std::string& gbkTitle) { m_row.m_strText = gbkTitle; }
   bool IsRecording() const { return m_bRecording; }
   // Nothing judged since Begin.
   bool IsEmpty() const { return m_nKeysJudged == 0 && m_nCharsJudged == 0; }
@@ -56,6 +67,8 @@ class CExerciseRecorder : public IPracticeObserver {
   // other printable ASCII as it is, '\r' for Enter, 0 for what no key of the
   // tutor types.
   static char KeyOf(int nChar);
+  // A statistics key that pairs are counted of: a letter or a punctuation mark.
+  static bool IsPairKey(char chKey);
 
  private:
   struct CCounter {
@@ -67,6 +80,14 @@ class CExerciseRecorder : public IPracticeObserver {
     std::uint16_t m_nCode = 0;  // the two GBK bytes, lead byte high
     CCounter m_count;
   };
+  struct CPairCounter {
+    std::uint32_t m_nPresses = 0;
+    std::uint32_t m_nErrors = 0;
+    std::uint32_t m_nTotalMs = 0;
+  };
+  // Pair keys are printable ASCII without Space: '!' to '~'.
+  static constexpr int kFirstPairKey = '!';
+  static constexpr int kPairKeys = '~' - '!' + 1;
   struct CWordCounter {
     std::array<char, kMaxWordBytes> m_arrText{};
     std::size_t m_nBytes = 0;
@@ -83,8 +104,12 @@ class CExerciseRecorder : public IPracticeObserver {
   void Touch(std::int64_t nNowMs) {
     if (m_nFirstMs < 0) m_nFirstMs = nNowMs;
   }
+  void CountPair(char chKey, bool bRight, std::int64_t nRawMs, std::int64_t nMs);
+  void CountSecond(std::int64_t nNowMs);
   void FillKeys(CExerciseRecord& rec) const;
+  void FillPairs(CExerciseRecord& rec) const;
   void FillChars(CExerciseRecord& rec) const;
+  int Steadiness(std::int64_t nNowMs) const;
   // The word's counter, made when it is first seen; null when there is no room.
   CCounter* WordCounter(std::string_view strWord);
 
@@ -104,5 +129,9 @@ class CExerciseRecorder : public IPracticeObserver {
   std::array<std::array<std::uint32_t, kKeys>, kKeys> m_arrInstead{};  // [expected][typed]
   std::vector<std::uint16_t> m_arrCharSlot;  // per GBK code: index + 1 in m_arrChars, 0 for none
   std::vector<CCharCounter> m_arrChars;
+  std::vector<CPairCounter> m_arrPairs;      // [first][second] of the pair keys
+  char m_chPairFirst = 0;  // the last key, typed right, that a pair may start from; 0 for none
+  std::vector<std::uint16_t> m_arrSeconds;   // units judged in each second from the first keystroke
+  std::int64_t m_nSecondsUsed = 0;
   std::vector<CWordCounter> m_arrWords;
 };

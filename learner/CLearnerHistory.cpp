@@ -89,14 +89,16 @@ bool CLearnerHistory::TakeCheck(std::string* pstrMessage) {
 }
 
 IPracticeObserver* CLearnerHistory::BeginExercise(int nCourse, int nLesson, int nExercise, int nArticle,
-                                                  std::int64_t nNowMs, bool bWeakSpot) {
+                                                  std::int64_t nNowMs, bool bWeakSpot, const std::string& gbkText) {
   if (!IsKept()) return nullptr;
   m_recorder.Begin(nCourse, nLesson, nExercise, nArticle, bWeakSpot, nNowMs);
+  m_recorder.SetText(gbkText);
   return &m_recorder;
 }
 
 std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWallClock, const CExerciseFigures& figures,
-                                         bool bReachedEnd) {
+                                         bool bReachedEnd, int nUtcOffset) {
+  m_bHasLastRow = false;
   if (!m_recorder.IsRecording()) return {};
   if (m_recorder.IsEmpty() || !IsKept()) {
     m_recorder.Cancel();
@@ -117,6 +119,9 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
   rec.m_row.m_nKeystrokes = figures.m_nKeystrokes;
   rec.m_row.m_nChoices = figures.m_nChoices;
   rec.m_row.m_nIdealLength100 = figures.m_nIdealLength100;
+  rec.m_row.m_nUtcOffset = nUtcOffset;
+  m_lastRow = rec.m_row;
+  m_bHasLastRow = true;
   std::string strMessage;
   if (!m_store.IsOpen() && !MakeFile(&strMessage)) return strMessage;
   if (!TakeCheck(&strMessage)) return strMessage;
@@ -130,6 +135,17 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
   m_store.Close();
   RemoveUnusedFile();
   return strMessage;
+}
+
+bool CLearnerHistory::SetGoal(int nCourse, const CGoalSetting& goal, std::string* pstrMessage) {
+  if (!IsKept()) return false;
+  if (!m_store.IsOpen() && !MakeFile(pstrMessage)) return false;
+  if (m_store.SetGoal(m_strUser, nCourse, goal)) {
+    m_bWroteRow = true;  // the file now holds something of the learner's
+    return true;
+  }
+  if (pstrMessage) *pstrMessage = gbk::Text(u8"每天的练习目标没能写进 progress.db，请稍后再试。");
+  return false;
 }
 
 std::string CLearnerHistory::Close() {

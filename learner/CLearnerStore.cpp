@@ -64,14 +64,18 @@ bool HasUncheckpointedLog(const std::string& strPath) {
 // they come in the order of the index on (user, course, end), so neither the
 // last few nor all of them need a sort.
 // A file read without being brought up to date (the report) may be of a
-// version before 实战练习's figures, which then read as 0, or before the
-// left-early mark, which then counts every row.
+// version before 实战练习's figures, which then read as 0, before the
+// left-early mark, which then counts every row, before the learner's own
+// texts, which then name none, or before the clock's offset and the
+// steadiness, which then are unknown.
 std::string HistoryRows(int nFileVersion) {
   constexpr int kTypistsFigures = 4;
   return std::string("SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
                      " accuracy, backspaces, ") +
          (nFileVersion >= kTypistsFigures ? "keystrokes, choices, ideal_length" : "0, 0, 0") +
          (nFileVersion >= CStoreSchema::kLeftEarlyVersion ? ", left_early" : ", 0") +
+         (nFileVersion >= CStoreSchema::kOwnTextVersion ? ", text" : ", x''") +
+         (nFileVersion >= CStoreSchema::kRhythmVersion ? ", utc_offset, steadiness" : ", NULL, NULL") +
          " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
 }
 
@@ -163,6 +167,9 @@ void CLearnerStore::Close() {
   m_stmtChar = {};
   m_stmtHistoryKey = {};
   m_stmtHistoryChar = {};
+  m_stmtPairDay = {};
+  m_stmtPairStat = {};
+  m_stmtPracticeDay = {};
   m_pDb.reset();
 }
 
@@ -272,8 +279,8 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces, keystrokes, choices, ideal_length, left_early)"
-      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
+      " accuracy, backspaces, keystrokes, choices, ideal_length, left_early, text, utc_offset, steadiness)"
+      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -293,9 +300,25 @@ bool CLearnerStore::PrepareWrites() {
       pDb, "INSERT INTO history_keys(history_id, key, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5)");
   m_stmtHistoryChar = CSqliteStatement(
       pDb, "INSERT INTO history_chars(history_id, chr, attempts, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5)");
+  m_stmtPairDay = CSqliteStatement(
+      pDb,
+      "INSERT INTO pair_days(user_id, course, pair, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+      " ON CONFLICT(user_id, course, pair, day) DO UPDATE SET presses = presses + excluded.presses,"
+      " errors = errors + excluded.errors, total_ms = total_ms + excluded.total_ms");
+  m_stmtPairStat = CSqliteStatement(
+      pDb,
+      "INSERT INTO pair_stats(user_id, course, pair, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
+      " ON CONFLICT(user_id, course, pair) DO UPDATE SET presses = presses + excluded.presses,"
+      " errors = errors + excluded.errors, total_ms = total_ms + excluded.total_ms");
+  m_stmtPracticeDay = CSqliteStatement(
+      pDb,
+      "INSERT INTO practice_days(user_id, course, day, exercises, total_ms) VALUES(?1, ?2, ?3, 1, ?4)"
+      " ON CONFLICT(user_id, course, day) DO UPDATE SET exercises = exercises + 1,"
+      " total_ms = total_ms + excluded.total_ms");
   const bool bOk = m_stmtInsertUser.IsValid() && m_stmtInsertHistory.IsValid() && m_stmtKeyDay.IsValid() &&
                    m_stmtInsteadDay.IsValid() && m_stmtChar.IsValid() && m_stmtHistoryKey.IsValid() &&
-                   m_stmtHistoryChar.IsValid();
+                   m_stmtHistoryChar.IsValid() && m_stmtPairDay.IsValid() && m_stmtPairStat.IsValid() &&
+                   m_stmtPracticeDay.IsValid();
   if (!bOk) m_nLastCode = sqlite3_errcode(pDb);
   return bOk;
 }
@@ -346,9 +369,45 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
   m_stmtInsertHistory.Bind(11, row.m_nAccuracy).Bind(12, row.m_nBackspaces).Bind(13, row.m_nKeystrokes);
   m_stmtInsertHistory.Bind(14, row.m_nChoices).Bind(15, row.m_nIdealLength100);
   m_stmtInsertHistory.Bind(16, row.m_bLeftEarly ? 1 : 0);
+  m_stmtInsertHistory.BindBytes(17, row.m_strText);
+  if (row.m_nUtcOffset == CHistoryRow::kNoOffset) {
+    m_stmtInsertHistory.BindNull(18);
+  } else {
+    m_stmtInsertHistory.Bind(18, historybounds::UtcOffset(row.m_nUtcOffset));
+  }
+  if (row.HasSteadiness()) {
+    m_stmtInsertHistory.Bind(19, std::min(row.m_nSteadiness, historybounds::kMaxSteadiness));
+  } else {
+    m_stmtInsertHistory.BindNull(19);
+  }
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
-  return WriteKeys(nUser, nHistory, rec) && WriteChars(nUser, nHistory, rec);
+  return WriteKeys(nUser, nHistory, rec) && WritePairs(nUser, rec) && WritePracticeDay(nUser, rec) &&
+         WriteChars(nUser, nHistory, rec);
+}
+
+bool CLearnerStore::WritePairs(std::int64_t nUser, const CExerciseRecord& rec) {
+  const std::int64_t nDay = DayOf(rec.m_row.m_nWhen);
+  const int nCourse = rec.m_row.m_nCourse;
+  for (const CPairTally& pair : rec.m_arrPairs) {
+    const std::int64_t nPair = PairCode(pair.m_chFirst, pair.m_chSecond);
+    m_stmtPairDay.Bind(1, nUser).Bind(2, nCourse).Bind(3, nPair).Bind(4, nDay);
+    m_stmtPairDay.Bind(5, pair.m_nPresses).Bind(6, pair.m_nErrors).Bind(7, pair.m_nTotalMs);
+    m_stmtPairStat.Bind(1, nUser).Bind(2, nCourse).Bind(3, nPair);
+    m_stmtPairStat.Bind(4, pair.m_nPresses).Bind(5, pair.m_nErrors).Bind(6, pair.m_nTotalMs);
+    if (!m_stmtPairDay.Run() || !m_stmtPairStat.Run()) return false;
+  }
+  return true;
+}
+
+bool CLearnerStore::WritePracticeDay(std::int64_t nUser, const CExerciseRecord& rec) {
+  const CHistoryRow& row = rec.m_row;
+  // An exercise left early is no practice time, as the minutes chart has it.
+  if (row.m_bLeftEarly) return true;
+  // A row without its clock's offset is counted on its UTC day.
+  const int nOffset = row.m_nUtcOffset == CHistoryRow::kNoOffset ? 0 : historybounds::UtcOffset(row.m_nUtcOffset);
+  m_stmtPracticeDay.Bind(1, nUser).Bind(2, row.m_nCourse).Bind(3, LocalDayOf(row.m_nWhen, nOffset));
+  return m_stmtPracticeDay.Bind(4, historybounds::Count(row.m_nDurationMs)).Run();
 }
 
 bool CLearnerStore::WriteKeys(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec) {
@@ -513,6 +572,9 @@ CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
   row.m_nChoices = hb::Figure(stmt.ColumnInt(13));
   row.m_nIdealLength100 = hb::Figure(stmt.ColumnInt(14));
   row.m_bLeftEarly = stmt.ColumnInt(15) != 0;
+  row.m_strText = hb::Title(stmt.ColumnBytes(16));
+  if (!stmt.IsNull(17)) row.m_nUtcOffset = hb::UtcOffset(stmt.ColumnInt(17));
+  if (!stmt.IsNull(18)) row.m_nSteadiness = hb::Figure(stmt.ColumnInt(18), 0, hb::kMaxSteadiness);
   return row;
 }
 
@@ -568,18 +630,12 @@ std::vector<CDayMinutes> CLearnerStore::GetDailyMinutes(const std::string& strUs
   if (nDays <= 0) return arrDays;
   const std::int64_t nFirst = nToday - nDays + 1;
   for (int i = 0; i < nDays; ++i) arrDays.push_back({nFirst + i, 0});
-  if (!IsOpen()) return arrDays;
-  // The day of an exercise is the UTC day of its end, as DayOf counts it.
-  CSqliteStatement stmt = Query(std::string(
-      "SELECT ended / 86400 AS day, total(max(0, min(duration_ms, ?5))) FROM history"
-      " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2 AND ended >= ?3 * 86400"
-      " AND ended < (?4 + 1) * 86400") + (MarksLeftEarly() ? " AND left_early = 0" : "") + " GROUP BY day");
-  stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nFirst).Bind(4, nToday).Bind(5, historybounds::kMaxCount);
-  while (stmt.Step() == SQLITE_ROW) {
-    const std::int64_t nIndex = stmt.ColumnInt(0) - nFirst;
-    const std::int64_t nMinutes = (historybounds::Count(stmt.ColumnDouble(1)) + 30000) / 60000;
+  for (const CPracticeDay& day : GetPracticeDays(strUser, nCourse, nFirst)) {
+    const std::int64_t nIndex = day.m_nDay - nFirst;
     if (nIndex < 0 || nIndex >= nDays) continue;
-    arrDays[nIndex].m_nMinutes = historybounds::Figure(nMinutes, 0, historybounds::kMaxMinutesADay);
+    const std::int64_t nMinutes = (day.m_nTotalMs + 30000) / 60000;
+    arrDays[static_cast<std::size_t>(nIndex)].m_nMinutes =
+        historybounds::Figure(nMinutes, 0, historybounds::kMaxMinutesADay);
   }
   return arrDays;
 }
@@ -628,6 +684,9 @@ bool CLearnerStore::ClearUser(const std::string& strUser, int nCourse) {
       "DELETE FROM history WHERE user_id = ?1 AND course = ?2",
       "DELETE FROM key_days WHERE user_id = ?1 AND course = ?2",
       "DELETE FROM key_instead WHERE user_id = ?1 AND course = ?2",
+      "DELETE FROM pair_days WHERE user_id = ?1 AND course = ?2",
+      "DELETE FROM pair_stats WHERE user_id = ?1 AND course = ?2",
+      "DELETE FROM practice_days WHERE user_id = ?1 AND course = ?2",
       // Characters are counted in the Wubi course only.
       "DELETE FROM char_stats WHERE user_id = ?1 AND ?2 = 0",
       "DELETE FROM review_cards WHERE user_id = ?1 AND ?2 = 0",

@@ -6,6 +6,7 @@
 // merely odd, never an overflow. Values in range are kept exactly as they are.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace historybounds {
 
@@ -18,6 +19,12 @@ constexpr std::int64_t kMaxDay = kMaxSeconds / 86400;
 // Per-exercise figures: characters, speed, Backspaces; lessons and articles.
 constexpr int kMaxFigure = 10'000'000;
 constexpr int kMaxMinutesADay = 24 * 60;
+// Clocks are at most 18 hours either side of UTC.
+constexpr int kMaxUtcOffset = 18 * 3600;
+constexpr int kMaxSteadiness = 100;
+// A daily goal and a target speed the page can set.
+constexpr int kMaxGoalMinutes = 600;
+constexpr int kMaxTargetSpeed = 2000;
 
 inline std::int64_t Count(std::int64_t n) { return std::clamp<std::int64_t>(n, 0, kMaxCount); }
 
@@ -31,8 +38,26 @@ inline std::int64_t Count(double d) {
 inline std::int64_t Seconds(std::int64_t n) { return std::clamp<std::int64_t>(n, 0, kMaxSeconds); }
 inline std::int64_t Day(std::int64_t n) { return std::clamp<std::int64_t>(n, -kMaxDay, kMaxDay); }
 
+inline int UtcOffset(std::int64_t n) { return static_cast<int>(std::clamp<std::int64_t>(n, -kMaxUtcOffset, kMaxUtcOffset)); }
+
 inline int Figure(std::int64_t n, int nMin = 0, int nMax = kMaxFigure) {
   return static_cast<int>(std::clamp<std::int64_t>(n, nMin, nMax));
+}
+
+// The title of a learner's text: never longer than any the tutor keeps,
+// never half a GBK character at its end.
+constexpr std::size_t kMaxTitleBytes = 200;
+inline std::string Title(std::string str) {
+  if (str.size() <= kMaxTitleBytes) return str;
+  std::size_t n = 0;
+  while (n < kMaxTitleBytes) {
+    const auto b = static_cast<unsigned char>(str[n]);
+    const std::size_t nChar = b >= 0x81 && b <= 0xFE ? 2 : 1;
+    if (n + nChar > kMaxTitleBytes) break;
+    n += nChar;
+  }
+  str.resize(n);
+  return str;
 }
 
 }  // namespace historybounds

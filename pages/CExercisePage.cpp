@@ -56,9 +56,9 @@ void CExercisePage::StartExercise(int nType, const std::string& strFile, const C
 }
 
 void CExercisePage::StartExerciseWithText(int nType, std::string strText, const CountedAs& counted,
-                                          const CWubiPhraseTable* pWords) {
+                                          const CWubiPhraseTable* pWords, std::size_t nStart) {
   LoadSessionSettings();
-  m_session.StartWithText(nType, this, std::move(strText), pWords);
+  m_session.StartWithText(nType, this, std::move(strText), pWords, nStart);
   Begin(counted);
 }
 
@@ -107,7 +107,8 @@ void CExercisePage::StartInputMethodOnFile(const std::string& strFile, const Cou
 }
 
 void CExercisePage::Begin(const CountedAs& counted) {
-  m_log.Begin(m_session, m_nCourse, counted.m_nLesson, counted.m_nArticle, counted.m_bWeakSpot, counted.m_nKind);
+  m_log.Begin(m_session, m_nCourse, counted.m_nLesson, counted.m_nArticle, counted.m_bWeakSpot, counted.m_nKind,
+              counted.m_strText);
   m_bRunning = true;
 }
 
@@ -117,6 +118,7 @@ void CExercisePage::EndExercise(bool bReachedEnd) {
   m_session.Stop();
   m_session.Collect();
   m_log.End(m_session, bReachedEnd);
+  OnExerciseEnded();
 }
 
 void CExercisePage::OnCommand(int nCommand) {
@@ -135,6 +137,7 @@ void CExercisePage::OnExerciseDone() {
   m_bFinishing = true;
   EndExercise(true);
   CClassOverDlg dlg;
+  dlg.SetResultLine(m_log.LastResultLine());
   dlg.DoModal();
   m_bFinishing = false;
   if (IsWindow()) OnExerciseFinished();

@@ -42,13 +42,21 @@ class CExercisePage : public CContentPage {
  protected:
   // How the history counts an exercise: its lesson (0 outside the lessons),
   // its article (-1 outside free practice; a word set's number for the
-  // exercises on words), weak-spot practice, and its kind when that is not
-  // the type of the screen (0: the screen's).
+  // exercises on words), weak-spot practice, its kind when that is not the
+  // type of the screen (0: the screen's), and the title of a learner's own
+  // text (GBK; empty for the program's texts).
   struct CountedAs {
-    int m_nLesson = 0;
-    int m_nArticle = -1;
-    bool m_bWeakSpot = false;
-    int m_nKind = 0;
+    CountedAs(int nLesson = 0, int nArticle = -1, bool bWeakSpot = false, int nKind = 0, std::string strText = {})
+        : m_nLesson(nLesson),
+          m_nArticle(nArticle),
+          m_bWeakSpot(bWeakSpot),
+          m_nKind(nKind),
+          m_strText(std::move(strText)) {}
+    int m_nLesson;
+    int m_nArticle;
+    bool m_bWeakSpot;
+    int m_nKind;
+    std::string m_strText;
   };
 
   // Builds the screen of exercise type nType on a content file and begins
@@ -56,10 +64,11 @@ class CExercisePage : public CContentPage {
   // (the page may be entered outside any message, while the program starts);
   // the page stays and can start another.
   void StartExercise(int nType, const std::string& strFile, const CountedAs& counted);
-  // The same on a text the program made; with the input method's table its
-  // words are typed by their phrase codes.
+  // The same on a text in hand (made by the program, or the learner's own);
+  // with the input method's table its words are typed by their phrase
+  // codes; a typing line opens on the page that starts at nStart.
   void StartExerciseWithText(int nType, std::string strText, const CountedAs& counted,
-                             const CWubiPhraseTable* pWords = nullptr);
+                             const CWubiPhraseTable* pWords = nullptr, std::size_t nStart = 0);
   // 词组练习 on a content file of words: the skill-practice screen, each
   // word typed by its phrase code. Without the input method's table (the
   // words' codes) or the file, a message box says so and nothing starts.
@@ -85,6 +94,9 @@ class CExercisePage : public CContentPage {
   // After the lesson-finished box of a finished exercise, with the page
   // still there: record it, start the next one or leave.
   virtual void OnExerciseFinished() = 0;
+  // Right after an exercise has ended and been counted, its screen still
+  // there: where it stopped can be noted.
+  virtual void OnExerciseEnded() {}
   // Escape: the page's way back; nothing is recorded.
   virtual void OnEscape() = 0;
 

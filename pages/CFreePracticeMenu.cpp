@@ -1,9 +1,14 @@
 #include "CFreePracticeMenu.h"
 
+#include "COwnTextList.h"
+#include "platform/core/CDesktop.h"
 #include "platform/gfx/CGbk.h"
 #include "shell/Commands.h"
 
 namespace {
+
+// The character Ctrl+V types.
+constexpr unsigned kCtrlV = 22;
 
 // Text5 and Text15 are never read: Text0 and Text10 stand in their places.
 constexpr std::array<int, CFreePracticeMenu::kArticleCount> kArticleNumbers = {0,  1,  2,  3,  4,  0,  6,
@@ -55,12 +60,35 @@ std::string CFreePracticeMenu::WordSetPath(int nIndex) {
   return std::string(".\\wb\\") + kWordSets[static_cast<std::size_t>(nIndex)] + ".kxt";
 }
 
+int CFreePracticeMenu::ListTop(bool bEnglish, int H) {
+  // The list grows upwards by a line for every entry past the first three.
+  const int nExtra = (static_cast<int>(Kinds(bEnglish).size()) - 3) * CLessonList::kItemHeight;
+  return H - 130 - nExtra;
+}
+
+void CFreePracticeMenu::SetOwnTexts(const COwnTextPractice::CTools& tools) {
+  if (tools.m_pLibrary == nullptr) return;
+  m_pOwn = std::make_unique<COwnTextPractice>(m_bEnglish, tools);
+}
+
+Rect CFreePracticeMenu::OwnTextsRect(bool bEnglish, int nScreenWidth, int H) {
+  constexpr int kGap = 4;
+  const Rect rcStats = CPracticeSession::ChildRect(CPracticeSession::Child::kStats, kSkillPractice, nScreenWidth, 0);
+  const Rect rc{rcStats.left, rcStats.bottom + kGap, rcStats.right, ListTop(bEnglish, H) - kGap};
+  return rc.Height() >= COwnTextList::kLeastHeight ? rc : Rect{};
+}
+
 bool CFreePracticeMenu::OnCreatePage(const Rect& rc) {
   const int W = rc.Width();
   const int H = rc.Height();
-  // The list grows upwards by a line for every entry past the first three.
-  const int nExtra = (static_cast<int>(Kinds(m_bEnglish).size()) - 3) * CLessonList::kItemHeight;
-  if (m_pList) m_pList->Create(this, kListId, {W - 160, H - 130 - nExtra, W - 20, H - 20}, kListBitmap);
+  if (m_pList) m_pList->Create(this, kListId, {W - 160, ListTop(m_bEnglish, H), W - 20, H - 20}, kListBitmap);
+  const Rect rcOwn = OwnTextsRect(m_bEnglish, CDesktop::Get().ScreenWidth(), H);
+  if (m_pOwn && !rcOwn.IsEmpty()) {
+    m_pOwn->SetCodeTable(GetSession().GetWubiCodeTable());
+    m_pOwn->Create(this, rcOwn, m_strUserFile);
+  } else {
+    m_pOwn.reset();
+  }
   StartKind(Kind::kSkill);
   return true;
 }
@@ -70,6 +98,7 @@ void CFreePracticeMenu::OnDestroyPage() {
     m_pList->DestroyWindow();
     m_pList.reset();
   }
+  if (m_pOwn) m_pOwn->Destroy();
 }
 
 void CFreePracticeMenu::NextArticle() {
@@ -90,7 +119,8 @@ void CFreePracticeMenu::StartNext(Kind kind) {
   if (kind == Kind::kNextStep) kind = OtherKind();
   if (kind == Kind::kWords || kind == Kind::kWordsInputMethod) {
     NextWordSet();
-  } else {
+  } else if (!IsOnOwnText()) {
+    // The learner's text goes on; the articles move one on.
     NextArticle();
   }
   StartKind(kind);
@@ -98,6 +128,16 @@ void CFreePracticeMenu::StartNext(Kind kind) {
 
 void CFreePracticeMenu::StartKind(Kind kind) {
   m_kind = kind;
+  if (IsOnOwnText() && (kind == Kind::kSkill || kind == Kind::kGameOrTest)) {
+    StartExerciseWithText(kind == Kind::kSkill ? kSkillPractice : kGameOrTest, m_pOwn->GetTypingText(),
+                          {0, -1, false, 0, m_pOwn->GetTitle()}, nullptr, m_pOwn->GetPageStart());
+    m_bOwnTextOnScreen = true;
+    return;
+  }
+  // Back from a text of the learner's: the article's screen is built anew,
+  // whatever type the text had on screen.
+  if (m_bOwnTextOnScreen) GetSession().CloseAndForget();
+  m_bOwnTextOnScreen = false;
   switch (kind) {
     case Kind::kSkill: StartExercise(kSkillPractice, GetArticle(), {0, m_nArticle, false}); break;
     case Kind::kGameOrTest: StartExercise(kGameOrTest, GetArticle(), {0, m_nArticle, false}); break;
@@ -111,11 +151,37 @@ void CFreePracticeMenu::StartKind(Kind kind) {
 }
 
 void CFreePracticeMenu::OnCommand(int nCommand) {
-  if (nCommand == kListId) {
-    OnEntryChosen();
+  switch (nCommand) {
+    case kListId: OnEntryChosen(); return;
+    case COwnTextList::kTextChosen:
+    case COwnTextList::kPasteText:
+    case COwnTextList::kDeleteText:
+    case COwnTextList::kOpenShelf: OnOwnTextCommand(nCommand); return;
+    default: CExercisePage::OnCommand(nCommand); return;
+  }
+}
+
+void CFreePracticeMenu::OnOwnTextCommand(int nCommand) {
+  if (!m_pOwn) return;
+  const Kind kind = m_kind;
+  EndExercise();
+  // Another text starts with skill practice; otherwise what ran goes on (a
+  // learner's text only by turns with the game or test).
+  const bool bAnother = m_pOwn->OnCommand(nCommand);
+  const bool bTurns = kind == Kind::kSkill || kind == Kind::kGameOrTest;
+  StartKind(bAnother || (IsOnOwnText() && !bTurns) ? Kind::kSkill : kind);
+}
+
+void CFreePracticeMenu::OnExerciseEnded() {
+  if (m_pOwn) m_pOwn->NoteEnd(GetSession());
+}
+
+void CFreePracticeMenu::OnChar(unsigned nChar) {
+  if (nChar == kCtrlV && m_pOwn) {
+    PostCommand(COwnTextList::kPasteText);
     return;
   }
-  CExercisePage::OnCommand(nCommand);
+  CExercisePage::OnChar(nChar);
 }
 
 void CFreePracticeMenu::OnExerciseFinished() {
@@ -130,6 +196,8 @@ void CFreePracticeMenu::OnEntryChosen() {
   const int nEntry = m_pList->GetCurSel();
   if (nEntry < 0 || nEntry >= static_cast<int>(arrKinds.size())) return;
   EndExercise();
+  // The list is the page's own texts: a learner's text is left.
+  if (m_pOwn) m_pOwn->Leave();
   StartNext(arrKinds[static_cast<std::size_t>(nEntry)]);
 }
 

@@ -8,6 +8,10 @@
 // phrase codes, 词组实战 through the input method), each going on with its
 // own kind of exercise. Nothing goes into the user record; the learner's
 // history counts every text typed. Escape leaves for the knowledge page.
+//
+// Above the list, the learner's own texts of the course: one chosen is
+// practised as an article is (skill practice and the game or test by
+// turns), from the page reached last time, until the list is used again.
 #include <array>
 #include <memory>
 #include <string>
@@ -15,6 +19,7 @@
 
 #include "CExercisePage.h"
 #include "CLessonList.h"
+#include "COwnTextPractice.h"
 
 class CFreePracticeMenu : public CExercisePage {
  public:
@@ -47,13 +52,28 @@ class CFreePracticeMenu : public CExercisePage {
   int GetWordSetIndex() const { return m_nWordSet; }
   Kind GetKind() const { return m_kind; }
 
+  // The learner's own texts (before the page is created; without them the
+  // page has its articles only).
+  void SetOwnTexts(const COwnTextPractice::CTools& tools);
+  COwnTextPractice* GetOwnTexts() const { return m_pOwn.get(); }
+  // Where the panel of the own texts goes on a page of height H: under the
+  // statistics panel, as wide and placed as it is on a screen nScreenWidth
+  // wide, above the list of the course; empty when there is no room even
+  // for the panel's button alone.
+  static Rect OwnTextsRect(bool bEnglish, int nScreenWidth, int H);
+  // The top of the list on a page of height H.
+  static int ListTop(bool bEnglish, int H);
+
  protected:
   bool OnCreatePage(const Rect& rc) override;
   void OnDestroyPage() override;
   // The other exercise on the next article.
   void OnExerciseFinished() override;
   void OnEscape() override;
+  void OnExerciseEnded() override;
   void OnCommand(int nCommand) override;
+  // Ctrl+V pastes a text.
+  void OnChar(unsigned nChar) override;
 
  private:
   void NextArticle();
@@ -64,6 +84,8 @@ class CFreePracticeMenu : public CExercisePage {
   void StartNext(Kind kind);
   void StartKind(Kind kind);
   void OnEntryChosen();
+  void OnOwnTextCommand(int nCommand);
+  bool IsOnOwnText() const { return m_pOwn && m_pOwn->IsPractising(); }
 
   bool m_bEnglish;
   std::unique_ptr<CLessonList> m_pList;
@@ -71,4 +93,6 @@ class CFreePracticeMenu : public CExercisePage {
   int m_nWordSet = -1;  // none typed yet: the first choice takes set 0
   Kind m_kind = Kind::kSkill;
   std::array<std::string, kArticleCount> m_arrArticles;
+  std::unique_ptr<COwnTextPractice> m_pOwn;
+  bool m_bOwnTextOnScreen = false;
 };

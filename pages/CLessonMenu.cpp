@@ -58,6 +58,7 @@ void CLessonMenu::OnDestroyPage() {
 }
 
 void CLessonMenu::StartLessonExercise(int nExercise) {
+  GetSession().SetIdentificationNotes(CLessonFiles::IsIdentificationDrill(m_nCourse == 1, m_nLesson, nExercise));
   StartExercise(nExercise, LessonFile(m_nLesson, nExercise), {m_nLesson, -1, false});
 }
 

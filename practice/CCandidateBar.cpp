@@ -3,7 +3,6 @@
 #include <array>
 
 #include "../platform/gfx/CFontEngine.h"
-#include "PracticeColors.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void CCandidateBar::Refresh() {
 void CCandidateBar::Draw(CPainter& dc) const {
   const Rect rc = GetClientRect();
   if (m_pInput == nullptr || !m_pInput->IsComposing()) {
-    dc.FillRect(rc, practice_colors::kPanel);
+    dc.FillRect(rc, m_clrPanel);
     return;
   }
   dc.FillRect(rc, kFrame);

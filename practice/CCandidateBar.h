@@ -12,6 +12,8 @@
 
 class CCandidateBar : public CWindow {
  public:
+  // The colour it leaves behind when nothing is composed: the screen's panel.
+  void SetPanelColour(Color c) { m_clrPanel = c; }
   static constexpr Color kBox = Rgb(0xFA, 0xFA, 0xF5);
   static constexpr Color kFrame = Rgb(0x70, 0x70, 0x80);
   static constexpr Color kCodeInk = Rgb(0x10, 0x30, 0xA0);
@@ -39,6 +41,7 @@ class CCandidateBar : public CWindow {
   void OnSetFocus(CWindow* pOldFocus) override;
 
  private:
+  Color m_clrPanel = Rgb(0x53, 0x53, 0x96);
   void Draw(CPainter& dc) const;
   // The width of candidate n as drawn: its number, its text, its code.
   int CandidateWidth(int n) const;

@@ -10,6 +10,7 @@
 #include "../content/CUserSettings.h"
 #include "../engines/CKeyRows.h"
 #include "../content/ContentKey.h"
+#include "../engines/CChaifenTable.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/core/CFileSystem.h"
 #include "../platform/core/Keys.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kHandsBitmap = 359;
 constexpr int kKeyDrillId = 0;
+constexpr const char* kChaifenFile = ".\\wb\\chaifen.kxt";
 
 const char* KeyTablePath(int nEnglish) { return nEnglish == 1 ? ".\\class\\eng_e.kxt" : ".\\wb\\wb_e.kxt"; }
 
@@ -148,19 +150,22 @@ int CPracticeSession::Start(int nType, CWindow* pParent, const std::string& strF
   return nType;
 }
 
-int CPracticeSession::StartWithText(int nType, CWindow* pParent, std::string strText, const CWubiPhraseTable* pWords) {
+int CPracticeSession::StartWithText(int nType, CWindow* pParent, std::string strText, const CWubiPhraseTable* pWords,
+                                    std::size_t nStart) {
   m_pParent = pParent;
   m_nCurrentType = nType;
-  if (nType < 2 || nType > 4) return nType;
+  if (nType < 2 || nType > 5) return nType;
   Close();
   m_nBuiltType = 0;
   m_bGivenText = true;
   m_strGivenText = std::move(strText);
+  m_nGivenStart = nStart;
   m_pWords = pWords;
   Build(nType, std::string());
   m_pWords = nullptr;
   m_bGivenText = false;
   m_strGivenText.clear();
+  m_nGivenStart = 0;
   m_nBuiltType = nType;
   m_nCurrentType = nType;
   return nType;
@@ -183,6 +188,7 @@ int CPracticeSession::StartInputMethod(CWindow* pParent, const std::string& strT
   m_pImeLine->SetText(strText);
   m_pCandidateBar = std::make_unique<CCandidateBar>();
   m_pCandidateBar->SetInput(&m_pImeLine->Engine().GetInput());
+  m_pCandidateBar->SetPanelColour(m_scheme.m_clrPanel);
   m_pCandidateBar->Create(m_pParent, kChildId, RectOf(Child::kCandidateBar, kInputMethod));
   m_pImeStats = std::make_unique<CImeStatsPanel>();
   m_pImeStats->SetEngine(&m_pImeLine->Engine());
@@ -289,7 +295,7 @@ void CPracticeSession::CreateTypingLine(int nType, const std::string& strFile) {
   m_pTypingLine->SetLook(m_scheme, m_display.m_bLineEndMarks);
   m_pTypingLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   if (m_bGivenText) {
-    m_pTypingLine->SetText(m_strGivenText);
+    m_pTypingLine->SetText(m_strGivenText, m_nGivenStart);
   } else {
     m_pTypingLine->Load(strFile);
   }
@@ -308,18 +314,48 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine->SetWordTable(m_pWords);
   m_pWubiLine->SetLook(m_scheme, m_display.m_bLineEndMarks);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
+  if (m_bIdentificationNotes && nType == 2) m_pWubiLine->SetIdentificationNotes(&NotesTable());
   if (m_bGivenText) {
-    m_pWubiLine->SetText(m_strGivenText);
+    m_pWubiLine->SetText(m_strGivenText, m_nGivenStart);
   } else {
     m_pWubiLine->Load(strFile);
   }
+}
+
+const CChaifenTable& CPracticeSession::NotesTable() {
+  if (m_pNotesTable == nullptr) {
+    auto pTable = std::make_unique<CChaifenTable>();
+    // A damaged table gives the notes of the lines before the damage; a
+    // missing one is reported like a missing lesson file.
+    pTable->Parse(content::ReadContentText(kChaifenFile));
+    m_pNotesTable = std::move(pTable);
+  }
+  return *m_pNotesTable;
 }
 
 void CPracticeSession::CreateGame(const std::string& strFile) {
   m_pGame = std::make_unique<CFallingWordsGame>();
   m_pGame->SetUserFile(m_strUserFile);
   m_pGame->Create(m_pParent, kGameId, RectOf(Child::kGame, m_nCurrentType));
-  m_pGame->LoadText(strFile);
+  if (m_bGivenText) {
+    m_pGame->SetText(m_strGivenText);
+  } else {
+    m_pGame->LoadText(strFile);
+  }
+}
+
+bool CPracticeSession::GetTextPlace(std::size_t& nPageStart, bool& bAtEnd) const {
+  if (m_pWubiLine != nullptr) {
+    nPageStart = m_pWubiLine->Engine().GetPageStart();
+    bAtEnd = m_pWubiLine->Engine().IsAtEnd();
+    return true;
+  }
+  if (m_pTypingLine != nullptr) {
+    nPageStart = m_pTypingLine->Engine().GetPageStart();
+    bAtEnd = m_pTypingLine->Engine().IsAtEnd();
+    return true;
+  }
+  return false;
 }
 
 int CPracticeSession::LineExpectedKey() const {
@@ -529,6 +565,11 @@ void CPracticeSession::Collect() {
     m_nGameScore = static_cast<std::int32_t>(m_pGame->GetScore());
     m_nGameLevel = m_pGame->GetLevel();
   }
+}
+
+void CPracticeSession::CloseAndForget() {
+  Close();
+  m_nBuiltType = 0;
 }
 
 void CPracticeSession::Close() {

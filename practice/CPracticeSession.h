@@ -16,6 +16,7 @@
 #include "../platform/core/CWindow.h"
 #include "../shell/CColorScheme.h"
 
+class CChaifenTable;
 class CCountdown;
 class CEchoPad;
 class CStatsPanel;
@@ -77,20 +78,29 @@ class CPracticeSession {
   // The application's Wubi code table, for the Wubi typing lines this
   // session builds (each takes its own copy).
   void SetWubiCodeTable(std::string strTable) { m_strWubiTable = std::move(strTable); }
+  const std::string& GetWubiCodeTable() const { return m_strWubiTable; }
   // The course's characters that are not first at their code
   // (wb/wbrank.txt), for the code hint of the Wubi typing lines.
   void SetWubiRankTable(std::string strRanks) { m_strWubiRanks = std::move(strRanks); }
+  // Whether the Wubi guided practice built next is a 识别码 drill, with the
+  // last stroke and the shape of each character beside its code hint.
+  void SetIdentificationNotes(bool bOn) { m_bIdentificationNotes = bOn; }
   // Who hears of every judged keystroke of the typing exercises (the game's
   // keys are not told); null: nobody. Handed on to the screen's engines.
   void SetObserver(IPracticeObserver* pObserver);
   // Builds the screen of nType for the content file; returns the built type.
   // A content file that cannot be read raises CFileFault.
   int Start(int nType, CWindow* pParent, const std::string& strFile);
-  // Builds the screen of a typing exercise (types 2-4) on a text made by the
-  // program rather than read from a content file (weak-spot practice). With
-  // the input method's table the Wubi line types the text's words by their
-  // phrase codes (not owned; it outlives the screen).
-  int StartWithText(int nType, CWindow* pParent, std::string strText, const CWubiPhraseTable* pWords = nullptr);
+  // Builds the screen of an exercise of types 2-5 on a text in hand rather
+  // than read from a content file (weak-spot practice, the learner's own
+  // texts). With the input method's table the Wubi line types the text's
+  // words by their phrase codes (not owned; it outlives the screen); a
+  // typing line opens on the page that starts at nStart.
+  int StartWithText(int nType, CWindow* pParent, std::string strText, const CWubiPhraseTable* pWords = nullptr,
+                    std::size_t nStart = 0);
+  // Where the typing line on screen is in its text: the start of its page,
+  // and whether the whole text is typed. False without a typing line.
+  bool GetTextPlace(std::size_t& nPageStart, bool& bAtEnd) const;
   // Builds 实战练习 on a Wubi text (GBK): countdown, the typists' statistics,
   // the typing line and its candidate bar; the table is the input method's
   // (not owned, it outlives the screen).
@@ -106,6 +116,10 @@ class CPracticeSession {
   void Stop();
   void Collect();
   void Close();
+  // Closes the screen and forgets its type, so that the next Start builds
+  // its screen afresh even for the type that was on display (the screen of
+  // a text in hand is no screen of a content file).
+  void CloseAndForget();
 
   // Results of the last sentence or skill exercise and of the last game.
   std::int32_t GetSpeed() const { return m_nSpeed; }
@@ -152,6 +166,9 @@ class CPracticeSession {
   void CreateEchoPad();
   void CreateStats();
   void CreateWubiLine(int nType, const std::string& strFile);
+  // The decomposition table of the 识别码 notes, read the first time a
+  // drill needs it. A file that cannot be read raises CFileFault.
+  const CChaifenTable& NotesTable();
   void CreateGame(const std::string& strFile);
   // The course's typing line, whichever of the two is on screen.
   bool HasLine() const { return m_pTypingLine != nullptr || m_pWubiLine != nullptr; }
@@ -180,6 +197,8 @@ class CPracticeSession {
   std::string m_strWubiTable;
   std::string m_strWubiRanks;
   const CWubiPhraseTable* m_pWords = nullptr;  // the words of the screen being built
+  bool m_bIdentificationNotes = false;
+  std::unique_ptr<CChaifenTable> m_pNotesTable;
 
   std::int32_t m_nSpeed = 0;
   std::int32_t m_nAccuracy = 0;
@@ -207,6 +226,7 @@ class CPracticeSession {
   // The text StartWithText gave, used instead of the content file.
   bool m_bGivenText = false;
   std::string m_strGivenText;
+  std::size_t m_nGivenStart = 0;
 
   int m_nCurrentType = 0;
   int m_nBuiltType = 0;

@@ -41,9 +41,9 @@ void CTypingLine::PrepareLayout() {
 
 void CTypingLine::Load(const std::string& strPath) { SetText(content::ReadContentText(strPath)); }
 
-void CTypingLine::SetText(std::string strText) {
+void CTypingLine::SetText(std::string strText, std::size_t nStart) {
   PrepareLayout();
-  m_engine.SetText(std::move(strText));
+  m_engine.SetText(std::move(strText), nStart);
   if (!IsWindow()) return;
   CPainter dc = GetPainter();
   dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);

@@ -19,8 +19,9 @@ class CTypingLine : public CTypingWindow {
   // Deciphers the content file and shows its first page. A file that cannot
   // be read raises CFileFault; the line then stays empty.
   void Load(const std::string& strPath);
-  // The same with a text already in hand.
-  void SetText(std::string strText);
+  // The same with a text already in hand, from the page that starts at
+  // nStart of it.
+  void SetText(std::string strText, std::size_t nStart = 0);
 
   // nNowMs: the clock at the key, for the observer.
   void TypeKey(unsigned nChar, std::int64_t nNowMs = 0);

@@ -1,9 +1,11 @@
 #include "CWubiTypingLine.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "../content/ContentKey.h"
+#include "../engines/IdentificationNote.h"
 #include "../platform/gfx/CFontEngine.h"
 #include "../resources/CResourceRegistry.h"
 #include "../shell/Commands.h"
@@ -39,9 +41,9 @@ void CWubiTypingLine::PrepareLayout() {
 
 void CWubiTypingLine::Load(const std::string& strPath) { SetText(content::ReadContentText(strPath)); }
 
-void CWubiTypingLine::SetText(std::string strText) {
+void CWubiTypingLine::SetText(std::string strText, std::size_t nStart) {
   PrepareLayout();
-  m_engine.SetText(std::move(strText));
+  m_engine.SetText(std::move(strText), nStart);
   if (!IsWindow()) return;
   CPainter dc = GetPainter();
   dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);
@@ -109,6 +111,7 @@ void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
     if (m_bHintShown) {
       dc.TextOut(0, 0, HintText(std::string(), 0), Font(), m_scheme.m_clrUntyped, BkMode::kOpaque,
                  m_scheme.m_clrPanel);
+      DrawNote(dc, nUnit, nullptr);
     }
     m_bHintShown = false;
     return;
@@ -116,6 +119,7 @@ void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
   m_bHintShown = true;
   dc.TextOut(0, 0, HintText(*pCode, m_engine.HintRankFor(nUnit)), Font(), m_scheme.m_clrUntyped, BkMode::kOpaque,
              m_scheme.m_clrPanel);
+  DrawNote(dc, nUnit, pCode);
 }
 
 Rect CWubiTypingLine::TypedLettersRect() const {
@@ -142,6 +146,31 @@ void CWubiTypingLine::DrawTypedLetters(CPainter& dc) const {
     if (bWrong) DrawWrongMark(dc, x, rc.top, w, font);
     x += w;
   }
+}
+
+Rect CWubiTypingLine::NoteRect() const {
+  const int h = m_engine.GetCell();
+  const Rect rcLetters = TypedLettersRect();
+  return {rcLetters.right + h / 2, 0, std::max(rcLetters.right + h / 2, GetClientRect().right), h};
+}
+
+void CWubiTypingLine::DrawNote(CPainter& dc, int nUnit, const std::string* pCode) const {
+  if (m_pNotes == nullptr || !m_engine.HasCodeHint()) return;
+  const Rect rc = NoteRect();
+  dc.FillRect(rc, m_scheme.m_clrPanel);
+  // Only a single character has a 识别码, never a word of 词组练习.
+  const std::string& strPage = m_engine.GetPage();
+  const std::size_t nByte = m_engine.GetUnitStart(nUnit);
+  if (pCode == nullptr || m_engine.GetUnitBytes(nUnit) != 2 || nByte + 2 > strPage.size()) return;
+  const std::string strNote = identification::Note(*m_pNotes, std::string_view(strPage).substr(nByte, 2), *pCode);
+  if (strNote.empty()) return;
+  // The note takes the typing font where it fits beside the hint, a smaller
+  // one on a narrow line with a large font.
+  const int h = m_engine.GetCell();
+  CTextFont font = Font();
+  const int nWidth = CFontEngine::Instance().TextWidth(font, strNote);
+  if (nWidth > rc.Width() && nWidth > 0) font = SongFont(std::max(12, h * rc.Width() / nWidth), 0);
+  dc.TextOut(rc.left, rc.top + (h - font.m_nHeight) / 2, strNote, font, m_scheme.m_clrUntyped);
 }
 
 void CWubiTypingLine::PlaceCaret() {

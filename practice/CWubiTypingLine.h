@@ -3,13 +3,17 @@
 // CWubiTypingEngine, the code of the character at the caret in its top-left
 // corner, colours each character as its code is typed (in progress, wrong,
 // right), moves the caret bar, sounds wrong keys, turns pages and reports the
-// end of the text (148 to itself, then 149 to its parent).
+// end of the text (148 to itself, then 149 to its parent). In the 识别码
+// drill a note beside the hint names the last stroke and the shape that give
+// the character's 识别码.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "../engines/CWubiTypingEngine.h"
 #include "CTypingWindow.h"
+
+class CChaifenTable;
 
 class CWubiTypingLine : public CTypingWindow {
  public:
@@ -20,6 +24,9 @@ class CWubiTypingLine : public CTypingWindow {
   void SetCodeHint(bool bOn) { m_engine.SetCodeHint(bOn); }
   // A text made by the program ends on its last shown character; before SetText.
   void SetEndsOnLastShown(bool bOn) { m_engine.SetEndsOnLastShown(bOn); }
+  // The decomposition table the 识别码 notes are read from (not owned), or
+  // null for none; before Load.
+  void SetIdentificationNotes(const CChaifenTable* pTable) { m_pNotes = pTable; }
   // Error sound switch and font size from the user record.
   void SetUserFile(const std::string& strPath);
   // The Wubi code table the characters are looked up in; before Load.
@@ -31,8 +38,9 @@ class CWubiTypingLine : public CTypingWindow {
   // Deciphers the content file and shows its first page with the hint of its
   // first character. A file that cannot be read raises CFileFault.
   void Load(const std::string& strPath);
-  // The same with a text already in hand.
-  void SetText(std::string strText);
+  // The same with a text already in hand, from the page that starts at
+  // nStart of it.
+  void SetText(std::string strText, std::size_t nStart = 0);
 
   // nNowMs: the clock at the key, for the observer.
   void TypeKey(unsigned nChar, std::int64_t nNowMs = 0);
@@ -67,6 +75,9 @@ class CWubiTypingLine : public CTypingWindow {
   // Beside the hint: the letters typed so far for the current character.
   Rect TypedLettersRect() const;
   void DrawTypedLetters(CPainter& dc) const;
+  // After those, to the right edge: the 识别码 note of the unit, if any.
+  Rect NoteRect() const;
+  void DrawNote(CPainter& dc, int nUnit, const std::string* pCode) const;
   void PlaceCaret();
   // Draws what one key changed.
   void Show(const CWubiKeyEffects& fx);
@@ -74,4 +85,5 @@ class CWubiTypingLine : public CTypingWindow {
   CWubiTypingEngine m_engine;
   bool m_bLayoutReady = false;
   bool m_bHintShown = false;
+  const CChaifenTable* m_pNotes = nullptr;
 };

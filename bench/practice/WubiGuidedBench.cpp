@@ -3,8 +3,9 @@
 // out to the moment the program waits for the next key (the pressed and
 // released caps, the typing line with its typed letters and code hint, the
 // finger hint and the presents). The same text on the plain keyboard, for
-// comparison. Goals: median <= 0.2 ms, 99th percentile <= 1 ms. And the
-// cost of preparing the radical keyboard at the start of an exercise.
+// comparison, and the 识别码 drill of lesson 16 with its notes beside the
+// hint. Goals: median <= 0.2 ms, 99th percentile <= 1 ms. And the cost of
+// preparing the radical keyboard at the start of an exercise.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kFontSize = 30;
 constexpr const char* kLesson = "Wb122.kxt";
+constexpr const char* kDrillLesson = "Wb162.kxt";
 
 class CBenchPage : public CWindow {
  public:
@@ -73,14 +75,18 @@ std::vector<unsigned> RightKeys(const std::string& strText, const std::string& s
   }
 }
 
-void TypeGuided(benchmark::State& state, bool bRadicals) {
+void TypeGuided(benchmark::State& state, bool bRadicals, const char* szLesson = kLesson, bool bNotes = false) {
   const std::string strTable = ReadBuilt(".\\wb\\wb.kxt");
   const std::string strDir =
       (std::filesystem::temp_directory_path() / ("dactyra-bench-wubi-" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(strDir + "/wb");
   const std::filesystem::path built = std::filesystem::path(DACTYRA_RUN_DIR) / "wb";
-  std::filesystem::copy_file(built / kLesson, std::filesystem::path(strDir) / "wb" / kLesson,
+  std::filesystem::copy_file(built / szLesson, std::filesystem::path(strDir) / "wb" / szLesson,
                              std::filesystem::copy_options::overwrite_existing);
+  if (bNotes) {
+    std::filesystem::copy_file(built / "chaifen.kxt", std::filesystem::path(strDir) / "wb" / "chaifen.kxt",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
   // Without the key table the keyboard is the plain one.
   if (bRadicals) {
     std::filesystem::copy_file(built / "wb_e.kxt", std::filesystem::path(strDir) / "wb" / "wb_e.kxt",
@@ -94,7 +100,7 @@ void TypeGuided(benchmark::State& state, bool bRadicals) {
     settings.Save(strUser);
   }
   std::string strScript;
-  for (unsigned c : RightKeys(ReadBuilt(std::string(".\\wb\\") + kLesson), strTable)) {
+  for (unsigned c : RightKeys(ReadBuilt(std::string(".\\wb\\") + szLesson), strTable)) {
     const unsigned nVirt = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
     strScript += "down " + std::to_string(nVirt) + "\nchar " + std::to_string(c) + "\nup " + std::to_string(nVirt) + "\n";
   }
@@ -113,7 +119,8 @@ void TypeGuided(benchmark::State& state, bool bRadicals) {
     page.m_session.SetCourse(0);
     page.m_session.SetUserFile(strUser);
     page.m_session.SetWubiCodeTable(strTable);
-    page.m_session.Start(2, &page, std::string(".\\wb\\") + kLesson);
+    page.m_session.SetIdentificationNotes(bNotes);
+    page.m_session.Start(2, &page, std::string(".\\wb\\") + szLesson);
     state.ResumeTiming();
     desk.RunMessageLoop();
     state.PauseTiming();
@@ -150,9 +157,11 @@ BENCHMARK(BM_RadicalKeyboardStart)->Unit(benchmark::kMillisecond);
 
 void BM_WubiGuidedRadicalKeyboard(benchmark::State& state) { TypeGuided(state, true); }
 void BM_WubiGuidedPlainKeyboard(benchmark::State& state) { TypeGuided(state, false); }
+void BM_WubiIdentificationDrill(benchmark::State& state) { TypeGuided(state, true, kDrillLesson, true); }
 
 BENCHMARK(BM_WubiGuidedRadicalKeyboard)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WubiGuidedPlainKeyboard)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WubiIdentificationDrill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "CProgressReport.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engines/CWubiCodeTable.h"
@@ -303,10 +304,10 @@ namespace {
 Row HistoryHeader(bool bCsv) {
   if (bCsv) {
     return {"ended_utc", "course", "lesson", "exercise", "article", "weak_spot", "duration_ms", "chars", "speed",
-            "accuracy", "backspaces", "keystrokes", "choices", "ideal_code_length", "left_early"};
+            "accuracy", "backspaces", "keystrokes", "choices", "ideal_code_length", "left_early", "text"};
   }
   return {"ended (UTC)", "course", "lesson", "exercise", "article", "seconds", "chars", "speed", "accuracy",
-          "backspaces", "keys/s", "code_len", "ideal", "choices", "left early"};
+          "backspaces", "keys/s", "code_len", "ideal", "choices", "left early", "text"};
 }
 
 // The typists' figures of practice through the input method: keys a
@@ -327,12 +328,18 @@ void AddTypistsFigures(Row& fields, const CHistoryRow& row) {
 Row HistoryFields(const CHistoryRow& row, bool bCsv) {
   const char* pszCourse = row.m_nCourse == 1 ? "english" : "wubi";
   const std::string strArticle = row.m_nArticle >= 0 ? std::to_string(row.m_nArticle) : "";
+  // The learner's own text by its title; control characters a crafted file
+  // might hold would reach a terminal, so they go.
+  std::string strText = gbk::ToUtf8(row.m_strText);
+  strText.erase(std::remove_if(strText.begin(), strText.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
+                strText.end());
   if (bCsv) {
     return {Utc(row.m_nWhen), pszCourse, std::to_string(row.m_nLesson), std::to_string(row.m_nExercise), strArticle,
             row.m_bWeakSpot ? "1" : "0", std::to_string(row.m_nDurationMs), std::to_string(row.m_nChars),
             std::to_string(row.m_nSpeed), std::to_string(row.m_nAccuracy), std::to_string(row.m_nBackspaces),
             std::to_string(row.m_nKeystrokes), std::to_string(row.m_nChoices),
-            Fixed(row.m_nIdealLength100 / 100.0, 2), row.m_bLeftEarly ? "1" : "0"};
+            Fixed(row.m_nIdealLength100 / 100.0, 2), row.m_bLeftEarly ? "1" : "0", strText};
   }
   const std::string strLesson = row.m_bWeakSpot ? "weak" : row.m_nLesson == 0 ? "free" : std::to_string(row.m_nLesson);
   Row fields = {Utc(row.m_nWhen), pszCourse, strLesson, std::to_string(row.m_nExercise),
@@ -341,6 +348,7 @@ Row HistoryFields(const CHistoryRow& row, bool bCsv) {
                 std::to_string(row.m_nBackspaces)};
   AddTypistsFigures(fields, row);
   fields.push_back(row.m_bLeftEarly ? "yes" : "-");
+  fields.push_back(strText.empty() ? "-" : strText);
   return fields;
 }
 

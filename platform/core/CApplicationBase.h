@@ -4,6 +4,7 @@
 // true the message loop runs until the main window is destroyed; ExitInstance
 // always runs last.
 #include <string>
+#include <vector>
 
 #include "../gfx/Geometry.h"
 #include "CFileLocations.h"
@@ -20,6 +21,13 @@ class CApplicationBase {
   virtual void PrepareFirstScreen() {}
   // "Name 1.2.3" for --version; empty when the program has none.
   virtual std::string GetNameAndVersion() const { return {}; }
+  // --import FILE...: the program takes the files in without a window or a
+  // desktop (the folders are chosen); the exit status. A program that takes
+  // nothing in says so.
+  virtual int RunImport(const std::vector<std::string>& arrFiles) {
+    (void)arrFiles;
+    return 2;
+  }
   // What a copy started on a user folder that another copy is using says
   // in a message box before it ends (GBK); empty for standard error only.
   virtual std::string GetFolderInUseText() const { return {}; }

@@ -28,6 +28,7 @@ class CHeadlessBackend : public CBackend, private IScriptTarget {
   void OpenUrl(const std::string& url) override;
   void SetCursorShape(CursorShape shape) override { m_cursor = shape; }
   void SetTextInput(bool bOn) override { m_bTextInput = bOn; }
+  std::string GetClipboardText() override { return m_strClipboard; }
   // The headless screen is a whole display: nothing to move; kept for tests.
   void SetWindowDragArea(const Rect& rcScreen) override { m_rcDragArea = rcScreen; }
   const Rect& GetWindowDragArea() const { return m_rcDragArea; }
@@ -54,6 +55,7 @@ class CHeadlessBackend : public CBackend, private IScriptTarget {
   void PushInput(const InputEvent& ev) override { m_queue.push_back(ev); }
   void StartWait(std::int64_t nMs) override { m_nWaitEnd = m_nNowMs + nMs; }
   bool SaveShot(const std::string& path) override;
+  void SetClipboardText(const std::string& strUtf8) override { m_strClipboard = strUtf8; }
 
   CPixelImage m_screen;
   std::unique_ptr<CScriptDriver> m_pDriver;
@@ -71,4 +73,5 @@ class CHeadlessBackend : public CBackend, private IScriptTarget {
   int m_nWaves = 0;
   int m_nPresents = 0;
   std::vector<std::string> m_arrUrls;
+  std::string m_strClipboard;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "../gfx/CGbk.h"
@@ -25,6 +26,34 @@ std::string Trimmed(const std::string& s) {
   if (b == std::string::npos) return {};
   std::size_t e = s.find_last_not_of(" \t\r");
   return s.substr(b, e - b + 1);
+}
+
+// The clipboard command's text: \n, \r, \t, \\ and \xHH stand for their
+// bytes, so a line can give line breaks, zero bytes and any other byte.
+bool Unescape(const std::string& s, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\') {
+      out += s[i];
+      continue;
+    }
+    if (++i >= s.size()) return false;
+    switch (s[i]) {
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case '\\': out += '\\'; break;
+      case 'x': {
+        long long n = 0;
+        if (i + 2 >= s.size() || !ParseInt("0x" + s.substr(i + 1, 2), 0, 255, n)) return false;
+        out += static_cast<char>(n);
+        i += 2;
+        break;
+      }
+      default: return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -113,7 +142,8 @@ bool CScriptDriver::ParseLine(const std::string& rawLine, int nLine, Command& cm
       {"type", Verb::kType},   {"text", Verb::kText},   {"click", Verb::kClick},     {"dblclick", Verb::kDblClick},
       {"press", Verb::kPress}, {"move", Verb::kMove},   {"release", Verb::kRelease}, {"wait", Verb::kWait},
       {"shot", Verb::kShot},   {"focus", Verb::kFocus}, {"quit", Verb::kQuit},
-      {"wallclock", Verb::kWallClock}, {"wheel", Verb::kWheel},
+      {"wallclock", Verb::kWallClock}, {"wheel", Verb::kWheel}, {"clipboard", Verb::kClipboard},
+      {"clipfile", Verb::kClipFile},
   };
   bool bKnown = false;
   for (const VerbName& v : kVerbs) {
@@ -208,6 +238,22 @@ bool CScriptDriver::ParseLine(const std::string& rawLine, int nLine, Command& cm
         return false;
       }
       return true;
+    case Verb::kClipboard:
+      if (!Unescape(rest, cmd.m_str)) {
+        Error(nLine, "bad escape in '" + rest + "' (use \\n, \\r, \\t, \\\\ or \\xHH)");
+        return false;
+      }
+      return true;
+    case Verb::kClipFile: {
+      if (!needArgs(1)) return false;
+      std::ifstream in(arr[0], std::ios::binary);
+      if (!in) {
+        Error(nLine, "cannot read " + arr[0]);
+        return false;
+      }
+      cmd.m_str.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      return true;
+    }
     case Verb::kQuit:
       return needArgs(0);
   }
@@ -284,6 +330,10 @@ void CScriptDriver::Run(const Command& cmd, IScriptTarget& target) {
       break;
     case Verb::kWallClock:
       target.SetWallClock(cmd.m_nMs);
+      break;
+    case Verb::kClipboard:
+    case Verb::kClipFile:
+      target.SetClipboardText(cmd.m_str);
       break;
     case Verb::kQuit:
       m_bQuit = true;

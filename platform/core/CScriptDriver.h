@@ -22,6 +22,10 @@
 //                    YYYY-MM-DDTHH:MM:SS, UTC); the monotonic clock stays
 //   shot FILE        writes the screen as shown (PNG by the name, else BMP)
 //   focus in|out     the program's screen gains or loses the focus
+//   clipboard TEXT   the desktop's clipboard holds TEXT from now on (UTF-8;
+//                    \n, \r, \t, \\ and \xHH stand for their bytes; no TEXT:
+//                    an empty clipboard)
+//   clipfile FILE    the clipboard holds the bytes of FILE
 //   quit             closes the program (the end of the script does the same)
 //
 // Pointer commands first move the pointer to their point when it is elsewhere,
@@ -49,7 +53,7 @@ class CScriptDriver {
 
  private:
   enum class Verb { kKey, kDown, kUp, kChar, kType, kText, kClick, kDblClick, kPress, kMove, kRelease, kWheel, kWait,
-                    kShot, kFocus, kWallClock, kQuit };
+                    kShot, kFocus, kWallClock, kClipboard, kClipFile, kQuit };
   struct Command {
     Verb m_verb = Verb::kQuit;
     int m_nLine = 0;
@@ -57,7 +61,7 @@ class CScriptDriver {
     int m_nX = 0;
     int m_nY = 0;
     std::int64_t m_nMs = 0;  // wait: milliseconds; wallclock: Unix seconds
-    std::string m_str;  // type: ASCII, text: GBK, shot: file
+    std::string m_str;  // type: ASCII, text: GBK, shot: file, clipboard and clipfile: the bytes
   };
 
   bool ParseLine(const std::string& line, int nLine, Command& cmd);

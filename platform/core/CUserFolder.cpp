@@ -29,6 +29,41 @@ bool WriteAll(int fd, const std::string& strBytes) {
   return true;
 }
 
+// Well-formed UTF-8 (the shortest forms, no surrogates).
+bool IsUtf8(const std::string& str) {
+  std::size_t i = 0;
+  while (i < str.size()) {
+    const auto b = static_cast<unsigned char>(str[i]);
+    std::size_t nMore = 0;
+    unsigned nLow = 0x80;
+    unsigned nHigh = 0xBF;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    if (b >= 0xC2 && b <= 0xDF) {
+      nMore = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      nMore = 2;
+      if (b == 0xE0) nLow = 0xA0;
+      if (b == 0xED) nHigh = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      nMore = 3;
+      if (b == 0xF0) nLow = 0x90;
+      if (b == 0xF4) nHigh = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + nMore >= str.size()) return false;
+    for (std::size_t k = 1; k <= nMore; ++k) {
+      const auto c = static_cast<unsigned char>(str[i + k]);
+      if (c < (k == 1 ? nLow : 0x80) || c > (k == 1 ? nHigh : 0xBF)) return false;
+    }
+    i += nMore + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 CUserFolder::CUserFolder(const std::string& strDir) : m_strDir(strDir.empty() ? "." : strDir) {
@@ -38,6 +73,18 @@ CUserFolder::CUserFolder(const std::string& strDir) : m_strDir(strDir.empty() ? 
 bool CUserFolder::Fail() {
   m_nLastError = errno;
   return false;
+}
+
+CUserFolder::CUserFolder(const CUserFolder& parent, const std::string& gbkName, bool bCreate)
+    : m_strDir(parent.m_strDir + "/" + DiskName(gbkName)) {
+  const std::string strName = DiskName(gbkName);
+  if (strName.empty() || parent.m_fdDir < 0) return;
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  m_fdDir = ::openat(parent.m_fdDir, strName.c_str(), kFlags);
+  if (m_fdDir < 0 && errno == ENOENT && bCreate && ::mkdirat(parent.m_fdDir, strName.c_str(), 0700) == 0) {
+    ::fsync(parent.m_fdDir);
+    m_fdDir = ::openat(parent.m_fdDir, strName.c_str(), kFlags);
+  }
 }
 
 CUserFolder::~CUserFolder() {
@@ -251,6 +298,46 @@ std::string CUserFolder::PathOf(const std::string& gbkName) const {
   const std::string strDir = RealPath();
   if (strName.empty() || strDir.empty()) return {};
   return strDir == "/" ? "/" + strName : strDir + "/" + strName;
+}
+
+std::vector<CUserFolder::CEntry> CUserFolder::ListFiles(const std::string& strSuffix, int* pUnreadableNames) {
+  std::vector<CEntry> arrEntries;
+  if (pUnreadableNames != nullptr) *pUnreadableNames = 0;
+  if (m_fdDir < 0) return arrEntries;
+  const int fdList = ::dup(m_fdDir);
+  if (fdList < 0) return arrEntries;
+  DIR* pDir = ::fdopendir(fdList);
+  if (!pDir) {
+    ::close(fdList);
+    return arrEntries;
+  }
+  ::rewinddir(pDir);
+  while (const dirent* pEntry = ::readdir(pDir)) {
+    const std::string strName = pEntry->d_name;
+    if (strName.size() <= strSuffix.size() || strName.compare(strName.size() - strSuffix.size(), strSuffix.size(), strSuffix) != 0 ||
+        IsTemporaryName(strName))
+      continue;
+    struct stat st {};
+    if (::fstatat(m_fdDir, strName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    std::string gbkName;
+    // A UTF-8 name is the program's own when GBK writes it; bytes that are
+    // no UTF-8 but read as GBK are an old name still in GBK.
+    if (IsUtf8(strName)) {
+      if (!gbk::FromUtf8(strName, gbkName)) {
+        if (pUnreadableNames != nullptr) ++*pUnreadableNames;
+        continue;
+      }
+    } else if (gbk::ToUtf8(strName).find("\xEF\xBF\xBD") == std::string::npos) {
+      gbkName = strName;
+    } else {
+      if (pUnreadableNames != nullptr) ++*pUnreadableNames;
+      continue;
+    }
+    const long long nChanged = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    arrEntries.push_back({gbkName, static_cast<long long>(st.st_size), nChanged});
+  }
+  ::closedir(pDir);
+  return arrEntries;
 }
 
 std::string CUserFolder::UserKey(const std::string& gbkName) {

@@ -11,6 +11,7 @@
 // left by a crash is removed at start-up; until then it makes immediate saves
 // of that file fail rather than be mixed with another writer's.
 #include <string>
+#include <vector>
 
 class CUserFolder {
  public:
@@ -20,6 +21,10 @@ class CUserFolder {
 
   // strDir: a system path; "" is the working folder.
   explicit CUserFolder(const std::string& strDir);
+  // The folder gbkName inside parent, reached through the parent's
+  // descriptor and never through a link; bCreate makes it (mode 0700)
+  // when it is missing.
+  CUserFolder(const CUserFolder& parent, const std::string& gbkName, bool bCreate);
   ~CUserFolder();
   CUserFolder(const CUserFolder&) = delete;
   CUserFolder& operator=(const CUserFolder&) = delete;
@@ -70,6 +75,17 @@ class CUserFolder {
   std::string RealPath() const;
   // The system path of a file in the folder: RealPath() and the disk name.
   std::string PathOf(const std::string& gbkName) const;
+
+  // The regular files whose names end with strSuffix, temporary files left
+  // out, in no particular order. A name is given as the program's GBK name;
+  // one still in GBK bytes on disk is given as it is (Read moves it to its
+  // UTF-8 name). A name neither reads as is left out and counted.
+  struct CEntry {
+    std::string m_gbkName;
+    long long m_nSize = 0;
+    long long m_nChangedNs = 0;  // the last change of its data, nanoseconds since 1970
+  };
+  std::vector<CEntry> ListFiles(const std::string& strSuffix, int* pUnreadableNames = nullptr);
 
   // Removes the temporary files left by saves that never finished (files,
   // never folders); the number removed. Called once at start-up, before

@@ -1,6 +1,6 @@
 #pragma once
 // What a script's commands act on: the headless backend's input queue, its
-// clock and its screen.
+// clock, its screen and its clipboard.
 #include <cstdint>
 #include <string>
 
@@ -16,4 +16,6 @@ class IScriptTarget {
   virtual bool SaveShot(const std::string& path) = 0;
   // Sets the calendar clock (Unix seconds); the monotonic clock does not jump.
   virtual void SetWallClock(std::int64_t nUnixSeconds) { (void)nUnixSeconds; }
+  // What the desktop's clipboard holds from now on (bytes as given, meant as UTF-8).
+  virtual void SetClipboardText(const std::string& strUtf8) { (void)strUtf8; }
 };

@@ -121,6 +121,7 @@ int CComboField::GetItemHeight() const { return CFontEngine::Instance().LineHeig
 
 Rect CComboField::ButtonRect() const {
   const Rect rc = GetClientRect().Deflate(kBorder);
+  if (!m_bDropButton) return {rc.right, rc.top, rc.right, rc.bottom};
   return {std::max(rc.left, rc.right - kButtonWidth), rc.top, rc.right, rc.bottom};
 }
 
@@ -201,6 +202,7 @@ void CComboField::OnPaint(CPainter& dc) {
   // Whatever scrolled out of the text area is covered by the frame and the button.
   dc.FillRect({rcClient.left, rcClient.top, rcEdit.left + kTextPad, rcClient.bottom}, kFieldBackground);
   dc.DrawEdge(rcClient, kEdgeSunkenOuter | kEdgeSunkenInner);
+  if (!m_bDropButton) return;
   const Rect rcButton = ButtonRect();
   dc.FillRect(rcButton, kColor3dFace);
   const bool bPressed = m_bButtonDown && GetDroppedState();
@@ -233,7 +235,7 @@ Rect CComboField::GetDroppedRect() const {
 }
 
 void CComboField::ShowDropDown(bool bShow) {
-  if (bShow == GetDroppedState()) return;
+  if (bShow == GetDroppedState() || (bShow && !m_bDropButton)) return;
   if (bShow) {
     if (!IsWindow()) return;
     if (!m_pList) m_pList = std::make_unique<CComboList>(*this);
@@ -464,6 +466,20 @@ void CComboField::OnTextInput(const std::string& gbk) {
 
 void CComboField::InsertTyped(const std::string& gbk) {
   if (gbk.empty()) return;
+  if (m_nLimit > 0) {
+    // Room for what replaces the selection, cut at a character's end.
+    const int nRoom = m_nLimit - static_cast<int>(m_edit.GetText().size()) + m_edit.SelectionEnd() - m_edit.SelectionStart();
+    std::size_t nTake = 0;
+    while (nTake < gbk.size()) {
+      const std::size_t nChar = gbk::IsLeadByte(static_cast<unsigned char>(gbk[nTake])) && nTake + 1 < gbk.size() ? 2 : 1;
+      if (static_cast<int>(nTake + nChar) > nRoom) break;
+      nTake += nChar;
+    }
+    if (nTake == 0) return;
+    m_edit.Insert(std::string_view(gbk).substr(0, nTake));
+    TextChanged();
+    return;
+  }
   m_edit.Insert(gbk);
   TextChanged();
 }

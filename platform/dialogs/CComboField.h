@@ -4,7 +4,7 @@
 // field. The field takes typed characters and input-method text and never
 // splits a double-byte character; Up and Down choose the previous or next
 // string, Alt+Down or F4 or the drop button show the list, the mouse chooses
-// in it.
+// in it. Without its drop button it is a plain one-line edit field.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +29,11 @@ class CComboField : public CWindow, public IWindowText {
   // case); returns its index.
   int AddString(const std::string& gbk);
   void SetSorted(bool bSorted) { m_bSorted = bSorted; }
+  // Off: no drop button and no list, a plain edit field (before Create).
+  void SetDropButton(bool bOn) { m_bDropButton = bOn; }
+  // The most bytes the field takes (0: no limit); typing stops there, never
+  // inside a double-byte character.
+  void SetLimitText(int nBytes) { m_nLimit = nBytes; }
   int GetCount() const { return static_cast<int>(m_arrItems.size()); }
   std::string GetLBText(int nIndex) const;
   void ResetContent();
@@ -94,6 +99,8 @@ class CComboField : public CWindow, public IWindowText {
   int m_nScrollX = 0;    // pixels of text scrolled out on the left
   unsigned m_nPendingLead = 0;  // a lead byte typed on its own, waiting for its trail
   bool m_bSorted = false;
+  bool m_bDropButton = true;
+  int m_nLimit = 0;
   bool m_bFocused = false;
   bool m_bSelecting = false;    // dragging a selection in the field
   bool m_bButtonDown = false;   // the drop button is held

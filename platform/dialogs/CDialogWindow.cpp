@@ -79,6 +79,14 @@ void CDialogWindow::CreateControls() {
         m_arrControls.push_back(std::move(pCombo));
         break;
       }
+      case DialogControlKind::kEdit: {
+        auto pField = std::make_unique<CComboField>();
+        pField->SetDropButton(false);
+        pField->Create(this, rc, c.m_nId, m_font);
+        pField->SetWindowText(c.m_strText);
+        m_arrControls.push_back(std::move(pField));
+        break;
+      }
     }
   }
   UpdateDefaultFrames(nullptr);

@@ -15,6 +15,7 @@ enum class DialogControlKind {
   kPushButton,
   kDefPushButton,  // the default button (Enter presses it)
   kComboDropDown,  // editable drop-down list (edit field + list)
+  kEdit,           // one-line edit field; the template's height is the field's
 };
 
 struct DialogControlTemplate {

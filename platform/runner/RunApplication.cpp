@@ -45,6 +45,8 @@ constexpr const char* kUsage =
     "  --content DIR         where the content folders are\n"
     "  --data DIR            where user files (TypeName.ini, records) are kept\n"
     "  --version             the program's name and version\n"
+    "  --import FILE...      add the files to the learner's own texts (the folder\n"
+    "                        texts in the user folder) and end, without a window\n"
     "\n"
     "Where files are: installed (the program in a folder named bin), content from\n"
     "../share/dactyra beside it and user files in $XDG_DATA_HOME/dactyra (or\n"
@@ -64,6 +66,8 @@ struct Options {
   PixelScale m_scale;
   bool m_bAutoScale = true;
   std::int64_t m_nWallClock = wallclock::kDefaultStart;
+  bool m_bImport = false;
+  std::vector<std::string> m_arrImport;
 };
 
 bool ParseSize(const char* psz, Size& sz) {
@@ -88,6 +92,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.m_bHelp = true;
     } else if (opt == "--version") {
       o.m_bVersion = true;
+    } else if (opt == "--import") {
+      // Every argument up to the next option is a file.
+      o.m_bImport = true;
+      while (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) o.m_arrImport.emplace_back(argv[++i]);
+      if (o.m_arrImport.empty()) {
+        std::fprintf(stderr, "--import needs at least one file\n");
+        return false;
+      }
     } else if (opt == "--headless") {
       o.m_bHeadless = true;
     } else if (opt == "--script" || opt == "--trace" || opt == "--content" || opt == "--data") {
@@ -212,6 +224,13 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
   const CFileLocations locations = ChooseLocations(o);
   std::string strProblem;
   if (!locations.PrepareUserDir(strProblem)) return Refuse(o, strProgram, strProgram + ": " + strProblem);
+  // Taking files in only adds files of its own: it leaves the folder to a
+  // copy of the program that may be running on it.
+  if (o.m_bImport) {
+    filesystem_paths::SetLocations(locations);
+    app.SetFileLocations(locations);
+    return app.RunImport(o.m_arrImport);
+  }
   // One copy of the program per user folder; a second one leaves the folder
   // exactly as it finds it, down to the first copy's saves in progress.
   const CFolderLock lock(locations.GetUserDir());

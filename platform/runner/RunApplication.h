@@ -14,6 +14,7 @@
 //   --content DIR         where the content folders are
 //   --data DIR            where user files are kept
 //   --version             the program's name and version
+//   --import FILE...      the application takes the files in, without a window
 // The folders otherwise follow where the program is (CFileLocations).
 #include "../core/CApplicationBase.h"
 

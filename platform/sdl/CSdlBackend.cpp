@@ -568,6 +568,15 @@ void CSdlBackend::SetTextInput(bool bOn) {
     SDL_StopTextInput();
 }
 
+std::string CSdlBackend::GetClipboardText() {
+  if (SDL_HasClipboardText() != SDL_TRUE) return {};
+  char* psz = SDL_GetClipboardText();
+  if (psz == nullptr) return {};
+  std::string strText = psz;
+  SDL_free(psz);
+  return strText;
+}
+
 void CSdlBackend::PlayWave(const std::uint8_t* pData, std::size_t nSize) { m_pSound->Play(pData, nSize, NowMs()); }
 
 void CSdlBackend::OpenUrl(const std::string& url) {

@@ -45,6 +45,7 @@ class CSdlBackend : public CBackend {
   void OpenUrl(const std::string& url) override;
   void SetCursorShape(CursorShape shape) override;
   void SetTextInput(bool bOn) override;
+  std::string GetClipboardText() override;
   std::string HintForScreenOf(Size minimum) const override;
   void SetWindowDragArea(const Rect& rcScreen) override;
 

@@ -260,3 +260,25 @@ TEST(TypingEngineKeys, CaretWidthIsTheCellUnderIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TypingEngineLayout, ATextReopensOnThePageWhereItWasLeftAndKnowsWhenItIsDone) {
+  CTypingEngine engine = MakeEngine(kText);
+  EXPECT_EQ(engine.GetPageStart(), 0u);
+  TypeAll(engine, "ab cd\ref gh\r");
+  ASSERT_EQ(engine.GetPage(), "ij");
+  EXPECT_EQ(engine.GetPageStart(), 12u);
+  EXPECT_FALSE(engine.IsAtEnd());
+  TypeAll(engine, "ij");
+  EXPECT_TRUE(engine.IsAtEnd());
+
+  CTypingEngine reopened = MakeEngine("");
+  reopened.SetText(kText, 12);
+  EXPECT_EQ(reopened.GetPage(), "ij");
+  EXPECT_EQ(reopened.GetPageStart(), 12u);
+  reopened.SetText("ab", 12);
+  EXPECT_EQ(reopened.GetPage(), "ab");
+}
+
+}  // namespace

@@ -439,3 +439,29 @@ TEST(WubiTypingEngine, TheHintNamesThePlaceOfWhatIsNotFirstAtItsCode) {
   engine.SetCodeHint(false);
   EXPECT_EQ(engine.HintRankFor(0), 0);
 }
+
+namespace {
+
+TEST(WubiTypingEngine, ATextReopensOnThePageWhereItWasLeftAndKnowsWhenItIsDone) {
+  CWubiTypingEngine engine = MakeEngine(u8"的是的是的是的是中国人");
+  EXPECT_EQ(engine.GetPageStart(), 0u);
+  TypeAll(engine, "rjrjqrjrj\rz");
+  ASSERT_EQ(engine.GetPage(), G(u8"中国"));
+  EXPECT_EQ(engine.GetPageStart(), 16u);
+  EXPECT_FALSE(engine.IsAtEnd());
+  TypeAll(engine, "khk");
+  EXPECT_FALSE(engine.IsAtEnd());
+  TypeAll(engine, "l");
+  EXPECT_TRUE(engine.IsAtEnd());
+
+  CWubiTypingEngine reopened = MakeEngine(u8"");
+  reopened.SetText(G(u8"的是的是的是的是中国人"), 16);
+  EXPECT_EQ(reopened.GetPage(), G(u8"中国"));
+  EXPECT_EQ(reopened.GetPageStart(), 16u);
+  EXPECT_TRUE(reopened.IsLastPage());
+  // A place past the text's end (the text changed) starts it again.
+  reopened.SetText(G(u8"的是的是"), 16);
+  EXPECT_EQ(reopened.GetPageStart(), 0u);
+}
+
+}  // namespace

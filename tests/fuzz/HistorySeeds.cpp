@@ -12,6 +12,7 @@
 #include <string>
 
 #include "learner/CExerciseRecorder.h"
+#include "tests/learner/OlderHistory.h"
 #include "learner/CLearnerStore.h"
 
 namespace {
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
                                                 ");"
                                                 "INSERT INTO history VALUES(1000, 1, " +
                                                 strMin + ", 1, " + strBig + ", 3, -1, 0, " + strBig + ", 1, " + strBig +
-                                                ", 1, 1, 0, 0, 0, " + strBig + ");"
+                                                ", 1, 1, 0, 0, 0, " + strBig + ", x'" + std::string(600, 'a') + "', " + strBig +
+                                                ", " + strMin + ");"
                                                 "INSERT INTO char_stats VALUES(1, x'BEAD', " +
                                                 strMin + ", " + strBig + ", " + strBig + ", " + strMin +
                                                 ");"
@@ -90,10 +92,7 @@ int main(int argc, char** argv) {
                                                 strBig + ", " + strMin + ");");
   bOk = bOk && MakeHistory((dir / "version2.db").string(), "Li/Ming") &&
         Exec((dir / "version2.db").string(),
-             "DROP TABLE maintenance; ALTER TABLE history DROP COLUMN left_early;"
-             " ALTER TABLE history DROP COLUMN keystrokes;"
-             " ALTER TABLE history DROP COLUMN choices; ALTER TABLE history DROP COLUMN ideal_length;"
-             " PRAGMA application_id = 0; PRAGMA user_version = 2");
+             olderhistory::kBackToVersion2);
   std::FILE* pEmpty = std::fopen((dir / "empty.db").c_str(), "wb");
   if (pEmpty != nullptr) std::fclose(pEmpty);
   return bOk && pEmpty != nullptr ? 0 : 1;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "OlderHistory.h"
 #include "learner/CExerciseRecorder.h"
 #include "learner/CIntegrityCheck.h"
 #include "learner/CLearnerStore.h"
@@ -140,18 +141,26 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
         ");"
         "INSERT INTO history VALUES(99, 1, " +
         strMin + ", 1, " + strBig + ", -7, -9, 1, " + strBig + ", " + strMin + ", " + strBig + ", -3, " + strBig +
-        ", 0, 0, 0, " + strMin +
-        ");"
+        ", 0, 0, 0, " + strMin + ", x'" + std::string(2000, 'b') + "', " + strBig + ", " + strMin + ");"
         "INSERT INTO history VALUES(100, 1, " +
         std::to_string(kMonday) + ", 1, 3, 3, -1, 0, " + strBig +
-        ", 1, 1, 1, 1, 0, 0, 0, 0);"
+        ", 1, 1, 1, 1, 0, 0, 0, 0, x'', NULL, NULL);"
         "INSERT INTO char_stats VALUES(1, x'BEAD', " +
         strMin + ", " + strBig + ", " + strBig + ", " + strMin +
         ");"
         "INSERT INTO review_cards VALUES(1, x'BEAD', " +
         strBig + ", " + strMin +
         ");"
-        "INSERT INTO review_cards VALUES(1, x'B9A4B9A4B9', 2, 3);");
+        "INSERT INTO review_cards VALUES(1, x'B9A4B9A4B9', 2, 3);"
+        "INSERT OR REPLACE INTO practice_days VALUES(1, 1, " + std::to_string(kToday) + ", " + strBig + ", " + strBig + ");"
+        "INSERT INTO practice_days VALUES(1, 1, " + strMin + ", -4, " + strMin + ");"
+        "INSERT INTO pair_stats VALUES(1, 1, " + std::to_string('e' * 256 + 'd') + ", " + strBig + ", " + strBig +
+        ", " + strBig + ");"
+        "INSERT INTO pair_stats VALUES(1, 1, " + std::to_string('d' * 256 + 'e') + ", 30, " + strBig + ", " + strMin +
+        ");"
+        "INSERT INTO pair_stats VALUES(1, 1, 70000, 30, 3, 3000);"
+        "INSERT INTO pair_stats VALUES(1, 1, 101, 30, 3, 3000);"
+        "INSERT INTO goals VALUES(1, 1, " + strMin + ", " + strBig + ", " + strMin + ");");
   CLearnerStore store;
   std::string strMessage;
   ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;
@@ -185,12 +194,33 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
   EXPECT_EQ(crafted.m_nAccuracy, 0);
   EXPECT_EQ(crafted.m_nBackspaces, hb::kMaxFigure);
   EXPECT_TRUE(crafted.m_bLeftEarly);
+  EXPECT_EQ(crafted.m_strText.size(), hb::kMaxTitleBytes) << "a title no longer than the tutor keeps";
   std::int64_t nRows = 0;
   EXPECT_TRUE(store.ForEachExercise("Li", kEnglish, [&](const CHistoryRow&) { return ++nRows < 100; }));
   EXPECT_EQ(nRows, 3);
   // A day cannot hold more than its minutes, whatever the rows say.
   const std::vector<CDayMinutes> arrDays = store.GetDailyMinutes("Li", kEnglish, kToday, 14);
   EXPECT_EQ(arrDays.back().m_nMinutes, hb::kMaxMinutesADay);
+
+  const std::vector<CPracticeDay> arrPractice = store.GetPracticeDays("Li", kEnglish);
+  ASSERT_EQ(arrPractice.size(), 2u);
+  EXPECT_EQ(arrPractice[0].m_nDay, -hb::kMaxDay);
+  EXPECT_EQ(arrPractice[0].m_nTotalMs, 0);
+  EXPECT_EQ(arrPractice[1].m_nTotalMs, hb::kMaxCount);
+  // Pairs within bounds, their errors no more than their presses; a code
+  // beyond two bytes, or with no first key, is no pair.
+  const std::vector<CPairStat> arrPairs = store.GetPairStats("Li", kEnglish);
+  ASSERT_EQ(arrPairs.size(), 2u);
+  for (const CPairStat& pair : arrPairs) {
+    EXPECT_LE(pair.m_nPresses, hb::kMaxCount);
+    EXPECT_LE(pair.m_nErrors, pair.m_nPresses);
+    EXPECT_GE(pair.m_nTotalMs, 0);
+  }
+  const std::vector<CGoalSetting> arrGoals = store.GetGoals("Li", kEnglish);
+  ASSERT_EQ(arrGoals.size(), 1u);
+  EXPECT_EQ(arrGoals[0].m_nFromDay, -hb::kMaxDay);
+  EXPECT_EQ(arrGoals[0].m_nMinutes, hb::kMaxGoalMinutes);
+  EXPECT_EQ(arrGoals[0].m_nTargetSpeed, 1);
 
   const std::vector<CCharStat> arrChars = store.GetCharStats("Li");
   ASSERT_EQ(arrChars.size(), 1u);
@@ -219,9 +249,7 @@ TEST_F(ForeignHistory, AHistoryUnderTheTypedNameJoinsItsUserKeysOnce) {
     ASSERT_TRUE(store.WriteExercise("Li\\Ming", Exercise(kEnglish, 'e', true, kMonday + 20)));
     ASSERT_TRUE(store.WriteExercise("Bob", Exercise(kEnglish, 'e', false, kMonday)));
   }
-  Plant("DROP TABLE maintenance; ALTER TABLE history DROP COLUMN left_early;"
-        " ALTER TABLE history DROP COLUMN keystrokes; ALTER TABLE history DROP COLUMN choices;"
-        " ALTER TABLE history DROP COLUMN ideal_length; PRAGMA application_id = 0; PRAGMA user_version = 2");
+  Plant(olderhistory::kBackToVersion2);
   CLearnerStore store;
   std::string strMessage;
   ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;

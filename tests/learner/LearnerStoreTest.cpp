@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "OlderHistory.h"
 #include "learner/CExerciseRecorder.h"
 #include "learner/CLearnerStore.h"
 #include "learner/LearnerDays.h"
@@ -249,8 +250,9 @@ TEST_F(LearnerStore, AnOlderHistoryMarksItsShortExercisesAndCountsItsWubiDrillsI
   sqlite3* pDb = nullptr;
   ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(pDb,
-                         "UPDATE history SET chars = 0, speed = 0, accuracy = 0 WHERE course = 0;"
-                         "ALTER TABLE history DROP COLUMN left_early; PRAGMA user_version = 4",
+                         ("UPDATE history SET chars = 0, speed = 0, accuracy = 0 WHERE course = 0;" +
+                          olderhistory::kBackToVersion4)
+                             .c_str(),
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(pDb);

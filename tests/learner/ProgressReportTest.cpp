@@ -149,8 +149,8 @@ TEST_F(ProgressReportOnStore, MistakeBookWithPinyinAndCodes) {
 TEST_F(ProgressReportOnStore, HistoryOneLinePerExercise) {
   EXPECT_EQ(Report({"Li", "history", "--csv"}),
             "ended_utc,course,lesson,exercise,article,weak_spot,duration_ms,chars,speed,accuracy,backspaces,keystrokes,"
-            "choices,ideal_code_length,left_early\r\n"
-            "2026-01-05T09:00:00Z,english,3,3,,0,300,3,90,66,1,0,0,0.00,1\r\n");
+            "choices,ideal_code_length,left_early,text\r\n"
+            "2026-01-05T09:00:00Z,english,3,3,,0,300,3,90,66,1,0,0,0.00,1,\r\n");
   const std::string strWubi = Report({"Li", "history", "--course", "wubi"});
   EXPECT_NE(strWubi.find("2026-01-05T09:01:40Z"), std::string::npos) << strWubi;
 }
@@ -166,12 +166,28 @@ TEST_F(ProgressReportOnStore, HistoryShowsTheTypistsFiguresOfPracticeThroughTheI
   rec.m_row.m_nIdealLength100 = 275;
   ASSERT_TRUE(m_store.WriteExercise("Li", rec));
   const std::string strCsv = Report({"Li", "history", "--course", "wubi", "--csv"});
-  EXPECT_NE(strCsv.find(",0,4000,2,30,100,0,10,1,2.75,1\r\n"), std::string::npos) << strCsv;
+  EXPECT_NE(strCsv.find(",0,4000,2,30,100,0,10,1,2.75,1,\r\n"), std::string::npos) << strCsv;
   // 10 keys in 4 s, 5 keys a character, beside the ideal 2.75.
   const std::string strText = Report({"Li", "history", "--course", "wubi"});
   EXPECT_NE(strText.find("2.50"), std::string::npos) << strText;
   EXPECT_NE(strText.find("5.00"), std::string::npos) << strText;
   EXPECT_NE(strText.find("2.75"), std::string::npos) << strText;
+}
+
+TEST_F(ProgressReportOnStore, HistoryNamesTheLearnersOwnText) {
+  CExerciseRecorder recorder;
+  recorder.Begin(1, 0, 4, -1, false, 0);
+  // The title as the tutor keeps it (GBK), with what a crafted file might add.
+  recorder.SetText("\xB4\xBA\xCC\xEC, \"A\"\x1B[2J");
+  recorder.OnKeyJudged('a', 'a', true, 100);
+  ASSERT_TRUE(m_store.WriteExercise("Li", recorder.Finish(100, 1767603900, 1, 60, 100, 0)));
+  const std::string strCsv = Report({"Li", "history", "--csv"});
+  EXPECT_NE(strCsv.find("2026-01-05T09:05:00Z,english,0,4,,0,0,1,60,100,0,0,0,0.00,1,\"\xE6\x98\xA5\xE5\xA4\xA9, \"\"A\"\"[2J\"\r\n"),
+            std::string::npos)
+      << strCsv;
+  const std::string strText = Report({"Li", "history"});
+  EXPECT_NE(strText.find("yes         \xE6\x98\xA5\xE5\xA4\xA9, \"A\"[2J\n"), std::string::npos) << strText;
+  EXPECT_NE(strText.find("yes         -\n"), std::string::npos) << strText;
 }
 
 TEST_F(ProgressReportOnStore, AnUnknownUserIsAnError) {

@@ -34,16 +34,19 @@ class CTempFolder {
   }
   const std::string& Path() const { return m_strPath; }
 
-  // Writes an enciphered content file; returns its path as the program writes it.
-  std::string WriteContent(const std::string& strName, const std::string& strText) const {
+  // Writes an enciphered content file into a folder of the content ("Class"
+  // or "wb"); returns its path as the program writes it.
+  std::string WriteContent(const std::string& strName, const std::string& strText,
+                           const std::string& strFolder = "Class") const {
     CContentCipher cipher;
     const std::string& key = content::ContentKey();
     cipher.SetKey(key.data(), static_cast<short>(key.size()));
     const std::string strBytes = cipher.EncryptBytes(strText);
-    FILE* pFile = std::fopen((m_strPath + "/Class/" + strName).c_str(), "wb");
+    std::filesystem::create_directories(m_strPath + "/" + strFolder);
+    FILE* pFile = std::fopen((m_strPath + "/" + strFolder + "/" + strName).c_str(), "wb");
     std::fwrite(strBytes.data(), 1, strBytes.size(), pFile);
     std::fclose(pFile);
-    return ".\\Class\\" + strName;
+    return ".\\" + strFolder + "\\" + strName;
   }
 
   // A user record with these settings; returns its path.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "AnalysisPageShots.h"
 #include "CProgramRun.h"
 #include "WubiKeys.h"
 #include "content/ContentKey.h"
@@ -37,43 +38,13 @@
 
 namespace {
 
+using namespace analysisshots;
+
 constexpr int kResultsItem = 3;
 constexpr int kWubiItem = 5;
-constexpr Point kPageOrigin{10, 65};  // of every content page on the screen
-
-Size PageSize(Size screen) { return {screen.cx - 15, screen.cy - 70}; }
-std::string ScreenText(Size screen) { return std::to_string(screen.cx) + "x" + std::to_string(screen.cy); }
-
-std::string Click(const Rect& rcInPage) {
-  const int x = kPageOrigin.x + (rcInPage.left + rcInPage.right) / 2;
-  const int y = kPageOrigin.y + (rcInPage.top + rcInPage.bottom) / 2;
-  return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 600\n";
-}
-
 CAnalysisLayout Layout(Size screen, bool bEnglish) {
   const Size page = PageSize(screen);
   return CAnalysisLayout(page.cx, page.cy, bEnglish);
-}
-
-Rect OnScreen(const Rect& rc) { return rc.Offset(kPageOrigin.x, kPageOrigin.y); }
-
-// The text as the page draws it, on the page's background.
-CPixelImage TextImage(const std::string& gbk, const CTextFont& font, Color c) {
-  CFontEngine& fonts = CFontEngine::Instance();
-  CPixelImage img(fonts.TextWidth(font, gbk), fonts.LineHeight(font), analysisstyle::kBackground);
-  CPainter dc(img);
-  dc.TextOut(0, 0, gbk, font, c);
-  return img;
-}
-
-// True when the shot holds exactly that image at pt (page coordinates).
-bool ShowsAt(const CPixelImage& shot, const CPixelImage& img, Point pt) {
-  for (int y = 0; y < img.Height(); ++y) {
-    for (int x = 0; x < img.Width(); ++x) {
-      if (shot.GetPixel(kPageOrigin.x + pt.x + x, kPageOrigin.y + pt.y + y) != img.GetPixel(x, y)) return false;
-    }
-  }
-  return true;
 }
 
 struct Average {

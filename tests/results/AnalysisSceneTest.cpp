@@ -99,6 +99,13 @@ Average AverageIn(const CPixelImage& img, const Rect& rc) {
   return a;
 }
 
+int CountColour(const CPixelImage& img, const Rect& rc, Color c) {
+  int n = 0;
+  for (int y = rc.top; y < rc.bottom; ++y)
+    for (int x = rc.left; x < rc.right; ++x) n += img.GetPixel(x, y) == c;
+  return n;
+}
+
 int CountNot(const CPixelImage& img, const Rect& rc, Color c) {
   int n = 0;
   for (int y = rc.top; y < rc.bottom; ++y)
@@ -336,6 +343,30 @@ TEST(AnalysisScene, TheSchemeColoursTheHeatMapTheBarsAndTheLines) {
   EXPECT_EQ(Dots(img, rcPlot, safe.m_clrAccuracy).size(), 2u);
   EXPECT_TRUE(Dots(img, rcPlot, analysisstyle::kSpeed).empty());
   EXPECT_EQ(CKeyHeatMap::HeatColour(CKeyHeatMap::kRedRate, safe), safe.m_clrBad);
+}
+
+TEST(AnalysisScene, TheProgressChartNamesTheLearnersOwnTextOfTheNewestExercise) {
+  CAnalysisData data = EnglishData();
+  std::vector<CHistoryRow> arrHistory = data.History();
+  arrHistory.back().m_strText = gbk::Text(u8"春天的故事");
+  data.Set(data.Keys(), {}, arrHistory, Days(14));
+  CAnalysisScene scene(1, nullptr, nullptr);
+  scene.SetData(data);
+  for (Size page : {kSmallPage, kLargePage}) {
+    const CPixelImage img = Render(scene, page, "analysis-text-" + std::to_string(page.cx));
+    const CAnalysisLayout layout(page.cx, page.cy, true);
+    const Rect& rc = layout.m_rcProgress;
+    // The line after the legend, in the text colour, inside the chart's width.
+    const std::string strLine = CProgressChart::LastTextLine(arrHistory, 1000);
+    EXPECT_EQ(strLine, gbk::Text(u8"最后一次：《春天的故事》"));
+    const Rect rcHeading{rc.left, rc.top, rc.right, rc.top + 20};
+    EXPECT_GT(CountColour(img, rcHeading, analysisstyle::kText), 50) << page.cx;
+  }
+  // A title too long for the room loses its end; an exercise of the program's own texts names none.
+  const std::string strCut = CProgressChart::LastTextLine(arrHistory, 120);
+  EXPECT_NE(strCut.find(gbk::Text(u8"…")), std::string::npos) << gbk::ToUtf8(strCut);
+  EXPECT_TRUE(CProgressChart::LastTextLine(EnglishData().History(), 1000).empty());
+  EXPECT_TRUE(CProgressChart::LastTextLine(arrHistory, 10).empty());
 }
 
 // A Wubi key drill types keys, not characters: its 215 keys a minute are a

@@ -29,6 +29,7 @@ targets=(
   "userlist  tests/fuzz/userlist_fuzz    -           8192"
   "record    tests/fuzz/record_fuzz      -           8192"
   "script    tests/fuzz/script_fuzz      script.dict 8192"
+  "text      tests/fuzz/text_fuzz        -           65536"
   "history   tests/fuzz/history_fuzz     -           65536"
 )
 

@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev zlib1g-dev
   fonts-arphic-uming fonts-wqy-zenhei fonts-liberation
-  rime-data-wubi rime-data-pinyin-simp rime-data-stroke opencc unicode-data python3-jieba
+  rime-data-wubi rime-data-pinyin-simp rime-data-stroke opencc libopencc-dev unicode-data python3-jieba
   libsqlite3-dev sqlite3
   xvfb xfonts-base xdotool imagemagick x11-utils jwm
   desktop-file-utils appstream man-db groff-base

@@ -21,7 +21,9 @@ Lessons and the characters each practises:
   8-11   characters whose table code has 2 letters, first letter in zones
          1-2, 3-4, 5, any
   12-15  the same with 3 letters
-  16-19  the same with 4 letters
+  16-19  the same with 4 letters; their guided practice (exercise 2) drills
+         the 识别码: characters of three radicals whose fourth letter is
+         the 识别码, as the decomposition table splits them
   20     sentences (hand-written)
 Lessons 8-19 put the most used characters first. Exercise 1 is a key drill
 over the keys the lesson's codes use; exercises 2 and 3 are shorter texts,
@@ -29,8 +31,14 @@ over the keys the lesson's codes use; exercises 2 and 3 are shorter texts,
 one exercise holds is half as long.
 
 usage: make_lessons.py WUBI_DICT UNIHAN PINYIN_DICT ST_TABLE TS_TABLE HAND_DIR OUT_DIR
+                       CHAIFEN KEY_TABLE STROKE_DICT
 
 UNIHAN is the Unihan folder or the file of its kTGH lines (nationallist.py).
+CHAIFEN is the decomposition table (courseware/wubi/chaifen.txt), KEY_TABLE
+the key table wb_e.txt and STROKE_DICT Rime's stroke dictionary: the 识别码
+drill takes a character only where the table's radicals and the 识别码 the
+proof computes from its last stroke and structure give the code it is typed
+with (chaifen.py, the proof's own rules).
 """
 
 import os
@@ -38,6 +46,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import chaifen  # noqa: E402
 import commonchars  # noqa: E402
 import wubidict  # noqa: E402
 
@@ -66,6 +75,9 @@ TEXT_LENGTHS = (160, 160, 320, 320)
 GROUP_SIZES = (5, 4, 6, 6)
 GROUPS_PER_LINE = 6
 DRILL_CODES = 48
+# The 识别码 drill takes at most this many characters, the most used, so
+# that each comes round four times in a guided practice.
+IDENTIFICATION_DRILL_CHARS = 40
 DRILL_CODES_PER_LINE = 6
 
 
@@ -154,11 +166,14 @@ def key_position(code):
     return [order.index(letter) for letter in code]
 
 
-def coded_lesson(code_length, first_letters, codes, ranked, rng):
+def coded_lesson(code_length, first_letters, codes, ranked, rng, drill_pool=None):
     """The common characters of one code length and zone group, most used
-    first after the radical characters. Exercises 2 and 3 walk the pool in that order; skill practice
-    mixes the characters met so far with the next ones; the test keeps to
-    the most used ones."""
+    first after the radical characters. Exercises 2 and 3 walk the pool in
+    that order; skill practice mixes the characters met so far with the next
+    ones; the test keeps to the characters met. With drill_pool (the 识别码
+    characters of the class, most used first) exercise 2 drills those
+    instead (the most used of them, each several times) and exercise 3 walks
+    the pool from its start."""
     pool = [ch for ch in ranked
             if len(codes[ch].code) == code_length and codes[ch].code[0] in first_letters]
     # The key names and 成字字根 that lessons 1-5 type by a simple code come
@@ -168,14 +183,46 @@ def coded_lesson(code_length, first_letters, codes, ranked, rng):
     lengths = TEXT_LENGTHS
     if len(pool) < TEXT_LENGTHS[0]:
         lengths = tuple(n // 2 for n in TEXT_LENGTHS)
-    ex2 = cycle(pool, 0, lengths[0])
-    ex3 = cycle(pool, lengths[0], lengths[1])
-    first = lengths[0] + lengths[1]
-    ex4 = shuffled(pool[:first + first // 2], lengths[2], rng)
-    ex5 = shuffled(pool[:first], lengths[3], rng)
+    if drill_pool is None:
+        ex2 = cycle(pool, 0, lengths[0])
+        ex3 = cycle(pool, lengths[0], lengths[1])
+    else:
+        in_class = set(pool)
+        drill = [ch for ch in drill_pool if ch in in_class][:IDENTIFICATION_DRILL_CHARS]
+        ex2 = cycle(drill, 0, lengths[0])
+        ex3 = cycle(pool, 0, lengths[1])
+    met = distinct(ex2 + ex3)
+    seen = set(met)
+    following = [ch for ch in pool if ch not in seen][:len(met) // 2]
+    ex4 = shuffled(met + following, lengths[2], rng)
+    ex5 = shuffled(met, lengths[3], rng)
     texts = [lay_out(ex, size) for ex, size in zip((ex2, ex3, ex4, ex5), GROUP_SIZES)]
-    drill = drill_from_codes([codes[ch].code for ch in ex2[:DRILL_CODES]])
-    return drill, texts
+    drill_codes = drill_from_codes([codes[ch].code for ch in ex2[:DRILL_CODES]])
+    return drill_codes, texts
+
+
+def distinct(chars):
+    """The characters in their order, each once."""
+    return list(dict.fromkeys(chars))
+
+
+def identification_chars(ranked, codes, entries, proof):
+    """The characters, in the order given, that are typed with their full code
+    and whose last letter is the 识别码: fewer than four radicals, and the
+    code among those the radicals and the 识别码 of each possible last stroke
+    give (chaifen.Proof, the build's own proof of the table)."""
+    chars = []
+    for ch in ranked:
+        entry = entries.get(ch)
+        if entry is None or entry.kind not in chaifen.STRUCTURES or len(entry.radicals) >= 4:
+            continue
+        try:
+            given, _ = proof.code_of(entry)
+        except chaifen.TableError:
+            continue
+        if codes[ch].code in given:
+            chars.append(ch)
+    return chars
 
 
 def sentence_drill(texts, codes):
@@ -191,10 +238,11 @@ def write(path, text):
 
 
 def main(argv):
-    if len(argv) != 8:
+    if len(argv) != 11:
         sys.stderr.write(__doc__)
         return 2
-    wubi_dict, unihan, pinyin_dict, st_table, ts_table, hand_dir, out_dir = argv[1:]
+    (wubi_dict, unihan, pinyin_dict, st_table, ts_table, hand_dir, out_dir,
+     chaifen_table, key_table, stroke_dict) = argv[1:]
     codes = wubidict.shortest_codes(wubi_dict)
     full = wubidict.full_codes(wubi_dict)
     ranked = commonchars.common_chars(unihan, pinyin_dict, st_table, ts_table)
@@ -203,6 +251,14 @@ def main(argv):
         sys.stderr.write("%d common characters, without a Wubi code: %s\n" % (len(ranked), "".join(uncoded)))
         return 1
     common = set(ranked)
+    try:
+        proof = chaifen.Proof(chaifen.read_key_table(key_table), chaifen.read_strokes(stroke_dict),
+                              {ch: entry.code for ch, entry in full.items()})
+        entries = {entry.char: entry for entry in chaifen.read_table(chaifen_table)}
+    except (chaifen.TableError, OSError) as error:
+        sys.stderr.write("decomposition table: %s\n" % error)
+        return 1
+    identification = identification_chars(ranked, codes, entries, proof)
     lessons = {}
     for n in range(1, 6):
         lessons[n] = radical_lesson(ZONES[n - 1], common, random.Random(n))
@@ -211,7 +267,8 @@ def main(argv):
     for length, first in ((2, 8), (3, 12), (4, 16)):
         for offset, group in enumerate(ZONE_GROUPS):
             n = first + offset
-            lessons[n] = coded_lesson(length, group, codes, ranked, random.Random(n))
+            drill = identification if length == 4 else None
+            lessons[n] = coded_lesson(length, group, codes, ranked, random.Random(n), drill)
     os.makedirs(out_dir, exist_ok=True)
     write(os.path.join(out_dir, "common.txt"), "".join(ranked) + "\n")
     for n, (drill, texts) in lessons.items():

@@ -125,8 +125,22 @@ TEST(WubiLessonTexts, LessonSevenListsTheTwentyFiveOneKeyCodes) {
 }
 
 TEST(WubiLessonTexts, CodeLessonsShareOneBodyPerLevel) {
-  for (int first : {8, 12, 16})
+  // The four-key lessons differ only in their examples of the 识别码, each
+  // lesson's own.
+  auto shared = [](int n) {
+    std::string body = Body(n);
+    const std::size_t from = gbk::Find(body, Gbk("例如“"), gbk::Find(body, Gbk("识别码")));
+    const std::size_t to = gbk::Find(body, Gbk("第二个练习专练"));
+    EXPECT_LT(from, to) << n;
+    if (from < to && to != std::string::npos) body.erase(from, to - from);
+    return body;
+  };
+  for (int first : {8, 12})
     for (int n = first + 1; n < first + 4; ++n) EXPECT_EQ(Body(n), Body(first)) << n;
+  for (int n = 17; n <= 19; ++n) {
+    EXPECT_EQ(shared(n), shared(16)) << n;
+    EXPECT_NE(Body(n), Body(16)) << n;
+  }
   EXPECT_NE(Body(8), Body(12));
   EXPECT_NE(Body(12), Body(16));
   for (const char* term : {"取大优先", "兼顾直观", "能散不连", "能连不交"})

@@ -29,6 +29,12 @@ class CRecorder : public IScriptTarget {
     m_log.push_back("shot " + path);
     return path != "fail.bmp";
   }
+  // The clipboard's bytes, each as its number.
+  void SetClipboardText(const std::string& strUtf8) override {
+    std::string str = "clip";
+    for (unsigned char ch : strUtf8) str += "." + std::to_string(ch);
+    m_log.push_back(str);
+  }
 
  private:
   static std::string Pt(const InputEvent& ev) {
@@ -100,4 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"bogus 1\nkey A", "kd65 ch97 ku65", true},
         ScriptCase{"key NOSUCH\nkey\nclick 1\nclick x y\nwait -5\nchar 0\nfocus sideways\ntype é\nquit now", "",
                    true},
-        ScriptCase{"shot fail.bmp\nkey A", "shot fail.bmp kd65 ch97 ku65", true}));
+        ScriptCase{"shot fail.bmp\nkey A", "shot fail.bmp kd65 ch97 ku65", true},
+        // Escapes give line breaks, zero bytes and any byte; spaces stay.
+        ScriptCase{"clipboard a b\\n\\t\\\\\\x00\\xFF \nclipboard", "clip.97.32.98.10.9.92.0.255.32 clip"},
+        ScriptCase{"clipboard \\q\nclipboard \\x4\nclipboard end\\\nclipfile /nonexistent/file\nkey A",
+                   "kd65 ch97 ku65", true}));

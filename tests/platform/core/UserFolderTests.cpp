@@ -282,3 +282,64 @@ TEST(UserFolder, ThePathOfAFileIsTheFoldersOwnWithEveryLinkOnTheWayResolved) {
   EXPECT_EQ(folder.PathOf("progress.db"), strReal + "/progress.db");
   EXPECT_TRUE(folder.IsWritable());
 }
+
+TEST(UserFolder, ASubfolderIsMadePrivateAndNeverReachedThroughALink) {
+  CTempDir dir;
+  CUserFolder folder(dir.Path().string());
+  CUserFolder missing(folder, "texts", false);
+  EXPECT_FALSE(missing.IsOpen());
+  EXPECT_FALSE(fs::exists(dir.Path() / "texts"));
+  CUserFolder texts(folder, "texts", true);
+  ASSERT_TRUE(texts.IsOpen());
+  EXPECT_EQ(fs::status(dir.Path() / "texts").permissions() & fs::perms::all, fs::perms::owner_all);
+  ASSERT_TRUE(texts.Replace("a.txt", "abc"));
+  EXPECT_EQ(ReadAll(dir.Path() / "texts" / "a.txt"), "abc");
+
+  CTempDir other;
+  CTempDir elsewhere;
+  fs::create_directory_symlink(elsewhere.Path(), other.Path() / "texts");
+  CUserFolder otherFolder(other.Path().string());
+  CUserFolder linked(otherFolder, "texts", true);
+  EXPECT_FALSE(linked.IsOpen());
+  EXPECT_FALSE(linked.Replace("a.txt", "abc"));
+  EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+  EXPECT_FALSE(CUserFolder(folder, "../x", true).IsOpen());
+  EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "x"));
+}
+
+TEST(UserFolder, ListsItsRegularFilesOfOneKindAndRemovesOnlyThose) {
+  CTempDir dir;
+  CTempDir elsewhere;
+  std::ofstream(dir.File("one.txt"), std::ios::binary) << "12345";
+  std::ofstream(dir.Path() / (kUtf8Name + ".txt"), std::ios::binary) << "ab";
+  std::ofstream(dir.Path() / ("\xC9\xCF.txt"), std::ios::binary) << "old";  // 上 in GBK bytes
+  std::ofstream(dir.Path() / ("\xF0\x9F\x98\x80.txt"), std::ios::binary) << "smile";  // outside GBK
+  std::ofstream(dir.File("other.kxen"), std::ios::binary) << "x";
+  std::ofstream(dir.File("two.txt.dactyra-tmp"), std::ios::binary) << "x";
+  std::ofstream(elsewhere.File("target.txt"), std::ios::binary) << "secret";
+  fs::create_symlink(elsewhere.File("target.txt"), dir.Path() / "link.txt");
+  fs::create_directory(dir.Path() / "folder.txt");
+  CUserFolder folder(dir.Path().string());
+  int nUnreadable = 0;
+  std::set<std::pair<std::string, long long>> arrListed;
+  for (const CUserFolder::CEntry& entry : folder.ListFiles(".txt", &nUnreadable)) {
+    arrListed.insert({entry.m_gbkName, entry.m_nSize});
+  }
+  const std::set<std::pair<std::string, long long>> arrExpected = {
+      {"one.txt", 5}, {kGbkName + ".txt", 2}, {"\xC9\xCF.txt", 3}};
+  EXPECT_EQ(arrListed, arrExpected);
+  EXPECT_EQ(nUnreadable, 1);
+  std::string str;
+  EXPECT_EQ(folder.Read("\xC9\xCF.txt", 10, str), Result::kRead);
+  EXPECT_TRUE(fs::exists(dir.Path() / "\xE4\xB8\x8A.txt"));
+
+  EXPECT_TRUE(folder.Remove("one.txt"));
+  EXPECT_FALSE(fs::exists(dir.File("one.txt")));
+  EXPECT_FALSE(folder.Remove("one.txt"));
+  EXPECT_FALSE(folder.Remove("link.txt"));
+  EXPECT_FALSE(folder.Remove("folder.txt"));
+  EXPECT_FALSE(folder.Remove("../x.txt"));
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.txt"));
+  EXPECT_EQ(ReadAll(elsewhere.File("target.txt")), "secret");
+  EXPECT_TRUE(fs::is_directory(dir.Path() / "folder.txt"));
+}
