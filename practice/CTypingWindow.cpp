@@ -20,14 +20,6 @@ void CTypingWindow::LoadTypingSettings(const std::string& strPath) {
   m_nFontSize = recordbounds::TypingFontSize(settings);
 }
 
-Rect CTypingWindow::WrongMarkRect(int x, int y, int nWidth, const CTextFont& font) {
-  CFontEngine& fonts = CFontEngine::Instance();
-  const int nCell = fonts.LineHeight(font);
-  const int nThick = std::max(2, nCell / 15);
-  const int nTop = std::min(y + fonts.Ascent(font) + 1, y + nCell - nThick);
-  return {x, nTop, x + nWidth, nTop + nThick};
-}
-
 void CTypingWindow::DrawWrongMark(CPainter& dc, int x, int y, int nWidth, const CTextFont& font) const {
   dc.FillRect(WrongMarkRect(x, y, nWidth, font), m_scheme.m_clrWrong);
 }

@@ -11,8 +11,7 @@
 class CTypingWindow : public CWindow {
  public:
   static constexpr int kErrorWave = 388;
-  // The line-end mark (U+21B5, which GBK has not got).
-  static constexpr char32_t kLineEndMark = U'\u21B5';
+  static constexpr char32_t kLineEndMark = CColorScheme::kLineEndMark;
 
   bool Create(CWindow* pParent, int nId, const Rect& rc, int nExtra);
   // The learner's colours, and whether line ends are shown (faint, so that a
@@ -23,10 +22,9 @@ class CTypingWindow : public CWindow {
   }
   const CColorScheme& Scheme() const { return m_scheme; }
   bool ShowsLineEnds() const { return m_bLineEndMarks; }
-  // Where the underline of a wrong character lies in a cell of nCell
-  // pixels with its top at y: just below the baseline, inside the cell,
-  // so that the caret under the next cell never meets it.
-  static Rect WrongMarkRect(int x, int y, int nWidth, const CTextFont& font);
+  static Rect WrongMarkRect(int x, int y, int nWidth, const CTextFont& font) {
+    return CColorScheme::WrongMarkRect(x, y, nWidth, font);
+  }
 
  protected:
   explicit CTypingWindow(int nFontSize) : m_nFontSize(nFontSize) {}
@@ -38,8 +36,6 @@ class CTypingWindow : public CWindow {
   void OnSetFocus(CWindow* pOldFocus) override;
   void OnDestroy() override;
 
-  // A wrong character is underlined as well as coloured, so that its colour
-  // is not the only sign.
   void DrawWrongMark(CPainter& dc, int x, int y, int nWidth, const CTextFont& font) const;
   // The faint line-end mark with its cell's top-left at (x, y), over a
   // cleared cell nWidth wide (0: no clearing).

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
 
 namespace {
@@ -151,6 +152,14 @@ Color Blend(Color a, Color b, double t) {
 }
 
 }  // namespace
+
+Rect CColorScheme::WrongMarkRect(int x, int y, int nWidth, const CTextFont& font) {
+  CFontEngine& fonts = CFontEngine::Instance();
+  const int nCell = fonts.LineHeight(font);
+  const int nThick = std::max(2, nCell / 15);
+  const int nTop = std::min(y + fonts.Ascent(font) + 1, y + nCell - nThick);
+  return {x, nTop, x + nWidth, nTop + nThick};
+}
 
 const CColorScheme& CColorScheme::Of(int nScheme) {
   return nScheme >= 0 && nScheme < kCount ? kSchemes[static_cast<std::size_t>(nScheme)] : kSchemes[0];

@@ -8,9 +8,18 @@
 // map. Nothing reads a scheme from anywhere but its owner.
 #include <string>
 
+#include "platform/gfx/CTextFont.h"
 #include "platform/gfx/Geometry.h"
 
 struct CColorScheme {
+  // The line-end mark (U+21B5, which GBK has not got).
+  static constexpr char32_t kLineEndMark = U'\u21B5';
+  // Where the underline of a wrong character lies in its cell (nWidth wide,
+  // its top at y): just below the baseline, inside the cell, so that the
+  // caret under the next cell never meets it. A wrong character is
+  // underlined as well as coloured, so that its colour is not the only sign.
+  static Rect WrongMarkRect(int x, int y, int nWidth, const CTextFont& font);
+
   // The scheme numbers CDisplaySettings stores; any other number is 标准.
   static const CColorScheme& Of(int nScheme);
   // The scheme's name (GBK), "" for a number that is none.

@@ -80,6 +80,9 @@ void CCoursePane::OnCommand(int nCommand) {
     case commands::kShowAnalysis: m_switcher.ShowPage(this, pagetypes::kAnalysis); break;
     case commands::kShowResults: m_switcher.ShowPage(this, pagetypes::kResults); break;
     case commands::kShowWeakPractice: m_switcher.ShowPage(this, pagetypes::kWeakPractice); break;
+    // 显示与辅助 belongs to the settings item in the same way.
+    case commands::kShowDisplay: m_switcher.ShowPage(this, pagetypes::kDisplay); break;
+    case commands::kShowSettings: m_switcher.ShowPage(this, pagetypes::kSettings); break;
     default: CWindow::OnCommand(nCommand); break;
   }
 }
@@ -95,10 +98,11 @@ void CCoursePane::OnMenuChoice() {
     return;
   }
   int nPageType = PageTypeForItem(nItem);
-  // The results item brings the table back from its analysis page.
+  // The results item brings the table back from its analysis page, the
+  // settings item the settings from 显示与辅助.
   const int nShown = m_switcher.GetPageType();
   const bool bSamePage = m_nCurrent == nItem + 1 && nShown != pagetypes::kAnalysis &&
-                         nShown != pagetypes::kWeakPractice;
+                         nShown != pagetypes::kWeakPractice && nShown != pagetypes::kDisplay;
   if (nPageType == 0 || bSamePage) return;
   if (m_bMenuSound == 1) PlayClick();
   m_nCurrent = nItem + 1;
