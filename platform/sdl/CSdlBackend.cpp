@@ -398,7 +398,7 @@ void CSdlBackend::Translate(const SDL_Event& e) {
 void CSdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
   const unsigned nVk = sdlkeys::VirtualKeyForScancode(key.keysym.scancode);
   const Uint16 nMods = key.keysym.mod;
-  if (nVk == 0 || sdlkeys::IsSystemKey(nVk, nMods)) return;
+  if (nVk == 0 || nVk == kVkMenu) return;
   if (key.type == SDL_KEYUP) {
     Push(InputKind::kKeyUp, key.timestamp).m_nVirtKey = nVk;
     return;
@@ -406,6 +406,11 @@ void CSdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
   InputEvent& down = Push(InputKind::kKeyDown, key.timestamp);
   down.m_nVirtKey = nVk;
   down.m_bRepeat = key.repeat != 0;
+  // An Alt chord is one of the program's keys, never typing.
+  if (sdlkeys::IsSystemKey(nVk, nMods)) {
+    down.m_nFlags = kKeyAltHeld;
+    return;
+  }
   const unsigned nChar = sdlkeys::CharForKeyDown(nVk, nMods);
   // While a text field takes text, printable characters come from the text
   // input (through the input method); control characters still come here.

@@ -132,13 +132,21 @@ TEST_F(SdlBackend, AKeyGivesItsCodeItsCharacterAndItsRelease) {
   EXPECT_EQ(arr[5].m_nVirtKey, kVkShift);
 }
 
-TEST_F(SdlBackend, AltKeysAndKeysWithoutACodeGiveNothing) {
+// An Alt chord is the program's key (a menu item's letter), never a character.
+TEST_F(SdlBackend, AltChordsComeAsKeysOnlyAndKeysWithoutACodeGiveNothing) {
   Open({200, 100}, 1);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_LALT, KMOD_LALT);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_LALT);
   PushKey(SDL_KEYUP, SDL_SCANCODE_F, KMOD_LALT);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_LALT, KMOD_NONE);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_APPLICATION, KMOD_NONE);
-  EXPECT_TRUE(Drain().empty());
+  const std::vector<InputEvent> arr = Drain();
+  ASSERT_EQ(arr.size(), 2u);
+  EXPECT_EQ(arr[0].m_kind, InputKind::kKeyDown);
+  EXPECT_EQ(arr[0].m_nVirtKey, unsigned('F'));
+  EXPECT_EQ(arr[0].m_nFlags, kKeyAltHeld);
+  EXPECT_EQ(arr[1].m_kind, InputKind::kKeyUp);
+  EXPECT_EQ(arr[1].m_nVirtKey, unsigned('F'));
 }
 
 TEST_F(SdlBackend, TextFieldsTakePrintableTextFromTheInputMethodOnly) {
