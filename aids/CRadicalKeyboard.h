@@ -42,6 +42,8 @@ class CRadicalKeyboard {
   // the table does not have), or ' ' for the space bar.
   // The picture has the pixels of scale (a screen's), for a sharp copy there.
   CPixelImage CapPicture(char ch, Look look, int w, int h, std::uint32_t nMarks = 0, PixelScale scale = {}) const;
+  // The wrong look of a cap from its normal one: the same cap crossed out.
+  CPixelImage WrongOf(const CPixelImage& normal) const;
 
  private:
   void DrawStrip(CPainter& dc, const Rect& rc, const RadicalFace& face, const RadicalKey& key, int nShift) const;
@@ -55,4 +57,8 @@ class CRadicalKeyboard {
   Color m_clrNextSkirt = Rgb(0x4C, 0xB0, 0x4C);
   Color m_clrNextFace = Rgb(0xB2, 0xF0, 0xA2);
   Color m_clrCross = Rgb(0xFF, 0x00, 0xFF);
+  // The cell every key of the last cap size asked for shares: a keyboard
+  // asks for one size again and again.
+  mutable Size m_capSize{0, 0};
+  mutable int m_nCapCell = 0;
 };

@@ -42,6 +42,8 @@ class CAnalysisView : public CContentPage {
   // For the mistake book: the program's code table, and the file of the
   // pinyin and full-code table (read when the page opens).
   void SetWubiTables(const std::string& strCodeTable, std::string strDictionaryPath);
+  // The 拆分 of the mistake book's characters (not owned).
+  void SetChaifenTable(const CChaifenTable* pTable) { m_scene.SetChaifenTable(pTable); }
   bool CreatePage(CWindow* pParent, int nId, const Rect& rc) override;
 
   const CAnalysisScene& GetScene() const { return m_scene; }
