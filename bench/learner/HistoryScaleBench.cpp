@@ -37,7 +37,8 @@ constexpr std::int64_t kSpacing = 60;  // a minute apart: nearly two years of ex
 const std::int64_t kToday = DayOf(kStart + kExercises * kSpacing);
 
 // Made with the store's own schema, then filled in bulk by SQL: ten keys
-// per exercise and the day sums of those keys.
+// per exercise and the day sums of those keys. The columns are named, so the
+// ones later schema steps add keep their defaults.
 bool MakeHistory(const std::string& strPath) {
   fs::remove(strPath);
   {
@@ -52,7 +53,9 @@ bool MakeHistory(const std::string& strPath) {
       "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"
       "DELETE FROM history_keys; DELETE FROM key_days; DELETE FROM history;"
       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-      std::to_string(kExercises - 1) + ") INSERT INTO history SELECT i + 1, 1, " + std::to_string(kStart) + " + i * " +
+      std::to_string(kExercises - 1) +
+      ") INSERT INTO history(id, user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars,"
+      " speed, accuracy, backspaces) SELECT i + 1, 1, " + std::to_string(kStart) + " + i * " +
       std::to_string(kSpacing) +
       ", i % 2, 1 + i % 20, 1 + i % 5, -1, 0, 55000, 200, 100 + i % 50, 90 + i % 10, i % 4 FROM n;"
       "WITH RECURSIVE k(key) AS (SELECT 97 UNION ALL SELECT key + 1 FROM k WHERE key < 106)"
