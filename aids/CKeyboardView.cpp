@@ -173,7 +173,10 @@ void CKeyboardView::MakeFaces(int nSlot, std::uint32_t nMarks) {
   const Rect& rc = m_arrRects[static_cast<std::size_t>(nSlot)];
   std::array<CPixelImage, 4>& arrFaces = m_arrFaces[static_cast<std::size_t>(nSlot)];
   for (std::size_t nLook = 0; nLook < arrFaces.size(); ++nLook) {
-    arrFaces[nLook] = m_pRadicals->CapPicture(RadicalKeyOf(Spec(nSlot)), kLooks[nLook], rc.Width(), rc.Height(), nMarks);
+    // The wrong look is the normal one crossed out.
+    arrFaces[nLook] = kLooks[nLook] == CRadicalKeyboard::kWrong
+                          ? CRadicalKeyboard::WrongOf(arrFaces[0])
+                          : m_pRadicals->CapPicture(RadicalKeyOf(Spec(nSlot)), kLooks[nLook], rc.Width(), rc.Height(), nMarks);
   }
 }
 

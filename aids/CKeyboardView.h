@@ -65,6 +65,8 @@ class CKeyboardView {
   // change are drawn again.
   void SetMarks(const CRadicalMarks& marks);
   const CRadicalMarks& GetMarks() const { return m_marks; }
+  // The radicals of the keys, for marks; null on the plain keyboard.
+  const CRadicalLayout* GetRadicalLayout() const { return m_pRadicals ? &m_pRadicals->Layout() : nullptr; }
   // The picture, for the owner's paint handler: the keys cover only part of it.
   void PaintBackground(CPainter& dc) const;
 

@@ -145,6 +145,19 @@ CPixelImage CRadicalKeyboard::CapPicture(char ch, Look look, int w, int h, std::
   RadicalKey none;
   none.m_chLetter = ch;
   const RadicalKey* pKey = m_layout.Find(ch);
-  DrawCap(dc, {0, 0, w, h}, pKey != nullptr ? *pKey : none, look, m_layout.CommonCell(w, h), nMarks);
+  if (m_capSize.cx != w || m_capSize.cy != h) {
+    m_capSize = {w, h};
+    m_nCapCell = m_layout.CommonCell(w, h);
+  }
+  DrawCap(dc, {0, 0, w, h}, pKey != nullptr ? *pKey : none, look, m_nCapCell, nMarks);
+  return img;
+}
+
+CPixelImage CRadicalKeyboard::WrongOf(const CPixelImage& normal) {
+  CPixelImage img = normal;
+  CPainter dc(img);
+  const int w = img.Width();
+  const int b = CRadicalLayout::LayOut(w, img.Height(), 0).m_nBorder;
+  DrawCross(dc, Rect{0, 0, w, img.Height()}.Deflate(2 * b), w >= 48 ? w / 16 : 2);
   return img;
 }

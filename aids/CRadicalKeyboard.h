@@ -33,6 +33,8 @@ class CRadicalKeyboard {
   // of that size shares: a letter's (an empty cap with its letter for one
   // the table does not have), or ' ' for the space bar.
   CPixelImage CapPicture(char ch, Look look, int w, int h, std::uint32_t nMarks = 0) const;
+  // The wrong look of a cap from its normal one: the same cap crossed out.
+  static CPixelImage WrongOf(const CPixelImage& normal);
 
  private:
   void DrawStrip(CPainter& dc, const Rect& rc, const RadicalFace& face, const RadicalKey& key, int nShift) const;
@@ -40,4 +42,8 @@ class CRadicalKeyboard {
                     std::uint32_t nMarks) const;
 
   CRadicalLayout m_layout;
+  // The cell every key of the last cap size asked for shares: a keyboard
+  // asks for one size again and again.
+  mutable Size m_capSize{0, 0};
+  mutable int m_nCapCell = 0;
 };

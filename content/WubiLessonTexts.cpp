@@ -12,8 +12,11 @@ namespace {
 constexpr int kLessonCount = 20;
 
 // Written in UTF-8 and converted to GBK once. The private-use code points
-// U+E178 ... U+E184 are radicals GBK has no character for; they become the
-// user-defined codes 0xAEA1 ... 0xAEAD, which the font layer draws itself.
+// U+E178 ... U+E19B are radicals GBK has no character for; they become the
+// user-defined codes 0xAEA1 ... 0xAEC4, which the font layer draws itself.
+// The lessons on the five zones list every radical of each key as the key
+// table has them, key name first, and say which radicals the verse's words
+// stand for.
 const char* const kTitles[kLessonCount] = {
     "课程1：一区口诀记忆",
     "课程2：二区口诀记忆",
@@ -86,7 +89,7 @@ const char* const kTitles[kLessonCount] = {
 #define WUBI_FOUR_KEY_HEAD \
     "\n" \
     "四码字打完第四码字就完成了，不按空格键。字根有四个或更多时取第一、二、三个和最后一个字根：“型”" \
-    "拆成一、廾、刂、土，编码GAJF；“键”拆成钅、彐、二、丨、廴，取一、二、三、末，编码QVFP。\n" \
+    "拆成一、廾、刂、土，编码GAJF；“戴”拆成十、戈、田、廿、八，取一、二、三、末，编码FALW。\n" \
     "\n" \
     "只有三个字根的字，第四码是末笔识别码：末笔作区号（横1竖2撇3捺4折5），字型作位号（左右1上下2杂合3）。"
 
@@ -102,15 +105,18 @@ const char* const kDescriptions[kLessonCount] = {
     // Lesson 1
     "本颗主要是为练习五笔做准备的.\n"
     "\n"
-    "一区是横起笔区，包括G、F、D、S、A五个键。请边按键边背诵口诀：\n"
+    "一区是横起笔区，请边按键边背诵口诀：\n"
     "11-G  王旁青头戋（兼）五一\n"
     "12-F  土士二干十寸雨\n"
     "13-D  大犬三羊古石厂\n"
     "14-S  木丁西\n"
     "15-A  工戈草头右框七\n"
     "\n"
-    "字根是组成汉字的基本部件，五笔把一百多个字根分配在二十五个字母键上。每键的第一个字根叫键名：王、"
-    "土、大、木、工。一区的字根多以横起笔；“青头”指青字的上部，“草头”是艹，“右框”是匚。\n"
+    "字根是组成汉字的部件，每键的第一个字根叫键名。各键字根："
+    "G键：王\uE185戋五一；F键：土士二干十寸雨\uE186；D键：大犬三\uE187\uE188古石厂丆\uE189镸；"
+    "S键：木丁西覀；A键：工戈弋艹廿廾匚七\uE19B。"
+    "“青头”是\uE185，“羊”是\uE187和\uE188，“草头”是艹、廿、廾，“右框”是匚；\uE186是革字底，"
+    "\uE189是左、有的上部，\uE19B是虎字头的下部。\n"
     "\n"
     WUBI_ZONE_RULE
     "王GGG、五GG、一G、二FG、大DD、三DG、古DGH、工A、七AG、廿AGH打简码，第7至15课再练。"
@@ -118,15 +124,18 @@ const char* const kDescriptions[kLessonCount] = {
     // Lesson 2
     "本颗主要是为练习五笔做准备的.\n"
     "\n"
-    "二区是竖起笔区，包括H、J、K、L、M五个键。请边按键边背诵口诀：\n"
+    "二区是竖起笔区，请边按键边背诵口诀：\n"
     "21-H  目具上止卜虎皮\n"
     "22-J  日早两竖与虫依\n"
     "23-K  口与川，字根稀\n"
     "24-L  田甲方框四车力\n"
     "25-M  山由贝，下框几\n"
     "\n"
-    "二区的键名目、日、口、田、山都以竖起笔。“具上”指具字的上部，“虎皮”指虍；“两竖”是刂和〢，单"
-    "独的竖丨在H键上；K键只有口和川；“方框”是囗，“下框”是冂。\n"
+    "各键字根："
+    "H键：目\uE18C上止\uE18A卜\uE18B\uE199丨；J键：日曰早刂〢虫；K键：口川；L键：田甲囗四罒车力皿；"
+    "M键：山由贝冂几\uE18D。"
+    "“具上”是\uE18C，“虎皮”是虎字头上的\uE18B和皮字头\uE199，\uE18A是走、足的下部；“两竖”是刂和〢；"
+    "“方框”是囗，“下框”是冂，\uE18D是骨字头。\n"
     "\n"
     WUBI_ZONE_RULE
     "上H、止HH、丨HHL、早JH、田LLL、四LH、车LG、力LT、皿LHN、山MMM、由MH、几MT打简码，第7至15课再练。"
@@ -134,16 +143,18 @@ const char* const kDescriptions[kLessonCount] = {
     // Lesson 3
     "本颗主要是为练习五笔做准备的.\n"
     "\n"
-    "三区是撇起笔区，包括T、R、E、W、Q五个键。请边按键边背诵口诀：\n"
+    "三区是撇起笔区，请边按键边背诵口诀：\n"
     "31-T  禾竹一撇双人立，反文条头共三一\n"
     "32-R  白手看头三二斤\n"
     "33-E  月彡（衫）乃用家衣底\n"
     "34-W  人和八，三四里\n"
     "35-Q  金勺缺点无尾鱼，犬旁留叉儿一点夕，氏无七（妻）\n"
     "\n"
-    "三区的键名是禾、白、月、人、金。T键还有竹字头\uE178、丿、彳、攵、夂和\uE179；R键有"
-    "手、扌、看字头\uE17A和斤；E键有彡、乃、用、爫、豕和衣字底\uE17B；W键有亻、八、癶和祭字"
-    "头\uE17C；Q键有钅、勹、鱼字头\uE17D、犭、乂、儿、夕和氏无七\uE17E。\n"
+    "各键字根："
+    "T键：禾\uE178丿彳攵夂\uE179；R键：白手扌\uE17A斤\uE18E\uE18F；E键：月彡乃用爫豕\uE17B；"
+    "W键：人亻八癶\uE17C；Q键：金钅勹\uE17D\uE19A乂儿夕\uE197\uE17E。"
+    "“看头”是\uE17A，“家衣底”是豕和\uE17B，“无尾鱼”是\uE17D，“犬旁留叉”是\uE19A（犭去掉末笔，"
+    "狗QTQK）和乂，“一点夕”还有\uE197，“氏无七”是\uE17E。\n"
     "\n"
     WUBI_ZONE_RULE
     "禾TTT、竹TTG、丿TTL、白RRR、手RT、斤RTT、月EEE、用ET、人W、儿QT打简码，第7至15课再练。"
@@ -151,16 +162,18 @@ const char* const kDescriptions[kLessonCount] = {
     // Lesson 4
     "本颗主要是为练习五笔做准备的.\n"
     "\n"
-    "四区是捺起笔区（点也算捺），包括Y、U、I、O、P五个键。请边按键边背诵口诀：\n"
+    "四区是捺起笔区（点也算捺），请边按键边背诵口诀：\n"
     "41-Y  言文方广在四一，高头一捺谁人去\n"
     "42-U  立辛两点六门疒\n"
     "43-I  水旁兴头小倒立\n"
     "44-O  火业头，四点米\n"
     "45-P  之字军盖建道底，摘礻（示）衤（衣）\n"
     "\n"
-    "四区的键名是言、立、水、火、之。Y键有讠、文、方、广、亠和丶；U键有辛、冫、丷、六、门和疒；I键有"
-    "氵、兴字头\uE17F、\uE180和小；O键有业字头\uE181、灬和米；P键有冖、宀、廴、辶"
-    "和去掉末点的礻、衤，如社PYFG、被PUHC。\n"
+    "各键字根："
+    "Y键：言讠文方广丶亠\uE198\uE193\uE192；U键：立辛冫丷\uE190丬六门疒；I键：水氵氺\uE17F\uE191\uE180小；"
+    "O键：火\uE181灬米；P键：之冖宀廴辶\uE196。"
+    "“高头”是亠和\uE198，“一捺”是\uE193，“谁人去”是\uE192；“两点”是冫、丷和\uE190；"
+    "“小倒立”是\uE191和\uE180；\uE196是礻去掉点、衤去掉末两笔，如社PYFG、被PUHC。\n"
     "\n"
     WUBI_ZONE_RULE
     "言YYY、方YY、丶YYL、立UU、六UY、门UYH、水II、小IH、火OOO、米OY、灬OYY、之PP打简码，第7至15"
@@ -169,16 +182,18 @@ const char* const kDescriptions[kLessonCount] = {
     // Lesson 5
     "本颗主要是为练习五笔做准备的.\n"
     "\n"
-    "五区是折起笔区，包括N、B、V、C、X五个键。请边按键边背诵口诀：\n"
+    "五区是折起笔区，请边按键边背诵口诀：\n"
     "51-N  已半巳满不出己，左框折尸心和羽\n"
     "52-B  子耳了也框向上\n"
     "53-V  女刀九臼山朝西\n"
     "54-C  又巴马，丢矢矣\n"
     "55-X  慈母无心弓和匕，幼无力\n"
     "\n"
-    "N键有巳、己、乙、尸、心、忄、心字底\uE182和羽；B键有孑、"
-    "耳、了、也、凵、阝、卩和\uE183；V键有刀、九、臼和彐；C键有巴、马和厶；X键有弓、匕、幺和"
-    "母字去心\uE184。\n"
+    "各键字根："
+    "N键：已巳己\uE194乙尸心忄\uE182羽；B键：子孑耳了也凵阝卩\uE183巜；V键：女刀九臼彐巛；"
+    "C键：又巴马厶\uE195；X键：纟弓匕幺\uE184。"
+    "“左框”是\uE194，“框向上”是凵，“山朝西”是彐，“丢矢矣”是厶，\uE195是予、通的上部，"
+    "“慈母无心”是\uE184。\n"
     "\n"
     WUBI_ZONE_RULE
     "己NNG、乙NNL、心NY、羽NNY、子BB、耳BGH、了B、也BN、女VVV、刀VN、九VT、臼VTH、又CCC、巴CNH、马CN、"

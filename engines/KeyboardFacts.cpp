@@ -120,6 +120,19 @@ int FingerOf(int ch) {
   return kFingerOf[static_cast<std::size_t>(ch)];
 }
 
+int HandOf(int nFinger) {
+  if (nFinger < 0 || nFinger >= kFingers) return -1;
+  return nFinger < kFingers / 2 ? 0 : 1;
+}
+
+PairReach ReachOf(int chFirst, int chSecond) {
+  const int nFirst = FingerOf(chFirst);
+  const int nSecond = FingerOf(chSecond);
+  if (nFirst == kNoFinger || nSecond == kNoFinger) return PairReach::kUnknown;
+  if (nFirst == nSecond) return PairReach::kSameFinger;
+  return HandOf(nFirst) == HandOf(nSecond) ? PairReach::kSameHand : PairReach::kTwoHands;
+}
+
 const Key& KeyAt(int nSlot) {
   static constexpr Key kNone{};
   if (nSlot < 0 || nSlot >= kSlots) return kNone;

@@ -21,6 +21,15 @@ constexpr int kNoFinger = -1;
 // left thumb types nothing: the space bar belongs to the right thumb.
 int FingerOf(int ch);
 
+// The hand of a finger: 0 left (fingers 0-4), 1 right (5-9), -1 for kNoFinger.
+int HandOf(int nFinger);
+
+// How two keys typed one after the other lie under the hands: one finger
+// (the same key twice too), two fingers of one hand, or one key of each
+// hand; kUnknown when either has no finger.
+enum class PairReach { kSameFinger, kSameHand, kTwoHands, kUnknown };
+PairReach ReachOf(int chFirst, int chSecond);
+
 constexpr int kSlots = 62;
 constexpr int kUnusedSlot = 35;          // the table keeps a slot no key fills
 constexpr unsigned kStaticCode = 1000;   // produced by no key and no character

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
-CExerciseRecorder::CExerciseRecorder() : m_arrCharSlot(65536, 0) {
+#include "CSteadiness.h"
+
+CExerciseRecorder::CExerciseRecorder()
+    : m_arrCharSlot(65536, 0), m_arrPairs(kPairKeys * kPairKeys), m_arrSeconds(kRhythmSeconds, 0) {
   m_arrChars.reserve(kCharsReserved);
   m_arrWords.reserve(kWordsReserved);
+  m_arrWrongCodes.reserve(kWrongCodesReserved);
 }
 
 void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArticle, bool bWeakSpot,
@@ -27,7 +31,12 @@ void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArti
   for (std::array<std::uint32_t, kKeys>& row : m_arrInstead) row.fill(0);
   for (const CCharCounter& c : m_arrChars) m_arrCharSlot[c.m_nCode] = 0;
   m_arrChars.clear();
+  std::fill(m_arrPairs.begin(), m_arrPairs.end(), CPairCounter{});
+  m_chPairFirst = 0;
+  std::fill_n(m_arrSeconds.begin(), m_nSecondsUsed, 0);
+  m_nSecondsUsed = 0;
   m_arrWords.clear();
+  m_arrWrongCodes.clear();
   m_bRecording = true;
 }
 
@@ -36,6 +45,11 @@ char CExerciseRecorder::KeyOf(int nChar) {
   if (nChar == '\r') return '\r';  // the Enter key at a line end
   if (nChar >= 0x20 && nChar < 0x7F) return static_cast<char>(nChar);
   return 0;
+}
+
+bool CExerciseRecorder::IsPairKey(char chKey) {
+  const auto u = static_cast<unsigned char>(chKey);
+  return u >= kFirstPairKey && u < kFirstPairKey + kPairKeys && !(u >= '0' && u <= '9');
 }
 
 std::int64_t CExerciseRecorder::Interval(std::int64_t nNowMs, std::int64_t& nLastMs) {
@@ -50,8 +64,11 @@ void CExerciseRecorder::OnKeyJudged(int nExpected, int nTyped, bool bRight, std:
   Touch(nNowMs);
   const char chKey = KeyOf(nExpected);
   if (m_nLastKeyMs < 0) m_nLastKeyMs = nNowMs;
+  const std::int64_t nRawMs = nNowMs - m_nLastKeyMs;
   const std::int64_t nMs = Interval(nNowMs, m_nLastKeyMs);
+  CountPair(chKey, bRight, nRawMs, nMs);
   if (chKey == 0) return;
+  if (CountsKeys()) CountSecond(nNowMs);
   ++m_nKeysJudged;
   if (bRight) ++m_nKeysRight;
   CCounter& count = m_arrKeys[static_cast<unsigned char>(chKey)];
@@ -64,13 +81,14 @@ void CExerciseRecorder::OnKeyJudged(int nExpected, int nTyped, bool bRight, std:
   if (chTyped != 0 && chTyped != chKey) ++m_arrInstead[static_cast<unsigned char>(chKey)][static_cast<unsigned char>(chTyped)];
 }
 
-void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view, std::string_view, bool bRight,
+void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view, std::string_view strTyped, bool bRight,
                                      std::int64_t nNowMs) {
   if (!m_bRecording) return;
   Touch(nNowMs);
   if (m_nLastCharMs < 0) m_nLastCharMs = m_nFirstMs;
   const std::int64_t nMs = Interval(nNowMs, m_nLastCharMs);
   if (strChar.size() < 2 || static_cast<unsigned char>(strChar[0]) < 0x81) return;
+  if (!CountsKeys()) CountSecond(nNowMs);
   if (strChar.size() > 2) {
     // A word: one unit of the exercise, counted for the review.
     CCounter* pCount = WordCounter(strChar);
@@ -91,10 +109,35 @@ void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view,
     m_arrChars.push_back(CCharCounter{nCode, {}});
     nSlot = static_cast<std::uint16_t>(m_arrChars.size());
   }
-  CCounter& count = m_arrChars[nSlot - 1].m_count;
-  ++count.m_nPresses;
-  count.m_nTotalMs += nMs;
-  if (!bRight) ++count.m_nErrors;
+  CCharCounter& chr = m_arrChars[nSlot - 1];
+  ++chr.m_count.m_nPresses;
+  chr.m_count.m_nTotalMs += nMs;
+  if (bRight) {
+    ++chr.m_nRightsInRow;
+    return;
+  }
+  ++chr.m_count.m_nErrors;
+  chr.m_nRightsInRow = 0;
+  CountWrongCode(chr, strTyped);
+}
+
+void CExerciseRecorder::CountWrongCode(CCharCounter& chr, std::string_view strTyped) {
+  strTyped = strTyped.substr(0, kMaxCodeLetters);
+  std::int32_t* pNext = &chr.m_nFirstWrong;
+  while (*pNext >= 0) {
+    CWrongCounter& wrong = m_arrWrongCodes[static_cast<std::size_t>(*pNext)];
+    if (wrong.Typed() == strTyped) {
+      ++wrong.m_nCount;
+      return;
+    }
+    pNext = &wrong.m_nNext;
+  }
+  if (m_arrWrongCodes.size() == m_arrWrongCodes.capacity()) return;
+  CWrongCounter& wrong = m_arrWrongCodes.emplace_back();
+  std::copy(strTyped.begin(), strTyped.end(), wrong.m_arrTyped.begin());
+  wrong.m_nLetters = strTyped.size();
+  wrong.m_nCount = 1;
+  *pNext = static_cast<std::int32_t>(m_arrWrongCodes.size() - 1);
 }
 
 CExerciseRecorder::CCounter* CExerciseRecorder::WordCounter(std::string_view strWord) {
@@ -114,6 +157,33 @@ void CExerciseRecorder::OnBackspace(std::int64_t nNowMs) {
   if (!m_bRecording) return;
   Touch(nNowMs);
   ++m_nBackspaces;
+  // The key after a Backspace is typed again, not after the one before it.
+  m_chPairFirst = 0;
+}
+
+void CExerciseRecorder::CountPair(char chKey, bool bRight, std::int64_t nRawMs, std::int64_t nMs) {
+  if (!IsPairKey(chKey)) {
+    m_chPairFirst = 0;  // Space, Enter and digits end a run of letters
+    return;
+  }
+  // A pair is counted from a first key typed right: after a wrong one the
+  // hand comes from elsewhere, and a key typed again after a wrong try (where
+  // the text waits for the right key) is no pair at all.
+  if (m_chPairFirst != 0 && nRawMs <= kPairPauseMs) {
+    CPairCounter& count = m_arrPairs[static_cast<std::size_t>((m_chPairFirst - kFirstPairKey) * kPairKeys +
+                                                              (chKey - kFirstPairKey))];
+    ++count.m_nPresses;
+    count.m_nTotalMs += static_cast<std::uint32_t>(nMs);
+    if (!bRight) ++count.m_nErrors;
+  }
+  m_chPairFirst = bRight ? chKey : 0;
+}
+
+void CExerciseRecorder::CountSecond(std::int64_t nNowMs) {
+  const std::int64_t nSecond = (nNowMs - GetBeginMs()) / 1000;
+  if (nSecond < 0 || nSecond >= kRhythmSeconds) return;
+  ++m_arrSeconds[static_cast<std::size_t>(nSecond)];
+  m_nSecondsUsed = std::max(m_nSecondsUsed, nSecond + 1);
 }
 
 CExerciseRecord CExerciseRecorder::Finish(std::int64_t nNowMs, std::int64_t nWallClock, int nChars, int nSpeed,
@@ -126,8 +196,10 @@ CExerciseRecord CExerciseRecorder::Finish(std::int64_t nNowMs, std::int64_t nWal
   rec.m_row.m_nSpeed = nSpeed;
   rec.m_row.m_nAccuracy = nAccuracy;
   rec.m_row.m_nBackspaces = nBackspaces;
+  rec.m_row.m_nSteadiness = Steadiness(nNowMs);
   rec.m_row.m_bLeftEarly = CHistoryRow::IsLeftEarly(bReachedEnd, rec.m_row.m_nDurationMs, m_nKeysJudged + m_nKeysPressed);
   FillKeys(rec);
+  FillPairs(rec);
   FillChars(rec);
   m_bRecording = false;
   return rec;
@@ -145,11 +217,35 @@ void CExerciseRecorder::FillKeys(CExerciseRecord& rec) const {
   }
 }
 
+int CExerciseRecorder::Steadiness(std::int64_t nNowMs) const {
+  // Every whole second from the first keystroke to the end, the quiet ones too.
+  const std::int64_t nSeconds = std::clamp<std::int64_t>((nNowMs - GetBeginMs()) / 1000, 0, kRhythmSeconds);
+  const int n = CSteadiness::Of({m_arrSeconds.data(), static_cast<std::size_t>(nSeconds)});
+  return n == CSteadiness::kUnknown ? CHistoryRow::kNoSteadiness : n;
+}
+
+void CExerciseRecorder::FillPairs(CExerciseRecord& rec) const {
+  for (int a = 0; a < kPairKeys; ++a) {
+    for (int b = 0; b < kPairKeys; ++b) {
+      const CPairCounter& count = m_arrPairs[static_cast<std::size_t>(a * kPairKeys + b)];
+      if (count.m_nPresses == 0) continue;
+      rec.m_arrPairs.push_back({static_cast<char>(a + kFirstPairKey), static_cast<char>(b + kFirstPairKey),
+                                count.m_nPresses, count.m_nErrors, count.m_nTotalMs});
+    }
+  }
+}
+
 void CExerciseRecorder::FillChars(CExerciseRecord& rec) const {
   rec.m_arrChars.reserve(m_arrChars.size());
   for (const CCharCounter& c : m_arrChars) {
     const char sz[2] = {static_cast<char>(c.m_nCode >> 8), static_cast<char>(c.m_nCode & 0xFF)};
-    rec.m_arrChars.push_back({std::string(sz, 2), c.m_count.m_nPresses, c.m_count.m_nErrors, c.m_count.m_nTotalMs});
+    const std::string strChar(sz, 2);
+    rec.m_arrChars.push_back(
+        {strChar, c.m_count.m_nPresses, c.m_count.m_nErrors, c.m_count.m_nTotalMs, c.m_nRightsInRow});
+    for (std::int32_t n = c.m_nFirstWrong; n >= 0; n = m_arrWrongCodes[static_cast<std::size_t>(n)].m_nNext) {
+      const CWrongCounter& wrong = m_arrWrongCodes[static_cast<std::size_t>(n)];
+      rec.m_arrWrongCodes.push_back({strChar, std::string(wrong.Typed()), wrong.m_nCount});
+    }
   }
   rec.m_arrWords.reserve(m_arrWords.size());
   for (const CWordCounter& w : m_arrWords) {

@@ -1,8 +1,12 @@
 #pragma once
 // Counts one exercise in memory while it is typed: per key presses, errors,
-// time and the keys typed instead, per Wubi character attempts, errors and
-// time. Everything it needs is allocated when it is built, so a keystroke
-// only adds to counters; the exercise's record is made once, at its end.
+// time and the keys typed instead; per pair of keys typed one after the
+// other (letters and punctuation in English, the code letters within and
+// across Wubi characters) presses, errors and the second key's time; per
+// Wubi character attempts, errors and time; and what was typed in each
+// second, for the steadiness. Everything it needs is allocated when it is
+// built, so a keystroke only adds to counters; the exercise's record is
+// made once, at its end.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -15,8 +19,16 @@ class CExerciseRecorder : public IPracticeObserver {
  public:
   // A pause longer than this (a learner who looks away) counts as this long.
   static constexpr std::int64_t kMaxIntervalMs = 10000;
+  // A pair's second key after a longer pause than this was not typed in one
+  // movement from the first: the pause says nothing of the pair.
+  static constexpr std::int64_t kPairPauseMs = 5000;
+  // The seconds an exercise's rhythm is followed for (three hours).
+  static constexpr int kRhythmSeconds = 3 * 3600;
   // The longest word of 词组练习 counted (sixteen characters).
   static constexpr std::size_t kMaxWordBytes = 32;
+  // The most letters of a code typed for a character that are kept (the
+  // typing line keeps eight and the last one).
+  static constexpr std::size_t kMaxCodeLetters = 9;
 
   CExerciseRecorder();
 
@@ -58,6 +70,8 @@ class CExerciseRecorder : public IPracticeObserver {
   // other printable ASCII as it is, '\r' for Enter, 0 for what no key of the
   // tutor types.
   static char KeyOf(int nChar);
+  // A statistics key that pairs are counted of: a letter or a punctuation mark.
+  static bool IsPairKey(char chKey);
 
  private:
   struct CCounter {
@@ -68,7 +82,26 @@ class CExerciseRecorder : public IPracticeObserver {
   struct CCharCounter {
     std::uint16_t m_nCode = 0;  // the two GBK bytes, lead byte high
     CCounter m_count;
+    std::int64_t m_nRightsInRow = 0;
+    std::int32_t m_nFirstWrong = -1;  // its first code typed wrong in m_arrWrongCodes, -1 for none
   };
+  // A code typed for a character instead of its own; the character's
+  // codes are chained from its counter, so finding one walks only those.
+  struct CWrongCounter {
+    std::array<char, kMaxCodeLetters> m_arrTyped{};
+    std::size_t m_nLetters = 0;
+    std::int64_t m_nCount = 0;
+    std::int32_t m_nNext = -1;
+    std::string_view Typed() const { return {m_arrTyped.data(), m_nLetters}; }
+  };
+  struct CPairCounter {
+    std::uint32_t m_nPresses = 0;
+    std::uint32_t m_nErrors = 0;
+    std::uint32_t m_nTotalMs = 0;
+  };
+  // Pair keys are printable ASCII without Space: '!' to '~'.
+  static constexpr int kFirstPairKey = '!';
+  static constexpr int kPairKeys = '~' - '!' + 1;
   struct CWordCounter {
     std::array<char, kMaxWordBytes> m_arrText{};
     std::size_t m_nBytes = 0;
@@ -78,6 +111,7 @@ class CExerciseRecorder : public IPracticeObserver {
   static constexpr int kKeys = 128;
   static constexpr std::size_t kCharsReserved = 4096;
   static constexpr std::size_t kWordsReserved = 512;
+  static constexpr std::size_t kWrongCodesReserved = 2048;
 
   bool IsWubi() const { return m_row.m_nCourse == static_cast<int>(LearnerCourse::kWubi); }
   bool CountsKeys() const { return !IsWubi() || m_row.IsKeyDrill(); }
@@ -85,10 +119,17 @@ class CExerciseRecorder : public IPracticeObserver {
   void Touch(std::int64_t nNowMs) {
     if (m_nFirstMs < 0) m_nFirstMs = nNowMs;
   }
+  void CountPair(char chKey, bool bRight, std::int64_t nRawMs, std::int64_t nMs);
+  void CountSecond(std::int64_t nNowMs);
   void FillKeys(CExerciseRecord& rec) const;
+  void FillPairs(CExerciseRecord& rec) const;
   void FillChars(CExerciseRecord& rec) const;
+  int Steadiness(std::int64_t nNowMs) const;
   // The word's counter, made when it is first seen; null when there is no room.
   CCounter* WordCounter(std::string_view strWord);
+  // Counts a code typed for the character instead of its own (not when
+  // there is no room left for another).
+  void CountWrongCode(CCharCounter& chr, std::string_view strTyped);
 
   bool m_bRecording = false;
   CHistoryRow m_row;
@@ -106,5 +147,10 @@ class CExerciseRecorder : public IPracticeObserver {
   std::array<std::array<std::uint32_t, kKeys>, kKeys> m_arrInstead{};  // [expected][typed]
   std::vector<std::uint16_t> m_arrCharSlot;  // per GBK code: index + 1 in m_arrChars, 0 for none
   std::vector<CCharCounter> m_arrChars;
+  std::vector<CPairCounter> m_arrPairs;      // [first][second] of the pair keys
+  char m_chPairFirst = 0;  // the last key, typed right, that a pair may start from; 0 for none
+  std::vector<std::uint16_t> m_arrSeconds;   // units judged in each second from the first keystroke
+  std::int64_t m_nSecondsUsed = 0;
   std::vector<CWordCounter> m_arrWords;
+  std::vector<CWrongCounter> m_arrWrongCodes;
 };

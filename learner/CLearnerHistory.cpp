@@ -97,7 +97,8 @@ IPracticeObserver* CLearnerHistory::BeginExercise(int nCourse, int nLesson, int 
 }
 
 std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWallClock, const CExerciseFigures& figures,
-                                         bool bReachedEnd) {
+                                         bool bReachedEnd, int nUtcOffset) {
+  m_bHasLastRow = false;
   if (!m_recorder.IsRecording()) return {};
   if (m_recorder.IsEmpty() || !IsKept()) {
     m_recorder.Cancel();
@@ -118,6 +119,9 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
   rec.m_row.m_nKeystrokes = figures.m_nKeystrokes;
   rec.m_row.m_nChoices = figures.m_nChoices;
   rec.m_row.m_nIdealLength100 = figures.m_nIdealLength100;
+  rec.m_row.m_nUtcOffset = nUtcOffset;
+  m_lastRow = rec.m_row;
+  m_bHasLastRow = true;
   std::string strMessage;
   if (!m_store.IsOpen() && !MakeFile(&strMessage)) return strMessage;
   if (!TakeCheck(&strMessage)) return strMessage;
@@ -131,6 +135,21 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
   m_store.Close();
   RemoveUnusedFile();
   return strMessage;
+}
+
+bool CLearnerHistory::SetGoal(int nCourse, const CGoalSetting& goal, std::string* pstrMessage) {
+  const std::string strFailed = gbk::Text(u8"每天的练习目标没能写进 progress.db，请稍后再试。");
+  if (!IsKept()) {
+    if (pstrMessage) *pstrMessage = strFailed;
+    return false;
+  }
+  if (!m_store.IsOpen() && !MakeFile(pstrMessage)) return false;
+  if (m_store.SetGoal(m_strUser, nCourse, goal)) {
+    m_bWroteRow = true;  // the file now holds something of the learner's
+    return true;
+  }
+  if (pstrMessage) *pstrMessage = strFailed;
+  return false;
 }
 
 std::string CLearnerHistory::Close() {

@@ -60,10 +60,22 @@ class CLearnerHistory {
   // Ends the exercise and writes its row, unless nothing was typed.
   // bReachedEnd: the text was typed to its end or the clock ran out; an
   // exercise left before that, short, is marked left early
-  // (CHistoryRow::IsLeftEarly). Returns the message to show when the write
-  // failed (only the first time; the history is then switched off), else "".
+  // (CHistoryRow::IsLeftEarly). Its local day is that of a clock nUtcOffset
+  // seconds east of UTC (kNoOffset: its UTC day). Returns the message to
+  // show when the write failed (only the first time; the history is then
+  // switched off), else "".
   std::string EndExercise(std::int64_t nNowMs, std::int64_t nWallClock, const CExerciseFigures& figures,
-                          bool bReachedEnd = false);
+                          bool bReachedEnd = false, int nUtcOffset = CHistoryRow::kNoOffset);
+  // The row of the exercise EndExercise last ended (written or not), with
+  // its steadiness; false when the last one ended without a row.
+  bool GetLastExercise(CHistoryRow& row) const {
+    row = m_lastRow;
+    return m_bHasLastRow;
+  }
+  // Sets the daily goal and the target speed of a course from nDay (a local
+  // day) on, making the file if it is not there yet. False with the message
+  // to show when it could not be kept.
+  bool SetGoal(int nCourse, const CGoalSetting& goal, std::string* pstrMessage);
   // The failure EndExercise reported was a full disk (the file then made
   // in this run is gone again, with its journal).
   bool FailedForDiskFull() const { return m_bDiskFull; }
@@ -96,4 +108,6 @@ class CLearnerHistory {
   bool m_bMadeFile = false;  // made in this run
   bool m_bWroteRow = false;
   bool m_bDiskFull = false;
+  CHistoryRow m_lastRow;
+  bool m_bHasLastRow = false;
 };

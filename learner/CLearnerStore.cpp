@@ -8,6 +8,7 @@
 #include <map>
 
 #include "CExerciseRecorder.h"
+#include "engines/CHintFader.h"
 #include "HistoryBounds.h"
 #include "LearnerDays.h"
 #include "platform/gfx/CGbk.h"
@@ -64,9 +65,10 @@ bool HasUncheckpointedLog(const std::string& strPath) {
 // they come in the order of the index on (user, course, end), so neither the
 // last few nor all of them need a sort.
 // A file read without being brought up to date (the report) may be of a
-// version before 实战练习's figures, which then read as 0, or before the
-// left-early mark, which then counts every row, or before the learner's
-// own texts, which then name none.
+// version before 实战练习's figures, which then read as 0, before the
+// left-early mark, which then counts every row, before the learner's own
+// texts, which then name none, or before the clock's offset and the
+// steadiness, which then are unknown.
 std::string HistoryRows(int nFileVersion) {
   constexpr int kTypistsFigures = 4;
   return std::string("SELECT id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
@@ -74,6 +76,7 @@ std::string HistoryRows(int nFileVersion) {
          (nFileVersion >= kTypistsFigures ? "keystrokes, choices, ideal_length" : "0, 0, 0") +
          (nFileVersion >= CStoreSchema::kLeftEarlyVersion ? ", left_early" : ", 0") +
          (nFileVersion >= CStoreSchema::kOwnTextVersion ? ", text" : ", x''") +
+         (nFileVersion >= CStoreSchema::kRhythmVersion ? ", utc_offset, steadiness" : ", NULL, NULL") +
          " FROM history WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2";
 }
 
@@ -165,6 +168,10 @@ void CLearnerStore::Close() {
   m_stmtChar = {};
   m_stmtHistoryKey = {};
   m_stmtHistoryChar = {};
+  m_stmtWrongCode = {};
+  m_stmtPairDay = {};
+  m_stmtPairStat = {};
+  m_stmtPracticeDay = {};
   m_pDb.reset();
 }
 
@@ -274,8 +281,8 @@ bool CLearnerStore::PrepareWrites() {
   m_stmtInsertHistory = CSqliteStatement(
       pDb,
       "INSERT INTO history(user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars, speed,"
-      " accuracy, backspaces, keystrokes, choices, ideal_length, left_early, text)"
-      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
+      " accuracy, backspaces, keystrokes, choices, ideal_length, left_early, text, utc_offset, steadiness)"
+      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)");
   m_stmtKeyDay = CSqliteStatement(
       pDb,
       "INSERT INTO key_days(user_id, course, key, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -295,9 +302,30 @@ bool CLearnerStore::PrepareWrites() {
       pDb, "INSERT INTO history_keys(history_id, key, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5)");
   m_stmtHistoryChar = CSqliteStatement(
       pDb, "INSERT INTO history_chars(history_id, chr, attempts, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5)");
+  m_stmtWrongCode = CSqliteStatement(
+      pDb,
+      "INSERT INTO char_wrong_codes(user_id, chr, typed, count, last_seen) VALUES(?1, ?2, ?3, ?4, ?5)"
+      " ON CONFLICT(user_id, chr, typed) DO UPDATE SET count = count + excluded.count,"
+      " last_seen = max(last_seen, excluded.last_seen)");
+  m_stmtPairDay = CSqliteStatement(
+      pDb,
+      "INSERT INTO pair_days(user_id, course, pair, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+      " ON CONFLICT(user_id, course, pair, day) DO UPDATE SET presses = presses + excluded.presses,"
+      " errors = errors + excluded.errors, total_ms = total_ms + excluded.total_ms");
+  m_stmtPairStat = CSqliteStatement(
+      pDb,
+      "INSERT INTO pair_stats(user_id, course, pair, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
+      " ON CONFLICT(user_id, course, pair) DO UPDATE SET presses = presses + excluded.presses,"
+      " errors = errors + excluded.errors, total_ms = total_ms + excluded.total_ms");
+  m_stmtPracticeDay = CSqliteStatement(
+      pDb,
+      "INSERT INTO practice_days(user_id, course, day, exercises, total_ms) VALUES(?1, ?2, ?3, 1, ?4)"
+      " ON CONFLICT(user_id, course, day) DO UPDATE SET exercises = exercises + 1,"
+      " total_ms = total_ms + excluded.total_ms");
   const bool bOk = m_stmtInsertUser.IsValid() && m_stmtInsertHistory.IsValid() && m_stmtKeyDay.IsValid() &&
                    m_stmtInsteadDay.IsValid() && m_stmtChar.IsValid() && m_stmtHistoryKey.IsValid() &&
-                   m_stmtHistoryChar.IsValid();
+                   m_stmtHistoryChar.IsValid() && m_stmtPairDay.IsValid() && m_stmtPairStat.IsValid() &&
+                   m_stmtPracticeDay.IsValid() && m_stmtWrongCode.IsValid();
   if (!bOk) m_nLastCode = sqlite3_errcode(pDb);
   return bOk;
 }
@@ -349,9 +377,44 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const CExerciseRecord& rec) {
   m_stmtInsertHistory.Bind(14, row.m_nChoices).Bind(15, row.m_nIdealLength100);
   m_stmtInsertHistory.Bind(16, row.m_bLeftEarly ? 1 : 0);
   m_stmtInsertHistory.BindBytes(17, row.m_strText);
+  if (row.m_nUtcOffset == CHistoryRow::kNoOffset) {
+    m_stmtInsertHistory.BindNull(18);
+  } else {
+    m_stmtInsertHistory.Bind(18, historybounds::UtcOffset(row.m_nUtcOffset));
+  }
+  if (row.HasSteadiness()) {
+    m_stmtInsertHistory.Bind(19, std::min(row.m_nSteadiness, historybounds::kMaxSteadiness));
+  } else {
+    m_stmtInsertHistory.BindNull(19);
+  }
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
-  return WriteKeys(nUser, nHistory, rec) && WriteChars(nUser, nHistory, rec);
+  return WriteKeys(nUser, nHistory, rec) && WritePairs(nUser, rec) && WritePracticeDay(nUser, rec) &&
+         WriteChars(nUser, nHistory, rec);
+}
+
+bool CLearnerStore::WritePairs(std::int64_t nUser, const CExerciseRecord& rec) {
+  const std::int64_t nDay = DayOf(rec.m_row.m_nWhen);
+  const int nCourse = rec.m_row.m_nCourse;
+  for (const CPairTally& pair : rec.m_arrPairs) {
+    const std::int64_t nPair = PairCode(pair.m_chFirst, pair.m_chSecond);
+    m_stmtPairDay.Bind(1, nUser).Bind(2, nCourse).Bind(3, nPair).Bind(4, nDay);
+    m_stmtPairDay.Bind(5, pair.m_nPresses).Bind(6, pair.m_nErrors).Bind(7, pair.m_nTotalMs);
+    m_stmtPairStat.Bind(1, nUser).Bind(2, nCourse).Bind(3, nPair);
+    m_stmtPairStat.Bind(4, pair.m_nPresses).Bind(5, pair.m_nErrors).Bind(6, pair.m_nTotalMs);
+    if (!m_stmtPairDay.Run() || !m_stmtPairStat.Run()) return false;
+  }
+  return true;
+}
+
+bool CLearnerStore::WritePracticeDay(std::int64_t nUser, const CExerciseRecord& rec) {
+  const CHistoryRow& row = rec.m_row;
+  // An exercise left early is no practice time, as the minutes chart has it.
+  if (row.m_bLeftEarly) return true;
+  // A row without its clock's offset is counted on its UTC day.
+  const int nOffset = row.m_nUtcOffset == CHistoryRow::kNoOffset ? 0 : historybounds::UtcOffset(row.m_nUtcOffset);
+  m_stmtPracticeDay.Bind(1, nUser).Bind(2, row.m_nCourse).Bind(3, LocalDayOf(row.m_nWhen, nOffset));
+  return m_stmtPracticeDay.Bind(4, historybounds::Count(row.m_nDurationMs)).Run();
 }
 
 bool CLearnerStore::WriteKeys(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec) {
@@ -380,17 +443,27 @@ bool CLearnerStore::WriteChars(std::int64_t nUser, std::int64_t nHistory, const 
     m_stmtHistoryChar.Bind(1, nHistory).BindBytes(2, chr.m_strChar).Bind(3, chr.m_nAttempts);
     m_stmtHistoryChar.Bind(4, chr.m_nErrors).Bind(5, chr.m_nTotalMs);
     if (!m_stmtChar.Run() || !m_stmtHistoryChar.Run()) return false;
-    if (!WriteReview(nUser, chr, DayOf(rec.m_row.m_nWhen))) return false;
+    if (!WriteReview(nUser, chr, DayOf(rec.m_row.m_nWhen), rec.m_row.m_bWeakSpot)) return false;
   }
   // Words are reviewed as characters are, but stay out of the mistake book's list.
   for (const CCharTally& word : rec.m_arrWords) {
-    if (!WriteReview(nUser, word, DayOf(rec.m_row.m_nWhen))) return false;
+    if (!WriteReview(nUser, word, DayOf(rec.m_row.m_nWhen), rec.m_row.m_bWeakSpot)) return false;
+  }
+  return WriteWrongCodes(nUser, rec);
+}
+
+bool CLearnerStore::WriteWrongCodes(std::int64_t nUser, const CExerciseRecord& rec) {
+  for (const CWrongCodeTally& wrong : rec.m_arrWrongCodes) {
+    m_stmtWrongCode.Bind(1, nUser).BindBytes(2, wrong.m_strChar).BindBytes(3, wrong.m_strTyped);
+    m_stmtWrongCode.Bind(4, wrong.m_nCount).Bind(5, rec.m_row.m_nWhen);
+    if (!m_stmtWrongCode.Run()) return false;
   }
   return true;
 }
 
-bool CLearnerStore::WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday) {
-  CSqliteStatement find = Query("SELECT box, due_day FROM review_cards WHERE user_id = ?1 AND chr = ?2");
+bool CLearnerStore::WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday, bool bWeakSpot) {
+  CSqliteStatement find =
+      Query("SELECT box, due_day, rights_in_row FROM review_cards WHERE user_id = ?1 AND chr = ?2");
   find.Bind(1, nUser).BindBytes(2, chr.m_strChar);
   const int nStep = find.Step();
   if (nStep != SQLITE_ROW && nStep != SQLITE_DONE) return false;
@@ -401,6 +474,7 @@ bool CLearnerStore::WriteReview(std::int64_t nUser, const CCharTally& chr, std::
   if (nStep == SQLITE_ROW) {
     card.m_nBox = historybounds::Figure(find.ColumnInt(0), CReviewQueue::kFirstBox, CReviewQueue::kLastBox);
     card.m_nDueDay = historybounds::Day(find.ColumnInt(1));
+    card.m_nRightsInRow = historybounds::Figure(find.ColumnInt(2), 0, CHintFader::kMaxRights);
     bStays = CReviewQueue::Apply(card, bWrong, nToday);
   }
   find = {};
@@ -408,17 +482,29 @@ bool CLearnerStore::WriteReview(std::int64_t nUser, const CCharTally& chr, std::
     CSqliteStatement drop = Query("DELETE FROM review_cards WHERE user_id = ?1 AND chr = ?2");
     return drop.Bind(1, nUser).BindBytes(2, chr.m_strChar).Run();
   }
+  // A mistake anywhere brings the 拆分 back; only the review's right
+  // answers, typed without the code on screen, make it fade.
+  const std::int64_t nRights = bWeakSpot ? chr.m_nRightsAtEnd : 0;
+  if (bWrong) {
+    card.m_nRightsInRow = historybounds::Figure(nRights, 0, CHintFader::kMaxRights);
+  } else {
+    card.m_nRightsInRow = historybounds::Figure(card.m_nRightsInRow + nRights, 0, CHintFader::kMaxRights);
+  }
   CSqliteStatement put = Query(
-      "INSERT INTO review_cards(user_id, chr, box, due_day) VALUES(?1, ?2, ?3, ?4)"
-      " ON CONFLICT(user_id, chr) DO UPDATE SET box = excluded.box, due_day = excluded.due_day");
-  return put.Bind(1, nUser).BindBytes(2, chr.m_strChar).Bind(3, card.m_nBox).Bind(4, card.m_nDueDay).Run();
+      "INSERT INTO review_cards(user_id, chr, box, due_day, rights_in_row) VALUES(?1, ?2, ?3, ?4, ?5)"
+      " ON CONFLICT(user_id, chr) DO UPDATE SET box = excluded.box, due_day = excluded.due_day,"
+      " rights_in_row = excluded.rights_in_row");
+  put.Bind(1, nUser).BindBytes(2, chr.m_strChar).Bind(3, card.m_nBox).Bind(4, card.m_nDueDay);
+  return put.Bind(5, card.m_nRightsInRow).Run();
 }
 
 std::vector<CReviewCard> CLearnerStore::GetReviewCards(const std::string& strUser) const {
   std::vector<CReviewCard> arrCards;
   if (!IsOpen()) return arrCards;
+  // A file read as it is may be older than the rights in a row: none then.
   CSqliteStatement stmt = Query(
-      "SELECT chr, box, due_day FROM review_cards WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
+      std::string(KeepsCoach() ? "SELECT chr, box, due_day, rights_in_row" : "SELECT chr, box, due_day, 0") +
+      " FROM review_cards WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
       " AND (length(chr) = 2 OR (length(chr) BETWEEN 4 AND ?2 AND length(chr) % 2 = 0)) ORDER BY due_day, box, chr");
   // A character is two bytes, a word of 词组练习 two for each character.
   stmt.BindBytes(1, strUser).Bind(2, static_cast<std::int64_t>(CExerciseRecorder::kMaxWordBytes));
@@ -427,6 +513,7 @@ std::vector<CReviewCard> CLearnerStore::GetReviewCards(const std::string& strUse
     card.m_strChar = stmt.ColumnBytes(0);
     card.m_nBox = historybounds::Figure(stmt.ColumnInt(1), CReviewQueue::kFirstBox, CReviewQueue::kLastBox);
     card.m_nDueDay = historybounds::Day(stmt.ColumnInt(2));
+    card.m_nRightsInRow = historybounds::Figure(stmt.ColumnInt(3), 0, CHintFader::kMaxRights);
     arrCards.push_back(std::move(card));
   }
   return arrCards;
@@ -494,7 +581,35 @@ std::vector<CCharStat> CLearnerStore::GetCharStats(const std::string& strUser) c
     if (a.m_nAttempts != b.m_nAttempts) return a.m_nAttempts > b.m_nAttempts;
     return a.m_strChar < b.m_strChar;
   });
+  stmt = {};
+  ReadTypedInstead(UserId(strUser), arrStats);
   return arrStats;
+}
+
+void CLearnerStore::ReadTypedInstead(std::int64_t nUser, std::vector<CCharStat>& arrStats) const {
+  if (arrStats.empty() || !KeepsCoach()) return;
+  std::vector<std::int32_t> arrSlot(0x10000, -1);
+  for (std::size_t n = 0; n < arrStats.size(); ++n) {
+    const std::string& str = arrStats[n].m_strChar;
+    arrSlot[static_cast<unsigned char>(str[0]) << 8 | static_cast<unsigned char>(str[1])] = static_cast<std::int32_t>(n);
+  }
+  // Each character's most frequent ones, the latest first among equals; a
+  // code is what a typing line keeps (printable ASCII, nine letters at most).
+  CSqliteStatement stmt = Query(
+      "SELECT chr, typed FROM (SELECT chr, typed, row_number() OVER (PARTITION BY chr"
+      " ORDER BY count DESC, last_seen DESC, typed) AS place FROM char_wrong_codes WHERE user_id = ?1"
+      " AND length(chr) = 2 AND length(typed) BETWEEN 1 AND ?2) WHERE place <= ?3 ORDER BY chr, place");
+  stmt.Bind(1, nUser).Bind(2, static_cast<std::int64_t>(CExerciseRecorder::kMaxCodeLetters));
+  stmt.Bind(3, static_cast<std::int64_t>(CCharStat::kMaxTypedInstead));
+  while (stmt.Step() == SQLITE_ROW) {
+    const std::string strChar = stmt.ColumnBytes(0);
+    std::string strTyped = stmt.ColumnBytes(1);
+    if (strChar.size() != 2 || std::any_of(strTyped.begin(), strTyped.end(), [](char c) { return c < '!' || c > '~'; })) {
+      continue;
+    }
+    const std::int32_t nSlot = arrSlot[static_cast<unsigned char>(strChar[0]) << 8 | static_cast<unsigned char>(strChar[1])];
+    if (nSlot >= 0) arrStats[static_cast<std::size_t>(nSlot)].m_arrTypedInstead.push_back(std::move(strTyped));
+  }
 }
 
 CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
@@ -517,6 +632,8 @@ CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
   row.m_nIdealLength100 = hb::Figure(stmt.ColumnInt(14));
   row.m_bLeftEarly = stmt.ColumnInt(15) != 0;
   row.m_strText = hb::Title(stmt.ColumnBytes(16));
+  if (!stmt.IsNull(17)) row.m_nUtcOffset = hb::UtcOffset(stmt.ColumnInt(17));
+  if (!stmt.IsNull(18)) row.m_nSteadiness = hb::Figure(stmt.ColumnInt(18), 0, hb::kMaxSteadiness);
   return row;
 }
 
@@ -572,18 +689,12 @@ std::vector<CDayMinutes> CLearnerStore::GetDailyMinutes(const std::string& strUs
   if (nDays <= 0) return arrDays;
   const std::int64_t nFirst = nToday - nDays + 1;
   for (int i = 0; i < nDays; ++i) arrDays.push_back({nFirst + i, 0});
-  if (!IsOpen()) return arrDays;
-  // The day of an exercise is the UTC day of its end, as DayOf counts it.
-  CSqliteStatement stmt = Query(std::string(
-      "SELECT ended / 86400 AS day, total(max(0, min(duration_ms, ?5))) FROM history"
-      " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND course = ?2 AND ended >= ?3 * 86400"
-      " AND ended < (?4 + 1) * 86400") + (MarksLeftEarly() ? " AND left_early = 0" : "") + " GROUP BY day");
-  stmt.BindBytes(1, strUser).Bind(2, nCourse).Bind(3, nFirst).Bind(4, nToday).Bind(5, historybounds::kMaxCount);
-  while (stmt.Step() == SQLITE_ROW) {
-    const std::int64_t nIndex = stmt.ColumnInt(0) - nFirst;
-    const std::int64_t nMinutes = (historybounds::Count(stmt.ColumnDouble(1)) + 30000) / 60000;
+  for (const CPracticeDay& day : GetPracticeDays(strUser, nCourse, nFirst)) {
+    const std::int64_t nIndex = day.m_nDay - nFirst;
     if (nIndex < 0 || nIndex >= nDays) continue;
-    arrDays[nIndex].m_nMinutes = historybounds::Figure(nMinutes, 0, historybounds::kMaxMinutesADay);
+    const std::int64_t nMinutes = (day.m_nTotalMs + 30000) / 60000;
+    arrDays[static_cast<std::size_t>(nIndex)].m_nMinutes =
+        historybounds::Figure(nMinutes, 0, historybounds::kMaxMinutesADay);
   }
   return arrDays;
 }
@@ -632,9 +743,13 @@ bool CLearnerStore::ClearUser(const std::string& strUser, int nCourse) {
       "DELETE FROM history WHERE user_id = ?1 AND course = ?2",
       "DELETE FROM key_days WHERE user_id = ?1 AND course = ?2",
       "DELETE FROM key_instead WHERE user_id = ?1 AND course = ?2",
+      "DELETE FROM pair_days WHERE user_id = ?1 AND course = ?2",
+      "DELETE FROM pair_stats WHERE user_id = ?1 AND course = ?2",
+      "DELETE FROM practice_days WHERE user_id = ?1 AND course = ?2",
       // Characters are counted in the Wubi course only.
       "DELETE FROM char_stats WHERE user_id = ?1 AND ?2 = 0",
       "DELETE FROM review_cards WHERE user_id = ?1 AND ?2 = 0",
+      "DELETE FROM char_wrong_codes WHERE user_id = ?1 AND ?2 = 0",
   };
   if (!Exec("BEGIN IMMEDIATE")) return false;
   bool bOk = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The learner's history in one SQLite file (progress.db in the user folder):
-// a row per exercise and the per-key, per-day and per-character sums. Names
+// a row per exercise and the per-key, per-pair, per-day and per-character
+// sums, and the learner's daily goals. Names
 // are GBK bytes, kept as bound BLOB parameters so they come back unchanged.
 // A store that could not be opened answers every call with nothing, so the
 // tutor goes on without history.
@@ -13,6 +14,7 @@
 // the file's size; the full check of every page is CIntegrityCheck's.
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -90,10 +92,26 @@ class CLearnerStore {
   // rows could not all be read.
   bool ForEachExercise(const std::string& strUser, int nCourse,
                        const std::function<bool(const CHistoryRow&)>& fn) const;
-  // Practice minutes of each of the nDays days up to nToday (a DayOf day),
-  // oldest first, days without practice as 0; exercises left early do not count.
+  // Practice minutes of each of the nDays local days up to nToday (a
+  // LocalDayOf day), oldest first, days without practice as 0; exercises
+  // left early do not count.
   std::vector<CDayMinutes> GetDailyMinutes(const std::string& strUser, int nCourse, std::int64_t nToday,
                                            int nDays) const;
+  // Every local day with practice from nFromDay on, oldest first.
+  std::vector<CPracticeDay> GetPracticeDays(const std::string& strUser, int nCourse,
+                                            std::int64_t nFromDay = INT64_MIN) const;
+  // Every pair of keys the course has counted, summed over all days, in key order.
+  std::vector<CPairStat> GetPairStats(const std::string& strUser, int nCourse) const;
+  // The daily goals set for the course, the earliest first; none when the
+  // learner never set one.
+  std::vector<CGoalSetting> GetGoals(const std::string& strUser, int nCourse) const;
+  // Sets the goal in force from goal.m_nFromDay on (the day's earlier
+  // setting is replaced).
+  bool SetGoal(const std::string& strUser, int nCourse, const CGoalSetting& goal);
+  // How the store keeps a pair: the first key's byte times 256 plus the second's.
+  static std::int64_t PairCode(char chFirst, char chSecond) {
+    return static_cast<unsigned char>(chFirst) * 256 + static_cast<unsigned char>(chSecond);
+  }
   // The keys and characters of one exercise (a history row's id).
   CExerciseRecord GetExercise(std::int64_t nHistoryId) const;
   bool HasHistory(const std::string& strUser, int nCourse) const;
@@ -121,12 +139,19 @@ class CLearnerStore {
   std::int64_t InsertUser(const std::string& strUser);
   bool WriteRows(std::int64_t nUser, const CExerciseRecord& rec);
   bool WriteKeys(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
+  bool WritePairs(std::int64_t nUser, const CExerciseRecord& rec);
+  bool WritePracticeDay(std::int64_t nUser, const CExerciseRecord& rec);
   bool WriteChars(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
-  bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday);
+  // bWeakSpot: the review itself, whose right answers make a character's hint fade.
+  bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday, bool bWeakSpot);
+  bool WriteWrongCodes(std::int64_t nUser, const CExerciseRecord& rec);
+  void ReadTypedInstead(std::int64_t nUser, std::vector<CCharStat>& arrStats) const;
   CSqliteStatement Query(std::string_view strSql) const { return CSqliteStatement(m_pDb.get(), strSql); }
 
   // The rows carry the left-early mark (a file read as it is may be older).
   bool MarksLeftEarly() const { return m_nFileVersion >= CStoreSchema::kLeftEarlyVersion; }
+  // The file keeps the codes typed instead and the review's rights in a row.
+  bool KeepsCoach() const { return m_nFileVersion >= CStoreSchema::kCoachVersion; }
 
   std::unique_ptr<sqlite3, CCloser> m_pDb;
   std::string m_strPath;
@@ -145,4 +170,8 @@ class CLearnerStore {
   CSqliteStatement m_stmtChar;
   CSqliteStatement m_stmtHistoryKey;
   CSqliteStatement m_stmtHistoryChar;
+  CSqliteStatement m_stmtPairDay;
+  CSqliteStatement m_stmtPairStat;
+  CSqliteStatement m_stmtPracticeDay;
+  CSqliteStatement m_stmtWrongCode;
 };

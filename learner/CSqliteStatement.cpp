@@ -31,6 +31,11 @@ CSqliteStatement& CSqliteStatement::Bind(int nIndex, std::int64_t n) {
   return *this;
 }
 
+CSqliteStatement& CSqliteStatement::BindNull(int nIndex) {
+  if (m_pStmt) sqlite3_bind_null(m_pStmt, nIndex);
+  return *this;
+}
+
 CSqliteStatement& CSqliteStatement::BindBytes(int nIndex, std::string_view str) {
   if (m_pStmt) sqlite3_bind_blob64(m_pStmt, nIndex, str.data(), str.size(), SQLITE_TRANSIENT);
   return *this;
@@ -53,6 +58,10 @@ void CSqliteStatement::Reset() {
 
 std::int64_t CSqliteStatement::ColumnInt(int nColumn) const {
   return m_pStmt ? sqlite3_column_int64(m_pStmt, nColumn) : 0;
+}
+
+bool CSqliteStatement::IsNull(int nColumn) const {
+  return !m_pStmt || sqlite3_column_type(m_pStmt, nColumn) == SQLITE_NULL;
 }
 
 double CSqliteStatement::ColumnDouble(int nColumn) const {

@@ -20,6 +20,7 @@ class CSqliteStatement {
   bool IsValid() const { return m_pStmt != nullptr; }
   // Parameters count from 1, as in SQL's ?1, ?2 ...
   CSqliteStatement& Bind(int nIndex, std::int64_t n);
+  CSqliteStatement& BindNull(int nIndex);
   // Bytes as they are (a GBK name stays GBK), stored as a BLOB.
   CSqliteStatement& BindBytes(int nIndex, std::string_view str);
   // Runs one step: SQLITE_ROW, SQLITE_DONE or the error code (of the
@@ -30,6 +31,7 @@ class CSqliteStatement {
   void Reset();
 
   std::int64_t ColumnInt(int nColumn) const;
+  bool IsNull(int nColumn) const;
   double ColumnDouble(int nColumn) const;
   std::string ColumnBytes(int nColumn) const;
 

@@ -8,6 +8,15 @@
 #include "CSqliteStatement.h"
 #include "platform/core/CUserFolder.h"
 
+// The ended seconds kept within what the tutor writes (to 9999-12-31),
+// turned to local time, divided by a day; a value no date can be made of
+// counts as day 0.
+#define DACTYRA_LOCAL_DAY_OF_ENDED                                                                  \
+  "coalesce(CAST(strftime('%s', max(0, min(ended, 253402300799)), 'unixepoch', 'localtime') AS INTEGER)" \
+  " / 86400, 0)"
+
+const char* const CStoreSchema::kLocalDayOfEnded = DACTYRA_LOCAL_DAY_OF_ENDED;
+
 namespace {
 
 // Each step takes the schema from the version before it to its own number
@@ -100,6 +109,34 @@ const char* const kSteps[] = {
     // as it was then, so the row keeps naming it after the text is deleted;
     // empty for the program's own texts.
     "ALTER TABLE history ADD COLUMN text BLOB NOT NULL DEFAULT x'';",
+    // The learner model, sharper. Each exercise keeps its clock's offset from
+    // UTC and its steadiness (both unknown for the rows before). Pairs of keys
+    // are summed per UTC day and over all days; practice time per local day,
+    // which for the rows before is the day of the machine's time zone when
+    // the file is brought up to date. The daily goals, each from a day on.
+    "ALTER TABLE history ADD COLUMN utc_offset INTEGER;"
+    "ALTER TABLE history ADD COLUMN steadiness INTEGER;"
+    "CREATE TABLE pair_days(user_id INTEGER NOT NULL, course INTEGER NOT NULL, pair INTEGER NOT NULL,"
+    " day INTEGER NOT NULL, presses INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
+    " PRIMARY KEY(user_id, course, pair, day)) WITHOUT ROWID;"
+    "CREATE TABLE pair_stats(user_id INTEGER NOT NULL, course INTEGER NOT NULL, pair INTEGER NOT NULL,"
+    " presses INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
+    " PRIMARY KEY(user_id, course, pair)) WITHOUT ROWID;"
+    "CREATE TABLE practice_days(user_id INTEGER NOT NULL, course INTEGER NOT NULL, day INTEGER NOT NULL,"
+    " exercises INTEGER NOT NULL, total_ms INTEGER NOT NULL, PRIMARY KEY(user_id, course, day)) WITHOUT ROWID;"
+    "INSERT INTO practice_days(user_id, course, day, exercises, total_ms)"
+    " SELECT user_id, course, " DACTYRA_LOCAL_DAY_OF_ENDED ", count(*),"
+    " CAST(total(max(0, min(duration_ms, 281474976710656))) AS INTEGER) FROM history WHERE left_early = 0"
+    " GROUP BY 1, 2, 3;"
+    "CREATE TABLE goals(user_id INTEGER NOT NULL, course INTEGER NOT NULL, from_day INTEGER NOT NULL,"
+    " minutes INTEGER NOT NULL, target_speed INTEGER NOT NULL, PRIMARY KEY(user_id, course, from_day)) WITHOUT ROWID;",
+    // The codes typed for a Wubi character instead of its own, how often and
+    // when last: the mistake book shows them. And how many times in a row a
+    // character under review was last typed right in the review: its 拆分
+    // hint steps back after two.
+    "CREATE TABLE char_wrong_codes(user_id INTEGER NOT NULL, chr BLOB NOT NULL, typed BLOB NOT NULL,"
+    " count INTEGER NOT NULL, last_seen INTEGER NOT NULL, PRIMARY KEY(user_id, chr, typed)) WITHOUT ROWID;"
+    "ALTER TABLE review_cards ADD COLUMN rights_in_row INTEGER NOT NULL DEFAULT 0;",
 };
 static_assert(std::size(kSteps) == CStoreSchema::kVersion);
 static_assert(CStoreSchema::kApplicationId == 1146378578);

@@ -19,6 +19,12 @@ constexpr std::int64_t kMaxDay = kMaxSeconds / 86400;
 // Per-exercise figures: characters, speed, Backspaces; lessons and articles.
 constexpr int kMaxFigure = 10'000'000;
 constexpr int kMaxMinutesADay = 24 * 60;
+// Clocks are at most 18 hours either side of UTC.
+constexpr int kMaxUtcOffset = 18 * 3600;
+constexpr int kMaxSteadiness = 100;
+// A daily goal and a target speed the page can set.
+constexpr int kMaxGoalMinutes = 600;
+constexpr int kMaxTargetSpeed = 2000;
 
 inline std::int64_t Count(std::int64_t n) { return std::clamp<std::int64_t>(n, 0, kMaxCount); }
 
@@ -31,6 +37,8 @@ inline std::int64_t Count(double d) {
 
 inline std::int64_t Seconds(std::int64_t n) { return std::clamp<std::int64_t>(n, 0, kMaxSeconds); }
 inline std::int64_t Day(std::int64_t n) { return std::clamp<std::int64_t>(n, -kMaxDay, kMaxDay); }
+
+inline int UtcOffset(std::int64_t n) { return static_cast<int>(std::clamp<std::int64_t>(n, -kMaxUtcOffset, kMaxUtcOffset)); }
 
 inline int Figure(std::int64_t n, int nMin = 0, int nMax = kMaxFigure) {
   return static_cast<int>(std::clamp<std::int64_t>(n, nMin, nMax));

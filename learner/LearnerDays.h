@@ -1,13 +1,20 @@
 #pragma once
-// The one rule for which day a moment belongs to: UTC days since 1970-01-01.
-// The program, its tests and the command-line report all count days so, so
-// that a day's figures never depend on the machine's time zone.
+// The rules for which day a moment belongs to. The sums per key, per pair
+// and the review's due days count UTC days since 1970-01-01 (DayOf), so that
+// they never depend on the machine's time zone. The learner's practice time,
+// the daily goal and its streak count the learner's own days (LocalDayOf):
+// each exercise keeps the offset of the clock it ended by.
 #include <cstdint>
 
 // Rounds down, for every value (no negation that INT64_MIN would overflow).
 inline std::int64_t DayOf(std::int64_t nUnixSeconds) {
   const std::int64_t nDay = nUnixSeconds / 86400;
   return nUnixSeconds % 86400 < 0 ? nDay - 1 : nDay;
+}
+
+// The local day of a moment, for a clock nUtcOffset seconds east of UTC.
+inline std::int64_t LocalDayOf(std::int64_t nUnixSeconds, std::int64_t nUtcOffset) {
+  return DayOf(nUnixSeconds + nUtcOffset);
 }
 
 // A day as a calendar date, and back (Howard Hinnant's civil_from_days and

@@ -3,6 +3,7 @@
 // everywhere in the program.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum class LearnerCourse { kWubi = 0, kEnglish = 1 };  // the program's course flag values
 
@@ -21,19 +22,41 @@ struct CKeyStat {
   bool IsJudged() const { return m_nPresses >= kPressesToJudge; }
 };
 
+// One pair of keys typed one after the other, of one user and course,
+// summed over all days: how often the second key came right after the
+// first was typed right, how often it was wrong then, and the time it took.
+struct CPairStat {
+  char m_chFirst = 0;  // statistics keys (CExerciseRecorder::KeyOf)
+  char m_chSecond = 0;
+  std::int64_t m_nPresses = 0;
+  std::int64_t m_nErrors = 0;
+  std::int64_t m_nTotalMs = 0;
+  double ErrorRate() const { return m_nPresses > 0 ? static_cast<double>(m_nErrors) / m_nPresses : 0.0; }
+  double AverageMs() const { return m_nPresses > 0 ? static_cast<double>(m_nTotalMs) / m_nPresses : 0.0; }
+  bool IsJudged() const { return m_nPresses >= CKeyStat::kPressesToJudge; }
+};
+
 // One Wubi character of one user.
 struct CCharStat {
+  static constexpr std::size_t kMaxTypedInstead = 3;
+
   std::string m_strChar;  // two GBK bytes
   std::int64_t m_nAttempts = 0;
   std::int64_t m_nErrors = 0;
   std::int64_t m_nTotalMs = 0;
   std::int64_t m_nLastSeen = 0;  // wall clock, Unix seconds
+  // The codes typed for it instead of its own, the most frequent first
+  // (kMaxTypedInstead at most), as the typing line kept them.
+  std::vector<std::string> m_arrTypedInstead;
   std::int64_t Rights() const { return m_nAttempts - m_nErrors; }
 };
 
 // One finished or stopped exercise.
 struct CHistoryRow {
   static constexpr int kKeyDrill = 1;  // the exercise number of a lesson's key drill
+  // Rows of earlier versions kept neither the time zone nor the steadiness.
+  static constexpr int kNoOffset = -1'000'000;
+  static constexpr int kNoSteadiness = -1;
   // An exercise left before its end after less than this long, or with fewer
   // keys typed, is left early: kept, but no chart draws it.
   static constexpr std::int64_t kLeftEarlyMs = 10000;
@@ -51,6 +74,13 @@ struct CHistoryRow {
   int m_nSpeed = 0;
   int m_nAccuracy = 0;
   int m_nBackspaces = 0;
+  // Seconds east of UTC of the learner's clock when it ended: its local day
+  // is DayOf(m_nWhen + m_nUtcOffset). kNoOffset when not known.
+  int m_nUtcOffset = kNoOffset;
+  // 0-100, how even the typing's speed was from second to second
+  // (CSteadiness); kNoSteadiness when too short to tell.
+  int m_nSteadiness = kNoSteadiness;
+  bool HasSteadiness() const { return m_nSteadiness >= 0; }
   // 实战练习 only (0 otherwise): every key pressed, the candidates chosen
   // other than the first, and the text's ideal keys per character in
   // hundredths.
@@ -69,6 +99,26 @@ struct CHistoryRow {
 };
 
 struct CDayMinutes {
-  std::int64_t m_nDay = 0;  // days since 1970-01-01 (UTC, see LearnerDays.h)
+  std::int64_t m_nDay = 0;  // days since 1970-01-01: the learner's local days (LocalDayOf)
   int m_nMinutes = 0;
+};
+
+// The practice of one local day: exercises and their time.
+struct CPracticeDay {
+  std::int64_t m_nDay = 0;  // a LocalDayOf day
+  std::int64_t m_nExercises = 0;
+  std::int64_t m_nTotalMs = 0;
+};
+
+// A daily goal in force from a local day on, with the target speed the
+// forecast aims at.
+struct CGoalSetting {
+  static constexpr int kDefaultMinutes = 10;
+  static constexpr int kEnglishTarget = 200;  // 40 words a minute, five characters a word
+  static constexpr int kWubiTarget = 60;      // characters a minute
+  static int DefaultTarget(int nCourse) { return nCourse == 1 ? kEnglishTarget : kWubiTarget; }
+
+  std::int64_t m_nFromDay = 0;
+  int m_nMinutes = kDefaultMinutes;
+  int m_nTargetSpeed = kEnglishTarget;
 };

@@ -49,6 +49,17 @@ void CClassOverDlg::OnPaint(CPainter& dc) {
               BkMode::kTransparent);
   dc.DrawText({rc.left + 18, rc.top + H - 38, rc.right - 22, rc.bottom - 22}, Message(), font, nFlags, kTextColor,
               BkMode::kTransparent);
+  if (m_strResult.empty()) return;
+  // Small, in the band between the two lines and the inner edge.
+  const CTextFont small = SongFont(12);
+  const Rect rcResult = ResultRect(rc);
+  dc.DrawText(rcResult.Offset(1, 1), m_strResult, small, kDtCenter | kDtSingleLine | kDtNoPrefix, kShadowColor,
+              BkMode::kTransparent);
+  dc.DrawText(rcResult, m_strResult, small, kDtCenter | kDtSingleLine | kDtNoPrefix, kTextColor, BkMode::kTransparent);
+}
+
+Rect CClassOverDlg::ResultRect(const Rect& rcClient) {
+  return {rcClient.left + 12, rcClient.bottom - 31, rcClient.right - 12, rcClient.bottom - 15};
 }
 
 void CClassOverDlg::OnLButtonDown(unsigned nFlags, Point pt) {

@@ -27,8 +27,20 @@ void CExerciseLog::Begin(CPracticeSession& session, int nCourse, int nLesson, in
       m_pHistory->BeginExercise(nCourse, nLesson, nExercise, nArticle, CDesktop::Get().NowMs(), bWeakSpot, gbkText));
 }
 
+std::string CExerciseLog::LastResultLine() const {
+  CHistoryRow row;
+  if (!m_bCounted || m_pHistory == nullptr || !m_pHistory->GetLastExercise(row)) return {};
+  // A drill counts keys; English characters are keys too.
+  const char8_t* pszUnit = row.m_nCourse == 1 ? u8"个/分" : row.IsKeyDrill() ? u8"键/分" : u8"字/分";
+  std::string strLine = gbk::Text(u8"速度 ") + std::to_string(row.m_nSpeed) + gbk::Text(pszUnit) +
+                        gbk::Text(u8" · 准确率 ") + std::to_string(row.m_nAccuracy) + "%";
+  if (row.HasSteadiness()) strLine += gbk::Text(u8" · 稳定度 ") + std::to_string(row.m_nSteadiness);
+  return strLine;
+}
+
 void CExerciseLog::End(CPracticeSession& session, bool bReachedEnd) {
   session.SetObserver(nullptr);
+  m_bCounted = false;
   if (m_pHistory == nullptr || !m_pHistory->IsRecording()) return;
   CExerciseFigures figures;
   // Sentence and skill practice give the results record its figures; the
@@ -48,7 +60,10 @@ void CExerciseLog::End(CPracticeSession& session, bool bReachedEnd) {
     figures.m_nIdealLength100 = ime.m_nIdealLength100;
   }
   CDesktop& desk = CDesktop::Get();
-  const std::string strMessage = m_pHistory->EndExercise(desk.NowMs(), desk.Backend().WallClockSeconds(), figures, bReachedEnd);
+  const std::int64_t nWallClock = desk.Backend().WallClockSeconds();
+  const std::string strMessage = m_pHistory->EndExercise(desk.NowMs(), nWallClock, figures, bReachedEnd,
+                                                         desk.Backend().UtcOffsetSeconds(nWallClock));
+  m_bCounted = true;
   if (strMessage.empty()) return;
   // A full disk fails the results record's save at the same moment: one box says both.
   if (m_pHistory->FailedForDiskFull()) {

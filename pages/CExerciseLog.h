@@ -25,7 +25,12 @@ class CExerciseLog {
   // Ends it after the session has been stopped and its results collected;
   // bReachedEnd: its text was typed to the end or its clock ran out.
   void End(CPracticeSession& session, bool bReachedEnd = false);
+  // The figures of the exercise End last counted, as the lesson-finished box
+  // names them ("速度 180个/分 · 准确率 97% · 稳定度 82", GBK); empty when
+  // it counted none.
+  std::string LastResultLine() const;
 
  private:
   CLearnerHistory* m_pHistory = nullptr;
+  bool m_bCounted = false;  // the last End ended an exercise the history was counting
 };

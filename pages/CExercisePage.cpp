@@ -128,6 +128,7 @@ void CExercisePage::OnExerciseDone() {
   m_bFinishing = true;
   EndExercise(true);
   CClassOverDlg dlg;
+  dlg.SetResultLine(m_log.LastResultLine());
   dlg.DoModal();
   m_bFinishing = false;
   if (IsWindow()) OnExerciseFinished();

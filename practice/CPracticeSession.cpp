@@ -11,6 +11,7 @@
 #include "../engines/CKeyRows.h"
 #include "../content/ContentKey.h"
 #include "../engines/CChaifenTable.h"
+#include "../engines/ChaifenMarks.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/core/CFileSystem.h"
 #include "../platform/core/Keys.h"
@@ -209,6 +210,7 @@ void CPracticeSession::Build(int nType, const std::string& strFile) {
       CreateKeyboard(nType);
       CreateTypingLine(nType, strFile);
       if (HasLine()) m_pHands->ShowFinger(LineExpectedKey());
+      MarkCurrentRadicals();
       break;
     case 3:
       CreateCountdown();
@@ -300,6 +302,9 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine->SetCodeTable(m_strWubiTable);
   m_pWubiLine->SetRankTable(m_strWubiRanks);
   m_pWubiLine->SetWordTable(m_pWords);
+  // The test is typed without help; a review also shows what comes next.
+  const CoachMode coach = nType == 5 ? CoachMode::kOff : m_pReviewFader ? CoachMode::kReview : CoachMode::kMistakes;
+  m_pWubiLine->SetCoach(m_pChaifen, coach, m_pReviewFader);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   if (m_bIdentificationNotes && nType == 2) m_pWubiLine->SetIdentificationNotes(&NotesTable());
   if (m_bGivenText) {
@@ -310,6 +315,8 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
 }
 
 const CChaifenTable& CPracticeSession::NotesTable() {
+  // The application's table, when it gave one, serves the notes too.
+  if (m_pChaifen != nullptr) return *m_pChaifen;
   if (m_pNotesTable == nullptr) {
     auto pTable = std::make_unique<CChaifenTable>();
     // A damaged table gives the notes of the lines before the damage; a
@@ -435,6 +442,16 @@ void CPracticeSession::CharGuided(unsigned nChar) {
     }
   }
   if (m_pHands != nullptr) m_pHands->ShowFinger(LineExpectedKey());
+  MarkCurrentRadicals();
+}
+
+void CPracticeSession::MarkCurrentRadicals() {
+  if (m_pKeyboard == nullptr || m_pWubiLine == nullptr) return;
+  const CRadicalLayout* pLayout = m_pKeyboard->GetRadicalLayout();
+  if (pLayout == nullptr) return;
+  const ChaifenEntry* pEntry = m_pChaifen != nullptr ? m_pChaifen->Find(m_pWubiLine->CurrentChar()) : nullptr;
+  // Only the keys whose marks change are drawn again.
+  m_pKeyboard->SetMarks(pEntry != nullptr ? chaifen_marks::Of(*pEntry, *pLayout) : CRadicalMarks());
 }
 
 void CPracticeSession::CharSentence(unsigned nChar) {

@@ -28,6 +28,8 @@ class CImeTypingLine;
 class CCandidateBar;
 class CImeStatsPanel;
 class CWubiPhraseTable;
+class CChaifenTable;
+class CHintFader;
 
 class CPracticeSession {
  public:
@@ -74,6 +76,13 @@ class CPracticeSession {
   // Whether the Wubi guided practice built next is a 识别码 drill, with the
   // last stroke and the shape of each character beside its code hint.
   void SetIdentificationNotes(bool bOn) { m_bIdentificationNotes = bOn; }
+  // The 拆分 of the characters, for the coach line of the Wubi typing lines
+  // (not owned; null: the coach names codes only).
+  void SetChaifenTable(const CChaifenTable* pTable) { m_pChaifen = pTable; }
+  // A review: the Wubi line shows each character's 拆分 before it is typed
+  // while this fader shows it, and keeps it up to date (not owned; null, as
+  // for every exercise but the review: only mistakes are explained).
+  void SetReviewFader(CHintFader* pFader) { m_pReviewFader = pFader; }
   // Who hears of every judged keystroke of the typing exercises (the game's
   // keys are not told); null: nobody. Handed on to the screen's engines.
   void SetObserver(IPracticeObserver* pObserver);
@@ -166,6 +175,9 @@ class CPracticeSession {
   void LineTypeKey(unsigned nChar);
   void CharDrill(unsigned nChar);
   void CharGuided(unsigned nChar);
+  // Guided practice on the radical keyboard: the current character's
+  // radicals marked on their keys.
+  void MarkCurrentRadicals();
   void CharSentence(unsigned nChar);
   void CharTyping(unsigned nChar);
   void CharInputMethod(unsigned nChar);
@@ -185,6 +197,8 @@ class CPracticeSession {
   const CWubiPhraseTable* m_pWords = nullptr;  // the words of the screen being built
   bool m_bIdentificationNotes = false;
   std::unique_ptr<CChaifenTable> m_pNotesTable;
+  const CChaifenTable* m_pChaifen = nullptr;
+  CHintFader* m_pReviewFader = nullptr;
 
   std::int32_t m_nSpeed = 0;
   std::int32_t m_nAccuracy = 0;

@@ -6,6 +6,8 @@
 
 #include "../content/ContentKey.h"
 #include "../engines/IdentificationNote.h"
+#include "../platform/core/CDesktop.h"
+#include "../platform/gfx/CGbk.h"
 #include "../platform/gfx/CFontEngine.h"
 #include "../resources/CResourceRegistry.h"
 #include "../shell/Commands.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr Color kProgress = Rgb(0xEB, 0xD7, 0x9B);
+constexpr CCoachLook kCoachLook{practice_colors::kPanel, kProgress, practice_colors::kWrong};
 
 Color InkColor(WubiInk ink) {
   switch (ink) {
@@ -48,15 +51,25 @@ void CWubiTypingLine::PrepareLayout() {
 
 void CWubiTypingLine::Load(const std::string& strPath) { SetText(content::ReadContentText(strPath)); }
 
+void CWubiTypingLine::SetCoach(const CChaifenTable* pTable, CoachMode mode, CHintFader* pFader) {
+  m_coach.SetTable(pTable);
+  m_coach.SetMode(mode);
+  m_coach.SetFader(pFader);
+}
+
 void CWubiTypingLine::SetText(std::string strText, std::size_t nStart) {
   PrepareLayout();
   m_engine.SetText(std::move(strText), nStart);
+  m_coach.Reset();
+  m_nCoachUnit = -1;
+  if (CoachCurrent()) ShowCoach();
   if (!IsWindow()) return;
   CPainter dc = GetPainter();
   dc.FillRect(GetClientRect(), practice_colors::kPanel);
   m_bHintShown = false;
   DrawPage(dc);
   DrawHint(dc, 0);
+  DrawCoach(dc);
   PlaceCaret();
 }
 
@@ -120,10 +133,10 @@ void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
   DrawNote(dc, nUnit, pCode);
 }
 
-Rect CWubiTypingLine::TypedLettersRect() const {
+Rect CWubiTypingLine::TypedLettersRectIn(int nFontSize) {
   // The hint's longest text, four letters and four spaces of half-width
   // cells, ends at 4 h; half a cell apart, room for eight letters.
-  const int h = m_engine.GetCell();
+  const int h = nFontSize;
   const int nLeft = 9 * h / 2;
   return {nLeft, 0, nLeft + 4 * h, h};
 }
@@ -151,7 +164,8 @@ Rect CWubiTypingLine::NoteRect() const {
 }
 
 void CWubiTypingLine::DrawNote(CPainter& dc, int nUnit, const std::string* pCode) const {
-  if (m_pNotes == nullptr || !m_engine.HasCodeHint()) return;
+  // A coach line up there says more: the note waits until it goes.
+  if (m_pNotes == nullptr || !m_engine.HasCodeHint() || m_coach.GetLine().IsShown()) return;
   const Rect rc = NoteRect();
   dc.FillRect(rc, practice_colors::kPanel);
   // Only a single character has a 识别码, never a word of 词组练习.
@@ -184,14 +198,86 @@ void CWubiTypingLine::PlaceCaret() {
 void CWubiTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
   PrepareLayout();
   const CWubiKeyEffects fx = m_engine.TypeKey(nChar, nNowMs);
+  const bool bCoach = Coach(fx, nChar);
   Show(fx);
+  if (bCoach) ShowCoach();
   if (fx.m_bPlayError) resources::PlayWave(kErrorWave);
   if (fx.m_bTextDone) PostCommand(commands::kTextDone);
 }
 
 void CWubiTypingLine::RefuseKey(unsigned nChar) {
   PrepareLayout();
-  Show(m_engine.RefuseKey(nChar));
+  const CWubiKeyEffects fx = m_engine.RefuseKey(nChar);
+  const std::string_view strChar = CurrentChar();
+  bool bCoach = false;
+  if (!strChar.empty() && nChar > ' ' && nChar < 0x7F) {
+    // What guided practice let through, and the key it kept back.
+    const std::string_view strCode = CurrentCode();
+    std::string strTyped(strCode.substr(0, std::min(m_engine.GetCodePos(), strCode.size())));
+    strTyped += static_cast<char>(nChar);
+    bCoach = m_coach.OnRefused(strChar, strCode, strTyped);
+  }
+  Show(fx);
+  if (bCoach) ShowCoach();
+}
+
+std::string_view CWubiTypingLine::UnitChar(int nUnit) const {
+  const std::string& strPage = m_engine.GetPage();
+  if (nUnit < 0 || m_engine.GetUnitBytes(nUnit) != 2) return {};
+  const std::size_t nAt = m_engine.GetUnitStart(nUnit);
+  if (nAt + 2 > strPage.size() || CWubiTypingEngine::IsLineBreak(strPage, nAt)) return {};
+  return std::string_view(strPage).substr(nAt, 2);
+}
+
+std::string_view CWubiTypingLine::UnitCode(int nUnit) const {
+  const std::vector<std::string>& arrCodes = m_engine.GetCodes();
+  if (UnitChar(nUnit).empty() || static_cast<std::size_t>(nUnit) >= arrCodes.size()) return {};
+  return arrCodes[static_cast<std::size_t>(nUnit)];
+}
+
+bool CWubiTypingLine::Coach(const CWubiKeyEffects& fx, unsigned nChar) {
+  bool bChanged = false;
+  if (fx.m_nJudgedUnit >= 0) {
+    const int nUnit = fx.m_nJudgedUnit;
+    bChanged = m_coach.OnJudged(UnitChar(nUnit), UnitCode(nUnit), m_engine.GetJudgedLetters(), fx.m_bJudgedRight);
+  }
+  if (nChar == 8) m_coach.OnTakenBack();
+  if (fx.m_bPageTurned) m_nCoachUnit = -1;
+  return CoachCurrent() || bChanged;
+}
+
+bool CWubiTypingLine::CoachCurrent() {
+  // Told once per unit the caret comes to, so a key within a character
+  // builds nothing.
+  if (m_engine.GetUnit() == m_nCoachUnit) return false;
+  m_nCoachUnit = m_engine.GetUnit();
+  return m_coach.OnCurrent(CurrentChar(), CurrentCode());
+}
+
+Rect CWubiTypingLine::CoachRectIn(const Rect& rcClient, int nFontSize) {
+  // Right of the letters typed, in the margin above the first line of text.
+  return {TypedLettersRectIn(nFontSize).right + nFontSize / 2, rcClient.top, rcClient.right - 4,
+          rcClient.top + CWubiTypingEngine::kTopMargin - 2};
+}
+
+const CCoachLook& CWubiTypingLine::CoachLook() { return kCoachLook; }
+
+void CWubiTypingLine::DrawCoach(CPainter& dc) const {
+  if (m_coach.GetMode() == CoachMode::kOff) return;
+  // The coach line and the 识别码 drill's note share the place beside the hint.
+  if (m_pNotes != nullptr) dc.FillRect(NoteRect(), practice_colors::kPanel);
+  CCoachLineView::Draw(dc, CoachRect(), m_coach.GetLine(), kCoachLook);
+  if (!m_coach.GetLine().IsShown()) DrawNote(dc, m_engine.GetUnit(), m_engine.HintFor(m_engine.GetUnit()));
+}
+
+void CWubiTypingLine::ShowCoach() {
+  // The trace tells a script what the learner was told.
+  const CCoachLine& line = m_coach.GetLine();
+  CDesktop::Get().Trace("coach", line.IsShown() ? gbk::ToUtf8(line.FirstRow() + " | " + line.m_diagnosis.m_strLine)
+                                                : std::string());
+  if (!IsWindow()) return;
+  CPainter dc = GetPainter();
+  DrawCoach(dc);
 }
 
 void CWubiTypingLine::Show(const CWubiKeyEffects& fx) {
@@ -215,4 +301,5 @@ void CWubiTypingLine::OnPaint(CPainter& dc) {
   DrawPage(dc);
   DrawHint(dc, m_engine.GetUnit());
   DrawTypedLetters(dc);
+  DrawCoach(dc);
 }

@@ -18,6 +18,14 @@ constexpr Color kMinutes = Rgb(0x8C, 0xB4, 0xFF);
 constexpr Color kTooFew = Rgb(0xA8, 0xA8, 0xB4);
 // The Wubi key drills' speed, in keys a minute beside the characters'.
 constexpr Color kDrillSpeed = Rgb(0x60, 0xD8, 0xF0);
+// The steadiness of each exercise (0-100), on the accuracy's axis.
+constexpr Color kSteadiness = Rgb(0xF0, 0x88, 0xD8);
+// The daily goal's ring: the part done, the part still to do.
+constexpr Color kGoalDone = Rgb(0x50, 0xE8, 0x68);
+constexpr Color kGoalLeft = Rgb(0x6E, 0x6E, 0xB4);
+// The forecast's fitted curve and its target.
+constexpr Color kCurve = Rgb(0xEB, 0xD7, 0x9B);
+constexpr Color kTarget = Rgb(0xFF, 0xC0, 0x30);
 // Side of the square dot on each exercise of the progress chart.
 constexpr int kDot = 5;
 

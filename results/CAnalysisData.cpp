@@ -4,6 +4,7 @@
 
 #include "engines/KeyboardFacts.h"
 #include "learner/CLearnerHistory.h"
+#include "learner/HistoryBounds.h"
 
 void CAnalysisData::Load(const CLearnerHistory& history, int nCourse, std::int64_t nToday) {
   const CLearnerStore& store = history.GetStore();
@@ -13,7 +14,32 @@ void CAnalysisData::Load(const CLearnerHistory& history, int nCourse, std::int64
   std::vector<CHistoryRow> arrHistory = store.GetChartedHistory(strUser, nCourse, kHistoryShown, nLeftEarly);
   Set(store.GetKeyStats(strUser, nCourse), nCourse == 0 ? store.GetCharStats(strUser) : std::vector<CCharStat>(),
       std::move(arrHistory), store.GetDailyMinutes(strUser, nCourse, nToday, kDaysShown), nLeftEarly);
+  SetRhythm(CRhythmFigures::Load(store, strUser, nCourse, nToday));
   m_bKept = history.IsKept();
+}
+
+std::vector<CPairStat> CAnalysisData::SlowestPairs(std::size_t nCount) const {
+  std::vector<CPairStat> arr;
+  for (const CPairStat& pair : m_rhythm.m_arrPairs) {
+    if (pair.IsJudged()) arr.push_back(pair);
+  }
+  std::stable_sort(arr.begin(), arr.end(),
+                   [](const CPairStat& a, const CPairStat& b) { return a.AverageMs() > b.AverageMs(); });
+  if (arr.size() > nCount) arr.resize(nCount);
+  return arr;
+}
+
+std::vector<CPairStat> CAnalysisData::MostMissedPairs(std::size_t nCount) const {
+  std::vector<CPairStat> arr;
+  for (const CPairStat& pair : m_rhythm.m_arrPairs) {
+    if (pair.IsJudged() && pair.m_nErrors > 0) arr.push_back(pair);
+  }
+  std::stable_sort(arr.begin(), arr.end(), [](const CPairStat& a, const CPairStat& b) {
+    if (a.ErrorRate() != b.ErrorRate()) return a.ErrorRate() > b.ErrorRate();
+    return a.m_nErrors > b.m_nErrors;
+  });
+  if (arr.size() > nCount) arr.resize(nCount);
+  return arr;
 }
 
 void CAnalysisData::Set(std::vector<CKeyStat> arrKeys, std::vector<CCharStat> arrChars,

@@ -1,24 +1,29 @@
 #pragma once
 // What the analysis page shows of one learner and course, read from the
-// store once when the page opens (and again after clearing): the key
-// statistics, the Wubi characters, the last exercises not left early (and
-// how many were), the practice minutes of the last days, and the error rate
-// of each finger summed from the keys.
+// store once when the page opens (and again after clearing or setting the
+// goal): the key statistics, the Wubi characters, the last exercises not
+// left early (and how many were), the practice minutes of the last local
+// days, the error rate of each finger summed from the keys; and its rhythm:
+// the pairs of keys, the daily goal with its streak, and the forecast to
+// the target speed.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engines/KeyboardFacts.h"
+#include "learner/CRhythmFigures.h"
 #include "learner/LearnerTypes.h"
 
 class CLearnerHistory;
+class CLearnerStore;
 
 class CAnalysisData {
  public:
   static constexpr int kHistoryShown = 30;
   static constexpr int kDaysShown = 14;
   static constexpr int kFingers = keyboardfacts::kFingers;
+  using CRhythm = CRhythmFigures;
 
   struct FingerStat {
     std::int64_t m_nPresses = 0;
@@ -27,8 +32,8 @@ class CAnalysisData {
     bool IsJudged() const { return m_nPresses >= CKeyStat::kPressesToJudge; }
   };
 
-  // The figures of the history's user; nToday: the day (LearnerDays' DayOf)
-  // the minutes chart ends on.
+  // The figures of the history's user; nToday: the learner's local day
+  // (LocalDayOf) the minutes chart and the goal end on.
   void Load(const CLearnerHistory& history, int nCourse, std::int64_t nToday);
   // Figures given directly (tests, benchmarks); rows left early are left
   // out and counted with the nLeftEarly the caller left out already.
@@ -51,6 +56,14 @@ class CAnalysisData {
   const std::vector<CDayMinutes>& Days() const { return m_arrDays; }
   const std::array<FingerStat, kFingers>& Fingers() const { return m_arrFingers; }
 
+  void SetRhythm(CRhythm rhythm) { m_rhythm = std::move(rhythm); }
+  const CRhythm& Rhythm() const { return m_rhythm; }
+  // The pairs pressed often enough to judge (CPairStat::IsJudged), at most
+  // nCount: the slowest first, or the most often wrong first (those never
+  // wrong left out).
+  std::vector<CPairStat> SlowestPairs(std::size_t nCount) const;
+  std::vector<CPairStat> MostMissedPairs(std::size_t nCount) const;
+
  private:
   void SumFingers();
 
@@ -61,4 +74,5 @@ class CAnalysisData {
   std::vector<CHistoryRow> m_arrHistory;
   std::vector<CDayMinutes> m_arrDays;
   std::array<FingerStat, kFingers> m_arrFingers{};
+  CRhythm m_rhythm;
 };

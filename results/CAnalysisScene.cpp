@@ -7,6 +7,7 @@
 #include "CAnalysisLayout.h"
 #include "CBarPanel.h"
 #include "CProgressChart.h"
+#include "engines/CChaifenTable.h"
 #include "engines/CWubiCodeTable.h"
 #include "learner/CWubiDictionary.h"
 #include "platform/gfx/CFontEngine.h"
@@ -19,6 +20,9 @@ using namespace analysisstyle;
 constexpr int kHeadingHeight = 24;
 constexpr int kListLine = 24;
 constexpr int kBookLine = 20;
+// A character's two lines in the mistake book: the figures, then the 拆分.
+constexpr int kBookSplitLine = 15;
+constexpr int kBookEntry = kBookLine + kBookSplitLine;
 constexpr std::size_t kWorstKeys = 5;
 constexpr int kSwatch = 12;
 
@@ -54,8 +58,9 @@ Point CAnalysisScene::WorstKeyAt(const Rect& rcList, int n) {
 }
 
 Point CAnalysisScene::MistakeAt(const Rect& rcBook, int nRow, BookColumn column) {
-  const int y = rcBook.top + kHeadingHeight + (nRow + 1) * kBookLine;
+  const int y = rcBook.top + kHeadingHeight + (nRow < 0 ? 0 : kBookLine + nRow * kBookEntry);
   switch (column) {
+    case BookColumn::kSplit: return {rcBook.left + 26, y + kBookLine - 2};
     case BookColumn::kChar: return {rcBook.left, nRow < 0 ? y : y - 2};
     case BookColumn::kPinyin: return {rcBook.left + 26, y};
     case BookColumn::kCode: return {rcBook.left + 78, y};
@@ -189,7 +194,7 @@ void CAnalysisScene::PaintMistakes(CPainter& dc, const Rect& rc) const {
   }
   int nRow = 0;
   for (const CCharStat& stat : m_data.Mistakes()) {
-    if (MistakeAt(rc, nRow, Column::kPinyin).y + kBookLine > rc.bottom) break;
+    if (MistakeAt(rc, nRow, Column::kSplit).y + kBookSplitLine > rc.bottom) break;
     const std::string strPinyin = m_pDictionary ? m_pDictionary->GetPinyin(stat.m_strChar) : std::string();
     const std::string strFull = m_pDictionary ? m_pDictionary->GetFullCode(stat.m_strChar) : std::string();
     Cell(nRow, Column::kChar, stat.m_strChar, TextFont(), kText);
@@ -197,6 +202,13 @@ void CAnalysisScene::PaintMistakes(CPainter& dc, const Rect& rc) const {
     Cell(nRow, Column::kCode, analysistext::CodeCell(ExpectedCode(stat.m_strChar), strFull), font, kText);
     Cell(nRow, Column::kWrong, std::to_string(stat.m_nErrors), font, kText);
     Cell(nRow, Column::kRight, std::to_string(stat.Rights()), font, kText);
+    const ChaifenEntry* pEntry = m_pChaifen != nullptr ? m_pChaifen->Find(stat.m_strChar) : nullptr;
+    const std::string strSplit = analysistext::SplitLine(
+        pEntry != nullptr && !pEntry->m_strCode.empty() ? CChaifenTable::Spelling(*pEntry) : std::string(),
+        stat.m_arrTypedInstead);
+    const Point pt = MistakeAt(rc, nRow, Column::kSplit);
+    dc.DrawText({pt.x, pt.y, rc.right, pt.y + kBookSplitLine}, strSplit, font, kDtLeft | kDtSingleLine | kDtNoPrefix,
+                kHeading);
     ++nRow;
   }
 }

@@ -1,5 +1,8 @@
 #include "CAnalysisView.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "AnalysisStyle.h"
 #include "CAnalysisLayout.h"
 #include "learner/CLearnerHistory.h"
@@ -10,7 +13,8 @@
 #include "platform/gfx/CGbk.h"
 #include "shell/Commands.h"
 
-CAnalysisView::CAnalysisView(int nCourse) : CContentPage(nCourse), m_scene(nCourse, &m_codes, &m_dictionary) {}
+CAnalysisView::CAnalysisView(int nCourse)
+    : CContentPage(nCourse), m_scene(nCourse, &m_codes, &m_dictionary), m_rhythm(nCourse) {}
 
 CAnalysisView::~CAnalysisView() {
   if (IsWindow()) DestroyWindow();
@@ -40,14 +44,85 @@ bool CAnalysisView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
   if (GetScene().GetData().HasHistory()) {
     m_btnClear.Create(this, layout.m_arrButtons[1], kClearId, gbk::Text(u8"清除记录"), font);
   }
+  CreateViewButtons();
   return true;
+}
+
+void CAnalysisView::CreateViewButtons() {
+  // The goal is written to the history, so the second view needs one, and
+  // something practised to show.
+  if (!GetScene().GetData().IsKept() || !GetScene().GetData().HasHistory() || m_pHistory == nullptr) return;
+  const Rect rc = GetClientRect();
+  const CTextFont font = analysisstyle::SmallFont();
+  if (!m_bRhythm) {
+    const CAnalysisLayout layout(rc.Width(), rc.Height(), m_nCourse == 1);
+    m_btnOpenRhythm.Create(this, CRhythmLayout::OpenButton(layout), kOpenRhythmId, gbk::Text(u8"目标与节奏"), font);
+    return;
+  }
+  const CRhythmLayout layout(rc.Width(), rc.Height(), m_nCourse == 1);
+  m_btnBackToKeys.Create(this, layout.m_rcBackButton, kBackToKeysId, gbk::Text(u8"按键分析"), font);
+  const CTextFont sign = analysisstyle::HeadingFont();
+  m_btnGoalLess.Create(this, layout.m_rcGoalMinus, kGoalLessId, "-", sign);
+  m_btnGoalMore.Create(this, layout.m_rcGoalPlus, kGoalMoreId, "+", sign);
+  m_btnTargetLess.Create(this, layout.m_rcTargetMinus, kTargetLessId, "-", sign);
+  m_btnTargetMore.Create(this, layout.m_rcTargetPlus, kTargetMoreId, "+", sign);
+}
+
+void CAnalysisView::ShowRhythm(bool bRhythm) {
+  if (bRhythm == m_bRhythm) return;
+  for (CPushButton* pButton : {&m_btnOpenRhythm, &m_btnBackToKeys, &m_btnGoalLess, &m_btnGoalMore, &m_btnTargetLess,
+                               &m_btnTargetMore}) {
+    if (pButton->IsWindow()) pButton->DestroyWindow();
+  }
+  m_bRhythm = bRhythm;
+  CreateViewButtons();
+  Invalidate();
+}
+
+std::int64_t CAnalysisView::LocalToday() const {
+  CBackend& backend = CDesktop::Get().Backend();
+  const std::int64_t nNow = backend.WallClockSeconds();
+  return LocalDayOf(nNow, backend.UtcOffsetSeconds(nNow));
+}
+
+int CAnalysisView::NextGoal(int nMinutes, bool bMore) {
+  if (bMore) {
+    for (int n : kGoalSteps) {
+      if (n > nMinutes) return n;
+    }
+    return kGoalSteps[std::size(kGoalSteps) - 1];
+  }
+  for (auto it = std::rbegin(kGoalSteps); it != std::rend(kGoalSteps); ++it) {
+    if (*it < nMinutes) return *it;
+  }
+  return kGoalSteps[0];
+}
+
+int CAnalysisView::NextTarget(int nSpeed, bool bMore) const {
+  // English in steps of 10 a minute (two words), Wubi of 5 characters.
+  const int nStep = m_nCourse == 1 ? 10 : 5;
+  const int nLeast = m_nCourse == 1 ? 50 : 10;
+  const int nMost = m_nCourse == 1 ? 600 : 200;
+  const int nOnStep = (nSpeed / nStep) * nStep;
+  const int nNext = bMore ? nOnStep + nStep : (nOnStep == nSpeed ? nSpeed - nStep : nOnStep);
+  return std::clamp(nNext, nLeast, nMost);
+}
+
+void CAnalysisView::SetGoal(int nMinutes, int nTarget) {
+  if (m_pHistory == nullptr) return;
+  std::string strMessage;
+  if (!m_pHistory->SetGoal(m_nCourse, {LocalToday(), nMinutes, nTarget}, &strMessage)) {
+    if (!strMessage.empty()) CDesktop::Get().ShowMessageBox(strMessage);
+    return;
+  }
+  Reload();
+  Invalidate();
 }
 
 void CAnalysisView::Reload() {
   CAnalysisData data;
   if (m_pHistory != nullptr) {
-    const std::int64_t nToday = DayOf(CDesktop::Get().Backend().WallClockSeconds());
-    data.Load(*m_pHistory, m_nCourse, nToday);
+    data.Load(*m_pHistory, m_nCourse, LocalToday());
   } else {
     data.Set({}, {}, {}, {});
   }
@@ -58,13 +133,33 @@ void CAnalysisView::Reload() {
   }
 }
 
-void CAnalysisView::OnPaint(CPainter& dc) { m_scene.Paint(dc, GetClientRect()); }
+void CAnalysisView::OnPaint(CPainter& dc) {
+  if (m_bRhythm) {
+    m_rhythm.Paint(dc, GetClientRect(), m_scene.GetData());
+  } else {
+    m_scene.Paint(dc, GetClientRect());
+  }
+}
 
 void CAnalysisView::OnCommand(int nCommand) {
   switch (nCommand) {
     case kBackId: AskPane(commands::kShowResults); break;
     case kClearId: OnClear(); break;
     case kWeakPracticeId: OnWeakPractice(); break;
+    case kOpenRhythmId: ShowRhythm(true); break;
+    case kBackToKeysId: ShowRhythm(false); break;
+    case kGoalLessId:
+    case kGoalMoreId: {
+      const CGoalSetting& setting = m_scene.GetData().Rhythm().m_setting;
+      SetGoal(NextGoal(setting.m_nMinutes, nCommand == kGoalMoreId), setting.m_nTargetSpeed);
+      break;
+    }
+    case kTargetLessId:
+    case kTargetMoreId: {
+      const CGoalSetting& setting = m_scene.GetData().Rhythm().m_setting;
+      SetGoal(setting.m_nMinutes, NextTarget(setting.m_nTargetSpeed, nCommand == kTargetMoreId));
+      break;
+    }
     default: CContentPage::OnCommand(nCommand); break;
   }
 }
@@ -82,6 +177,9 @@ void CAnalysisView::OnClear() {
   }
   Reload();
   if (m_btnClear.IsWindow()) m_btnClear.DestroyWindow();
+  // Nothing is left to show but the sentence of the first view.
+  ShowRhythm(false);
+  if (m_btnOpenRhythm.IsWindow()) m_btnOpenRhythm.DestroyWindow();
   Invalidate();
 }
 

@@ -65,12 +65,18 @@ Point CProgressChart::AccuracyPoint(const Rect& rc, const std::vector<CHistoryRo
   return AccuracyChart(rc, arr).ToPixel(static_cast<double>(i + 1), arr[i].m_nAccuracy);
 }
 
+Point CProgressChart::SteadinessPoint(const Rect& rc, const std::vector<CHistoryRow>& arr, std::size_t i) {
+  return AccuracyChart(rc, arr).ToPixel(static_cast<double>(i + 1), arr[i].m_nSteadiness);
+}
+
 void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHistoryRow>& arrHistory,
                            int nLeftOut) const {
   using namespace analysisstyle;
   const bool bDrills =
       std::any_of(arrHistory.begin(), arrHistory.end(), [this](const CHistoryRow& row) { return IsDrillLine(row); });
-  DrawLastText(dc, rc, DrawLegend(dc, rc, bDrills, nLeftOut), arrHistory);
+  const bool bSteadiness =
+      std::any_of(arrHistory.begin(), arrHistory.end(), [](const CHistoryRow& row) { return row.HasSteadiness(); });
+  DrawLastText(dc, rc, DrawLegend(dc, rc, bDrills, bSteadiness, nLeftOut), arrHistory);
   if (PlotRect(rc).IsEmpty() || arrHistory.empty()) return;
   const CChart speed = SpeedChart(rc, arrHistory);
   const CChart accuracy = AccuracyChart(rc, arrHistory);
@@ -83,23 +89,28 @@ void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHist
   std::vector<CChart::Value> arrSpeed;
   std::vector<CChart::Value> arrDrillSpeed;
   std::vector<CChart::Value> arrAccuracy;
+  std::vector<CChart::Value> arrSteadiness;
   for (std::size_t i = 0; i < arrHistory.size(); ++i) {
     const CHistoryRow& row = arrHistory[i];
     const double dX = static_cast<double>(i + 1);
     (IsDrillLine(row) ? arrDrillSpeed : arrSpeed).push_back({dX, static_cast<double>(row.m_nSpeed)});
     arrAccuracy.push_back({dX, static_cast<double>(row.m_nAccuracy)});
+    // Exercises too short to tell, and those of earlier versions, have none.
+    if (row.HasSteadiness()) arrSteadiness.push_back({dX, static_cast<double>(row.m_nSteadiness)});
   }
+  accuracy.DrawPolyline(dc, arrSteadiness, {1, kSteadiness}, kDot);
   accuracy.DrawPolyline(dc, arrAccuracy, {2, kAccuracy}, kDot);
   speed.DrawPolyline(dc, arrDrillSpeed, {2, kDrillSpeed}, kDot);
   speed.DrawPolyline(dc, arrSpeed, {2, kSpeed}, kDot);
 }
 
-int CProgressChart::DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, int nLeftOut) const {
+int CProgressChart::DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, bool bSteadiness, int nLeftOut) const {
   using namespace analysisstyle;
   static const std::string strHeading = gbk::Text(u8"最近的练习");
   static const std::string strSpeed = gbk::Text(u8"速度");
   static const std::string strDrill = gbk::Text(u8"键练习(键/分)");
   static const std::string strAccuracy = gbk::Text(u8"准确率(%)");
+  static const std::string strSteadiness = gbk::Text(u8"稳定度");
   CFontEngine& fonts = CFontEngine::Instance();
   dc.TextOut(rc.left, rc.top, strHeading, HeadingFont(), kHeading);
   int x = rc.left + fonts.TextWidth(HeadingFont(), strHeading) + 16;
@@ -108,6 +119,7 @@ int CProgressChart::DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, int n
   std::vector<std::pair<const std::string*, Color>> arrLines = {{&strSpeedLabel, kSpeed}};
   if (bDrills) arrLines.emplace_back(&strDrill, kDrillSpeed);
   arrLines.emplace_back(&strAccuracy, kAccuracy);
+  if (bSteadiness) arrLines.emplace_back(&strSteadiness, kSteadiness);
   for (const auto& [pstrLabel, colour] : arrLines) {
     dc.FillRect({x, y + 6, x + 16, y + 8}, colour);
     dc.FillRect({x + 6, y + 5, x + 11, y + 10}, colour);

@@ -2,7 +2,8 @@
 // The learner's progress over the last exercises: speed and accuracy of
 // each as two lines with a dot per exercise, speed on the left axis,
 // accuracy (0-100 %) on the right, the exercises numbered along the bottom
-// (1 the oldest shown), and a legend naming both lines. Where characters
+// (1 the oldest shown), the steadiness of each (0-100) on the accuracy's
+// axis where it is known, and a legend naming the lines. Where characters
 // are not keys (Wubi), the key drills' speed in keys a minute is a line of
 // its own. The legend's line also says how many exercises left early are
 // not drawn; when the newest exercise typed a learner's own text, it names
@@ -27,10 +28,11 @@ class CProgressChart {
   // The centre of the speed dot and of the accuracy dot of exercise i of arrHistory.
   static Point SpeedPoint(const Rect& rc, const std::vector<CHistoryRow>& arrHistory, std::size_t i);
   static Point AccuracyPoint(const Rect& rc, const std::vector<CHistoryRow>& arrHistory, std::size_t i);
+  static Point SteadinessPoint(const Rect& rc, const std::vector<CHistoryRow>& arrHistory, std::size_t i);
 
  private:
   // The legend's row; the x where it ends.
-  int DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, int nLeftOut) const;
+  int DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, bool bSteadiness, int nLeftOut) const;
   void DrawLastText(CPainter& dc, const Rect& rc, int x, const std::vector<CHistoryRow>& arrHistory) const;
   bool IsDrillLine(const CHistoryRow& row) const { return m_bDrillsApart && row.IsKeyDrill(); }
 

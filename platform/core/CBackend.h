@@ -58,6 +58,14 @@ class CBackend {
   // Only the history reads it, never a typing rule; the headless backend
   // keeps a virtual one that moves with its virtual clock.
   virtual std::int64_t WallClockSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+  // Seconds east of UTC of the system's time zone (TZ, or the machine's
+  // own) at a moment of the calendar clock: the learner's days are local
+  // ones. The headless backend keeps the system's zone too, so a test sets TZ.
+  virtual int UtcOffsetSeconds(std::int64_t nUnixSeconds) const {
+    const std::time_t t = static_cast<std::time_t>(nUnixSeconds);
+    std::tm local{};
+    return ::localtime_r(&t, &local) != nullptr ? static_cast<int>(local.tm_gmtoff) : 0;
+  }
   // Waits for the next input until nDeadlineMs (-1: no deadline). Returns
   // false when the deadline came first (the clock then reads at least the
   // deadline) or when input has ended (IsInputEnded()). A deadline already

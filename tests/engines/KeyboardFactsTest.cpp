@@ -28,6 +28,31 @@ TEST(KeyboardFingers, EachCharacterHasItsFinger) {
   for (int ch = -128; ch < 256; ++ch) EXPECT_NE(keyboardfacts::FingerOf(ch), kLeftThumb) << ch;
 }
 
+// Which fingers two keys typed in a row take: the pairs of the learner
+// model's lists, in both cases of the letters.
+TEST(KeyboardFingers, PairsAreOneFingerOneHandOrTwoHands) {
+  using keyboardfacts::PairReach;
+  struct Case {
+    const char* m_szPair;
+    PairReach m_reach;
+  } cases[] = {
+      {"ed", PairReach::kSameFinger}, {"de", PairReach::kSameFinger}, {"ee", PairReach::kSameFinger},
+      {"ju", PairReach::kSameFinger}, {"ki", PairReach::kSameFinger}, {"p;", PairReach::kSameFinger},
+      {"br", PairReach::kSameFinger}, {"Ed", PairReach::kSameFinger}, {"ws", PairReach::kSameFinger},
+      {"er", PairReach::kSameHand},   {"as", PairReach::kSameHand},   {"oj", PairReach::kSameHand},
+      {"in", PairReach::kSameHand},   {"qt", PairReach::kSameHand},   {"k.", PairReach::kSameHand},
+      {"th", PairReach::kTwoHands},   {"he", PairReach::kTwoHands},   {"ak", PairReach::kTwoHands},
+      {"s,", PairReach::kTwoHands},   {"Tp", PairReach::kTwoHands},   {"gh", PairReach::kTwoHands},
+      {"a ", PairReach::kTwoHands},   {"n ", PairReach::kSameHand},
+      {"a\n", PairReach::kUnknown},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keyboardfacts::ReachOf(c.m_szPair[0], c.m_szPair[1]), c.m_reach) << c.m_szPair;
+  EXPECT_EQ(keyboardfacts::ReachOf(200, 'a'), PairReach::kUnknown);
+  EXPECT_EQ(keyboardfacts::HandOf(kLeftThumb), 0);
+  EXPECT_EQ(keyboardfacts::HandOf(kRightThumb), 1);
+  EXPECT_EQ(keyboardfacts::HandOf(kNone), -1);
+}
+
 TEST(KeyboardKeys, EveryCodeAnswersOnOneKeyAndStaticKeysToNone) {
   struct Case {
     unsigned m_nCode;

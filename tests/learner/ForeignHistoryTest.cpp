@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "OlderHistory.h"
+#include "engines/CHintFader.h"
 #include "learner/CExerciseRecorder.h"
 #include "learner/CIntegrityCheck.h"
 #include "learner/CLearnerStore.h"
@@ -140,17 +142,32 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
         ");"
         "INSERT INTO history VALUES(99, 1, " +
         strMin + ", 1, " + strBig + ", -7, -9, 1, " + strBig + ", " + strMin + ", " + strBig + ", -3, " + strBig +
-        ", 0, 0, 0, " + strMin + ", x'" + std::string(2000, 'b') + "');"
+        ", 0, 0, 0, " + strMin + ", x'" + std::string(2000, 'b') + "', " + strBig + ", " + strMin + ");"
         "INSERT INTO history VALUES(100, 1, " +
         std::to_string(kMonday) + ", 1, 3, 3, -1, 0, " + strBig +
-        ", 1, 1, 1, 1, 0, 0, 0, 0, x'');"
+        ", 1, 1, 1, 1, 0, 0, 0, 0, x'', NULL, NULL);"
         "INSERT INTO char_stats VALUES(1, x'BEAD', " +
         strMin + ", " + strBig + ", " + strBig + ", " + strMin +
         ");"
         "INSERT INTO review_cards VALUES(1, x'BEAD', " +
-        strBig + ", " + strMin +
+        strBig + ", " + strMin + ", " + strBig +
         ");"
-        "INSERT INTO review_cards VALUES(1, x'B9A4B9A4B9', 2, 3);");
+        "INSERT INTO review_cards VALUES(1, x'B9A4B9A4B9', 2, 3, 0);"
+        // Codes typed instead: a count past any bound, one with a byte no key
+        // types, one longer than a typing line keeps, a character of three bytes.
+        "INSERT INTO char_wrong_codes VALUES(1, x'BEAD', 'xca', " + strBig + ", " + strMin + ");"
+        "INSERT INTO char_wrong_codes VALUES(1, x'BEAD', x'78000A', 5, 1);"
+        "INSERT INTO char_wrong_codes VALUES(1, x'BEAD', 'xcagxcagxcag', 5, 1);"
+        "INSERT INTO char_wrong_codes VALUES(1, x'BEADBE', 'x', 5, 1);"
+        "INSERT OR REPLACE INTO practice_days VALUES(1, 1, " + std::to_string(kToday) + ", " + strBig + ", " + strBig + ");"
+        "INSERT INTO practice_days VALUES(1, 1, " + strMin + ", -4, " + strMin + ");"
+        "INSERT INTO pair_stats VALUES(1, 1, " + std::to_string('e' * 256 + 'd') + ", " + strBig + ", " + strBig +
+        ", " + strBig + ");"
+        "INSERT INTO pair_stats VALUES(1, 1, " + std::to_string('d' * 256 + 'e') + ", 30, " + strBig + ", " + strMin +
+        ");"
+        "INSERT INTO pair_stats VALUES(1, 1, 70000, 30, 3, 3000);"
+        "INSERT INTO pair_stats VALUES(1, 1, 101, 30, 3, 3000);"
+        "INSERT INTO goals VALUES(1, 1, " + strMin + ", " + strBig + ", " + strMin + ");");
   CLearnerStore store;
   std::string strMessage;
   ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;
@@ -192,15 +209,37 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
   const std::vector<CDayMinutes> arrDays = store.GetDailyMinutes("Li", kEnglish, kToday, 14);
   EXPECT_EQ(arrDays.back().m_nMinutes, hb::kMaxMinutesADay);
 
+  const std::vector<CPracticeDay> arrPractice = store.GetPracticeDays("Li", kEnglish);
+  ASSERT_EQ(arrPractice.size(), 2u);
+  EXPECT_EQ(arrPractice[0].m_nDay, -hb::kMaxDay);
+  EXPECT_EQ(arrPractice[0].m_nTotalMs, 0);
+  EXPECT_EQ(arrPractice[1].m_nTotalMs, hb::kMaxCount);
+  // Pairs within bounds, their errors no more than their presses; a code
+  // beyond two bytes, or with no first key, is no pair.
+  const std::vector<CPairStat> arrPairs = store.GetPairStats("Li", kEnglish);
+  ASSERT_EQ(arrPairs.size(), 2u);
+  for (const CPairStat& pair : arrPairs) {
+    EXPECT_LE(pair.m_nPresses, hb::kMaxCount);
+    EXPECT_LE(pair.m_nErrors, pair.m_nPresses);
+    EXPECT_GE(pair.m_nTotalMs, 0);
+  }
+  const std::vector<CGoalSetting> arrGoals = store.GetGoals("Li", kEnglish);
+  ASSERT_EQ(arrGoals.size(), 1u);
+  EXPECT_EQ(arrGoals[0].m_nFromDay, -hb::kMaxDay);
+  EXPECT_EQ(arrGoals[0].m_nMinutes, hb::kMaxGoalMinutes);
+  EXPECT_EQ(arrGoals[0].m_nTargetSpeed, 1);
+
   const std::vector<CCharStat> arrChars = store.GetCharStats("Li");
   ASSERT_EQ(arrChars.size(), 1u);
   EXPECT_EQ(arrChars[0].m_nAttempts, 0);
   EXPECT_EQ(arrChars[0].m_nErrors, 0);
   EXPECT_EQ(arrChars[0].Rights(), 0);
+  EXPECT_EQ(arrChars[0].m_arrTypedInstead, std::vector<std::string>{"xca"}) << "only codes a typing line keeps";
   const std::vector<CReviewCard> arrCards = store.GetReviewCards("Li");
   ASSERT_EQ(arrCards.size(), 1u) << "a character is two bytes, a word two for each of its characters";
   EXPECT_EQ(arrCards[0].m_nBox, 4);
   EXPECT_EQ(arrCards[0].m_nDueDay, -hb::kMaxDay);
+  EXPECT_EQ(arrCards[0].m_nRightsInRow, CHintFader::kMaxRights);
   // Reviewing it again takes the card's crafted box in its stride.
   EXPECT_TRUE(store.WriteExercise("Li", Exercise(kWubi, 'x', true, kMonday, "\xBE\xAD")));
   EXPECT_TRUE(store.GetReviewCards("Li").empty()) << "reviewed right out of the last box";
@@ -219,10 +258,7 @@ TEST_F(ForeignHistory, AHistoryUnderTheTypedNameJoinsItsUserKeysOnce) {
     ASSERT_TRUE(store.WriteExercise("Li\\Ming", Exercise(kEnglish, 'e', true, kMonday + 20)));
     ASSERT_TRUE(store.WriteExercise("Bob", Exercise(kEnglish, 'e', false, kMonday)));
   }
-  Plant("DROP TABLE maintenance; ALTER TABLE history DROP COLUMN left_early;"
-        " ALTER TABLE history DROP COLUMN keystrokes; ALTER TABLE history DROP COLUMN choices;"
-        " ALTER TABLE history DROP COLUMN ideal_length; ALTER TABLE history DROP COLUMN text;"
-        " PRAGMA application_id = 0; PRAGMA user_version = 2");
+  Plant(olderhistory::kBackToVersion2);
   CLearnerStore store;
   std::string strMessage;
   ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;

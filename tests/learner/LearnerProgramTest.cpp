@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CProgramRun.h"
+#include "OlderHistory.h"
 #include "WubiKeys.h"
 #include "content/ContentKey.h"
 #include "engines/CWubiCodeTable.h"
@@ -273,13 +274,7 @@ TEST_F(LearnerProgram, TheTypedNameAndItsUserKeyReachOneHistory) {
   }
   sqlite3* pDb = nullptr;
   ASSERT_EQ(sqlite3_open((m_dir / "progress.db").c_str(), &pDb), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(pDb,
-                         "DROP TABLE maintenance; ALTER TABLE history DROP COLUMN left_early;"
-                         " ALTER TABLE history DROP COLUMN keystrokes; ALTER TABLE history DROP COLUMN choices;"
-                         " ALTER TABLE history DROP COLUMN ideal_length; ALTER TABLE history DROP COLUMN text;"
-                         " PRAGMA application_id = 0; PRAGMA user_version = 2",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(pDb, olderhistory::kBackToVersion2.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(pDb);
   std::string strOut;
   ASSERT_EQ(Progress("Li/Ming history --csv", strOut), 0) << ReadFile("progress-error.txt");

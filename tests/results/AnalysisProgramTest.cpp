@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "AnalysisPageShots.h"
 #include "CProgramRun.h"
 #include "WubiKeys.h"
 #include "content/ContentKey.h"
+#include "engines/CChaifenTable.h"
 #include "engines/CWubiCodeTable.h"
 #include "engines/CWubiTypingEngine.h"
 #include "engines/KeyboardFacts.h"
@@ -37,43 +39,13 @@
 
 namespace {
 
+using namespace analysisshots;
+
 constexpr int kResultsItem = 3;
 constexpr int kWubiItem = 5;
-constexpr Point kPageOrigin{10, 65};  // of every content page on the screen
-
-Size PageSize(Size screen) { return {screen.cx - 15, screen.cy - 70}; }
-std::string ScreenText(Size screen) { return std::to_string(screen.cx) + "x" + std::to_string(screen.cy); }
-
-std::string Click(const Rect& rcInPage) {
-  const int x = kPageOrigin.x + (rcInPage.left + rcInPage.right) / 2;
-  const int y = kPageOrigin.y + (rcInPage.top + rcInPage.bottom) / 2;
-  return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 600\n";
-}
-
 CAnalysisLayout Layout(Size screen, bool bEnglish) {
   const Size page = PageSize(screen);
   return CAnalysisLayout(page.cx, page.cy, bEnglish);
-}
-
-Rect OnScreen(const Rect& rc) { return rc.Offset(kPageOrigin.x, kPageOrigin.y); }
-
-// The text as the page draws it, on the page's background.
-CPixelImage TextImage(const std::string& gbk, const CTextFont& font, Color c) {
-  CFontEngine& fonts = CFontEngine::Instance();
-  CPixelImage img(fonts.TextWidth(font, gbk), fonts.LineHeight(font), analysisstyle::kBackground);
-  CPainter dc(img);
-  dc.TextOut(0, 0, gbk, font, c);
-  return img;
-}
-
-// True when the shot holds exactly that image at pt (page coordinates).
-bool ShowsAt(const CPixelImage& shot, const CPixelImage& img, Point pt) {
-  for (int y = 0; y < img.Height(); ++y) {
-    for (int x = 0; x < img.Width(); ++x) {
-      if (shot.GetPixel(kPageOrigin.x + pt.x + x, kPageOrigin.y + pt.y + y) != img.GetPixel(x, y)) return false;
-    }
-  }
-  return true;
 }
 
 struct Average {
@@ -255,6 +227,16 @@ TEST_F(AnalysisProgram, AMistypedCharacterGoesIntoTheMistakeBookWithItsPinyinAnd
   EXPECT_TRUE(ShowsAt(shot, TextImage(strCell, small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kCode)));
   EXPECT_TRUE(ShowsAt(shot, TextImage("1", small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kWrong)));
   EXPECT_TRUE(ShowsAt(shot, TextImage("0", small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kRight)));
+  // Under them its 拆分 with every radical's key, then the code typed instead.
+  CChaifenTable chaifen;
+  ASSERT_TRUE(chaifen.Parse(content::ReadContentText(".\\wb\\chaifen.kxt")));
+  const std::string strSpelling = CChaifenTable::Spelling(*chaifen.Find(strJing));
+  EXPECT_EQ(gbk::ToUtf8(strSpelling), "纟X 又C 工A ＋ 识别码G");
+  const Point ptSplit = CAnalysisScene::MistakeAt(rcBook, 0, Column::kSplit);
+  const CPixelImage spelling = TextImage(strSpelling, small, analysisstyle::kHeading);
+  EXPECT_TRUE(ShowsAt(shot, spelling, ptSplit));
+  const int xTyped = ptSplit.x + spelling.Width() + CFontEngine::Instance().TextWidth(small, gbk::Text("　"));
+  EXPECT_TRUE(ShowsAt(shot, TextImage(gbk::Text("打成"), small, analysisstyle::kHeading), {xTyped, ptSplit.y}));
   // Only 经 was wrong: no second row.
   const Point ptSecond = CAnalysisScene::MistakeAt(rcBook, 1, Column::kChar);
   EXPECT_EQ(CountNot(shot, OnScreen({rcBook.left, ptSecond.y, rcBook.right, ptSecond.y + 18})), 0);

@@ -52,17 +52,20 @@ import wubidict  # noqa: E402
 
 ZONES = wubidict.ZONES
 
-# Key-name character first, then the 成字字根 that GB2312 can write.
+# Key-name character first, then the radicals of the key table that are
+# characters GB2312 can write and are typed by the 成字字根 rule. 犭 and
+# 礻 衤 are not among them: the chart holds them without a stroke, and the
+# 86 version types them with a 识别码 (犭 QTE).
 RADICAL_CHARS = {
     "g": "王五戋一", "f": "土士二干十寸雨", "d": "大犬三古石厂", "s": "木丁西",
-    "a": "工戈七廿艹匚",
+    "a": "工戈弋七廿艹廾匚",
     "h": "目上止卜丨", "j": "日曰早虫刂", "k": "口川", "l": "田甲四车力皿囗",
     "m": "山由贝几冂",
     "t": "禾竹丿彳攵夂", "r": "白手扌斤", "e": "月彡乃用豕", "w": "人亻八",
-    "q": "金钅勹儿夕犭",
-    "y": "言讠文方广亠丶", "u": "立辛冫六门疒", "i": "水氵小", "o": "火米灬",
-    "p": "之冖宀廴辶礻衤",
-    "n": "已巳己乙尸心忄羽", "b": "子耳了也凵阝卩孑", "v": "女刀九臼彐",
+    "q": "金钅勹儿夕",
+    "y": "言讠文方广亠丶", "u": "立辛冫丬六门疒", "i": "水氵小", "o": "火米灬",
+    "p": "之冖宀廴辶",
+    "n": "已巳己乙尸心忄羽", "b": "子耳了也凵阝卩孑", "v": "女刀九臼彐巛",
     "c": "又巴马厶", "x": "纟弓匕幺",
 }
 

@@ -26,15 +26,15 @@ namespace {
 const char* const kRuleCodes =
     "王gggg 五gghg 戋gggt 一ggll 土ffff 士fghg 二fgg 干fggh 十fgh 寸fghy 雨fghy "
     "大dddd 犬dgty 三dggg 古dghg 石dgtg 厂dgt 木ssss 丁sgh 西sghg "
-    "工aaaa 戈agnt 七agn 廿aghg 艹aghh 匚agn "
+    "工aaaa 戈agnt 弋agny 七agn 廿aghg 艹aghh 廾agth 匚agn "
     "目hhhh 上hhgg 止hhhg 卜hhy 丨hhll 日jjjj 曰jhng 早jhnh 虫jhny 刂jhh 口kkkk 川kthh "
     "田llll 甲lhnh 四lhng 车lgnh 力ltn 皿lhng 囗lhng 山mmmm 由mhng 贝mhny 几mtn 冂mhn "
     "禾tttt 竹ttgh 丿ttll 彳ttth 攵ttgy 夂ttny 白rrrr 手rtgh 扌rghg 斤rtth "
     "月eeee 彡ettt 乃etn 用etnh 豕egty 人wwww 亻wth 八wty 金qqqq 钅qtgn 勹qtn 儿qtn 夕qtny "
-    "言yyyy 讠yyn 文yygy 方yygn 广yygt 亠yyg 丶yyll 立uuuu 辛uygh 冫uyg 六uygy 门uyhn 疒uygg "
+    "言yyyy 讠yyn 文yygy 方yygn 广yygt 亠yyg 丶yyll 立uuuu 辛uygh 冫uyg 丬uygh 六uygy 门uyhn 疒uygg "
     "水iiii 氵iyyg 小ihty 火oooo 米oyty 灬oyyy 之pppp 冖pyn 宀pyyn 廴pny 辶pyny "
     "已nnnn 巳nngn 己nngn 乙nnll 尸nngt 心nyny 忄nyhy 羽nnyg 子bbbb 耳bghg 了bnh 也bnhn "
-    "凵bnh 阝bnh 卩bnh 孑bnhg 女vvvv 刀vnt 九vtn 臼vthg 彐vngg 又cccc 巴cnhn 马cnng 厶cny "
+    "凵bnh 阝bnh 卩bnh 孑bnhg 女vvvv 刀vnt 九vtn 臼vthg 彐vngg 巛vnnn 又cccc 巴cnhn 马cnng 厶cny "
     "纟xxxx 弓xngn 匕xtn 幺xnny";
 
 std::map<std::string, std::string> RuleCodes() {
@@ -127,7 +127,7 @@ TEST(WubiLessonRules, SimpleCodedRadicalsComeBackInTheCodeLessons) {
 
 TEST(WubiLessonRules, RuleCodesAgreeWithTheDictionarysFullCodes) {
   // The facts above against the dictionary: the full code of each character
-  // is the one the rule gives (犭 the dictionary codes only by a simple code).
+  // is the one the rule gives.
   const std::map<std::string, std::string> full = FullCodes();
   for (const auto& [ch, code] : RuleCodes()) {
     auto it = full.find(ch);

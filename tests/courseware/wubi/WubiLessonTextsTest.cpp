@@ -148,21 +148,21 @@ TEST(WubiLessonTexts, CodeLessonsShareOneBodyPerLevel) {
   EXPECT_NE(gbk::Find(Body(12), Gbk("识别码")), std::string::npos);
 }
 
-TEST(WubiLessonTexts, ZoneThreeToFiveRadicalsUseThirteenUserDefinedCodesWithGlyphs) {
+TEST(WubiLessonTexts, ZoneLessonsDrawEveryPrivateRadicalFromItsGlyph) {
+  // The zone lessons list every radical of their keys, so together they use
+  // each private radical; the other lessons name none. That each is on the
+  // right key is checked against the key table with the built course.
   std::set<unsigned> codes;
   for (int n = 1; n <= 20; ++n) {
     std::vector<unsigned> arr = UserCodes(WubiLessonDescription(n - 1));
-    EXPECT_EQ(!arr.empty(), n >= 3 && n <= 5) << n;
+    EXPECT_EQ(!arr.empty(), n <= 5) << n;
     codes.insert(arr.begin(), arr.end());
   }
-  ASSERT_EQ(codes.size(), 13u);
-  EXPECT_EQ(*codes.begin(), 0xAEA1u);
-  EXPECT_EQ(*codes.rbegin(), 0xAEADu);
+  ASSERT_EQ(codes.size(), privateglyphs::kGlyphCount);
   for (unsigned code : codes) {
     char32_t cp = gbk::DecodeChar(code >> 8, code & 0xFF);
     EXPECT_EQ(cp, 0xE178 + (code & 0xFF) - 0xA1) << std::hex << code;
-    const PrivateGlyph* pGlyph = FindPrivateGlyph(cp);
-    ASSERT_NE(pGlyph, nullptr) << std::hex << code;
+    EXPECT_NE(FindPrivateGlyph(cp), nullptr) << std::hex << code;
   }
 }
 
