@@ -188,7 +188,11 @@ void CWubiTypingLine::DrawNote(CPainter& dc, int nUnit, const std::string* pCode
 
 void CWubiTypingLine::PlaceCaret() {
   const int h = m_engine.GetCell();
-  CreateCaret(h, 3);
+  // Under the whole unit to type: a word of 词组练习 is typed as one.
+  const bool bLineBreak = m_engine.IsLineBreak(m_engine.GetPage(), m_engine.GetBytePos());
+  const std::size_t nBytes = bLineBreak ? 2 : std::max<std::size_t>(2, m_engine.GetUnitBytes(m_engine.GetUnit()));
+  const int nCells = static_cast<int>(nBytes / 2);
+  CreateCaret(h * nCells, 3);
   SetCaretPos(m_engine.GetCaretX(), m_engine.GetCaretY() + h);
   ShowCaret();
   m_bCaretMine = true;
