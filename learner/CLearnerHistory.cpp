@@ -1,6 +1,7 @@
 #include "CLearnerHistory.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "platform/core/CUserFolder.h"
 #include "platform/gfx/CGbk.h"
@@ -58,9 +59,13 @@ bool CLearnerHistory::OpenFile(const std::string& strDir, const std::string& str
 bool CLearnerHistory::MakeFile(std::string* pstrMessage) {
   m_bPending = false;
   CUserFolder folder(m_strDir);
-  // Made here so that it is private; one made meanwhile is opened as it is.
-  m_bMadeFile = folder.CreatePrivate(m_strName);
-  if (OpenFile(m_strDir, m_strName, pstrMessage)) return true;
+  {
+    // The class server's sender keeps off the file until it is made whole.
+    const std::unique_lock<std::mutex> hold = m_sync.HoldFile();
+    // Made here so that it is private; one made meanwhile is opened as it is.
+    m_bMadeFile = folder.CreatePrivate(m_strName);
+    if (OpenFile(m_strDir, m_strName, pstrMessage)) return true;
+  }
   m_bDiskFull = m_store.FailedForDiskFull();
   RemoveUnusedFile();
   return false;
@@ -199,6 +204,7 @@ void CLearnerHistory::AwaitClassHistory(int nMs) {
   m_sync.WaitForFirstRound(nMs);
   // The sender made the file for exercises from the server.
   std::string strMessage;
+  const std::unique_lock<std::mutex> hold = m_sync.HoldFile();
   if (m_bPending && CUserFolder(m_strDir).Exists(m_strName)) {
     m_bPending = false;
     OpenFile(m_strDir, m_strName, &strMessage);

@@ -29,6 +29,15 @@ std::string FileName(const std::string& strPath) {
 bool IsDamage(int nCode) { return nCode == SQLITE_NOTADB || nCode == SQLITE_CORRUPT; }
 bool IsLock(int nCode) { return nCode == SQLITE_BUSY || nCode == SQLITE_LOCKED; }
 
+// SQLite's own busy timeout sleeps ever longer between looks, up to 100 ms,
+// so a lock the class server's sender holds for a few milliseconds could
+// keep the exercise end waiting 50 ms and more; this looks every millisecond.
+int WaitForLock(void*, int nTries) {
+  if (nTries >= CLearnerStore::kBusyTimeoutMs) return 0;
+  sqlite3_sleep(1);
+  return 1;
+}
+
 // Anything at all under the name, a symbolic link too.
 bool IsTaken(const std::string& strPath) {
   struct stat st {};
@@ -109,7 +118,7 @@ bool CLearnerStore::Connect(const std::string& strTarget, int nFlags) {
   m_pDb.reset(pDb);
   if (m_nLastCode != SQLITE_OK) return false;
   sqlite3_extended_result_codes(pDb, 0);
-  sqlite3_busy_timeout(pDb, kBusyTimeoutMs);
+  sqlite3_busy_handler(pDb, WaitForLock, nullptr);
   CStoreSchema::Distrust(pDb);
   if (!CStoreSchema::RegisterFunctions(pDb)) {
     m_nLastCode = SQLITE_ERROR;
@@ -787,7 +796,9 @@ std::int64_t CLearnerStore::CountOutbox(const std::string& strUser) const {
   return IsOpen() ? COutbox::Count(m_pDb.get(), strUser) : 0;
 }
 
-bool CLearnerStore::LinkClass(const std::string& strClass) { return IsOpen() && COutbox::Link(m_pDb.get(), strClass); }
+bool CLearnerStore::LinkClass(const std::string& strClass, int nAtOnce) {
+  return IsOpen() && COutbox::Link(m_pDb.get(), strClass, nAtOnce);
+}
 
 std::vector<std::string> CLearnerStore::GetExerciseIds(const std::string& strUser) const {
   std::vector<std::string> arrIds;

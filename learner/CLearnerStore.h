@@ -95,7 +95,7 @@ class CLearnerStore {
   std::int64_t CountOutbox(const std::string& strUser) const;
   // The whole history joins the outbox the first time the file goes to
   // strClass (UTF-8); see COutbox::Link.
-  bool LinkClass(const std::string& strClass);
+  bool LinkClass(const std::string& strClass, int nAtOnce = COutbox::kLinkAtOnce);
   // The stable ids of the user's exercises, sorted.
   std::vector<std::string> GetExerciseIds(const std::string& strUser) const;
   // The server's copies of the user's exercises that this file lacks, in

@@ -261,26 +261,16 @@ std::int64_t COutbox::Count(sqlite3* pDb, const std::string& strUser) {
   return stmt.Step() == SQLITE_ROW ? historybounds::Count(stmt.ColumnInt(0)) : 0;
 }
 
-bool COutbox::Link(sqlite3* pDb, const std::string& strClass) {
-  if (!Exec(pDb, "BEGIN IMMEDIATE")) return false;
-  CSqliteStatement known(pDb, "SELECT 1 FROM class_links WHERE class = ?1");
-  known.BindBytes(1, strClass);
-  const int nStep = known.Step();
-  known = {};
-  if (nStep == SQLITE_ROW) return Commit(pDb, true);
-  if (nStep != SQLITE_DONE) return Commit(pDb, false);
-  CSqliteStatement last(pDb, "SELECT coalesce(max(id), 0) FROM outbox");
-  const std::int64_t nLast = last.Step() == SQLITE_ROW ? last.ColumnInt(0) : 0;
-  last = {};
-  // Exercises already waiting are not copied twice; the older ones carry
-  // no keys typed instead, pairs, words or codes typed instead, which the
-  // history keeps per day or per character, not per exercise.
+bool COutbox::Link(sqlite3* pDb, const std::string& strClass, int nAtOnce) {
+  // Older exercises carry no keys typed instead, pairs, words or codes
+  // typed instead, which the history keeps per day or per character, not
+  // per exercise. Exercises already waiting are not copied twice.
   const std::string strCopyRows = std::string("INSERT INTO outbox(uuid, user_id, ") + kRowColumns +
                                   ") SELECT uuid, user_id, " + kRowColumns +
-                                  " FROM history h WHERE NOT EXISTS (SELECT 1 FROM outbox o WHERE o.uuid = h.uuid)"
-                                  " ORDER BY ended, id";
+                                  " FROM history h WHERE h.id > ?2 AND h.id <= ?3"
+                                  " AND NOT EXISTS (SELECT 1 FROM outbox o WHERE o.uuid = h.uuid) ORDER BY ended, id";
   const std::string strSteps[] = {
-      "UPDATE history SET uuid = new_uuid() WHERE uuid IS NULL",
+      "UPDATE history SET uuid = new_uuid() WHERE uuid IS NULL AND id > ?2 AND id <= ?3",
       strCopyRows,
       "INSERT INTO outbox_keys(outbox_id, key, presses, errors, total_ms)"
       " SELECT o.id, k.key, k.presses, k.errors, k.total_ms FROM outbox o JOIN history h ON h.uuid = o.uuid"
@@ -289,12 +279,37 @@ bool COutbox::Link(sqlite3* pDb, const std::string& strClass) {
       " SELECT o.id, 0, c.chr, c.attempts, c.errors, c.total_ms, 0 FROM outbox o JOIN history h ON h.uuid = o.uuid"
       " JOIN history_chars c ON c.history_id = h.id WHERE o.id > ?1",
   };
-  bool bOk = true;
-  for (const std::string& strSql : strSteps) {
-    CSqliteStatement stmt(pDb, strSql);
-    bOk = bOk && stmt.Bind(1, nLast).Run();
+  // A part of the history at a time, each in a transaction of its own, so
+  // that the tutor's next exercise waits for one part only. A link cut
+  // short starts again at the first exercise at the next start: what the
+  // server took meanwhile goes again, and the server takes it once.
+  for (std::int64_t nAfter = 0;;) {
+    if (!Exec(pDb, "BEGIN IMMEDIATE")) return false;
+    CSqliteStatement known(pDb, "SELECT 1 FROM class_links WHERE class = ?1");
+    known.BindBytes(1, strClass);
+    const int nStep = known.Step();
+    known = {};
+    if (nStep == SQLITE_ROW) return Commit(pDb, true);
+    if (nStep != SQLITE_DONE) return Commit(pDb, false);
+    CSqliteStatement part(pDb,
+                          "SELECT (SELECT coalesce(max(id), 0) FROM outbox),"
+                          " (SELECT max(id) FROM (SELECT id FROM history WHERE id > ?1 ORDER BY id LIMIT ?2))");
+    part.Bind(1, nAfter).Bind(2, std::max(1, nAtOnce));
+    if (part.Step() != SQLITE_ROW) return Commit(pDb, false);
+    const std::int64_t nLast = part.ColumnInt(0);
+    const bool bDone = part.IsNull(1);
+    const std::int64_t nUpTo = bDone ? nAfter : part.ColumnInt(1);
+    part = {};
+    if (bDone) {
+      CSqliteStatement note(pDb, "INSERT INTO class_links(class) VALUES(?1)");
+      return Commit(pDb, note.BindBytes(1, strClass).Run());
+    }
+    bool bOk = true;
+    for (const std::string& strSql : strSteps) {
+      CSqliteStatement stmt(pDb, strSql);
+      bOk = bOk && stmt.Bind(1, nLast).Bind(2, nAfter).Bind(3, nUpTo).Run();
+    }
+    if (!Commit(pDb, bOk)) return false;
+    nAfter = nUpTo;
   }
-  CSqliteStatement note(pDb, "INSERT INTO class_links(class) VALUES(?1)");
-  bOk = bOk && note.BindBytes(1, strClass).Run();
-  return Commit(pDb, bOk);
 }

@@ -36,8 +36,9 @@ class COutbox {
   static std::int64_t Count(sqlite3* pDb, const std::string& strUser);
   // Puts the whole history in the outbox the first time the file goes to
   // strClass (UTF-8), giving ids to exercises of versions that had none;
-  // nothing when it went there before. One transaction.
-  static bool Link(sqlite3* pDb, const std::string& strClass);
+  // nothing when it went there before. nAtOnce exercises per transaction.
+  static constexpr int kLinkAtOnce = 2000;
+  static bool Link(sqlite3* pDb, const std::string& strClass, int nAtOnce = kLinkAtOnce);
 
  private:
   sqlite3* m_pDb = nullptr;

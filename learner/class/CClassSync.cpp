@@ -168,14 +168,19 @@ bool CClassSync::Round() {
   return true;
 }
 
-bool CClassSync::OpenStore() {
+bool CClassSync::OpenStore(bool bMake) {
   if (m_pStore) return true;
-  CUserFolder folder(m_setup.m_strDir);
-  // Until the first exercise, or the server's copies, there is no file.
-  if (!folder.Exists(m_setup.m_strName)) return false;
-  const std::string strPath = folder.PathOf(m_setup.m_strName);
   auto pStore = std::make_unique<CLearnerStore>();
-  if (strPath.empty() || !pStore->Open(strPath, nullptr, CLearnerStore::Role::kHelper)) return false;
+  {
+    const std::lock_guard<std::mutex> hold(m_fileMutex);
+    CUserFolder folder(m_setup.m_strDir);
+    // Until the first exercise, or the server's copies, there is no file;
+    // the sender makes one only for the server's copies.
+    if (bMake) folder.CreatePrivate(m_setup.m_strName);
+    if (!folder.Exists(m_setup.m_strName)) return false;
+    const std::string strPath = folder.PathOf(m_setup.m_strName);
+    if (strPath.empty() || !pStore->Open(strPath, nullptr, CLearnerStore::Role::kHelper)) return false;
+  }
   pStore->LinkClass(m_setup.m_config.GetClass());
   m_pStore = std::move(pStore);
   return true;
@@ -215,8 +220,7 @@ bool CClassSync::ImportHistory() {
                       std::back_inserter(arrMissing));
   if (!arrMissing.empty() && !m_pStore) {
     // A learner new to this machine: the file is made for their history.
-    CUserFolder(m_setup.m_strDir).CreatePrivate(m_setup.m_strName);
-    if (!OpenStore()) {
+    if (!OpenStore(true)) {
       m_bImported = true;  // this file cannot take them; the server is not to blame
       return true;
     }

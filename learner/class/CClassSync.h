@@ -64,13 +64,18 @@ class CClassSync {
   // Ends the thread. What it is sending, or was woken to send, still goes
   // if the server takes it within nGraceMs; then every wait is cut short.
   void Stop(int nGraceMs);
+  // Held by the owner connection while it makes the history file and opens
+  // it: the sender then never opens a file half made (its schema being
+  // written, which would keep the owner's first exercise waiting on the
+  // file's lock past its timeout), nor makes one at the same time.
+  std::unique_lock<std::mutex> HoldFile() { return std::unique_lock<std::mutex>(m_fileMutex); }
 
  private:
   bool Prepare();
   void Run();
   void RunRound();
   bool Round();
-  bool OpenStore();
+  bool OpenStore(bool bMake = false);
   bool Connect();
   bool SendOutbox();
   bool ImportHistory();
@@ -81,6 +86,7 @@ class CClassSync {
   CSetup m_setup;
   std::thread m_thread;
   mutable std::mutex m_mutex;
+  std::mutex m_fileMutex;  // see HoldFile
   std::condition_variable m_cv;
   bool m_bKicked = false;
   bool m_bStopping = false;

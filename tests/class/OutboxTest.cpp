@@ -125,38 +125,43 @@ TEST(Outbox, TheServersCopiesCountAsTypedHereOnceAndNeverGoBack) {
 }
 
 TEST(Outbox, TheWholeHistoryJoinsOnceWhenTheFileFirstGoesToAClass) {
-  CScratch scratch;
-  const std::string strPath = scratch.Path("progress.db");
-  {
+  // In one part, and one exercise a part (a long history goes a part at a time).
+  for (const int nAtOnce : {COutbox::kLinkAtOnce, 1}) {
+    SCOPED_TRACE(nAtOnce);
+    CScratch scratch("part" + std::to_string(nAtOnce));
+    const std::string strPath = scratch.Path("progress.db");
+    {
+      CLearnerStore store;
+      ASSERT_TRUE(store.Open(strPath, nullptr));
+      ASSERT_TRUE(store.WriteExercise("Li", English(kMonday)));
+      ASSERT_TRUE(store.WriteExercise("Bob", Wubi(kMonday + 1, "\xBE\xAD", false)));
+    }
+    // An exercise of a version before the ids.
+    Exec(strPath, "UPDATE history SET uuid = NULL WHERE user_id = (SELECT id FROM users WHERE name = x'426F62')");
     CLearnerStore store;
     ASSERT_TRUE(store.Open(strPath, nullptr));
-    ASSERT_TRUE(store.WriteExercise("Li", English(kMonday)));
-    ASSERT_TRUE(store.WriteExercise("Bob", Wubi(kMonday + 1, "\xBE\xAD", false)));
-  }
-  // An exercise of a version before the ids.
-  Exec(strPath, "UPDATE history SET uuid = NULL WHERE user_id = (SELECT id FROM users WHERE name = x'426F62')");
-  CLearnerStore store;
-  ASSERT_TRUE(store.Open(strPath, nullptr));
-  store.SetOutbox(true);
-  ASSERT_TRUE(store.WriteExercise("Li", English(kMonday + 2)));
-  ASSERT_TRUE(store.LinkClass("初一（3）班"));
-  EXPECT_EQ(store.CountOutbox({}), 3) << "the one waiting already is not copied twice";
-  const std::vector<CClassExercise> arr = store.ReadOutbox(10);
-  ASSERT_EQ(arr.size(), 3u);
-  const auto bob = std::find_if(arr.begin(), arr.end(), [](const CClassExercise& ex) { return ex.m_strUser == "Bob"; });
-  ASSERT_NE(bob, arr.end());
-  EXPECT_EQ(bob->m_strUuid.size(), CUuid::kBytes) << "given an id on the way";
-  EXPECT_EQ(store.GetExerciseIds("Bob"), std::vector<std::string>{bob->m_strUuid});
-  ASSERT_EQ(bob->m_rec.m_arrChars.size(), 1u);
-  EXPECT_EQ(bob->m_rec.m_arrKeys.size(), 1u);
+    store.SetOutbox(true);
+    ASSERT_TRUE(store.WriteExercise("Li", English(kMonday + 2)));
+    ASSERT_TRUE(store.LinkClass("初一（3）班", nAtOnce));
+    EXPECT_EQ(store.CountOutbox({}), 3) << "the one waiting already is not copied twice";
+    const std::vector<CClassExercise> arr = store.ReadOutbox(10);
+    ASSERT_EQ(arr.size(), 3u);
+    const auto bob =
+        std::find_if(arr.begin(), arr.end(), [](const CClassExercise& ex) { return ex.m_strUser == "Bob"; });
+    ASSERT_NE(bob, arr.end());
+    EXPECT_EQ(bob->m_strUuid.size(), CUuid::kBytes) << "given an id on the way";
+    EXPECT_EQ(store.GetExerciseIds("Bob"), std::vector<std::string>{bob->m_strUuid});
+    ASSERT_EQ(bob->m_rec.m_arrChars.size(), 1u);
+    EXPECT_EQ(bob->m_rec.m_arrKeys.size(), 1u);
 
-  std::vector<std::int64_t> arrIds;
-  for (const CClassExercise& ex : arr) arrIds.push_back(ex.m_nOutboxId);
-  ASSERT_TRUE(store.RemoveFromOutbox(arrIds));
-  ASSERT_TRUE(store.LinkClass("初一（3）班"));
-  EXPECT_EQ(store.CountOutbox({}), 0) << "once per class";
-  ASSERT_TRUE(store.LinkClass("初二（1）班"));
-  EXPECT_EQ(store.CountOutbox({}), 3) << "a learner's new class gets the history too";
+    std::vector<std::int64_t> arrIds;
+    for (const CClassExercise& ex : arr) arrIds.push_back(ex.m_nOutboxId);
+    ASSERT_TRUE(store.RemoveFromOutbox(arrIds));
+    ASSERT_TRUE(store.LinkClass("初一（3）班", nAtOnce));
+    EXPECT_EQ(store.CountOutbox({}), 0) << "once per class";
+    ASSERT_TRUE(store.LinkClass("初二（1）班", nAtOnce));
+    EXPECT_EQ(store.CountOutbox({}), 3) << "a learner's new class gets the history too";
+  }
 }
 
 TEST(Outbox, CraftedRowsComeBackWithinBoundsAndOnesThatCannotBeSentGo) {
