@@ -3,7 +3,8 @@
 // rows takes at most 20 ms on a local server, with the connection kept from
 // the last exercise (BM_SendOneExercise) and with a connection made for it
 // (BM_SendOneExerciseConnecting); the exercise end's local write costs
-// little more with the outbox than without (BM_WriteExercise/outbox);
+// little more with the outbox than without (BM_WriteExercise/outbox); a
+// long history joins a class a part at a time (BM_JoinClass: its total);
 // the teacher's report over a class of 40 with a school year of history
 // (200,000 exercises, ten keys each, eight characters each Wubi exercise)
 // takes at most 1 s, over the year and over a week (BM_TeacherReport).
@@ -151,6 +152,32 @@ void BM_WriteExercise(benchmark::State& state) {
   state.SetLabel(state.range(0) ? "outbox" : "no class");
 }
 BENCHMARK(BM_WriteExercise)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A file with a long history first going to a class: its whole history
+// joins the outbox on the sender's connection while the tutor may write
+// the next exercise (it waits at most CLearnerStore::kBusyTimeoutMs).
+void BM_JoinClass(benchmark::State& state) {
+  const fs::path dir = fs::temp_directory_path() / ("dactyra-class-join-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    CLearnerStore store;
+    store.Open((dir / "made.db").string(), nullptr);
+    std::int64_t nWhen = kMonday;
+    for (std::int64_t i = 0; i < state.range(0); ++i) store.WriteExercise("Li", Exercise(nWhen += 60));
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::copy_file(dir / "made.db", dir / "progress.db", fs::copy_options::overwrite_existing);
+    CLearnerStore store;
+    store.Open((dir / "progress.db").string(), nullptr);
+    state.ResumeTiming();
+    if (!store.LinkClass("7A")) return state.SkipWithError("the history did not join the outbox");
+  }
+  fs::remove_all(dir);
+  state.SetLabel(std::to_string(state.range(0)) + " exercises");
+}
+BENCHMARK(BM_JoinClass)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A school year of class "year": 40 learners, 200,000 exercises from
 // September on, half of them Wubi, made by the server itself.

@@ -37,6 +37,7 @@
 #include "learner/class/CClassSync.h"
 #include "learner/class/CConnInfo.h"
 #include "learner/class/CPqLibrary.h"
+#include "platform/gfx/CGbk.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ std::unique_ptr<CClassConnection> Connect(const std::string& strConnInfo) {
 std::string Learner(int n) { return "learner" + std::to_string(n); }
 
 // One seat: exercises until the time is up, then the tutor's exit. Writes
-// "<exercises> <slowest exercise end in microseconds>" to its result file.
+// "<exercises> <slowest exercise end> <the first's, which makes the file>"
+// (microseconds) to its result file.
 int Seat(int n, const fs::path& dir, const std::string& strConnInfo, int nSeconds, bool bClass) {
   fs::create_directories(dir);
   CLearnerHistory history;
@@ -68,7 +70,7 @@ int Seat(int n, const fs::path& dir, const std::string& strConnInfo, int nSecond
   std::mt19937 random(static_cast<unsigned>(n * 7919 + 1));
   const Clock::time_point end = Clock::now() + std::chrono::seconds(nSeconds);
   long nExercises = 0;
-  long long nSlowestUs = 0;
+  long long nSlowestUs = 0, nFirstUs = 0;
   while (Clock::now() < end) {
     IPracticeObserver* pObserver = history.BeginExercise(n % 2, 1 + n % 20, 3, -1, 0);
     if (pObserver == nullptr) return 1;
@@ -78,14 +80,19 @@ int Seat(int n, const fs::path& dir, const std::string& strConnInfo, int nSecond
       pObserver->OnKeyJudged(ch, bRight ? ch : 'x', bRight, 200 * (k + 1));
     }
     const Clock::time_point before = Clock::now();
-    if (!history.EndExercise(6000, std::time(nullptr), CExerciseFigures{}).empty()) return 1;
-    nSlowestUs = std::max<long long>(
-        nSlowestUs, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - before).count());
+    const std::string strFailure = history.EndExercise(6000, std::time(nullptr), CExerciseFigures{});
+    if (!strFailure.empty()) {
+      std::fprintf(stderr, "seat %d: the exercise end failed: %s\n", n, gbk::ToUtf8(strFailure).c_str());
+      return 1;
+    }
+    const long long nUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - before).count();
+    // The first one makes the file as well.
+    (nExercises == 0 ? nFirstUs : nSlowestUs) = std::max(nExercises == 0 ? nFirstUs : nSlowestUs, nUs);
     ++nExercises;
     std::this_thread::sleep_for(std::chrono::milliseconds(200 + random() % 1800));
   }
   history.Close();
-  std::ofstream(dir / "result.txt") << nExercises << " " << nSlowestUs << "\n";
+  std::ofstream(dir / "result.txt") << nExercises << " " << nSlowestUs << " " << nFirstUs << "\n";
   return 0;
 }
 
@@ -196,14 +203,15 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<CClassConnection> pAdmin = Connect(server.ConnInfo());
   long nExercises = 0, nLost = 0, nExtra = 0, nOutbox = 0;
-  long long nSlowestUs = 0;
+  long long nSlowestUs = 0, nSlowestFirstUs = 0;
   for (int n = 0; n < nLearners; ++n) {
     const fs::path dir = root / ("seat" + std::to_string(n));
     std::ifstream result(dir / "result.txt");
     long nSeat = 0;
-    long long nSeatUs = 0;
-    result >> nSeat >> nSeatUs;
+    long long nSeatUs = 0, nSeatFirstUs = 0;
+    result >> nSeat >> nSeatUs >> nSeatFirstUs;
     nSlowestUs = std::max(nSlowestUs, nSeatUs);
+    nSlowestFirstUs = std::max(nSlowestFirstUs, nSeatFirstUs);
     const std::vector<std::string> arrLocal = LocalIds(dir, n);
     const std::vector<std::string> arrServer = ServerIds(*pAdmin, n);
     std::vector<std::string> arrMissing, arrNotLocal;
@@ -224,8 +232,9 @@ int main(int argc, char** argv) {
               rows.Get(0, 0).c_str(), rows.Get(0, 1).c_str(), nLost, nExtra);
   std::printf("server restarts %d; left in outboxes when the tutors ended %ld (sent at the next start), after %ld\n",
               nRestarts, nLeftOver, nOutbox);
-  std::printf("slowest exercise end (local write, sender woken) %.2f ms; seats failed %d\n", nSlowestUs / 1000.0,
-              nFailed);
+  std::printf("slowest exercise end (local write, sender woken) %.2f ms, of the first (the file made) %.2f ms;"
+              " seats failed %d\n",
+              nSlowestUs / 1000.0, nSlowestFirstUs / 1000.0, nFailed);
   fs::remove_all(root);
   if (!bClass) return nFailed == 0 ? 0 : 1;
   return nLost == 0 && nExtra == 0 && nOutbox == 0 && nFailed == 0 ? 0 : 1;
