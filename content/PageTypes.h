@@ -15,5 +15,8 @@ constexpr int kSettings = 7;
 constexpr int kAnalysis = 8;
 // Started from the analysis page; it ends back there.
 constexpr int kWeakPractice = 9;
+// The adaptive path, started from the analysis page or free practice; it
+// ends back on the page it came from.
+constexpr int kAdaptive = 10;
 
 }  // namespace pagetypes
