@@ -169,6 +169,7 @@ void CLearnerStore::Close() {
   m_stmtHistoryKey = {};
   m_stmtHistoryChar = {};
   m_stmtWrongCode = {};
+  m_stmtHistoryItem = {};
   m_stmtPairDay = {};
   m_stmtPairStat = {};
   m_stmtPracticeDay = {};

@@ -1,7 +1,10 @@
 #include "CFreePracticeMenu.h"
 
+#include <algorithm>
+
 #include "COwnTextList.h"
 #include "platform/core/CDesktop.h"
+#include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"
 #include "shell/Commands.h"
 
@@ -62,8 +65,10 @@ std::string CFreePracticeMenu::WordSetPath(int nIndex) {
 }
 
 int CFreePracticeMenu::ListTop(bool bEnglish, int H) {
-  // The list grows upwards by a line for every entry past the first three.
-  const int nExtra = (static_cast<int>(Kinds(bEnglish).size()) - 3) * CLessonList::kItemHeight;
+  // Three entries leave a line free below them; the list grows upwards by a
+  // line for every entry past the fourth, so that the learner's texts keep
+  // their room above it at 800 x 600.
+  const int nExtra = std::max(0, static_cast<int>(Kinds(bEnglish).size()) - 4) * CLessonList::kItemHeight;
   return H - 130 - nExtra;
 }
 
@@ -184,6 +189,28 @@ void CFreePracticeMenu::OnChar(unsigned nChar) {
     return;
   }
   CExercisePage::OnChar(nChar);
+}
+
+bool CFreePracticeMenu::OnControlKey(unsigned nVirtKey) {
+  const int nKinds = static_cast<int>(Kinds(m_bEnglish).size());
+  if (nVirtKey >= '1' && nVirtKey < static_cast<unsigned>('1' + nKinds) && m_pList) {
+    m_pList->SetCurSel(static_cast<int>(nVirtKey - '0'));
+    OnEntryChosen();
+    return true;
+  }
+  if (!m_pOwn) return false;
+  if (nVirtKey == kVkDown || nVirtKey == kVkUp) {
+    if (m_pOwn->ChooseNext(nVirtKey == kVkDown ? 1 : -1)) {
+      EndExercise();
+      StartKind(Kind::kSkill);
+    }
+    return true;
+  }
+  if (nVirtKey == kVkDelete) {
+    PostCommand(COwnTextList::kDeleteText);
+    return true;
+  }
+  return false;
 }
 
 void CFreePracticeMenu::OnExerciseFinished() {

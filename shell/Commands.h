@@ -19,6 +19,8 @@ constexpr int kOpenLessonSelection = 151;
 constexpr int kShowAnalysis = 170;
 constexpr int kShowResults = 171;
 constexpr int kShowWeakPractice = 172;
+constexpr int kShowDisplay = 173;
+constexpr int kShowSettings = 174;
 // The adaptive path, from the analysis page or free practice; and back to
 // whichever of them opened it.
 constexpr int kShowAdaptive = 176;
