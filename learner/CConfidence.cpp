@@ -5,7 +5,8 @@
 
 double CConfidenceTarget::Level(const CConfidence& conf) const {
   if (!conf.HasPresses()) return 0;
-  const double dSpeed = conf.m_dMs > 0 ? m_dMs / conf.m_dMs : 1;
+  const double dRatio = conf.m_dMs > 0 ? m_dMs / conf.m_dMs : 1;
+  const double dSpeed = IsFastEnough(conf) ? std::max(1.0, dRatio) : dRatio;
   const double dSure = conf.m_dErrorRate < m_dMaxErrorRate ? 1 : m_dMaxErrorRate / (conf.m_dErrorRate + 1e-3);
   const double dEnough = std::min(1.0, static_cast<double>(conf.m_nPresses) / static_cast<double>(m_nLeastPresses));
   return std::min(dSpeed, dSure) * dEnough;

@@ -23,8 +23,11 @@ struct CConfidenceTarget {
   std::int64_t m_nLeastPresses = 10;           // over at least this many presses
 
   bool IsMet(const CConfidence& conf) const {
-    return conf.m_nPresses >= m_nLeastPresses && conf.m_dMs <= m_dMs && conf.m_dErrorRate < m_dMaxErrorRate;
+    return conf.m_nPresses >= m_nLeastPresses && IsFastEnough(conf) && conf.m_dErrorRate < m_dMaxErrorRate;
   }
+  // Presses right at the target time are fast enough, whatever the
+  // smoothing's rounding made of their time.
+  bool IsFastEnough(const CConfidence& conf) const { return conf.m_dMs <= m_dMs * (1 + 1e-9); }
   // How near the item is to the target: 1 or more when its time and errors
   // meet it, less the further either is short (the lesser of the two
   // ratios), and scaled down while it has too few presses; 0 never typed.
