@@ -268,12 +268,14 @@ void CAdaptivePage::OnCommand(int nCommand) {
   }
 }
 
-void CAdaptivePage::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
-  if (!m_bPractising && nVirtKey == kVkReturn) {
+void CAdaptivePage::OnChar(unsigned nChar) {
+  // Enter starts the text on its character, not on its key going down, so
+  // that the key's own character never reaches the new typing line.
+  if (!m_bPractising && nChar == '\r') {
     StartPractice();
     return;
   }
-  CExercisePage::OnKeyDown(nVirtKey, nRepeat);
+  CExercisePage::OnChar(nChar);
 }
 
 void CAdaptivePage::OnPaint(CPainter& dc) {

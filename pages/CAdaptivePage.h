@@ -60,7 +60,7 @@ class CAdaptivePage : public CExercisePage {
   void OnEscape() override;
   void OnPaint(CPainter& dc) override;
   void OnCommand(int nCommand) override;
-  void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
+  void OnChar(unsigned nChar) override;
 
  private:
   // Reads the history, makes the next step and keeps what it unlocked.
