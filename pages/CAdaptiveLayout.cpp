@@ -7,7 +7,9 @@ constexpr int kTopRow = 10;
 constexpr int kGap = 10;
 constexpr int kPictureHeight = 162;  // the keyboard picture
 constexpr int kTargetLine = 2;       // the line of the target, with its buttons
-constexpr int kTargetTextWidth = 330;
+// The target's line is longer for Wubi (a time a radical and its speed).
+constexpr int kEnglishTargetWidth = 330;
+constexpr int kWubiTargetWidth = 420;
 
 }  // namespace
 
@@ -22,6 +24,7 @@ CAdaptiveLayout::CAdaptiveLayout(int nWidth, int nHeight, bool bEnglish) {
   m_rcBoard = {kMargin, nTop, nWidth - kMargin, nBoardBottom};
   m_rcLines = {kMargin, nBoardBottom + kGap, nWidth - kMargin, nBoardBottom + kGap + nLinesHeight};
   const int y = LineTop(kTargetLine);
-  m_rcTargetMinus = {kMargin + kTargetTextWidth, y, kMargin + kTargetTextWidth + 24, y + kLineHeight - 2};
+  const int nTargetWidth = bEnglish ? kEnglishTargetWidth : kWubiTargetWidth;
+  m_rcTargetMinus = {kMargin + nTargetWidth, y, kMargin + nTargetWidth + 24, y + kLineHeight - 2};
   m_rcTargetPlus = {m_rcTargetMinus.right + 4, y, m_rcTargetMinus.right + 28, y + kLineHeight - 2};
 }

@@ -19,14 +19,7 @@
 
 namespace {
 
-// In the look of the analysis page: light violet text, warm headings.
-constexpr Color kText = Rgb(0xE6, 0xC8, 0xFE);
-constexpr Color kHeading = Rgb(0xEB, 0xD7, 0x9B);
-constexpr Color kNew = Rgb(0x50, 0xE8, 0x68);
 constexpr Color kChartGround = Rgb(0xF4, 0xF4, 0xF8);
-constexpr CPathColours kColours{Rgb(0xB4, 0xB4, 0xBC), Rgb(0x88, 0x88, 0x90), Rgb(0xC8, 0xDC, 0xFF),
-                                Rgb(0xE8, 0x40, 0x30), Rgb(0xF0, 0xD0, 0x20), Rgb(0x30, 0xC8, 0x40),
-                                Rgb(0xFF, 0x80, 0x00), Rgb(0x10, 0x10, 0x30)};
 
 CTextFont TitleFont() { return SongFont(16, 700); }
 CTextFont LineFont() { return SongFont(14); }
@@ -42,14 +35,14 @@ CPathMark MarkOf(const CPathEvaluation& eval, std::size_t nItem) {
 }
 
 // The legend of the marks: a square of each look and its name.
-void PaintLegend(CPainter& dc, const Rect& rc) {
+void PaintLegend(CPainter& dc, const Rect& rc, const CPathColours& colours, Color clrText) {
   struct Entry {
     Color m_c;
     const char8_t* m_pszName;
   };
-  const Entry arrEntries[] = {{kColours.m_locked, u8"未解锁"},       {kColours.m_waiting, u8"待练"},
-                              {kColours.m_far, u8"差得远"},          {kColours.m_half, u8"接近"},
-                              {kColours.m_near, u8"达到目标"},       {kColours.m_focus, u8"重点"}};
+  const Entry arrEntries[] = {{colours.m_locked, u8"未解锁"}, {colours.m_waiting, u8"待练"},
+                              {colours.m_far, u8"差得远"},    {colours.m_half, u8"接近"},
+                              {colours.m_near, u8"达到目标"}, {colours.m_focus, u8"重点"}};
   const CTextFont font = SongFont(12);
   int x = rc.left;
   const int h = 12;
@@ -58,7 +51,7 @@ void PaintLegend(CPainter& dc, const Rect& rc) {
     dc.FillRect({x, y, x + h, y + h}, e.m_c);
     x += h + 3;
     const std::string strName = gbk::Text(e.m_pszName);
-    dc.TextOut(x, y, strName, font, kText);
+    dc.TextOut(x, y, strName, font, clrText);
     x += CFontEngine::Instance().TextWidth(font, strName) + 10;
   }
 }
@@ -67,7 +60,13 @@ void PaintLegend(CPainter& dc, const Rect& rc) {
 
 CAdaptivePage::CAdaptivePage(int nCourse) : CExercisePage(nCourse) {}
 
-const CPathColours& CAdaptivePage::Colours() { return kColours; }
+CPathColours CAdaptivePage::Colours(const CColorScheme& scheme) {
+  // The tints from far to near are the scheme's error colours, as on the
+  // analysis page's heat map; grey, pale blue and the orange frame keep
+  // apart from them in every scheme.
+  return {Rgb(0xB4, 0xB4, 0xBC), Rgb(0x88, 0x88, 0x90), Rgb(0xC8, 0xDC, 0xFF), scheme.m_clrBad,
+          scheme.m_clrFair,      scheme.m_clrGood,      Rgb(0xFF, 0x80, 0x00), Rgb(0x10, 0x10, 0x30)};
+}
 
 std::vector<std::pair<char, CPathMark>> CAdaptivePage::KeyMarks(const CAdaptivePath& path, const CAdaptivePlan& plan) {
   std::vector<std::pair<char, CPathMark>> arrMarks;
@@ -106,27 +105,29 @@ CPathChart::KeyMarks CAdaptivePage::ChartMarks(const CAdaptivePath& path, const 
 }
 
 void CAdaptivePage::PaintOverview(CPainter& dc, const Rect& rcClient, const CAdaptivePath& path,
-                                  const CAdaptivePlan& plan, const CRadicalLayout* pLayout) {
+                                  const CAdaptivePlan& plan, const CRadicalLayout* pLayout,
+                                  const CColorScheme& scheme) {
+  const CPathColours colours = Colours(scheme);
   const bool bEnglish = path.Course() == 1;
   const CAdaptiveLayout layout(rcClient.Width(), rcClient.Height(), bEnglish);
   const std::string strTitle = gbk::Text(bEnglish ? u8"英文指法 自适应练习" : u8"五笔字型 自适应练习");
-  dc.TextOut(layout.m_ptTitle.x, layout.m_ptTitle.y, strTitle, TitleFont(), kHeading);
-  PaintLegend(dc, layout.m_rcLegend);
+  dc.TextOut(layout.m_ptTitle.x, layout.m_ptTitle.y, strTitle, TitleFont(), scheme.m_clrProgress);
+  PaintLegend(dc, layout.m_rcLegend, colours, scheme.m_clrPanelText);
   if (bEnglish) {
     CPathKeyboard keyboard;
-    if (keyboard.Build(KeyMarks(path, plan), kColours)) {
+    if (keyboard.Build(KeyMarks(path, plan), colours)) {
       keyboard.Paint(dc, {layout.m_rcBoard.left, layout.m_rcBoard.top});
     }
   } else if (pLayout != nullptr) {
     CPainterSurface surface(dc);
-    CPathChart::Draw(surface, layout.m_rcBoard, *pLayout, ChartMarks(path, plan), kColours, kChartGround);
+    CPathChart::Draw(surface, layout.m_rcBoard, *pLayout, ChartMarks(path, plan), colours, kChartGround);
   }
   const std::vector<std::string> arrLines = adaptivetext::Lines(path, plan);
   for (std::size_t n = 0; n < arrLines.size(); ++n) {
     const int y = layout.LineTop(static_cast<int>(n));
     // What this step unlocked stands out.
     const bool bNew = n == 1 && plan.m_eval.m_nUnlocked > plan.m_eval.m_nUnlockedBefore;
-    dc.TextOut(layout.m_rcLines.left, y, arrLines[n], LineFont(), bNew ? kNew : kText);
+    dc.TextOut(layout.m_rcLines.left, y, arrLines[n], LineFont(), bNew ? scheme.m_clrRight : scheme.m_clrPanelText);
   }
 }
 
@@ -287,5 +288,5 @@ void CAdaptivePage::OnPaint(CPainter& dc) {
         m_plan.m_strTitle);
     return;
   }
-  PaintOverview(dc, GetClientRect(), *m_path, m_plan, m_nCourse == 1 ? nullptr : &m_layout);
+  PaintOverview(dc, GetClientRect(), *m_path, m_plan, m_nCourse == 1 ? nullptr : &m_layout, GetSession().Scheme());
 }

@@ -25,6 +25,7 @@
 #include "engines/CRadicalLayout.h"
 #include "learner/CAdaptivePractice.h"
 #include "platform/dialogs/CPushButton.h"
+#include "shell/CColorScheme.h"
 
 class CChaifenTable;
 
@@ -44,14 +45,14 @@ class CAdaptivePage : public CExercisePage {
 
   const CAdaptivePlan& GetPlan() const { return m_plan; }
   bool IsPractising() const { return m_bPractising; }
-  // How the page marks its items.
-  static const CPathColours& Colours();
+  // How the page marks its items in a colour scheme.
+  static CPathColours Colours(const CColorScheme& scheme);
   // The marks of the plan's English keys and Wubi keys.
   static std::vector<std::pair<char, CPathMark>> KeyMarks(const CAdaptivePath& path, const CAdaptivePlan& plan);
   static CPathChart::KeyMarks ChartMarks(const CAdaptivePath& path, const CAdaptivePlan& plan);
   // The overview drawn into any painter of the page's size.
   static void PaintOverview(CPainter& dc, const Rect& rcClient, const CAdaptivePath& path, const CAdaptivePlan& plan,
-                            const CRadicalLayout* pLayout);
+                            const CRadicalLayout* pLayout, const CColorScheme& scheme);
 
  protected:
   bool OnCreatePage(const Rect& rc) override;
