@@ -5,6 +5,7 @@
 // fading with right answers on the path and coming back after a mistake.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "OlderHistory.h"
 #include "content/ContentKey.h"
 #include "engines/CChaifenTable.h"
 #include "engines/CHintFader.h"
@@ -385,5 +387,31 @@ TEST_F(AdaptivePath, ACharactersHintsFadeAfterTwoRightAnswersOnThePathAndComeBac
   for (const Step& step : arrSteps) {
     answer(step.m_bRight, step.m_nLesson);
     EXPECT_EQ(shown(), step.m_bShown) << step.m_pszWhat;
+  }
+}
+
+TEST_F(AdaptivePath, AHistoryOfBeforeThePathIsReadAsItIsAndBroughtUpToDate) {
+  const CAdaptivePath path = CAdaptivePath::English();
+  TypeEnglish("salad flask", 150);
+  m_store.Close();
+  sqlite3* pDb = nullptr;
+  const std::string strPath = (m_dir / "progress.db").string();
+  ASSERT_EQ(sqlite3_open(strPath.c_str(), &pDb), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(pDb, olderhistory::kBackToVersion8.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(pDb);
+  for (const bool bUpgrade : {false, true}) {
+    SCOPED_TRACE(bUpgrade ? "brought up to date" : "read as it is");
+    CLearnerStore store;
+    std::string strMessage;
+    ASSERT_TRUE(bUpgrade ? store.Open(strPath, &strMessage) : store.OpenForReading(strPath, &strMessage)) << strMessage;
+    EXPECT_EQ(store.GetPathState("Li", kEnglish).m_nUnlocked, CPathState::kNotStarted);
+    EXPECT_TRUE(store.GetCharHints("Li").empty());
+    // The keys the older file kept still count.
+    const CAdaptivePlan plan = CAdaptivePractice::Make(store, "Li", path, pathcontent::EnglishWords(), kMondayDay);
+    EXPECT_EQ(plan.m_arrConfidence[path.MeasureOf(PathMeasure::kKey, "a")].m_nPresses, 3);
+    if (bUpgrade) {
+      EXPECT_TRUE(store.SetPathState("Li", kEnglish, {0, 200}));
+      EXPECT_EQ(store.GetPathState("Li", kEnglish).m_nTarget, 200);
+    }
   }
 }
