@@ -3,8 +3,10 @@
 // method draws its window: a light box with the code typed so far on its
 // first line and the numbered candidates of the page on the next (the first
 // one marked, each with its code while the wildcard Z is in the code, < and
-// > where pages lie before or after). With no code open the box is gone and
-// the panel colour shows. It only draws what the input engine holds.
+// > where pages lie before or after). Candidates that do not fit one line
+// run on to a second, and the box grows to hold them; codes that would need
+// a third are left out. With no code open the box is gone and the panel
+// colour shows. It only draws what the input engine holds.
 #include <string_view>
 
 #include "../engines/CWubiInputEngine.h"
@@ -21,6 +23,9 @@ class CCandidateBar : public CWindow {
   static constexpr int kFontSize = 16;
   static constexpr int kMargin = 6;
   static constexpr int kLineHeight = 22;
+  // The box with one line of candidates; the window is one line taller.
+  static constexpr int kBoxHeight = 62;
+  static constexpr int kCandidateLines = 2;
 
   ~CCandidateBar() override;
 
@@ -32,7 +37,10 @@ class CCandidateBar : public CWindow {
 
   // Where candidate n of the page starts (its number), in client
   // coordinates; the candidates run on from the second line and wrap.
-  Point CandidatePoint(int n) const;
+  Point CandidatePoint(int n) const { return CandidatePoint(n, ShowsCodes()); }
+  // True when the candidates are drawn with their codes: while the wildcard
+  // Z is in the code, if they fit the bar's lines.
+  bool ShowsCodes() const;
 
  protected:
   void OnPaint(CPainter& dc) override;
@@ -40,8 +48,12 @@ class CCandidateBar : public CWindow {
 
  private:
   void Draw(CPainter& dc) const;
-  // The width of candidate n as drawn: its number, its text, its code.
-  int CandidateWidth(int n) const;
+  // The width of candidate n as drawn: its number, its text, and its code
+  // when shown.
+  int CandidateWidth(int n, bool bCodes) const;
+  Point CandidatePoint(int n, bool bCodes) const;
+  // The lines the candidates take, with or without their codes.
+  int CandidateLines(bool bCodes) const;
   static CTextFont Font() { return SongFont(kFontSize, 0); }
 
   const CWubiInputEngine* m_pInput = nullptr;

@@ -100,7 +100,7 @@ Rect CPracticeSession::ChildRect(Child child, int nType, int W, int H) {
     case Child::kEchoPad: return {40, H - 230, W - 235, H - 100};
     case Child::kStats: return {W - 175, 158, W - 35, 308};
     case Child::kGame: return {(W - 625) / 2, (H - 501) / 2, (W + 275) / 2, (H + 441) / 2};
-    case Child::kCandidateBar: return {40, H - 162, W - 235, H - 100};
+    case Child::kCandidateBar: return {40, H - 162, W - 235, H - 100 + CCandidateBar::kLineHeight};
   }
   return {};
 }
@@ -567,6 +567,12 @@ void CPracticeSession::Close() {
   m_pCandidateBar.reset();
   m_pImeLine.reset();
   m_pHands.reset();
+  // The radical keys' board lies on the page itself, under no window of
+  // its own: the page paints its background there again.
+  if (m_pKeyboard != nullptr && m_pParent != nullptr && m_pParent->IsWindow() &&
+      !m_pKeyboard->RadicalFrame().IsEmpty()) {
+    m_pParent->InvalidateRect(m_pKeyboard->RadicalFrame());
+  }
   m_pKeyboard.reset();
   m_pCountdown.reset();
   m_pTypingLine.reset();
