@@ -18,6 +18,7 @@
 #include "engines/KeyboardFacts.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CWubiDictionary.h"
+#include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
 #include "platform/gfx/CImageCodec.h"
 #include "results/AnalysisStyle.h"
@@ -228,6 +229,22 @@ TEST(AnalysisScene, AKeyWithTwoPressesIsNotRed) {
   }
 }
 
+TEST(AnalysisScene, TheHeatMapsLegendNamesBothEndsOfItsTints) {
+  // "错得少", five tints, "多", then the grey of too few presses.
+  CAnalysisScene scene(1, nullptr, nullptr);
+  scene.SetData(EnglishData());
+  CFontEngine& fonts = CFontEngine::Instance();
+  for (Size page : {kSmallPage, kLargePage}) {
+    const CPixelImage img = Render(scene, page, "analysis-legend-" + std::to_string(page.cx));
+    const Point pt = CAnalysisLayout(page.cx, page.cy, true).m_ptLegend;
+    const int xTints = pt.x + fonts.TextWidth(analysisstyle::SmallFont(), gbk::Text(u8"错得少")) + 4;
+    const int xMany = xTints + 5 * (12 + 2);
+    const int nMany = fonts.TextWidth(analysisstyle::SmallFont(), gbk::Text(u8"多"));
+    EXPECT_GT(CountColour(img, {xTints - 20, pt.y, xTints, pt.y + 12}, analysisstyle::kText), 10) << page.cx;
+    EXPECT_GT(CountColour(img, {xMany, pt.y, xMany + 2 + nMany, pt.y + 12}, analysisstyle::kText), 10) << page.cx;
+  }
+}
+
 TEST(AnalysisScene, WithoutHistoryOnlyASentenceShows) {
   for (int nCourse : {0, 1}) {
     CAnalysisScene scene(nCourse, nullptr, nullptr);
@@ -384,13 +401,18 @@ TEST(AnalysisScene, AWubiDrillIsChartedInKeysAMinute) {
 TEST(AnalysisScene, ALeftEarlyExerciseIsNotAPoint) {
   CHistoryRow left = Exercise(0, 0);
   left.m_bLeftEarly = true;
+  // Steady exercises, as the tutor records them: the legend names three lines.
+  CHistoryRow first = Exercise(40, 96);
+  CHistoryRow second = Exercise(55, 75);
+  first.m_nSteadiness = 80;
+  second.m_nSteadiness = 70;
   CAnalysisData data;
-  data.Set({}, {}, {Exercise(40, 96), left, Exercise(55, 75)}, Days(14), 2);
+  data.Set({}, {}, {first, left, second}, Days(14), 2);
   ASSERT_EQ(data.History().size(), 2u);
   EXPECT_EQ(data.History()[1].m_nSpeed, 55);
   EXPECT_EQ(data.LeftEarly(), 3);
   CAnalysisData none;
-  none.Set({}, {}, {Exercise(40, 96), Exercise(55, 75)}, Days(14));
+  none.Set({}, {}, {first, second}, Days(14));
   for (int nCourse : {0, 1}) {
     for (Size page : {kSmallPage, kLargePage}) {
       CAnalysisScene scene(nCourse, nullptr, nullptr);
@@ -403,7 +425,7 @@ TEST(AnalysisScene, ALeftEarlyExerciseIsNotAPoint) {
       const CAnalysisLayout layout(page.cx, page.cy, nCourse == 1);
       const Rect rcPlot = CProgressChart::PlotRect(layout.m_rcProgress);
       EXPECT_EQ(Dots(img, rcPlot.Deflate(-4), analysisstyle::kSpeed), Dots(imgPlain, rcPlot.Deflate(-4), analysisstyle::kSpeed));
-      // The note, on the legend's line above the plot and inside the chart.
+      // The note, on the legend's line or the labels' row above the plot.
       const Rect rcHeading{layout.m_rcProgress.left, layout.m_rcProgress.top, layout.m_rcProgress.right, rcPlot.top};
       int nDiffering = 0;
       for (int y = 0; y < page.cy; ++y) {
@@ -411,7 +433,9 @@ TEST(AnalysisScene, ALeftEarlyExerciseIsNotAPoint) {
           if (img.GetPixel(x, y) == imgPlain.GetPixel(x, y)) continue;
           ++nDiffering;
           EXPECT_TRUE(rcHeading.Contains({x, y})) << x << "," << y << " " << strName;
-          if (!rcHeading.Contains({x, y})) return;
+          // Clear of the accuracy's labels right of the plot.
+          EXPECT_LT(x, rcPlot.right) << x << "," << y << " " << strName;
+          if (!rcHeading.Contains({x, y}) || x >= rcPlot.right) return;
         }
       }
       EXPECT_GT(nDiffering, 100) << strName;
