@@ -433,9 +433,11 @@ TEST(AnalysisScene, ALeftEarlyExerciseIsNotAPoint) {
           if (img.GetPixel(x, y) == imgPlain.GetPixel(x, y)) continue;
           ++nDiffering;
           EXPECT_TRUE(rcHeading.Contains({x, y})) << x << "," << y << " " << strName;
-          // Clear of the accuracy's labels right of the plot.
+          // Clear of the accuracy's labels right of the plot, and of the
+          // dots of a 100 % accuracy on its top line.
           EXPECT_LT(x, rcPlot.right) << x << "," << y << " " << strName;
-          if (!rcHeading.Contains({x, y}) || x >= rcPlot.right) return;
+          EXPECT_LT(y, rcPlot.top - analysisstyle::kDot / 2) << x << "," << y << " " << strName;
+          if (!rcHeading.Contains({x, y}) || x >= rcPlot.right || y >= rcPlot.top - analysisstyle::kDot / 2) return;
         }
       }
       EXPECT_GT(nDiffering, 100) << strName;
