@@ -138,6 +138,8 @@ const CChaifenTable* CTutorApp::GetChaifenTable() {
 
 std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NAME) + " " + DACTYRA_VERSION; }
 
+Size CTutorApp::GetSmallestScreen() const { return {CWelcomeDlg::kMinScreenWidth, CWelcomeDlg::kMinScreenHeight}; }
+
 std::string CTutorApp::GetFolderInUseText() const { return gbk::Text(u8"已经有一个打字练习在使用这个文件夹"); }
 
 void CTutorApp::OpenLearnerHistory(const std::string& strUserKey) {

@@ -34,6 +34,7 @@ class CTutorApp : public CApplicationBase {
   int ExitInstance() override;
   std::string GetNameAndVersion() const override;
   std::string GetFolderInUseText() const override;
+  Size GetSmallestScreen() const override;
 
   std::string GetWubiCodeTable() const { return m_strWubiCodeTable; }
   std::string GetWubiKnowledgeText() const { return m_strWubiKnowledgeText; }

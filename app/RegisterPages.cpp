@@ -12,6 +12,7 @@
 #include "pages/CLessonPane.h"
 #include "pages/CWeakPracticePage.h"
 #include "results/CAnalysisView.h"
+#include "results/CDisplayPage.h"
 #include "results/CResultsView.h"
 #include "results/CSettingsPage.h"
 #include "shell/CPageCatalog.h"
@@ -68,6 +69,8 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
                                             page.SetOwnTexts(tutor.GetOwnTextTools());
                                           });
   catalog.Register(pagetypes::kSettings, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
+  // 显示与辅助, reached from the settings page.
+  catalog.Register(pagetypes::kDisplay, [](int nCourse) { return std::make_unique<CDisplayPage>(nCourse); });
   // The learning analysis, reached from the results table only.
   catalog.Register(pagetypes::kAnalysis, [&app](int nCourse) {
     auto pPage = std::make_unique<CAnalysisView>(nCourse);

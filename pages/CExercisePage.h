@@ -112,6 +112,8 @@ class CExercisePage : public CContentPage {
   void OnKeyUp(unsigned nVirtKey) override;
 
  private:
+  // The record's switches and the learner's display settings, read again for each exercise.
+  void LoadSessionSettings();
   void Begin(const CountedAs& counted);
   void OnExerciseDone();
 

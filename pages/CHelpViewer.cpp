@@ -142,7 +142,7 @@ void CHelpViewer::PrepareChart() {
   const Rect rcChart = ChartRect();
   const Rect rcLegend = LegendRect();
   m_ptChart = {rcChart.left, rcChart.top};
-  m_chart = CPixelImage(rcChart.Width(), rcLegend.bottom - rcChart.top, pagedraw::kPageBackground);
+  m_chart = CompatibleImage(rcChart.Width(), rcLegend.bottom - rcChart.top, pagedraw::kPageBackground);
   CPainter dc(m_chart);
   CPainterSurface surface(dc);
   chart.Draw(surface, rcChart.Offset(-m_ptChart.x, -m_ptChart.y));
@@ -191,7 +191,7 @@ void CHelpViewer::OnPaint(CPainter& dc) {
   pagedraw::PaintPageFrame(dc, GetClientRect());
   if (m_bLookup) m_lookupView.Paint(dc, LookupRect(), m_lookup);
   if (!m_bChart) return;
-  dc.Blit(m_ptChart.x, m_ptChart.y, m_chart.Width(), m_chart.Height(), m_chart, 0, 0);
+  dc.Blit(m_ptChart.x, m_ptChart.y, m_chart.LayoutWidth(), m_chart.LayoutHeight(), m_chart, 0, 0);
 }
 
 void CHelpViewer::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {

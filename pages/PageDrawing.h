@@ -9,9 +9,9 @@ namespace pagedraw {
 
 constexpr Color kPageBackground = Rgb(0x53, 0x53, 0x96);
 
-// Fills rc with the page background, a raised outer edge around it and a
-// sunken inner edge 5 pixels inside.
-void PaintPageFrame(CPainter& dc, const Rect& rc);
+// Fills rc with the page background (an exercise page: its colour scheme's),
+// a raised outer edge around it and a sunken inner edge 5 pixels inside.
+void PaintPageFrame(CPainter& dc, const Rect& rc, Color background = kPageBackground);
 
 // The text word-wrapped twice with a transparent background: first in the
 // shadow colour moved nOffset pixels right and down, then in its own colour.

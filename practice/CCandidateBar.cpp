@@ -1,10 +1,8 @@
 #include "CCandidateBar.h"
 
-#include <algorithm>
 #include <array>
 
 #include "../platform/gfx/CFontEngine.h"
-#include "PracticeColors.h"
 
 namespace {
 
@@ -25,36 +23,48 @@ CCandidateBar::~CCandidateBar() {
 
 bool CCandidateBar::Create(CWindow* pParent, int nId, const Rect& rc) { return CreateChild(pParent, rc, nId); }
 
-int CCandidateBar::CandidateWidth(int n, bool bCodes) const {
+int CCandidateBar::CandidateWidth(int n, const CTextFont& font) const {
   const CWubiPhraseTable::CEntry entry = m_pInput->GetCandidate(n);
   CFontEngine& fonts = CFontEngine::Instance();
-  int w = fonts.TextWidth(Font(), NumberOf(n)) + fonts.TextWidth(Font(), entry.m_strText);
-  if (bCodes) w += fonts.TextWidth(Font(), entry.m_strCode);
+  int w = fonts.TextWidth(font, NumberOf(n)) + fonts.TextWidth(font, entry.m_strText);
+  if (m_pInput->IsWildcard()) w += fonts.TextWidth(font, entry.m_strCode);
   return w;
 }
 
-Point CCandidateBar::CandidatePoint(int n, bool bCodes) const {
+Point CCandidateBar::CandidatePoint(int n, int nFontSize) const {
   Point pt{kMargin, kMargin + kLineHeight};
   if (m_pInput == nullptr) return pt;
+  const CTextFont font = Font(nFontSize);
   const int nRight = GetClientRect().Width() - kMargin;
   for (int i = 0; i <= n && i < m_pInput->GetCandidateCount(); ++i) {
-    const int w = CandidateWidth(i, bCodes);
+    const int w = CandidateWidth(i, font);
     // A candidate that would run past the right edge starts the next line.
-    if (pt.x > kMargin && pt.x + w > nRight) pt = {kMargin, pt.y + kLineHeight};
+    if (pt.x > kMargin && pt.x + w > nRight) pt = {kMargin, pt.y + LineHeightOf(nFontSize)};
     if (i == n) break;
     pt.x += w + kGap;
   }
   return pt;
 }
 
-int CCandidateBar::CandidateLines(bool bCodes) const {
-  const int nCount = m_pInput == nullptr ? 0 : m_pInput->GetCandidateCount();
-  if (nCount == 0) return 1;
-  return (CandidatePoint(nCount - 1, bCodes).y - kMargin) / kLineHeight;
+int CCandidateBar::CandidateFontSize() const {
+  const int nCount = m_pInput != nullptr ? m_pInput->GetCandidateCount() : 0;
+  if (nCount == 0) return kFontSize;
+  // The largest type at which the page's last line still ends inside the box.
+  const int nBottom = GetClientRect().Height() - 2;
+  int nSize = kFontSize;
+  for (; nSize > kSmallestFontSize; --nSize) {
+    if (CandidatePoint(nCount - 1, nSize).y + nSize <= nBottom) break;
+  }
+  return nSize;
 }
 
-bool CCandidateBar::ShowsCodes() const {
-  return m_pInput != nullptr && m_pInput->IsWildcard() && CandidateLines(true) <= kCandidateLines;
+Point CCandidateBar::CandidatePoint(int n) const { return CandidatePoint(n, CandidateFontSize()); }
+
+Rect CCandidateBar::CandidateRect(int n) const {
+  const int nSize = CandidateFontSize();
+  const Point pt = CandidatePoint(n, nSize);
+  const int w = m_pInput != nullptr && n >= 0 && n < m_pInput->GetCandidateCount() ? CandidateWidth(n, Font(nSize)) : 0;
+  return {pt.x, pt.y, pt.x + w, pt.y + nSize};
 }
 
 void CCandidateBar::Refresh() {
@@ -66,15 +76,11 @@ void CCandidateBar::Refresh() {
 void CCandidateBar::Draw(CPainter& dc) const {
   const Rect rc = GetClientRect();
   if (m_pInput == nullptr || !m_pInput->IsComposing()) {
-    dc.FillRect(rc, practice_colors::kPanel);
+    dc.FillRect(rc, m_clrPanel);
     return;
   }
-  // The box as tall as its lines; the window's foot shows the panel.
-  const bool bCodes = ShowsCodes();
-  const int nBottom = std::min(rc.bottom, rc.top + kBoxHeight + (CandidateLines(bCodes) - 1) * kLineHeight);
-  dc.FillRect({rc.left, nBottom, rc.right, rc.bottom}, practice_colors::kPanel);
-  dc.FillRect({rc.left, rc.top, rc.right, nBottom}, kFrame);
-  dc.FillRect({rc.left + 1, rc.top + 1, rc.right - 1, nBottom - 1}, kBox);
+  dc.FillRect(rc, kFrame);
+  dc.FillRect({rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1}, kBox);
   const CTextFont font = Font();
   dc.TextOut(kMargin, kMargin, m_pInput->GetCode(), font, kCodeInk);
   CFontEngine& fonts = CFontEngine::Instance();
@@ -82,15 +88,17 @@ void CCandidateBar::Draw(CPainter& dc) const {
   const int nArrow = fonts.TextWidth(font, "<");
   if (m_pInput->HasPreviousPage()) dc.TextOut(rc.right - kMargin - 3 * nArrow, kMargin, "<", font, kNumberInk);
   if (m_pInput->HasNextPage()) dc.TextOut(rc.right - kMargin - nArrow, kMargin, ">", font, kNumberInk);
+  const int nSize = CandidateFontSize();
+  const CTextFont candidateFont = Font(nSize);
   for (int n = 0; n < m_pInput->GetCandidateCount(); ++n) {
     const CWubiPhraseTable::CEntry entry = m_pInput->GetCandidate(n);
-    Point pt = CandidatePoint(n, bCodes);
-    dc.TextOut(pt.x, pt.y, NumberOf(n), font, kNumberInk);
-    pt.x += fonts.TextWidth(font, NumberOf(n));
-    dc.TextOut(pt.x, pt.y, entry.m_strText, font, n == 0 ? kFirstInk : kTextInk);
-    if (!bCodes) continue;
-    pt.x += fonts.TextWidth(font, entry.m_strText);
-    dc.TextOut(pt.x, pt.y, entry.m_strCode, font, kNumberInk);
+    Point pt = CandidatePoint(n, nSize);
+    dc.TextOut(pt.x, pt.y, NumberOf(n), candidateFont, kNumberInk);
+    pt.x += fonts.TextWidth(candidateFont, NumberOf(n));
+    dc.TextOut(pt.x, pt.y, entry.m_strText, candidateFont, n == 0 ? kFirstInk : kTextInk);
+    if (!m_pInput->IsWildcard()) continue;
+    pt.x += fonts.TextWidth(candidateFont, entry.m_strText);
+    dc.TextOut(pt.x, pt.y, entry.m_strCode, candidateFont, kNumberInk);
   }
 }
 

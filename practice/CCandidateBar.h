@@ -3,10 +3,8 @@
 // method draws its window: a light box with the code typed so far on its
 // first line and the numbered candidates of the page on the next (the first
 // one marked, each with its code while the wildcard Z is in the code, < and
-// > where pages lie before or after). Candidates that do not fit one line
-// run on to a second, and the box grows to hold them; codes that would need
-// a third are left out. With no code open the box is gone and the panel
-// colour shows. It only draws what the input engine holds.
+// > where pages lie before or after). With no code open the box is gone and
+// the panel colour shows. It only draws what the input engine holds.
 #include <string_view>
 
 #include "../engines/CWubiInputEngine.h"
@@ -14,6 +12,8 @@
 
 class CCandidateBar : public CWindow {
  public:
+  // The colour it leaves behind when nothing is composed: the screen's panel.
+  void SetPanelColour(Color c) { m_clrPanel = c; }
   static constexpr Color kBox = Rgb(0xFA, 0xFA, 0xF5);
   static constexpr Color kFrame = Rgb(0x70, 0x70, 0x80);
   static constexpr Color kCodeInk = Rgb(0x10, 0x30, 0xA0);
@@ -21,11 +21,11 @@ class CCandidateBar : public CWindow {
   static constexpr Color kTextInk = Rgb(0x10, 0x10, 0x10);
   static constexpr Color kFirstInk = Rgb(0xD0, 0x20, 0x20);
   static constexpr int kFontSize = 16;
+  // A page whose candidates do not all fit the bar at kFontSize is drawn
+  // smaller, down to this size, so that none of them is cut off.
+  static constexpr int kSmallestFontSize = 12;
   static constexpr int kMargin = 6;
   static constexpr int kLineHeight = 22;
-  // The box with one line of candidates; the window is one line taller.
-  static constexpr int kBoxHeight = 62;
-  static constexpr int kCandidateLines = 2;
 
   ~CCandidateBar() override;
 
@@ -37,24 +37,24 @@ class CCandidateBar : public CWindow {
 
   // Where candidate n of the page starts (its number), in client
   // coordinates; the candidates run on from the second line and wrap.
-  Point CandidatePoint(int n) const { return CandidatePoint(n, ShowsCodes()); }
-  // True when the candidates are drawn with their codes: while the wildcard
-  // Z is in the code, if they fit the bar's lines.
-  bool ShowsCodes() const;
+  Point CandidatePoint(int n) const;
+  // The room candidate n takes: its number, its text and its code, one line high.
+  Rect CandidateRect(int n) const;
+  // The type size the page's candidates are drawn in.
+  int CandidateFontSize() const;
 
  protected:
   void OnPaint(CPainter& dc) override;
   void OnSetFocus(CWindow* pOldFocus) override;
 
  private:
+  Color m_clrPanel = Rgb(0x53, 0x53, 0x96);
   void Draw(CPainter& dc) const;
-  // The width of candidate n as drawn: its number, its text, and its code
-  // when shown.
-  int CandidateWidth(int n, bool bCodes) const;
-  Point CandidatePoint(int n, bool bCodes) const;
-  // The lines the candidates take, with or without their codes.
-  int CandidateLines(bool bCodes) const;
-  static CTextFont Font() { return SongFont(kFontSize, 0); }
+  // The width of candidate n as drawn in the font: its number, its text, its code.
+  int CandidateWidth(int n, const CTextFont& font) const;
+  Point CandidatePoint(int n, int nFontSize) const;
+  static int LineHeightOf(int nFontSize) { return nFontSize + kLineHeight - kFontSize; }
+  static CTextFont Font(int nFontSize = kFontSize) { return SongFont(nFontSize, 0); }
 
   const CWubiInputEngine* m_pInput = nullptr;
 };

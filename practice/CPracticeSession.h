@@ -11,8 +11,10 @@
 
 #include "../engines/CImePracticeEngine.h"
 #include "../engines/CKeyDrill.h"
+#include "../content/CDisplaySettings.h"
 #include "../engines/IPracticeObserver.h"
 #include "../platform/core/CWindow.h"
+#include "../shell/CColorScheme.h"
 
 class CChaifenTable;
 class CCountdown;
@@ -34,6 +36,10 @@ class CHintFader;
 class CPracticeSession {
  public:
   static constexpr int kErrorWave = 388;
+  // A key typed, when the learner asks for a sound for every key.
+  static constexpr int kKeyWave = 384;
+  // How long a wrong key stays crossed on the keyboard, when asked.
+  static constexpr int kWrongKeyFlashMs = 300;
   static constexpr int kChildId = 134;
   static constexpr int kExtra = 154;
   static constexpr int kClockBitmap = 390;
@@ -64,8 +70,13 @@ class CPracticeSession {
   CPracticeSession& operator=(const CPracticeSession&) = delete;
 
   void SetCourse(int nEnglish) { m_nEnglish = nEnglish; }
-  // Keeps the path and copies the error-sound switch from the user record.
+  // Keeps the path and copies the error-sound switch from the user record;
+  // the learner's display settings come from beside it.
   void SetUserFile(const std::string& strPath);
+  // The colour scheme and the learning aids the screens are built with.
+  void SetDisplay(const CDisplaySettings& display);
+  const CDisplaySettings& GetDisplay() const { return m_display; }
+  const CColorScheme& Scheme() const { return m_scheme; }
   // The application's Wubi code table, for the Wubi typing lines this
   // session builds (each takes its own copy).
   void SetWubiCodeTable(std::string strTable) { m_strWubiTable = std::move(strTable); }
@@ -184,12 +195,15 @@ class CPracticeSession {
   void UpdateStats();
   static std::int64_t Now();
   void PlayError() const;
+  void MarkWrongKey(int nExpected, int nTyped);
   Rect RectOf(Child child, int nType) const;
 
   int m_nEnglish = 1;
   CWindow* m_pParent = nullptr;
   std::string m_strUserFile;
   int m_nErrorSound = 1;
+  CDisplaySettings m_display;
+  CColorScheme m_scheme = CColorScheme::Of(0);
   CKeyDrill m_drill;
   IPracticeObserver* m_pObserver = nullptr;
   std::string m_strWubiTable;

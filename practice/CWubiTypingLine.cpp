@@ -11,24 +11,16 @@
 #include "../platform/gfx/CFontEngine.h"
 #include "../resources/CResourceRegistry.h"
 #include "../shell/Commands.h"
-#include "PracticeColors.h"
 
-namespace {
-
-constexpr Color kProgress = Rgb(0xEB, 0xD7, 0x9B);
-constexpr CCoachLook kCoachLook{practice_colors::kPanel, kProgress, practice_colors::kWrong};
-
-Color InkColor(WubiInk ink) {
+Color CWubiTypingLine::InkColor(WubiInk ink) const {
   switch (ink) {
-    case WubiInk::kProgress: return kProgress;
-    case WubiInk::kWrong: return practice_colors::kWrong;
-    case WubiInk::kRight: return practice_colors::kCorrect;
+    case WubiInk::kProgress: return m_scheme.m_clrProgress;
+    case WubiInk::kWrong: return m_scheme.m_clrWrong;
+    case WubiInk::kRight: return m_scheme.m_clrRight;
     case WubiInk::kUntyped: break;
   }
-  return practice_colors::kUntyped;
+  return m_scheme.m_clrUntyped;
 }
-
-}  // namespace
 
 CWubiTypingLine::~CWubiTypingLine() {
   if (IsWindow()) DestroyWindow();
@@ -65,7 +57,7 @@ void CWubiTypingLine::SetText(std::string strText, std::size_t nStart) {
   if (CoachCurrent()) ShowCoach();
   if (!IsWindow()) return;
   CPainter dc = GetPainter();
-  dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);
   m_bHintShown = false;
   DrawPage(dc);
   DrawHint(dc, 0);
@@ -80,9 +72,14 @@ void CWubiTypingLine::DrawCell(CPainter& dc, const CWubiCell& cell, bool bClear)
   const int w = static_cast<int>(cell.m_nBytes / 2) * h;
   // A glyph drawn over itself in another colour would keep the old colour in
   // its smoothed edges: the cell is cleared first.
-  if (bClear) dc.FillRect({cell.m_nX, cell.m_nY, cell.m_nX + w, cell.m_nY + h}, practice_colors::kPanel);
+  if (bClear) dc.FillRect({cell.m_nX, cell.m_nY, cell.m_nX + w, cell.m_nY + h}, m_scheme.m_clrPanel);
+  if (CWubiTypingEngine::IsLineBreak(strPage, cell.m_nByte)) {
+    if (m_bLineEndMarks) DrawLineEndMark(dc, cell.m_nX, cell.m_nY, Font(), 0);
+    return;
+  }
   dc.TextOut(cell.m_nX, cell.m_nY, std::string_view(strPage).substr(cell.m_nByte, cell.m_nBytes), Font(),
              InkColor(cell.m_ink));
+  if (cell.m_ink == WubiInk::kWrong) DrawWrongMark(dc, cell.m_nX, cell.m_nY, w, Font());
 }
 
 void CWubiTypingLine::DrawPage(CPainter& dc) const {
@@ -92,7 +89,11 @@ void CWubiTypingLine::DrawPage(CPainter& dc) const {
   for (std::size_t nUnit = 0; nUnit < arrCells.size(); ++nUnit) {
     const int n = static_cast<int>(nUnit);
     const std::size_t nByte = m_engine.GetUnitStart(n);
-    if (nByte + 1 >= strPage.size() || CWubiTypingEngine::IsLineBreak(strPage, nByte)) continue;
+    if (nByte + 1 >= strPage.size()) continue;
+    if (CWubiTypingEngine::IsLineBreak(strPage, nByte)) {
+      if (m_bLineEndMarks) DrawLineEndMark(dc, arrCells[nUnit].x, arrCells[nUnit].y, Font(), 0);
+      continue;
+    }
     const char chMark = nUnit < strMarks.size() ? strMarks[nUnit] : '\x7F';
     DrawCell(dc, {arrCells[nUnit].x, arrCells[nUnit].y, nByte, CWubiTypingEngine::InkFor(chMark), m_engine.GetUnitBytes(n)},
              false);
@@ -120,16 +121,16 @@ void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
     // The cell after the last shown character has nothing to type: no code
     // of a character the learner cannot see stays up there.
     if (m_bHintShown) {
-      dc.TextOut(0, 0, HintText(std::string(), 0), Font(), practice_colors::kUntyped, BkMode::kOpaque,
-                 practice_colors::kPanel);
+      dc.TextOut(0, 0, HintText(std::string(), 0), Font(), m_scheme.m_clrUntyped, BkMode::kOpaque,
+                 m_scheme.m_clrPanel);
       DrawNote(dc, nUnit, nullptr);
     }
     m_bHintShown = false;
     return;
   }
   m_bHintShown = true;
-  dc.TextOut(0, 0, HintText(*pCode, m_engine.HintRankFor(nUnit)), Font(), practice_colors::kUntyped, BkMode::kOpaque,
-             practice_colors::kPanel);
+  dc.TextOut(0, 0, HintText(*pCode, m_engine.HintRankFor(nUnit)), Font(), m_scheme.m_clrUntyped, BkMode::kOpaque,
+             m_scheme.m_clrPanel);
   DrawNote(dc, nUnit, pCode);
 }
 
@@ -145,15 +146,17 @@ void CWubiTypingLine::DrawTypedLetters(CPainter& dc) const {
   // The test shows neither the code nor what was typed of it.
   if (!m_engine.HasCodeHint()) return;
   const Rect rc = TypedLettersRect();
-  dc.FillRect(rc, practice_colors::kPanel);
+  dc.FillRect(rc, m_scheme.m_clrPanel);
   const std::string_view strLetters = m_engine.GetTypedLetters();
   const CTextFont font = Font();
   CFontEngine& fonts = CFontEngine::Instance();
   int x = rc.left;
   for (std::size_t n = 0; n < strLetters.size(); ++n) {
-    const Color ink = m_engine.IsTypedLetterWrong(n) ? practice_colors::kWrong : kProgress;
-    dc.TextOut(x, rc.top, strLetters.substr(n, 1), font, ink);
-    x += fonts.CharWidth(font, static_cast<unsigned char>(strLetters[n]));
+    const bool bWrong = m_engine.IsTypedLetterWrong(n);
+    const int w = fonts.CharWidth(font, static_cast<unsigned char>(strLetters[n]));
+    dc.TextOut(x, rc.top, strLetters.substr(n, 1), font, bWrong ? m_scheme.m_clrWrong : m_scheme.m_clrProgress);
+    if (bWrong) DrawWrongMark(dc, x, rc.top, w, font);
+    x += w;
   }
 }
 
@@ -167,7 +170,7 @@ void CWubiTypingLine::DrawNote(CPainter& dc, int nUnit, const std::string* pCode
   // A coach line up there says more: the note waits until it goes.
   if (m_pNotes == nullptr || !m_engine.HasCodeHint() || m_coach.GetLine().IsShown()) return;
   const Rect rc = NoteRect();
-  dc.FillRect(rc, practice_colors::kPanel);
+  dc.FillRect(rc, m_scheme.m_clrPanel);
   // Only a single character has a 识别码, never a word of 词组练习.
   const std::string& strPage = m_engine.GetPage();
   const std::size_t nByte = m_engine.GetUnitStart(nUnit);
@@ -180,12 +183,16 @@ void CWubiTypingLine::DrawNote(CPainter& dc, int nUnit, const std::string* pCode
   CTextFont font = Font();
   const int nWidth = CFontEngine::Instance().TextWidth(font, strNote);
   if (nWidth > rc.Width() && nWidth > 0) font = SongFont(std::max(12, h * rc.Width() / nWidth), 0);
-  dc.TextOut(rc.left, rc.top + (h - font.m_nHeight) / 2, strNote, font, practice_colors::kUntyped);
+  dc.TextOut(rc.left, rc.top + (h - font.m_nHeight) / 2, strNote, font, m_scheme.m_clrUntyped);
 }
 
 void CWubiTypingLine::PlaceCaret() {
   const int h = m_engine.GetCell();
-  CreateCaret(h, 3);
+  // Under the whole unit to type: a word of 词组练习 is typed as one.
+  const bool bLineBreak = m_engine.IsLineBreak(m_engine.GetPage(), m_engine.GetBytePos());
+  const std::size_t nBytes = bLineBreak ? 2 : std::max<std::size_t>(2, m_engine.GetUnitBytes(m_engine.GetUnit()));
+  const int nCells = static_cast<int>(nBytes / 2);
+  CreateCaret(h * nCells, 3);
   SetCaretPos(m_engine.GetCaretX(), m_engine.GetCaretY() + h);
   ShowCaret();
   m_bCaretMine = true;
@@ -256,13 +263,20 @@ Rect CWubiTypingLine::CoachRectIn(const Rect& rcClient, int nFontSize) {
           rcClient.top + CWubiTypingEngine::kTopMargin - 2};
 }
 
-const CCoachLook& CWubiTypingLine::CoachLook() { return kCoachLook; }
+const CCoachLook& CWubiTypingLine::CoachLook() {
+  static const CCoachLook look = LookOf(CColorScheme::Of(0));
+  return look;
+}
+
+CCoachLook CWubiTypingLine::LookOf(const CColorScheme& scheme) {
+  return {scheme.m_clrPanel, scheme.m_clrProgress, scheme.m_clrWrong};
+}
 
 void CWubiTypingLine::DrawCoach(CPainter& dc) const {
   if (m_coach.GetMode() == CoachMode::kOff) return;
   // The coach line and the 识别码 drill's note share the place beside the hint.
-  if (m_pNotes != nullptr) dc.FillRect(NoteRect(), practice_colors::kPanel);
-  CCoachLineView::Draw(dc, CoachRect(), m_coach.GetLine(), kCoachLook);
+  if (m_pNotes != nullptr) dc.FillRect(NoteRect(), m_scheme.m_clrPanel);
+  CCoachLineView::Draw(dc, CoachRect(), m_coach.GetLine(), LookOf(m_scheme));
   if (!m_coach.GetLine().IsShown()) DrawNote(dc, m_engine.GetUnit(), m_engine.HintFor(m_engine.GetUnit()));
 }
 
@@ -280,7 +294,7 @@ void CWubiTypingLine::Show(const CWubiKeyEffects& fx) {
   if (IsWindow()) {
     CPainter dc = GetPainter();
     if (fx.m_bPageTurned) {
-      dc.FillRect(GetClientRect(), practice_colors::kPanel);
+      dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);
       DrawPage(dc);
     }
     for (int n = 0; n < fx.m_nCells; ++n) DrawCell(dc, fx.m_arrCells[static_cast<std::size_t>(n)], true);
@@ -292,7 +306,7 @@ void CWubiTypingLine::Show(const CWubiKeyEffects& fx) {
 
 void CWubiTypingLine::OnPaint(CPainter& dc) {
   PrepareLayout();
-  dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);
   m_bHintShown = false;
   DrawPage(dc);
   DrawHint(dc, m_engine.GetUnit());

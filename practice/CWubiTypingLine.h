@@ -46,7 +46,9 @@ class CWubiTypingLine : public CTypingWindow {
   static Rect CoachRectIn(const Rect& rcClient, int nFontSize);
   Rect CoachRect() const { return CoachRectIn(GetClientRect(), m_engine.GetCell()); }
   // How the coach line is drawn.
+  // The coach line's look in the standard scheme, and in any.
   static const CCoachLook& CoachLook();
+  static CCoachLook LookOf(const CColorScheme& scheme);
   // The character at the caret and its judged code; empty on a line break,
   // a word, or past the page's last character.
   std::string_view CurrentChar() const { return UnitChar(m_engine.GetUnit()); }
@@ -72,6 +74,7 @@ class CWubiTypingLine : public CTypingWindow {
   std::uint32_t GetAccuracy() const { return m_engine.GetAccuracy(); }
   const CWubiTypingEngine& Engine() const { return m_engine; }
   CTextFont Font() const;
+  Color InkColor(WubiInk ink) const;
   // The corner's hint: the code, the place among its candidates when not
   // the first ("fghy ②"), and spaces to eight half-width cells.
   static std::string HintText(const std::string& strCode, int nRank);

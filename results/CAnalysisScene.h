@@ -20,6 +20,8 @@ class CAnalysisScene {
   // mistake book; either may be null (its columns then stay empty).
   CAnalysisScene(int nCourse, const CWubiCodeTable* pCodes, const CWubiDictionary* pDictionary);
 
+  // The learner's colours for the heat map and the charts.
+  void SetScheme(const CColorScheme& scheme);
   // The 拆分 the mistake book shows under each character (not owned; null: none).
   void SetChaifenTable(const CChaifenTable* pTable) { m_pChaifen = pTable; }
   // Takes the figures to show and tints the heat map after them.
@@ -63,6 +65,7 @@ class CAnalysisScene {
   const CChaifenTable* m_pChaifen = nullptr;
   CAnalysisData m_data;
   CKeyHeatMap m_heatMap;
+  CColorScheme m_scheme = CColorScheme::Of(0);
   int m_nReviewDue = 0;
   int m_nReviewInBook = 0;
 };

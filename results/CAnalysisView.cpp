@@ -5,6 +5,7 @@
 
 #include "AnalysisStyle.h"
 #include "CAnalysisLayout.h"
+#include "content/CDisplaySettings.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CWeakPractice.h"
 #include "learner/LearnerDays.h"
@@ -29,6 +30,7 @@ bool CAnalysisView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
   // The figures first: the window paints as soon as it exists.
   // A missing table leaves the pinyin and full codes out, nothing more.
   if (!m_strDictionaryPath.empty()) m_dictionary.Load(m_strDictionaryPath);
+  m_scene.SetScheme(CColorScheme::Of(CDisplaySettings::ForUserFile(m_strUserFile).m_nScheme));
   Reload();
   if (!CreateChild(pParent, rc, nId)) return false;
   SetCursor(CursorShape::kArrow);

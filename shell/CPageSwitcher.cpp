@@ -24,6 +24,7 @@ bool CPageSwitcher::IsPageType(int nPageType) {
     case pagetypes::kSettings:
     case pagetypes::kAnalysis:
     case pagetypes::kWeakPractice:
+    case pagetypes::kDisplay:
       return true;
     default:
       return false;
@@ -32,7 +33,8 @@ bool CPageSwitcher::IsPageType(int nPageType) {
 
 bool CPageSwitcher::TakesFocus(int nPageType) {
   return nPageType == pagetypes::kLessonSelection || nPageType == pagetypes::kLessonMenu || nPageType == pagetypes::kFreePractice ||
-         nPageType == pagetypes::kKnowledge || nPageType == pagetypes::kWeakPractice;
+         nPageType == pagetypes::kKnowledge || nPageType == pagetypes::kWeakPractice ||
+         nPageType == pagetypes::kDisplay || nPageType == pagetypes::kSettings;
 }
 
 void CPageSwitcher::ShowPage(CWindow* pParent, int nPageType) {

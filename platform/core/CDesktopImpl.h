@@ -105,6 +105,8 @@ struct CDesktop::Impl : public IDamageSink {
   bool DeliverPosted();
   void DispatchInput(const InputEvent& ev);
   void DispatchKey(const InputEvent& ev);
+  // Offers a key-down to the accelerators; true when no window gets it.
+  bool TakeAccelerator(const InputEvent& ev);
   void DispatchMouse(const InputEvent& ev);
   void DispatchWheel(const InputEvent& ev);
   void OnCloseRequest();
@@ -133,6 +135,8 @@ struct CDesktop::Impl : public IDamageSink {
   std::size_t m_nTopmostCount = 0;
 
   CWindow* m_pMain = nullptr;
+  IKeyAccelerators* m_pAccelerators = nullptr;
+  bool m_bSwallowChar = false;  // the key-down before was an accelerator's
   CWindow* m_pFocus = nullptr;
   CWindow* m_pCapture = nullptr;
   CWindow* m_pActive = nullptr;

@@ -110,7 +110,23 @@ void CDesktop::Impl::DispatchInput(const InputEvent& ev) {
   }
 }
 
+bool CDesktop::Impl::TakeAccelerator(const InputEvent& ev) {
+  const bool bAlt = (ev.m_nFlags & kKeyAltHeld) != 0;
+  bool bTaken = false;
+  if (m_pAccelerators != nullptr && Modal() == nullptr) {
+    IKeyAccelerators* p = m_pAccelerators;
+    Dispatch([&] { bTaken = p->OnAcceleratorKey(ev.m_nVirtKey, bAlt); });
+  }
+  m_bSwallowChar = bTaken;
+  return bTaken || bAlt;
+}
+
 void CDesktop::Impl::DispatchKey(const InputEvent& ev) {
+  if (ev.m_kind == InputKind::kKeyDown && TakeAccelerator(ev)) return;
+  if (ev.m_kind == InputKind::kChar && m_bSwallowChar) {
+    m_bSwallowChar = false;
+    return;
+  }
   CWindow* pWnd = KeyTarget();
   if (!pWnd) return;
   switch (ev.m_kind) {

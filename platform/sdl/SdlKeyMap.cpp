@@ -13,7 +13,6 @@ constexpr unsigned kVkAdd = 107;
 constexpr unsigned kVkSubtract = 109;
 constexpr unsigned kVkDecimal = 110;
 constexpr unsigned kVkDivide = 111;
-constexpr unsigned kVkF1 = 112;
 constexpr unsigned kVkNumLock = 144;
 
 struct ScanKey {

@@ -16,7 +16,6 @@
 #include "learner/CLearnerStore.h"
 #include "platform/gfx/CGbk.h"
 #include "practice/CCandidateBar.h"
-#include "practice/CPracticeSession.h"
 #include "practice/CWubiTypingLine.h"
 
 namespace {
@@ -155,38 +154,3 @@ TEST(WubiCodeHint, ShowsThePlaceBesideTheCodeInEightHalfCells) {
   EXPECT_EQ(CWubiTypingLine::HintText("\r", 0), "        ");
   EXPECT_EQ(CWubiTypingLine::HintText("khlg", 10), "khlg \xA2\xE2 ");  // ⑩
 }
-
-namespace {
-
-TEST_F(ImePracticeProgram, CandidatesThatDoNotFitOneLineRunOnInsideATallerBox) {
-  // igez: nine candidates of igeX, each with its code, more than a line holds.
-  struct Case {
-    Size m_screen;
-    const char* m_szEntry;  // the list's entry 实战练习
-  };
-  for (const Case& c : {Case{{800, 600}, "click 690 493\nwait 600\n"}, Case{{1024, 768}, kInputMethodEntry}}) {
-    const Size screen = c.m_screen;
-    const std::string strScreen = std::to_string(screen.cx) + "x" + std::to_string(screen.cy);
-    SCOPED_TRACE(strScreen);
-    ASSERT_EQ(Run(ClickItem(5) + c.m_szEntry + "type igez\nshot many.bmp\nkey BACK\nshot few.bmp\n", strScreen), 0);
-    const Rect rcBar = CPracticeSession::ChildRect(CPracticeSession::Child::kCandidateBar, CPracticeSession::kInputMethod,
-                                                   screen.cx, screen.cy)
-                           .Offset(10, 65);
-    const int nSecondLine = rcBar.top + CCandidateBar::kMargin + 2 * CCandidateBar::kLineHeight;
-    const Rect rcSecondLine{rcBar.left, nSecondLine, rcBar.right, nSecondLine + CCandidateBar::kLineHeight};
-    // Under the box of one line of candidates, inside its frame.
-    const Rect rcUnderOneLine{rcBar.left + 1, rcBar.top + CCandidateBar::kBoxHeight, rcBar.right - 1,
-                              rcBar.top + CCandidateBar::kBoxHeight + CCandidateBar::kLineHeight - 2};
-    const CPixelImage many = ShotOrFail("many.bmp");
-    EXPECT_GT(CountColour(many, rcSecondLine, CCandidateBar::kTextInk), 20) << "candidates on the second line";
-    EXPECT_GT(CountColour(many, rcUnderOneLine, CCandidateBar::kBox), rcUnderOneLine.Width() * 10)
-        << "the box holds the second line";
-    EXPECT_EQ(CountColour(many, rcUnderOneLine, kPageBackground), 0) << "the box holds the second line";
-    // One line of candidates (ige: 清): the box as it always was.
-    const CPixelImage few = ShotOrFail("few.bmp");
-    EXPECT_GT(CountColour(few, rcBar, CCandidateBar::kBox), 10000);
-    EXPECT_EQ(CountColour(few, rcUnderOneLine, CCandidateBar::kBox), 0);
-  }
-}
-
-}  // namespace
