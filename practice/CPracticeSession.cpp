@@ -100,7 +100,7 @@ Rect CPracticeSession::ChildRect(Child child, int nType, int W, int H) {
     case Child::kEchoPad: return {40, H - 230, W - 235, H - 100};
     case Child::kStats: return {W - 175, 158, W - 35, 308};
     case Child::kGame: return {(W - 625) / 2, (H - 501) / 2, (W + 275) / 2, (H + 441) / 2};
-    case Child::kCandidateBar: return {40, H - 162, W - 235, H - 100 + CCandidateBar::kLineHeight};
+    case Child::kCandidateBar: return {40, H - 162, W - 235, H - 100};
   }
   return {};
 }
