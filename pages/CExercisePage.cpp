@@ -31,6 +31,8 @@ bool CExercisePage::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
 
 bool CExercisePage::OnCreatePage(const Rect&) { return true; }
 
+bool CExercisePage::OnControlKey(unsigned) { return false; }
+
 void CExercisePage::DestroyWindow() {
   EndExercise();
   m_session.Close();
@@ -178,6 +180,7 @@ void CExercisePage::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
     OnEscape();
     return;
   }
+  if (nVirtKey != kVkControl && CDesktop::Get().IsKeyDown(kVkControl) && OnControlKey(nVirtKey)) return;
   if (m_bRunning) m_session.OnKeyDown(nVirtKey);
   CContentPage::OnKeyDown(nVirtKey, nRepeat);
 }

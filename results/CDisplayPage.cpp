@@ -126,19 +126,17 @@ void CDisplayPage::BuildRing() {
   const Rect rc = GetClientRect();
   const int W = rc.Width(), H = rc.Height();
   m_ring.Clear();
-  const Rect rcSchemes{SchemeRect(0, W, H).left, SchemeRect(0, W, H).top, SchemeRect(CColorScheme::kCount - 1, W, H).right,
-                       SchemeRect(0, W, H).bottom};
-  m_ring.Add({rcSchemes, [this] { ChooseScheme((m_settings.m_nScheme + 1) % CColorScheme::kCount); },
-              [this](int nStep) {
-                ChooseScheme((m_settings.m_nScheme + nStep + CColorScheme::kCount) % CColorScheme::kCount);
-              }});
+  const Rect rcSchemes = SchemeRect(0, W, H).Union(SchemeRect(CColorScheme::kCount - 1, W, H));
+  m_ring.Add(rcSchemes, [this] { ChooseScheme((m_settings.m_nScheme + 1) % CColorScheme::kCount); },
+             [this](int nStep) {
+               ChooseScheme((m_settings.m_nScheme + nStep + CColorScheme::kCount) % CColorScheme::kCount);
+             });
   for (int i = 0; i < kAids; ++i) {
     const Aid aid = static_cast<Aid>(i);
-    m_ring.Add({SwitchRect(aid, W, H), [this, aid] {
-                  SetAid(aid, m_arrSwitches[static_cast<std::size_t>(aid)].GetState() != 1);
-                }, {}});
+    m_ring.Add(SwitchRect(aid, W, H),
+               [this, aid] { SetAid(aid, m_arrSwitches[static_cast<std::size_t>(aid)].GetState() != 1); });
   }
-  m_ring.Add({BackRect(W, H), [this] { AskPane(commands::kShowSettings); }, {}});
+  m_ring.Add(BackRect(W, H), [this] { AskPane(commands::kShowSettings); });
 }
 
 void CDisplayPage::ChooseScheme(int nScheme) {

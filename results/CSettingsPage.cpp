@@ -142,19 +142,19 @@ void CSettingsPage::BuildRing() {
   m_ring.Clear();
   for (int i = 0; i < 3; ++i) {
     CToggleButton& sw = m_arrSwitches[static_cast<std::size_t>(i)];
-    m_ring.Add({{x + 220, y + 50 + 60 * i, x + 275, y + 80 + 60 * i}, [&sw] { sw.SetState(sw.GetState() != 1); }, {}});
+    m_ring.Add({x + 220, y + 50 + 60 * i, x + 275, y + 80 + 60 * i}, [&sw] { sw.SetState(sw.GetState() != 1); });
   }
   // An up and down pair: Right, Space and Enter go up, Left down.
   auto pair = [this](int nTop, int nUp, int nDown) {
-    m_ring.Add({{m_x0 + 210, m_y0 + nTop, m_x0 + 272, m_y0 + nTop + 30}, [this, nUp] { OnCommand(nUp); },
-                [this, nUp, nDown](int nStep) { OnCommand(nStep > 0 ? nUp : nDown); }});
+    m_ring.Add({m_x0 + 210, m_y0 + nTop, m_x0 + 272, m_y0 + nTop + 30}, [this, nUp] { OnCommand(nUp); },
+               [this, nUp, nDown](int nStep) { OnCommand(nStep > 0 ? nUp : nDown); });
   };
   pair(230, kMinutesUp, kMinutesDown);
   pair(290, kTypingUp, kTypingDown);
   pair(350, kGameUp, kGameDown);
-  m_ring.Add({{x + 210, y + 410, x + 270, y + 440}, [this] { OnCommand(kRestore); }, {}});
-  m_ring.Add({{x + 60, y + 480, x + 110, y + 530}, [this] { OnCommand(kWebSite); }, {}});
-  m_ring.Add({DisplayButtonRect(GetClientRect().Height()), [this] { OnCommand(kDisplay); }, {}});
+  m_ring.Add({x + 210, y + 410, x + 270, y + 440}, [this] { OnCommand(kRestore); });
+  m_ring.Add({x + 60, y + 480, x + 110, y + 530}, [this] { OnCommand(kWebSite); });
+  m_ring.Add(DisplayButtonRect(GetClientRect().Height()), [this] { OnCommand(kDisplay); });
 }
 
 void CSettingsPage::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {

@@ -7,11 +7,37 @@ void CKeyFocusRing::Clear() {
   m_nFocus = -1;
 }
 
+void CKeyFocusRing::Add(const Rect& rc, std::function<void()> fnPress, std::function<void(int)> fnStep) {
+  Stop stop;
+  stop.m_rc = rc;
+  stop.m_fnPress = std::move(fnPress);
+  stop.m_fnStep = std::move(fnStep);
+  m_arrStops.push_back(std::move(stop));
+}
+
+void CKeyFocusRing::AddWindow(const CWindow& wnd, std::function<void()> fnPress) {
+  Stop stop;
+  stop.m_fnPress = std::move(fnPress);
+  stop.m_fnRect = [&wnd] { return wnd.GetWindowRect(); };
+  stop.m_fnShown = [&wnd] { return wnd.IsWindow() && wnd.IsVisible(); };
+  m_arrStops.push_back(std::move(stop));
+}
+
+bool CKeyFocusRing::IsShown(int nStop) const {
+  const Stop& stop = m_arrStops[static_cast<std::size_t>(nStop)];
+  return !stop.m_fnShown || stop.m_fnShown();
+}
+
+Rect CKeyFocusRing::StopRect(int nStop) const {
+  const Stop& stop = m_arrStops[static_cast<std::size_t>(nStop)];
+  return stop.m_fnRect ? stop.m_fnRect() : stop.m_rc;
+}
+
 void CKeyFocusRing::SetFocus(CWindow& page, int nStop) {
   if (nStop < -1 || nStop >= Count() || nStop == m_nFocus) return;
-  if (m_nFocus >= 0) page.InvalidateRect(FrameRect(m_arrStops[static_cast<std::size_t>(m_nFocus)].m_rc));
+  if (m_nFocus >= 0) page.InvalidateRect(FrameRect(StopRect(m_nFocus)));
   m_nFocus = nStop;
-  if (m_nFocus >= 0) page.InvalidateRect(FrameRect(m_arrStops[static_cast<std::size_t>(m_nFocus)].m_rc));
+  if (m_nFocus >= 0) page.InvalidateRect(FrameRect(StopRect(m_nFocus)));
 }
 
 void CKeyFocusRing::MoveStop(int nStop, const Rect& rc) {
@@ -21,12 +47,16 @@ void CKeyFocusRing::MoveStop(int nStop, const Rect& rc) {
 
 void CKeyFocusRing::Move(CWindow& page, int nBy) {
   if (Count() == 0) return;
-  // The first key shows the frame on the first (or the last) stop.
-  if (m_nFocus < 0) {
-    SetFocus(page, nBy > 0 ? 0 : Count() - 1);
-    return;
+  // The first key shows the frame on the first (or the last) stop; the
+  // stops not there now are passed over.
+  int n = m_nFocus < 0 ? (nBy > 0 ? -1 : 0) : m_nFocus;
+  for (int nTried = 0; nTried < Count(); ++nTried) {
+    n = (n + (nBy > 0 ? 1 : -1) + Count()) % Count();
+    if (IsShown(n)) {
+      SetFocus(page, n);
+      return;
+    }
   }
-  SetFocus(page, (m_nFocus + nBy + Count()) % Count());
 }
 
 bool CKeyFocusRing::OnKeyDown(CWindow& page, unsigned nVirtKey) {
@@ -48,7 +78,7 @@ bool CKeyFocusRing::OnKeyDown(CWindow& page, unsigned nVirtKey) {
     case kVkRight:
     case kVkSpace:
     case kVkReturn: {
-      if (m_nFocus < 0) {
+      if (m_nFocus < 0 || !IsShown(m_nFocus)) {
         Move(page, 1);
         return true;
       }
@@ -72,8 +102,8 @@ void CKeyFocusRing::OnKeyUp(unsigned nVirtKey) {
 }
 
 void CKeyFocusRing::Paint(CPainter& dc) const {
-  if (m_nFocus < 0 || m_nFocus >= Count()) return;
-  const Rect rc = FrameRect(m_arrStops[static_cast<std::size_t>(m_nFocus)].m_rc);
+  if (m_nFocus < 0 || m_nFocus >= Count() || !IsShown(m_nFocus)) return;
+  const Rect rc = FrameRect(StopRect(m_nFocus));
   dc.FillRect({rc.left, rc.top, rc.right, rc.top + kFrame}, kFrameColor);
   dc.FillRect({rc.left, rc.bottom - kFrame, rc.right, rc.bottom}, kFrameColor);
   dc.FillRect({rc.left, rc.top + kFrame, rc.left + kFrame, rc.bottom - kFrame}, kFrameColor);

@@ -13,16 +13,14 @@
 
 class CKeyFocusRing {
  public:
-  struct Stop {
-    Rect m_rc;                           // in the page's client coordinates
-    std::function<void()> m_fnPress;     // Space, Enter
-    std::function<void(int)> m_fnStep;   // Left (-1), Right (+1); empty: as a press
-  };
   static constexpr int kFrame = 2;  // the frame's width, outside the stop
   static constexpr int kGap = 2;    // between the stop and the frame
   static constexpr Color kFrameColor = Rgb(0xFF, 0xE0, 0x40);
 
-  void Add(Stop stop) { m_arrStops.push_back(std::move(stop)); }
+  void Add(const Rect& rc, std::function<void()> fnPress, std::function<void(int)> fnStep = {});
+  // A child window of the page (a push button) as a stop, wherever it is
+  // and while it exists; fnPress is what its press does.
+  void AddWindow(const CWindow& wnd, std::function<void()> fnPress);
   void Clear();
   int Count() const { return static_cast<int>(m_arrStops.size()); }
   // The stop in the frame, -1 for none (the frame shows from the first key on).
@@ -40,7 +38,19 @@ class CKeyFocusRing {
   static Rect FrameRect(const Rect& rcStop) { return rcStop.Deflate(-(kFrame + kGap)); }
 
  private:
+  struct Stop {
+    Rect m_rc;                           // in the page's client coordinates
+    std::function<void()> m_fnPress;     // Space, Enter
+    std::function<void(int)> m_fnStep;   // Left (-1), Right (+1); empty: as a press
+    // A control that comes and goes: where it is now, and whether it is
+    // there at all (empty: always, at m_rc). The frame passes over one
+    // that is not there.
+    std::function<Rect()> m_fnRect;
+    std::function<bool()> m_fnShown;
+  };
   void Move(CWindow& page, int nBy);
+  bool IsShown(int nStop) const;
+  Rect StopRect(int nStop) const;
 
   std::vector<Stop> m_arrStops;
   int m_nFocus = -1;

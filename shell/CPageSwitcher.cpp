@@ -31,11 +31,9 @@ bool CPageSwitcher::IsPageType(int nPageType) {
   }
 }
 
-bool CPageSwitcher::TakesFocus(int nPageType) {
-  return nPageType == pagetypes::kLessonSelection || nPageType == pagetypes::kLessonMenu || nPageType == pagetypes::kFreePractice ||
-         nPageType == pagetypes::kKnowledge || nPageType == pagetypes::kWeakPractice ||
-         nPageType == pagetypes::kDisplay || nPageType == pagetypes::kSettings;
-}
+// Every page is worked by the keys as well as by the mouse, so every page
+// takes them back when the main window is active again.
+bool CPageSwitcher::TakesFocus(int nPageType) { return IsPageType(nPageType); }
 
 void CPageSwitcher::ShowPage(CWindow* pParent, int nPageType) {
   if (!IsPageType(nPageType)) return;

@@ -45,6 +45,9 @@ class CDesktop {
   // window is up: a dialog keeps its keys. An Alt chord nobody takes reaches
   // no window, and a key taken gives no character.
   void SetAccelerators(IKeyAccelerators* pAccelerators);
+  // Whether a key is held now (as its last key-down or key-up left it; all
+  // let go when the program loses the keyboard), for chords such as Ctrl+1.
+  bool IsKeyDown(unsigned nVirtKey) const;
 
   // Runs the message loop until the main window is destroyed or Quit().
   // Each turn delivers, in this order of rank: one posted command, the paint

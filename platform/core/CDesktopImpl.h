@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's state and machinery, shared by CDesktop and CWindow (private
 // to the core library).
+#include <bitset>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -137,6 +138,7 @@ struct CDesktop::Impl : public IDamageSink {
   CWindow* m_pMain = nullptr;
   IKeyAccelerators* m_pAccelerators = nullptr;
   bool m_bSwallowChar = false;  // the key-down before was an accelerator's
+  std::bitset<256> m_keysDown;
   CWindow* m_pFocus = nullptr;
   CWindow* m_pCapture = nullptr;
   CWindow* m_pActive = nullptr;

@@ -92,6 +92,8 @@ void CDesktop::Impl::DispatchInput(const InputEvent& ev) {
       OnCloseRequest();
       break;
     case InputKind::kFocusOut:
+      // Keys let go elsewhere never come back as releases.
+      m_keysDown.reset();
       if (m_bAppActive && IsLive(m_pActive)) {
         m_bAppActive = false;
         CWindow* p = m_pActive;
@@ -122,6 +124,8 @@ bool CDesktop::Impl::TakeAccelerator(const InputEvent& ev) {
 }
 
 void CDesktop::Impl::DispatchKey(const InputEvent& ev) {
+  if (ev.m_nVirtKey < m_keysDown.size() && ev.m_kind == InputKind::kKeyDown) m_keysDown.set(ev.m_nVirtKey);
+  if (ev.m_nVirtKey < m_keysDown.size() && ev.m_kind == InputKind::kKeyUp) m_keysDown.reset(ev.m_nVirtKey);
   if (ev.m_kind == InputKind::kKeyDown && TakeAccelerator(ev)) return;
   if (ev.m_kind == InputKind::kChar && m_bSwallowChar) {
     m_bSwallowChar = false;

@@ -20,6 +20,7 @@ constexpr unsigned kVkUp = 38;
 constexpr unsigned kVkRight = 39;
 constexpr unsigned kVkDown = 40;
 constexpr unsigned kVkDelete = 46;
+constexpr unsigned kVkMultiply = 106;  // * on the keypad
 constexpr unsigned kVkF1 = 112;  // F2 to F12 follow it
 constexpr unsigned kVkF4 = 115;
 constexpr unsigned kVkF12 = 123;

@@ -71,11 +71,12 @@ bool WindowFitsDisplay(const SDL_Rect& rcWin, Size window, PixelScale scale, std
   return false;
 }
 
-// The display's density in dots an inch, 0 when SDL cannot tell.
+// The display's density in dots an inch, 0 when nothing can tell.
 double DisplayDpi() {
   float fDiagonal = 0, fHorizontal = 0, fVertical = 0;
-  if (SDL_GetDisplayDPI(0, &fDiagonal, &fHorizontal, &fVertical) != 0) return 0;
-  return fDiagonal > 0 ? fDiagonal : fHorizontal;
+  if (SDL_GetDisplayDPI(0, &fDiagonal, &fHorizontal, &fVertical) == 0 && fHorizontal > 0) return fHorizontal;
+  const char* pszDriver = SDL_GetCurrentVideoDriver();
+  return pszDriver != nullptr && std::string_view(pszDriver) == "x11" ? x11connection::ScreenDpi() : 0;
 }
 
 // The scale asked for, or with auto the one the display's density asks for.

@@ -8,7 +8,6 @@ namespace {
 
 constexpr unsigned kVkInsert = 45;
 constexpr unsigned kVkNumpad0 = 96;
-constexpr unsigned kVkMultiply = 106;
 constexpr unsigned kVkAdd = 107;
 constexpr unsigned kVkSubtract = 109;
 constexpr unsigned kVkDecimal = 110;

@@ -125,6 +125,29 @@ TEST_F(LookAndAids, LineEndsShowAsAFaintMarkOnlyWhenAsked) {
   }
 }
 
+TEST_F(LookAndAids, TheWubiLineShowsItsLineEndsOnlyWhenAsked) {
+  const CColorScheme& standard = CColorScheme::Of(0);
+  for (const bool bMarks : {false, true}) {
+    SCOPED_TRACE(bMarks ? "marks on" : "marks off");
+    WriteRecord("Li.kxwb", [](CUserSettings& record) {
+      record.m_nPageType = 2;
+      record.m_nLesson = 1;
+      record.m_nExercise = 4;
+    });
+    CDisplaySettings display;
+    display.m_bLineEndMarks = bMarks;
+    WriteDisplay(display);
+    // F6 is the Wubi course; its skill practice of lesson 1.
+    ASSERT_EQ(Run("key F6\nwait 600\nshot page.bmp\n"), 0);
+    const int nMarks = CountColour(ShotOrFail("page.bmp"), kTypingLine, standard.m_clrLineEnd);
+    if (bMarks) {
+      EXPECT_GT(nMarks, 20);
+    } else {
+      EXPECT_EQ(nMarks, 0);
+    }
+  }
+}
+
 TEST_F(LookAndAids, EveryKeyTypedSoundsOnlyWhenAsked) {
   int arrClicks[2] = {};
   for (const bool bSound : {false, true}) {

@@ -148,10 +148,10 @@ TEST_F(PageSwitcher, FreeingTheSwitcherClosesItsPage) {
   EXPECT_EQ(TakeEvents(), (Events{"1: destroy", "1: free"}));
 }
 
-// The settings and 显示与辅助 take it too: their controls are worked from the keyboard.
-TEST(PageSwitcherRules, OnlyLessonPagesPracticePagesKnowledgeAndTheSettingsTakeTheFocus) {
+// Every page's controls are worked from the keyboard too.
+TEST(PageSwitcherRules, EveryPageTakesTheFocus) {
   for (int nType = -1; nType <= 11; ++nType) {
-    bool bExpected = nType == 1 || nType == 2 || nType == 3 || nType == 6 || nType == 7 || nType == 9 || nType == 10;
+    bool bExpected = nType >= 1 && nType <= 10 && nType != 5;
     EXPECT_EQ(CPageSwitcher::TakesFocus(nType), bExpected) << nType;
   }
 }
