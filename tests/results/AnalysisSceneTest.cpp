@@ -120,9 +120,9 @@ TEST(AnalysisText, KeyListAndMistakeBookLines) {
   EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key(',', 3, 0, 900))), ", 0% · 3次 · 300毫秒");
   EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('\r', 3, 3, 0, ' '))), "回车 100% · 3次 · 0毫秒 · 常打成 空格");
   EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('e', 320, 38, 1, 'r'), false)), "E 12% · 320次 · 常打成 R");
-  EXPECT_EQ(gbk::ToUtf8(analysistext::CodeCell("x", "xcag")), "x · 全码 xcag");
-  EXPECT_EQ(analysistext::CodeCell("xcag", "xcag"), "xcag");
-  EXPECT_EQ(analysistext::CodeCell("xca", ""), "xca");
+  EXPECT_EQ(gbk::ToUtf8(analysistext::CodeCell("x", "xcag")), "X · 全码 XCAG");
+  EXPECT_EQ(analysistext::CodeCell("xcag", "xcag"), "XCAG");
+  EXPECT_EQ(analysistext::CodeCell("xca", ""), "XCA");
   // 2026-01-05 is day 20458; the turn of a year and a leap day.
   EXPECT_EQ(analysistext::MonthDay(20458), "1/5");
   EXPECT_EQ(analysistext::MonthDay(20453), "12/31");
