@@ -36,6 +36,7 @@ _MACROS = collections.defaultdict(list)
 for _writing, _splits in rs.MACROS.items():
     for _radicals, _last in _splits:
         _MACROS[tuple(_radicals)].append(_writing)
+_LONGEST_MACRO = max(len(run) for run in _MACROS)
 
 
 def align(radicals, writing):
@@ -52,7 +53,7 @@ def align(radicals, writing):
             return taken if pos == limit and (resume is None or resume == total) else None
         if pos == limit:
             return walk(i, resume, total, None, taken) if resume is not None and resume < total else None
-        for size in (2, 3):
+        for size in range(2, _LONGEST_MACRO + 1):
             run = tuple(radicals[i:i + size])
             for form in _MACROS.get(run, ()) if i + size <= count else ():
                 if writing.startswith(form, pos) and pos + len(form) <= limit:
