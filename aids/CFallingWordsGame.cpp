@@ -114,7 +114,7 @@ void CFallingWordsGame::Apply(const CGameEffects& fx) {
 void CFallingWordsGame::DrawBlock(CPainter& dc, const std::string& strWord, int nTyped, int x, int y) const {
   const int w = CGameEngine::kBlockWidth;
   const int h = CGameEngine::kBlockHeight;
-  CPixelImage img(w, h, kBackground);
+  CPixelImage img = dc.CompatibleImage(w, h, kBackground);
   if (m_bmpBlock) {
     CPainter(img).Blit(0, 0, w, h, *m_bmpBlock, 0, 0);
   }

@@ -110,9 +110,17 @@ bool CKeyboardView::IsStatic(int nSlot) { return keyboardfacts::IsStatic(nSlot);
 
 CKeyboardView::~CKeyboardView() { DestroyKeys(); }
 
+void CKeyboardView::SetScheme(const CColorScheme& scheme) {
+  m_scheme = scheme;
+  if (m_pRadicals != nullptr) {
+    m_pRadicals->SetHighlight(scheme.m_clrNextRim, scheme.m_clrNextSkirt, scheme.m_clrNextFace, scheme.m_clrCross);
+  }
+}
+
 void CKeyboardView::UseRadicals(const std::string& strKeyTable) {
   m_pRadicals = std::make_unique<CRadicalKeyboard>();
   m_pRadicals->SetKeyTableText(strKeyTable);
+  SetScheme(m_scheme);
 }
 
 Rect CKeyboardView::KeyRect(int nSlot) const {
@@ -161,7 +169,6 @@ int CKeyboardView::BoardMargin(const CKeyRows& rows) { return MarginOf(rows.KeyW
 namespace {
 
 // The board of the radical keys, on the exercise page's background.
-constexpr Color kPageBackground = Rgb(0x53, 0x53, 0x96);
 constexpr Color kFrameEdge = Rgb(0x24, 0x24, 0x48);
 constexpr Color kFrameFace = Rgb(0x3A, 0x3A, 0x6E);
 
@@ -173,7 +180,11 @@ void CKeyboardView::MakeFaces(int nSlot, std::uint32_t nMarks) {
   const Rect& rc = m_arrRects[static_cast<std::size_t>(nSlot)];
   std::array<CPixelImage, 4>& arrFaces = m_arrFaces[static_cast<std::size_t>(nSlot)];
   for (std::size_t nLook = 0; nLook < arrFaces.size(); ++nLook) {
-    arrFaces[nLook] = m_pRadicals->CapPicture(RadicalKeyOf(Spec(nSlot)), kLooks[nLook], rc.Width(), rc.Height(), nMarks);
+    // The wrong look is the normal one crossed out.
+    arrFaces[nLook] = kLooks[nLook] == CRadicalKeyboard::kWrong
+                          ? m_pRadicals->WrongOf(arrFaces[0])
+                          : m_pRadicals->CapPicture(RadicalKeyOf(Spec(nSlot)), kLooks[nLook], rc.Width(), rc.Height(),
+                                                    nMarks, m_scale);
   }
 }
 
@@ -196,7 +207,58 @@ void CKeyboardView::Create(CWindow* pParent, int x, int y) {
     CPainter dc = pParent->GetPainter();
     PaintBackground(dc);
   }
+  m_scale = pParent != nullptr ? pParent->GetPixelScale() : PixelScale{};
+  if (!m_scheme.IsStandard()) MakeSchemeFaces();
   CreateKeys(pParent);
+}
+
+namespace {
+
+// A key's picture with every colour multiplied by c: the caps are light
+// greys, so the cap takes c's colour and the legend stays dark.
+void Multiply(CPixelImage& img, Color c) {
+  for (int y = 0; y < img.Height(); ++y) {
+    Color* p = img.Row(y);
+    for (int x = 0; x < img.Width(); ++x) {
+      p[x] = Rgb(RedOf(p[x]) * RedOf(c) / 255, GreenOf(p[x]) * GreenOf(c) / 255, BlueOf(p[x]) * BlueOf(c) / 255);
+    }
+  }
+}
+
+// The wrong key's cross, corner to corner a little inside the cap, under
+// nothing: the legend stays readable through its gaps.
+void DrawKeyCross(CPixelImage& img, Color c) {
+  CPainter dc(img);
+  const int w = img.LayoutWidth(), h = img.LayoutHeight();
+  const int m = 6;
+  const int nHalf = h / 2 - m;
+  const int nThick = std::max(2, h / 12);
+  dc.DrawLine({w / 2 - nHalf, m}, {w / 2 + nHalf, h - m - 2}, {nThick, c});
+  dc.DrawLine({w / 2 + nHalf, m}, {w / 2 - nHalf, h - m - 2}, {nThick, c});
+}
+
+}  // namespace
+
+void CKeyboardView::MakeSchemeFaces() {
+  for (int n = 0; n < kSlots; ++n) {
+    const KeySpec& spec = Spec(n);
+    std::array<CPixelImage, 4>& arrFaces = m_arrFaces[static_cast<std::size_t>(n)];
+    // Keys that never change look keep their one picture.
+    if (spec.m_nNormal == 0 || spec.m_nWrong == spec.m_nNormal || !arrFaces[0].IsEmpty()) continue;
+    CPixelImage normal, pressed;
+    if (!CDibImage().LoadResourceBitmap(spec.m_nNormal, normal) ||
+        !CDibImage().LoadResourceBitmap(spec.m_nPressed, pressed))
+      continue;
+    // At the screen's scale, so that the cross is as sharp as the screen.
+    CPixelImage onScreen = CPixelImage::ForLayout(normal.Width(), normal.Height(), m_scale);
+    CPainter(onScreen).Blit(0, 0, normal.Width(), normal.Height(), normal, 0, 0);
+    arrFaces[0] = normal;
+    arrFaces[1] = pressed;
+    arrFaces[2] = onScreen;
+    DrawKeyCross(arrFaces[2], m_scheme.m_clrCross);
+    arrFaces[3] = normal;
+    Multiply(arrFaces[3], m_scheme.m_clrNextFace);
+  }
 }
 
 void CKeyboardView::CreateRadicalKeys(CWindow* pParent, const Rect& rcArea) {
@@ -215,7 +277,8 @@ void CKeyboardView::CreateRadicalKeys(CWindow* pParent, const Rect& rcArea) {
   const int nMargin = BoardMargin(rows);
   const Rect rcBounds = rows.Bounds();
   m_rcFrame = {rcBounds.left - nMargin, rcBounds.top - nMargin, rcBounds.right + nMargin, rcBounds.bottom + nMargin};
-  m_picture = CPixelImage(m_rcFrame.Width(), m_rcFrame.Height(), kPageBackground);
+  m_scale = pParent != nullptr ? pParent->GetPixelScale() : PixelScale{};
+  m_picture = CPixelImage::ForLayout(m_rcFrame.Width(), m_rcFrame.Height(), m_scale, m_scheme.m_clrPage);
   {
     CPainter dc(m_picture);
     CPainterSurface surface(dc);
@@ -271,7 +334,7 @@ void CKeyboardView::SetMarks(const CRadicalMarks& marks) {
 
 void CKeyboardView::PaintBackground(CPainter& dc) const {
   if (!m_picture.IsEmpty()) {
-    dc.Blit(m_rcFrame.left, m_rcFrame.top, m_picture.Width(), m_picture.Height(), m_picture, 0, 0);
+    dc.Blit(m_rcFrame.left, m_rcFrame.top, m_picture.LayoutWidth(), m_picture.LayoutHeight(), m_picture, 0, 0);
     return;
   }
   CPixelImage bitmap;
@@ -286,6 +349,11 @@ void CKeyboardView::SetStateByCode(unsigned nCode, int nState) {
 void CKeyboardView::MarkWrong(int nExpected, int nTyped) {
   if (nExpected == nTyped) return;
   for (CMenuButton& key : m_arrKeys) key.SetState(CodeOf(nTyped), 2);
+}
+
+void CKeyboardView::FlashWrong(int nExpected, int nTyped, int nMs) {
+  if (nExpected == nTyped) return;
+  for (CMenuButton& key : m_arrKeys) key.Flash(CodeOf(nTyped), 2, nMs);
 }
 
 void CKeyboardView::MarkNext(int nCode) {

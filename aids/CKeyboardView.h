@@ -15,6 +15,7 @@
 #include "../engines/CRadicalMarks.h"
 #include "../engines/KeyboardFacts.h"
 #include "../platform/core/CWindow.h"
+#include "../shell/CColorScheme.h"
 #include "../shell/CMenuButton.h"
 #include "CRadicalKeyboard.h"
 
@@ -45,6 +46,12 @@ class CKeyboardView {
   CKeyboardView(const CKeyboardView&) = delete;
   CKeyboardView& operator=(const CKeyboardView&) = delete;
 
+  // The learner's colours for the next key and the wrong key's cross; before
+  // UseRadicals and Create. The standard scheme keeps the program's own
+  // key pictures; another gives each key pictures of its colours.
+  void SetScheme(const CColorScheme& scheme);
+  const CColorScheme& Scheme() const { return m_scheme; }
+
   // The Wubi course's keyboard: the letter keys show the radicals of the key
   // table text (GBK) in every look. Before CreateRadicalKeys.
   void UseRadicals(const std::string& strKeyTable);
@@ -65,12 +72,16 @@ class CKeyboardView {
   // change are drawn again.
   void SetMarks(const CRadicalMarks& marks);
   const CRadicalMarks& GetMarks() const { return m_marks; }
+  // The radicals of the keys, for marks; null on the plain keyboard.
+  const CRadicalLayout* GetRadicalLayout() const { return m_pRadicals ? &m_pRadicals->Layout() : nullptr; }
   // The picture, for the owner's paint handler: the keys cover only part of it.
   void PaintBackground(CPainter& dc) const;
 
   void SetStateByCode(unsigned nCode, int nState);
   // Crosses the key of typed when it is not the expected one.
   void MarkWrong(int nExpected, int nTyped);
+  // The same for nMs, also when the key is let go at once.
+  void FlashWrong(int nExpected, int nTyped, int nMs);
   void MarkNext(int nCode);
   void DestroyKeys();
 
@@ -88,6 +99,8 @@ class CKeyboardView {
 
   void MakeFaces();
   void MakeFaces(int nSlot, std::uint32_t nMarks);
+  // The plain keys' pictures in the scheme's colours.
+  void MakeSchemeFaces();
   void CreateKeys(CWindow* pParent);
 
   int m_nX = 100;
@@ -99,6 +112,8 @@ class CKeyboardView {
   // so that a key press only copies them.
   std::unique_ptr<CRadicalKeyboard> m_pRadicals;
   CPixelImage m_picture;
+  PixelScale m_scale;  // the screen's, for the pictures of the board and its caps
+  CColorScheme m_scheme = CColorScheme::Of(0);
   Rect m_rcFrame;
   std::array<std::array<CPixelImage, 4>, kSlots> m_arrFaces;
   CRadicalMarks m_marks;

@@ -14,12 +14,9 @@ struct CapColours {
   Color m_face;
 };
 
-// Light caps; the next key in a green light enough for the radicals to read
-// on it, with a dark green edge that shows it from afar.
+// Light caps (the next key's are the keyboard's highlight).
 constexpr CapColours kNormalCap{Rgb(0x2E, 0x2E, 0x58), Rgb(0xC9, 0xC9, 0xDE), Rgb(0xF8, 0xF8, 0xFD)};
 constexpr CapColours kPressedCap{Rgb(0x2E, 0x2E, 0x58), Rgb(0xA2, 0xA2, 0xC2), Rgb(0xDC, 0xDC, 0xEC)};
-constexpr CapColours kNextCap{Rgb(0x0E, 0x5A, 0x14), Rgb(0x4C, 0xB0, 0x4C), Rgb(0xB2, 0xF0, 0xA2)};
-constexpr Color kCross = Rgb(0xFF, 0x00, 0xFF);
 // A marked radical stands on amber; a marked key has an amber ring.
 constexpr Color kMark = Rgb(0xFF, 0xD0, 0x40);
 constexpr Color kMarkRing = Rgb(0xE0, 0x80, 0x00);
@@ -33,27 +30,27 @@ constexpr Color kDescribedInk = Rgb(0x70, 0x70, 0x8C);  // a radical told in wor
 
 constexpr std::uint32_t kKeyMarked = 1u << 31;
 
-const CapColours& ColoursOf(CRadicalKeyboard::Look look) {
+const CapColours& ColoursOf(CRadicalKeyboard::Look look, const CapColours& next) {
   if (look == CRadicalKeyboard::kPressed) return kPressedCap;
-  if (look == CRadicalKeyboard::kNext) return kNextCap;
+  if (look == CRadicalKeyboard::kNext) return next;
   return kNormalCap;
 }
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The cross of a wrong key, corner to corner, nThick pixels wide.
-void DrawCross(CPainter& dc, const Rect& rc, int nThick) {
+void DrawCross(CPainter& dc, const Rect& rc, int nThick, Color c) {
   const int nSize = rc.Width() < rc.Height() ? rc.Width() : rc.Height();
   for (int i = 0; i + nThick <= nSize; ++i) {
-    dc.FillRect({rc.left + i, rc.top + i, rc.left + i + nThick, rc.top + i + nThick}, kCross);
-    dc.FillRect({rc.right - i - nThick, rc.top + i, rc.right - i, rc.top + i + nThick}, kCross);
+    dc.FillRect({rc.left + i, rc.top + i, rc.left + i + nThick, rc.top + i + nThick}, c);
+    dc.FillRect({rc.right - i - nThick, rc.top + i, rc.right - i, rc.top + i + nThick}, c);
   }
 }
 
 // The edge, the skirt and the face of a cap; the next key's edge is twice as
 // wide. Returns the face.
-Rect DrawBody(CPainter& dc, const Rect& rc, int b, CRadicalKeyboard::Look look, bool bMarked) {
-  const CapColours& colours = ColoursOf(look);
+Rect DrawBody(CPainter& dc, const Rect& rc, int b, CRadicalKeyboard::Look look, bool bMarked, const CapColours& next) {
+  const CapColours& colours = ColoursOf(look, next);
   const int nEdge = look == CRadicalKeyboard::kNext ? 2 * b : b;
   // A marked key's edge is the ring, so the face and its cells stay where they are.
   dc.FillRect(rc, bMarked ? kMarkRing : colours.m_edge);
@@ -78,11 +75,11 @@ void CRadicalKeyboard::DrawCap(CPainter& dc, const Rect& rc, const RadicalKey& k
                                std::uint32_t nMarks) const {
   const RadicalFace face = CRadicalLayout::LayOut(rc.Width(), rc.Height(), key.CellCount(), nCell);
   const int b = face.m_nBorder;
-  DrawBody(dc, rc, b, look, (nMarks & kKeyMarked) != 0);
+  DrawBody(dc, rc, b, look, (nMarks & kKeyMarked) != 0, CapColours{m_clrNextEdge, m_clrNextSkirt, m_clrNextFace});
   const int nShift = look == kPressed ? b : 0;
   DrawStrip(dc, rc, face, key, nShift);
   DrawRadicals(dc, rc, face, key, nShift, nMarks);
-  if (look == kWrong) DrawCross(dc, rc.Deflate(2 * b), rc.Width() >= 48 ? rc.Width() / 16 : 2);
+  if (look == kWrong) DrawCross(dc, rc.Deflate(2 * b), rc.Width() >= 48 ? rc.Width() / 16 : 2, m_clrCross);
 }
 
 void CRadicalKeyboard::DrawStrip(CPainter& dc, const Rect& rc, const RadicalFace& face, const RadicalKey& key,
@@ -126,25 +123,41 @@ void CRadicalKeyboard::DrawRadicals(CPainter& dc, const Rect& rc, const RadicalF
   }
 }
 
-CPixelImage CRadicalKeyboard::CapPicture(char ch, Look look, int w, int h, std::uint32_t nMarks) const {
-  CPixelImage img(w, h);
+CPixelImage CRadicalKeyboard::CapPicture(char ch, Look look, int w, int h, std::uint32_t nMarks,
+                                         PixelScale scale) const {
+  CPixelImage img = CPixelImage::ForLayout(w, h, scale);
   CPainter dc(img);
   if (ch == ' ') {
     // The space bar: its name in the middle.
     static const std::string strSpace = gbk::Text(u8"空格");
     // Its edge as wide as a letter key's of its height.
     const int b = CRadicalLayout::LayOut(h, h, 0).m_nBorder;
-    const Rect rcFace = DrawBody(dc, {0, 0, w, h}, b, look, false);
+    const CapColours next{m_clrNextEdge, m_clrNextSkirt, m_clrNextFace};
+    const Rect rcFace = DrawBody(dc, {0, 0, w, h}, b, look, false, next);
     const CTextFont font = SongFont(std::max(8, std::min(rcFace.Height() * 4 / 5, w / 6)));
     const int nWidth = CFontEngine::Instance().TextWidth(font, strSpace);
     dc.TextOut(rcFace.left + (rcFace.Width() - nWidth) / 2, rcFace.top + (rcFace.Height() - font.m_nHeight) / 2,
                strSpace, font, kLetterInk);
-    if (look == kWrong) DrawCross(dc, Rect{0, 0, w, h}.Deflate(2 * b), w >= 48 ? h / 8 : 2);
+    if (look == kWrong) DrawCross(dc, Rect{0, 0, w, h}.Deflate(2 * b), w >= 48 ? h / 8 : 2, m_clrCross);
     return img;
   }
   RadicalKey none;
   none.m_chLetter = ch;
   const RadicalKey* pKey = m_layout.Find(ch);
-  DrawCap(dc, {0, 0, w, h}, pKey != nullptr ? *pKey : none, look, m_layout.CommonCell(w, h), nMarks);
+  if (m_capSize.cx != w || m_capSize.cy != h) {
+    m_capSize = {w, h};
+    m_nCapCell = m_layout.CommonCell(w, h);
+  }
+  DrawCap(dc, {0, 0, w, h}, pKey != nullptr ? *pKey : none, look, m_nCapCell, nMarks);
+  return img;
+}
+
+CPixelImage CRadicalKeyboard::WrongOf(const CPixelImage& normal) const {
+  CPixelImage img = normal;
+  CPainter dc(img);
+  // In layout pixels: a picture made for a larger scale is crossed as sharply.
+  const int w = img.LayoutWidth(), h = img.LayoutHeight();
+  const int b = CRadicalLayout::LayOut(w, h, 0).m_nBorder;
+  DrawCross(dc, Rect{0, 0, w, h}.Deflate(2 * b), w >= 48 ? w / 16 : 2, m_clrCross);
   return img;
 }

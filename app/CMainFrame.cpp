@@ -60,6 +60,7 @@ bool CMainFrame::Create(const std::string& strUserFile, const std::string& strUs
   m_nCaptionY = 2;
   m_strCaption = CaptionPrefix() + strUserName;
   if (!CreatePopup({0, 0, cx, cy}, nullptr)) return false;
+  desktop.SetAccelerators(this);
   SetCursor(CursorShape::kArrow);
   SetTimer(kCaptionTimer, kCaptionIntervalMs);
   // In a window of its own, the window system moves the window by the drag
@@ -91,7 +92,10 @@ std::unique_ptr<CCoursePane> CMainFrame::MakePane(bool bEnglish) {
 }
 
 void CMainFrame::DestroyWindow() {
-  if (IsWindow() && CDesktop::Exists()) CDesktop::Get().SetWindowDragArea({});
+  if (IsWindow() && CDesktop::Exists()) {
+    CDesktop::Get().SetWindowDragArea({});
+    CDesktop::Get().SetAccelerators(nullptr);
+  }
   if (m_pEnglishPane) {
     m_pEnglishPane->DestroyWindow();
     m_pEnglishPane.reset();
@@ -161,13 +165,32 @@ void CMainFrame::OnTimer(int) {
 void CMainFrame::OnLButtonDown(unsigned nFlags, Point pt) {
   m_bPressed = true;
   if (kAboutIconArea.Contains(pt)) {
-    CAboutDlg dlg;
-    dlg.DoModal();
+    ShowAbout();
     // The box took this press's release; a later release that comes here
     // without a press of its own must not count as a click on a box.
     m_bPressed = false;
   }
   CWindow::OnLButtonDown(nFlags, pt);
+}
+
+void CMainFrame::ShowAbout() {
+  CAboutDlg dlg;
+  dlg.DoModal();
+}
+
+bool CMainFrame::OnAcceleratorKey(unsigned nVirtKey, bool bAlt) {
+  if (!IsWindow()) return false;
+  if (bAlt && nVirtKey == kVkF4) {
+    // Nothing of the window may be touched after this.
+    SendClose();
+    return true;
+  }
+  if (!bAlt && nVirtKey == kVkF12) {
+    ShowAbout();
+    return true;
+  }
+  CCoursePane* pPane = m_pWubiPane ? m_pWubiPane.get() : m_pEnglishPane.get();
+  return pPane != nullptr && pPane->OnMenuKey(nVirtKey, bAlt);
 }
 
 void CMainFrame::OnLButtonUp(unsigned nFlags, Point pt) {

@@ -9,12 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/CDesktop.h"
 #include "platform/core/CWindow.h"
 #include "shell/CCoursePane.h"
 
 class CPageCatalog;
 
-class CMainFrame : public CWindow {
+class CMainFrame : public CWindow, private IKeyAccelerators {
  public:
   static constexpr int kCaptionTimer = 8888;
   static constexpr int kCaptionIntervalMs = 5000;
@@ -49,6 +50,11 @@ class CMainFrame : public CWindow {
   void OnLButtonUp(unsigned nFlags, Point pt) override;
   void OnSetCursor() override;
   void OnActivate(bool bActive) override;
+  // The program's keys wherever the keyboard is: the menu's (the pane's),
+  // F12 the about box, Alt+F4 the close box (as the window system's own
+  // would be, full screen where there is none).
+  bool OnAcceleratorKey(unsigned nVirtKey, bool bAlt) override;
+  void ShowAbout();
 
  private:
   Rect DragStrip() const;

@@ -122,7 +122,23 @@ const CWubiPhraseTable* CTutorApp::GetPhraseTable() {
   return m_phraseTable.IsEmpty() ? nullptr : &m_phraseTable;
 }
 
+const CChaifenTable* CTutorApp::GetChaifenTable() {
+  if (!m_bChaifenRead) {
+    m_bChaifenRead = true;
+    std::string strError;
+    try {
+      if (!m_chaifenTable.Parse(content::ReadContentText(kChaifenFile), &strError)) m_chaifenTable = CChaifenTable();
+    } catch (const CFileFault& fault) {
+      strError = gbk::ToUtf8(fault.Message());
+    }
+    if (!strError.empty()) std::fprintf(stderr, "%s: %s\n", kChaifenFile, strError.c_str());
+  }
+  return m_chaifenTable.GetEntries().empty() ? nullptr : &m_chaifenTable;
+}
+
 std::string CTutorApp::GetNameAndVersion() const { return std::string(DACTYRA_NAME) + " " + DACTYRA_VERSION; }
+
+Size CTutorApp::GetSmallestScreen() const { return {CWelcomeDlg::kMinScreenWidth, CWelcomeDlg::kMinScreenHeight}; }
 
 std::string CTutorApp::GetFolderInUseText() const { return gbk::Text(u8"已经有一个打字练习在使用这个文件夹"); }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CMainFrame.h"
+#include "engines/CChaifenTable.h"
 #include "engines/CWubiPhraseTable.h"
 #include "learner/CChineseConverter.h"
 #include "learner/CCommonChars.h"
@@ -22,6 +23,7 @@ class CTutorApp : public CApplicationBase {
   static constexpr const char* kWubiCodeTableFile = ".\\wb\\wb.kxt";
   static constexpr const char* kWubiKnowledgeFile = ".\\wb\\Wbkxtell.kxt";
   static constexpr const char* kWubiRankFile = "wbrank.txt";
+  static constexpr const char* kChaifenFile = ".\\wb\\chaifen.kxt";
 
   CTutorApp();
 
@@ -32,6 +34,7 @@ class CTutorApp : public CApplicationBase {
   int ExitInstance() override;
   std::string GetNameAndVersion() const override;
   std::string GetFolderInUseText() const override;
+  Size GetSmallestScreen() const override;
 
   std::string GetWubiCodeTable() const { return m_strWubiCodeTable; }
   std::string GetWubiKnowledgeText() const { return m_strWubiKnowledgeText; }
@@ -41,6 +44,10 @@ class CTutorApp : public CApplicationBase {
   // The input method's table, read the first time an exercise needs it and
   // never at start-up; null while it cannot be read (the next ask tries again).
   const CWubiPhraseTable* GetPhraseTable();
+  // The 拆分 of the course's characters (wb/chaifen.kxt), read when a page
+  // first needs it; null when it cannot be read (the coach then names
+  // codes only).
+  const CChaifenTable* GetChaifenTable();
 
   CMainFrame& GetMainFrame() { return m_wndMain; }
   // The learner's history of the user logged in (kept without a store when
@@ -79,6 +86,8 @@ class CTutorApp : public CApplicationBase {
   std::string m_strWubiKnowledgeText;
   std::string m_strWubiRanks;
   CWubiPhraseTable m_phraseTable;
+  CChaifenTable m_chaifenTable;
+  bool m_bChaifenRead = false;  // tried, whether or not it could be read
   // From PrepareFirstScreen, until InitInstance hands them on.
   std::optional<StartupTexts> m_startupTexts;
   CPixelImage m_splashPicture;

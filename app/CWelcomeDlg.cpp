@@ -74,8 +74,11 @@ void CWelcomeDlg::OnPaint(CPainter& dc) {
   Rect rc = GetClientRect();
   if (m_picture.IsEmpty() && !CDibImage().LoadResourceBitmap(kPicture, m_picture))
     m_picture = CPixelImage(rc.Width(), rc.Height(), 0);
-  rc.right = std::min(rc.right, m_picture.Width());
-  rc.bottom = std::min(rc.bottom, m_picture.Height());
+  // The text goes onto a surface at the screen's scale, so it is as sharp
+  // as the screen's own.
+  if (!m_bTextDrawn) m_picture = dc.CompatibleCopy(m_picture);
+  rc.right = std::min(rc.right, m_picture.LayoutWidth());
+  rc.bottom = std::min(rc.bottom, m_picture.LayoutHeight());
   // The text is drawn onto the picture once; a later paint (the box
   // uncovered again) shows the same pixels.
   if (!m_bTextDrawn) {

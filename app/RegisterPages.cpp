@@ -12,6 +12,7 @@
 #include "pages/CLessonPane.h"
 #include "pages/CWeakPracticePage.h"
 #include "results/CAnalysisView.h"
+#include "results/CDisplayPage.h"
 #include "results/CResultsView.h"
 #include "results/CSettingsPage.h"
 #include "shell/CPageCatalog.h"
@@ -22,7 +23,8 @@ namespace {
 
 // An exercise page counts its exercises in the application's history, its
 // Wubi typing lines look characters up in the code table the application
-// read at start-up, and its 实战练习 asks the application for the input
+// read at start-up (and their coach in the 拆分 table, read when the first
+// Wubi page opens), and its 实战练习 asks the application for the input
 // method's table when one starts; fnMore gives a kind of page what else it
 // needs.
 template <class TPage>
@@ -33,6 +35,7 @@ void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app,
     if (nCourse != 1) {
       pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
       pPage->GetSession().SetWubiRankTable(app.GetWubiRankTable());
+      pPage->GetSession().SetChaifenTable(app.GetChaifenTable());
       pPage->SetPhraseTableSource([&app] { return app.GetPhraseTable(); });
     }
     pPage->SetLearnerHistory(&app.GetLearnerHistory());
@@ -51,7 +54,13 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
   // The Wubi text is asked for when the page opens: the application reads it
   // at start-up, after the catalog is filled.
   catalog.Register(pagetypes::kKnowledge, [&app](int nCourse) {
-    return std::make_unique<CHelpViewer>(nCourse, nCourse == 1 ? std::string() : app.GetWubiKnowledgeText());
+    auto pPage = std::make_unique<CHelpViewer>(nCourse, nCourse == 1 ? std::string() : app.GetWubiKnowledgeText());
+    if (nCourse != 1) {
+      const std::string strWubiDir = CFileLocations::Join(app.GetFileLocations().GetContentDir(), "wb");
+      pPage->SetLookupTables(CFileLocations::Join(strWubiDir, CWubiDictionary::kFileName), app.GetWubiCodeTable(),
+                             app.GetChaifenTable());
+    }
+    return pPage;
   });
   catalog.Register(pagetypes::kResults, [](int nCourse) { return std::make_unique<CResultsView>(nCourse); });
   // Free practice lists the learner's own texts too.
@@ -60,6 +69,8 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
                                             page.SetOwnTexts(tutor.GetOwnTextTools());
                                           });
   catalog.Register(pagetypes::kSettings, [](int nCourse) { return std::make_unique<CSettingsPage>(nCourse); });
+  // 显示与辅助, reached from the settings page.
+  catalog.Register(pagetypes::kDisplay, [](int nCourse) { return std::make_unique<CDisplayPage>(nCourse); });
   // The learning analysis, reached from the results table only.
   catalog.Register(pagetypes::kAnalysis, [&app](int nCourse) {
     auto pPage = std::make_unique<CAnalysisView>(nCourse);
@@ -67,6 +78,7 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
     if (nCourse != 1) {
       const std::string strWubiDir = CFileLocations::Join(app.GetFileLocations().GetContentDir(), "wb");
       pPage->SetWubiTables(app.GetWubiCodeTable(), CFileLocations::Join(strWubiDir, CWubiDictionary::kFileName));
+      pPage->SetChaifenTable(app.GetChaifenTable());
     }
     return pPage;
   });

@@ -15,5 +15,8 @@ constexpr int kSettings = 7;
 constexpr int kAnalysis = 8;
 // Started from the analysis page; it ends back there.
 constexpr int kWeakPractice = 9;
+// 显示与辅助, reached from the settings page only; the record keeps the
+// settings page.
+constexpr int kDisplay = 10;
 
 }  // namespace pagetypes

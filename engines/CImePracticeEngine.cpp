@@ -208,7 +208,9 @@ int CImePracticeEngine::IdealKeys(const CWubiPhraseTable& table, std::string_vie
       if (arrBest[i] >= kNone) continue;
       int nCost = kNone;
       CWubiPhraseTable::CEntry entry;
-      if (nLength == 1 && CWubiInputEngine::IsTypedMark(unit(i))) {
+      // One key types a mark, …… and —— too.
+      if ((nLength == 1 && CWubiInputEngine::IsTypedMark(unit(i))) ||
+          (nLength == 2 && CWubiInputEngine::IsKeyMark(strUnits.substr(2 * i, 4)))) {
         nCost = 1;
       } else if (table.FindText(strUnits.substr(2 * i, 2 * nLength), entry)) {
         const std::size_t nCode = entry.m_strCode.size();

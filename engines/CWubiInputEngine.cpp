@@ -87,6 +87,14 @@ bool CWubiInputEngine::IsTypedMark(std::string_view strChar) {
   return false;
 }
 
+bool CWubiInputEngine::IsKeyMark(std::string_view strText) {
+  if (strText.empty()) return false;
+  for (const CMarkKey& key : MarkKeys()) {
+    if (key.m_szFirst == strText || key.m_szSecond == strText) return true;
+  }
+  return false;
+}
+
 std::string_view CWubiInputEngine::TakeMark(unsigned nChar) {
   const CMarkKey* pKey = FindMarkKey(nChar);
   if (pKey == nullptr) return {};

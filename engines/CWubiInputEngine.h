@@ -68,6 +68,9 @@ class CWubiInputEngine {
   // True when a key of the input method types this GBK character (one of
   // the Chinese marks: ，。、；：？！“”‘’（）《》【】…— and the like).
   static bool IsTypedMark(std::string_view strChar);
+  // True when one punctuation key types exactly this GBK text: a mark of
+  // one character, or …… and —— of two.
+  static bool IsKeyMark(std::string_view strText);
 
  private:
   void Candidates();

@@ -341,7 +341,10 @@ void CWubiTypingEngine::TypeLastLetter(CWubiKeyEffects& fx, char e, char ch) {
   // (a one-letter code has only its own key, unless guided practice refused one).
   const bool bRight = ch == e && !m_bError;
   ReportLetter(e, ch);
-  ReportCharacter(ch, bRight);
+  KeepJudgedLetters(ch);
+  ReportCharacter(bRight);
+  fx.m_nJudgedUnit = m_nUnit;
+  fx.m_bJudgedRight = bRight;
   const auto nUnit = static_cast<std::size_t>(m_nUnit);
   ++m_nTyped;
   if (bRight) {
@@ -355,15 +358,18 @@ void CWubiTypingEngine::TypeLastLetter(CWubiKeyEffects& fx, char e, char ch) {
   Complete(fx, bRight ? WubiInk::kRight : WubiInk::kWrong);
 }
 
-void CWubiTypingEngine::ReportCharacter(char chLast, bool bRight) const {
-  if (m_pObserver == nullptr || m_nBytePos + 2 > m_strPage.size()) return;
-  // The letters typed for it, the last one too, without building a string.
-  std::array<char, kMaxTypedLetters + 1> arrTyped{};
+void CWubiTypingEngine::KeepJudgedLetters(char chLast) {
+  // Without building a string: a keystroke allocates nothing.
   const std::size_t nTyped = std::min(m_nTypedLetters, kMaxTypedLetters);
-  std::copy_n(m_arrTypedLetters.begin(), nTyped, arrTyped.begin());
-  arrTyped[nTyped] = chLast;
+  std::copy_n(m_arrTypedLetters.begin(), nTyped, m_arrJudgedLetters.begin());
+  m_arrJudgedLetters[nTyped] = chLast;
+  m_nJudgedLetters = nTyped + 1;
+}
+
+void CWubiTypingEngine::ReportCharacter(bool bRight) const {
+  if (m_pObserver == nullptr || m_nBytePos + 2 > m_strPage.size()) return;
   m_pObserver->OnCharJudged(std::string_view(m_strPage).substr(m_nBytePos, GetUnitBytes(m_nUnit)), m_strCode,
-                            std::string_view(arrTyped.data(), nTyped + 1), bRight, m_nKeyMs);
+                            GetJudgedLetters(), bRight, m_nKeyMs);
 }
 
 CWubiKeyEffects CWubiTypingEngine::PageEnd(CWubiKeyEffects fx) {

@@ -45,6 +45,10 @@ struct CWubiKeyEffects {
   bool m_bTextDone = false;    // the text is done: the line reports it to itself
   bool m_bPlayError = false;   // the wrong-key sound (WAVE 388)
   bool m_bTypedLetters = false;  // the letters typed so far of the current character changed
+  // The unit whose code this key completed, and whether it was right; -1
+  // when none was (its letters: GetJudgedLetters).
+  int m_nJudgedUnit = -1;
+  bool m_bJudgedRight = false;
 
   void AddCell(int x, int y, std::size_t nByte, WubiInk ink, std::size_t nBytes) {
     if (m_nCells < static_cast<int>(m_arrCells.size())) {
@@ -116,6 +120,12 @@ class CWubiTypingEngine {
   // space as '_', other keys that print nothing as '?'), and whether letter
   // n was wrong. Empty between characters.
   std::string_view GetTypedLetters() const { return {m_arrTypedLetters.data(), m_nTypedLetters}; }
+  // The letters the unit completed last was typed with, as GetTypedLetters
+  // kept them, the last one too.
+  std::string_view GetJudgedLetters() const { return {m_arrJudgedLetters.data(), m_nJudgedLetters}; }
+  // Letters of the current unit's code typed so far (in guided practice,
+  // where only right ones reach the line, the right ones).
+  std::size_t GetCodePos() const { return m_nCodePos; }
   bool IsTypedLetterWrong(std::size_t n) const { return n < kMaxTypedLetters && ((m_nWrongLetters >> n) & 1u) != 0; }
 
   // The code hint of code list entry nUnit, or nullptr when none is shown
@@ -178,7 +188,9 @@ class CWubiTypingEngine {
   void ReportLetter(char e, char ch) const {
     if (m_pObserver != nullptr) m_pObserver->OnKeyJudged(e, ch, ch == e, m_nKeyMs);
   }
-  void ReportCharacter(char chLast, bool bRight) const;
+  void ReportCharacter(bool bRight) const;
+  // Keeps the letters of the unit being completed, chLast among them.
+  void KeepJudgedLetters(char chLast);
   // The cells the unit takes (a word one per character) and their width.
   int UnitWidth(int nUnit) const { return static_cast<int>(std::max<std::size_t>(2, GetUnitBytes(nUnit)) / 2) * m_nCell; }
   void PlaceUnit(std::size_t nAt, std::size_t nBytes, int x, int y);
@@ -219,6 +231,8 @@ class CWubiTypingEngine {
   std::vector<std::uint8_t> m_arrRanks;
   bool m_bEndsOnLastShown = false;
   std::array<char, kMaxTypedLetters> m_arrTypedLetters{};
+  std::array<char, kMaxTypedLetters + 1> m_arrJudgedLetters{};
+  std::size_t m_nJudgedLetters = 0;
   std::size_t m_nTypedLetters = 0;
   std::uint32_t m_nWrongLetters = 0;  // bit n: letter n was wrong
 

@@ -35,6 +35,16 @@ struct CCharTally {
   std::int64_t m_nAttempts = 0;
   std::int64_t m_nErrors = 0;
   std::int64_t m_nTotalMs = 0;
+  // The attempts typed right after its last wrong one (all of them when
+  // none was wrong): how its review's hint fades.
+  std::int64_t m_nRightsAtEnd = 0;
+};
+
+// How often a code was typed for a Wubi character instead of its own.
+struct CWrongCodeTally {
+  std::string m_strChar;   // two GBK bytes
+  std::string m_strTyped;  // the letters as the typing line kept them
+  std::int64_t m_nCount = 0;
 };
 
 struct CExerciseRecord {
@@ -46,4 +56,6 @@ struct CExerciseRecord {
   // Words typed by their phrase codes (词组练习), in first-seen order: they
   // go into the mistake book's review as characters do, not into its list.
   std::vector<CCharTally> m_arrWords;
+  // The codes typed for characters instead of theirs, in first-seen order.
+  std::vector<CWrongCodeTally> m_arrWrongCodes;
 };

@@ -8,6 +8,7 @@ CExerciseRecorder::CExerciseRecorder()
     : m_arrCharSlot(65536, 0), m_arrPairs(kPairKeys * kPairKeys), m_arrSeconds(kRhythmSeconds, 0) {
   m_arrChars.reserve(kCharsReserved);
   m_arrWords.reserve(kWordsReserved);
+  m_arrWrongCodes.reserve(kWrongCodesReserved);
 }
 
 void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArticle, bool bWeakSpot,
@@ -35,6 +36,7 @@ void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArti
   std::fill_n(m_arrSeconds.begin(), m_nSecondsUsed, 0);
   m_nSecondsUsed = 0;
   m_arrWords.clear();
+  m_arrWrongCodes.clear();
   m_bRecording = true;
 }
 
@@ -79,7 +81,7 @@ void CExerciseRecorder::OnKeyJudged(int nExpected, int nTyped, bool bRight, std:
   if (chTyped != 0 && chTyped != chKey) ++m_arrInstead[static_cast<unsigned char>(chKey)][static_cast<unsigned char>(chTyped)];
 }
 
-void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view, std::string_view, bool bRight,
+void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view, std::string_view strTyped, bool bRight,
                                      std::int64_t nNowMs) {
   if (!m_bRecording) return;
   Touch(nNowMs);
@@ -107,10 +109,35 @@ void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view,
     m_arrChars.push_back(CCharCounter{nCode, {}});
     nSlot = static_cast<std::uint16_t>(m_arrChars.size());
   }
-  CCounter& count = m_arrChars[nSlot - 1].m_count;
-  ++count.m_nPresses;
-  count.m_nTotalMs += nMs;
-  if (!bRight) ++count.m_nErrors;
+  CCharCounter& chr = m_arrChars[nSlot - 1];
+  ++chr.m_count.m_nPresses;
+  chr.m_count.m_nTotalMs += nMs;
+  if (bRight) {
+    ++chr.m_nRightsInRow;
+    return;
+  }
+  ++chr.m_count.m_nErrors;
+  chr.m_nRightsInRow = 0;
+  CountWrongCode(chr, strTyped);
+}
+
+void CExerciseRecorder::CountWrongCode(CCharCounter& chr, std::string_view strTyped) {
+  strTyped = strTyped.substr(0, kMaxCodeLetters);
+  std::int32_t* pNext = &chr.m_nFirstWrong;
+  while (*pNext >= 0) {
+    CWrongCounter& wrong = m_arrWrongCodes[static_cast<std::size_t>(*pNext)];
+    if (wrong.Typed() == strTyped) {
+      ++wrong.m_nCount;
+      return;
+    }
+    pNext = &wrong.m_nNext;
+  }
+  if (m_arrWrongCodes.size() == m_arrWrongCodes.capacity()) return;
+  CWrongCounter& wrong = m_arrWrongCodes.emplace_back();
+  std::copy(strTyped.begin(), strTyped.end(), wrong.m_arrTyped.begin());
+  wrong.m_nLetters = strTyped.size();
+  wrong.m_nCount = 1;
+  *pNext = static_cast<std::int32_t>(m_arrWrongCodes.size() - 1);
 }
 
 CExerciseRecorder::CCounter* CExerciseRecorder::WordCounter(std::string_view strWord) {
@@ -212,7 +239,13 @@ void CExerciseRecorder::FillChars(CExerciseRecord& rec) const {
   rec.m_arrChars.reserve(m_arrChars.size());
   for (const CCharCounter& c : m_arrChars) {
     const char sz[2] = {static_cast<char>(c.m_nCode >> 8), static_cast<char>(c.m_nCode & 0xFF)};
-    rec.m_arrChars.push_back({std::string(sz, 2), c.m_count.m_nPresses, c.m_count.m_nErrors, c.m_count.m_nTotalMs});
+    const std::string strChar(sz, 2);
+    rec.m_arrChars.push_back(
+        {strChar, c.m_count.m_nPresses, c.m_count.m_nErrors, c.m_count.m_nTotalMs, c.m_nRightsInRow});
+    for (std::int32_t n = c.m_nFirstWrong; n >= 0; n = m_arrWrongCodes[static_cast<std::size_t>(n)].m_nNext) {
+      const CWrongCounter& wrong = m_arrWrongCodes[static_cast<std::size_t>(n)];
+      rec.m_arrWrongCodes.push_back({strChar, std::string(wrong.Typed()), wrong.m_nCount});
+    }
   }
   rec.m_arrWords.reserve(m_arrWords.size());
   for (const CWordCounter& w : m_arrWords) {

@@ -26,6 +26,9 @@ class CExerciseRecorder : public IPracticeObserver {
   static constexpr int kRhythmSeconds = 3 * 3600;
   // The longest word of 词组练习 counted (sixteen characters).
   static constexpr std::size_t kMaxWordBytes = 32;
+  // The most letters of a code typed for a character that are kept (the
+  // typing line keeps eight and the last one).
+  static constexpr std::size_t kMaxCodeLetters = 9;
 
   CExerciseRecorder();
 
@@ -79,6 +82,17 @@ class CExerciseRecorder : public IPracticeObserver {
   struct CCharCounter {
     std::uint16_t m_nCode = 0;  // the two GBK bytes, lead byte high
     CCounter m_count;
+    std::int64_t m_nRightsInRow = 0;
+    std::int32_t m_nFirstWrong = -1;  // its first code typed wrong in m_arrWrongCodes, -1 for none
+  };
+  // A code typed for a character instead of its own; the character's
+  // codes are chained from its counter, so finding one walks only those.
+  struct CWrongCounter {
+    std::array<char, kMaxCodeLetters> m_arrTyped{};
+    std::size_t m_nLetters = 0;
+    std::int64_t m_nCount = 0;
+    std::int32_t m_nNext = -1;
+    std::string_view Typed() const { return {m_arrTyped.data(), m_nLetters}; }
   };
   struct CPairCounter {
     std::uint32_t m_nPresses = 0;
@@ -97,6 +111,7 @@ class CExerciseRecorder : public IPracticeObserver {
   static constexpr int kKeys = 128;
   static constexpr std::size_t kCharsReserved = 4096;
   static constexpr std::size_t kWordsReserved = 512;
+  static constexpr std::size_t kWrongCodesReserved = 2048;
 
   bool IsWubi() const { return m_row.m_nCourse == static_cast<int>(LearnerCourse::kWubi); }
   bool CountsKeys() const { return !IsWubi() || m_row.IsKeyDrill(); }
@@ -112,6 +127,9 @@ class CExerciseRecorder : public IPracticeObserver {
   int Steadiness(std::int64_t nNowMs) const;
   // The word's counter, made when it is first seen; null when there is no room.
   CCounter* WordCounter(std::string_view strWord);
+  // Counts a code typed for the character instead of its own (not when
+  // there is no room left for another).
+  void CountWrongCode(CCharCounter& chr, std::string_view strTyped);
 
   bool m_bRecording = false;
   CHistoryRow m_row;
@@ -134,4 +152,5 @@ class CExerciseRecorder : public IPracticeObserver {
   std::vector<std::uint16_t> m_arrSeconds;   // units judged in each second from the first keystroke
   std::int64_t m_nSecondsUsed = 0;
   std::vector<CWordCounter> m_arrWords;
+  std::vector<CWrongCounter> m_arrWrongCodes;
 };

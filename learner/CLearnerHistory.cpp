@@ -138,13 +138,17 @@ std::string CLearnerHistory::EndExercise(std::int64_t nNowMs, std::int64_t nWall
 }
 
 bool CLearnerHistory::SetGoal(int nCourse, const CGoalSetting& goal, std::string* pstrMessage) {
-  if (!IsKept()) return false;
+  const std::string strFailed = gbk::Text(u8"每天的练习目标没能写进 progress.db，请稍后再试。");
+  if (!IsKept()) {
+    if (pstrMessage) *pstrMessage = strFailed;
+    return false;
+  }
   if (!m_store.IsOpen() && !MakeFile(pstrMessage)) return false;
   if (m_store.SetGoal(m_strUser, nCourse, goal)) {
     m_bWroteRow = true;  // the file now holds something of the learner's
     return true;
   }
-  if (pstrMessage) *pstrMessage = gbk::Text(u8"每天的练习目标没能写进 progress.db，请稍后再试。");
+  if (pstrMessage) *pstrMessage = strFailed;
   return false;
 }
 

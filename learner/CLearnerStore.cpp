@@ -8,6 +8,7 @@
 #include <map>
 
 #include "CExerciseRecorder.h"
+#include "engines/CHintFader.h"
 #include "HistoryBounds.h"
 #include "LearnerDays.h"
 #include "platform/gfx/CGbk.h"
@@ -167,6 +168,7 @@ void CLearnerStore::Close() {
   m_stmtChar = {};
   m_stmtHistoryKey = {};
   m_stmtHistoryChar = {};
+  m_stmtWrongCode = {};
   m_stmtPairDay = {};
   m_stmtPairStat = {};
   m_stmtPracticeDay = {};
@@ -300,6 +302,11 @@ bool CLearnerStore::PrepareWrites() {
       pDb, "INSERT INTO history_keys(history_id, key, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5)");
   m_stmtHistoryChar = CSqliteStatement(
       pDb, "INSERT INTO history_chars(history_id, chr, attempts, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5)");
+  m_stmtWrongCode = CSqliteStatement(
+      pDb,
+      "INSERT INTO char_wrong_codes(user_id, chr, typed, count, last_seen) VALUES(?1, ?2, ?3, ?4, ?5)"
+      " ON CONFLICT(user_id, chr, typed) DO UPDATE SET count = count + excluded.count,"
+      " last_seen = max(last_seen, excluded.last_seen)");
   m_stmtPairDay = CSqliteStatement(
       pDb,
       "INSERT INTO pair_days(user_id, course, pair, day, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
@@ -318,7 +325,7 @@ bool CLearnerStore::PrepareWrites() {
   const bool bOk = m_stmtInsertUser.IsValid() && m_stmtInsertHistory.IsValid() && m_stmtKeyDay.IsValid() &&
                    m_stmtInsteadDay.IsValid() && m_stmtChar.IsValid() && m_stmtHistoryKey.IsValid() &&
                    m_stmtHistoryChar.IsValid() && m_stmtPairDay.IsValid() && m_stmtPairStat.IsValid() &&
-                   m_stmtPracticeDay.IsValid();
+                   m_stmtPracticeDay.IsValid() && m_stmtWrongCode.IsValid();
   if (!bOk) m_nLastCode = sqlite3_errcode(pDb);
   return bOk;
 }
@@ -436,17 +443,27 @@ bool CLearnerStore::WriteChars(std::int64_t nUser, std::int64_t nHistory, const 
     m_stmtHistoryChar.Bind(1, nHistory).BindBytes(2, chr.m_strChar).Bind(3, chr.m_nAttempts);
     m_stmtHistoryChar.Bind(4, chr.m_nErrors).Bind(5, chr.m_nTotalMs);
     if (!m_stmtChar.Run() || !m_stmtHistoryChar.Run()) return false;
-    if (!WriteReview(nUser, chr, DayOf(rec.m_row.m_nWhen))) return false;
+    if (!WriteReview(nUser, chr, DayOf(rec.m_row.m_nWhen), rec.m_row.m_bWeakSpot)) return false;
   }
   // Words are reviewed as characters are, but stay out of the mistake book's list.
   for (const CCharTally& word : rec.m_arrWords) {
-    if (!WriteReview(nUser, word, DayOf(rec.m_row.m_nWhen))) return false;
+    if (!WriteReview(nUser, word, DayOf(rec.m_row.m_nWhen), rec.m_row.m_bWeakSpot)) return false;
+  }
+  return WriteWrongCodes(nUser, rec);
+}
+
+bool CLearnerStore::WriteWrongCodes(std::int64_t nUser, const CExerciseRecord& rec) {
+  for (const CWrongCodeTally& wrong : rec.m_arrWrongCodes) {
+    m_stmtWrongCode.Bind(1, nUser).BindBytes(2, wrong.m_strChar).BindBytes(3, wrong.m_strTyped);
+    m_stmtWrongCode.Bind(4, wrong.m_nCount).Bind(5, rec.m_row.m_nWhen);
+    if (!m_stmtWrongCode.Run()) return false;
   }
   return true;
 }
 
-bool CLearnerStore::WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday) {
-  CSqliteStatement find = Query("SELECT box, due_day FROM review_cards WHERE user_id = ?1 AND chr = ?2");
+bool CLearnerStore::WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday, bool bWeakSpot) {
+  CSqliteStatement find =
+      Query("SELECT box, due_day, rights_in_row FROM review_cards WHERE user_id = ?1 AND chr = ?2");
   find.Bind(1, nUser).BindBytes(2, chr.m_strChar);
   const int nStep = find.Step();
   if (nStep != SQLITE_ROW && nStep != SQLITE_DONE) return false;
@@ -457,6 +474,7 @@ bool CLearnerStore::WriteReview(std::int64_t nUser, const CCharTally& chr, std::
   if (nStep == SQLITE_ROW) {
     card.m_nBox = historybounds::Figure(find.ColumnInt(0), CReviewQueue::kFirstBox, CReviewQueue::kLastBox);
     card.m_nDueDay = historybounds::Day(find.ColumnInt(1));
+    card.m_nRightsInRow = historybounds::Figure(find.ColumnInt(2), 0, CHintFader::kMaxRights);
     bStays = CReviewQueue::Apply(card, bWrong, nToday);
   }
   find = {};
@@ -464,17 +482,29 @@ bool CLearnerStore::WriteReview(std::int64_t nUser, const CCharTally& chr, std::
     CSqliteStatement drop = Query("DELETE FROM review_cards WHERE user_id = ?1 AND chr = ?2");
     return drop.Bind(1, nUser).BindBytes(2, chr.m_strChar).Run();
   }
+  // A mistake anywhere brings the 拆分 back; only the review's right
+  // answers, typed without the code on screen, make it fade.
+  const std::int64_t nRights = bWeakSpot ? chr.m_nRightsAtEnd : 0;
+  if (bWrong) {
+    card.m_nRightsInRow = historybounds::Figure(nRights, 0, CHintFader::kMaxRights);
+  } else {
+    card.m_nRightsInRow = historybounds::Figure(card.m_nRightsInRow + nRights, 0, CHintFader::kMaxRights);
+  }
   CSqliteStatement put = Query(
-      "INSERT INTO review_cards(user_id, chr, box, due_day) VALUES(?1, ?2, ?3, ?4)"
-      " ON CONFLICT(user_id, chr) DO UPDATE SET box = excluded.box, due_day = excluded.due_day");
-  return put.Bind(1, nUser).BindBytes(2, chr.m_strChar).Bind(3, card.m_nBox).Bind(4, card.m_nDueDay).Run();
+      "INSERT INTO review_cards(user_id, chr, box, due_day, rights_in_row) VALUES(?1, ?2, ?3, ?4, ?5)"
+      " ON CONFLICT(user_id, chr) DO UPDATE SET box = excluded.box, due_day = excluded.due_day,"
+      " rights_in_row = excluded.rights_in_row");
+  put.Bind(1, nUser).BindBytes(2, chr.m_strChar).Bind(3, card.m_nBox).Bind(4, card.m_nDueDay);
+  return put.Bind(5, card.m_nRightsInRow).Run();
 }
 
 std::vector<CReviewCard> CLearnerStore::GetReviewCards(const std::string& strUser) const {
   std::vector<CReviewCard> arrCards;
   if (!IsOpen()) return arrCards;
+  // A file read as it is may be older than the rights in a row: none then.
   CSqliteStatement stmt = Query(
-      "SELECT chr, box, due_day FROM review_cards WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
+      std::string(KeepsCoach() ? "SELECT chr, box, due_day, rights_in_row" : "SELECT chr, box, due_day, 0") +
+      " FROM review_cards WHERE user_id = (SELECT id FROM users WHERE name = ?1)"
       " AND (length(chr) = 2 OR (length(chr) BETWEEN 4 AND ?2 AND length(chr) % 2 = 0)) ORDER BY due_day, box, chr");
   // A character is two bytes, a word of 词组练习 two for each character.
   stmt.BindBytes(1, strUser).Bind(2, static_cast<std::int64_t>(CExerciseRecorder::kMaxWordBytes));
@@ -483,6 +513,7 @@ std::vector<CReviewCard> CLearnerStore::GetReviewCards(const std::string& strUse
     card.m_strChar = stmt.ColumnBytes(0);
     card.m_nBox = historybounds::Figure(stmt.ColumnInt(1), CReviewQueue::kFirstBox, CReviewQueue::kLastBox);
     card.m_nDueDay = historybounds::Day(stmt.ColumnInt(2));
+    card.m_nRightsInRow = historybounds::Figure(stmt.ColumnInt(3), 0, CHintFader::kMaxRights);
     arrCards.push_back(std::move(card));
   }
   return arrCards;
@@ -550,7 +581,35 @@ std::vector<CCharStat> CLearnerStore::GetCharStats(const std::string& strUser) c
     if (a.m_nAttempts != b.m_nAttempts) return a.m_nAttempts > b.m_nAttempts;
     return a.m_strChar < b.m_strChar;
   });
+  stmt = {};
+  ReadTypedInstead(UserId(strUser), arrStats);
   return arrStats;
+}
+
+void CLearnerStore::ReadTypedInstead(std::int64_t nUser, std::vector<CCharStat>& arrStats) const {
+  if (arrStats.empty() || !KeepsCoach()) return;
+  std::vector<std::int32_t> arrSlot(0x10000, -1);
+  for (std::size_t n = 0; n < arrStats.size(); ++n) {
+    const std::string& str = arrStats[n].m_strChar;
+    arrSlot[static_cast<unsigned char>(str[0]) << 8 | static_cast<unsigned char>(str[1])] = static_cast<std::int32_t>(n);
+  }
+  // Each character's most frequent ones, the latest first among equals; a
+  // code is what a typing line keeps (printable ASCII, nine letters at most).
+  CSqliteStatement stmt = Query(
+      "SELECT chr, typed FROM (SELECT chr, typed, row_number() OVER (PARTITION BY chr"
+      " ORDER BY count DESC, last_seen DESC, typed) AS place FROM char_wrong_codes WHERE user_id = ?1"
+      " AND length(chr) = 2 AND length(typed) BETWEEN 1 AND ?2) WHERE place <= ?3 ORDER BY chr, place");
+  stmt.Bind(1, nUser).Bind(2, static_cast<std::int64_t>(CExerciseRecorder::kMaxCodeLetters));
+  stmt.Bind(3, static_cast<std::int64_t>(CCharStat::kMaxTypedInstead));
+  while (stmt.Step() == SQLITE_ROW) {
+    const std::string strChar = stmt.ColumnBytes(0);
+    std::string strTyped = stmt.ColumnBytes(1);
+    if (strChar.size() != 2 || std::any_of(strTyped.begin(), strTyped.end(), [](char c) { return c < '!' || c > '~'; })) {
+      continue;
+    }
+    const std::int32_t nSlot = arrSlot[static_cast<unsigned char>(strChar[0]) << 8 | static_cast<unsigned char>(strChar[1])];
+    if (nSlot >= 0) arrStats[static_cast<std::size_t>(nSlot)].m_arrTypedInstead.push_back(std::move(strTyped));
+  }
 }
 
 CHistoryRow CLearnerStore::HistoryRowOf(const CSqliteStatement& stmt) {
@@ -690,6 +749,7 @@ bool CLearnerStore::ClearUser(const std::string& strUser, int nCourse) {
       // Characters are counted in the Wubi course only.
       "DELETE FROM char_stats WHERE user_id = ?1 AND ?2 = 0",
       "DELETE FROM review_cards WHERE user_id = ?1 AND ?2 = 0",
+      "DELETE FROM char_wrong_codes WHERE user_id = ?1 AND ?2 = 0",
   };
   if (!Exec("BEGIN IMMEDIATE")) return false;
   bool bOk = true;

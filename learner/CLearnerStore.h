@@ -142,11 +142,16 @@ class CLearnerStore {
   bool WritePairs(std::int64_t nUser, const CExerciseRecord& rec);
   bool WritePracticeDay(std::int64_t nUser, const CExerciseRecord& rec);
   bool WriteChars(std::int64_t nUser, std::int64_t nHistory, const CExerciseRecord& rec);
-  bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday);
+  // bWeakSpot: the review itself, whose right answers make a character's hint fade.
+  bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday, bool bWeakSpot);
+  bool WriteWrongCodes(std::int64_t nUser, const CExerciseRecord& rec);
+  void ReadTypedInstead(std::int64_t nUser, std::vector<CCharStat>& arrStats) const;
   CSqliteStatement Query(std::string_view strSql) const { return CSqliteStatement(m_pDb.get(), strSql); }
 
   // The rows carry the left-early mark (a file read as it is may be older).
   bool MarksLeftEarly() const { return m_nFileVersion >= CStoreSchema::kLeftEarlyVersion; }
+  // The file keeps the codes typed instead and the review's rights in a row.
+  bool KeepsCoach() const { return m_nFileVersion >= CStoreSchema::kCoachVersion; }
 
   std::unique_ptr<sqlite3, CCloser> m_pDb;
   std::string m_strPath;
@@ -168,4 +173,5 @@ class CLearnerStore {
   CSqliteStatement m_stmtPairDay;
   CSqliteStatement m_stmtPairStat;
   CSqliteStatement m_stmtPracticeDay;
+  CSqliteStatement m_stmtWrongCode;
 };

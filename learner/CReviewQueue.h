@@ -11,6 +11,7 @@ struct CReviewCard {
   std::string m_strChar;      // two GBK bytes, or a word of 词组练习
   int m_nBox = 1;             // 1-4
   std::int64_t m_nDueDay = 0; // the first day it is due
+  int m_nRightsInRow = 0;     // typed right so many times in a row in the review (its hint fades after two)
 };
 
 class CReviewQueue {

@@ -130,6 +130,13 @@ const char* const kSteps[] = {
     " GROUP BY 1, 2, 3;"
     "CREATE TABLE goals(user_id INTEGER NOT NULL, course INTEGER NOT NULL, from_day INTEGER NOT NULL,"
     " minutes INTEGER NOT NULL, target_speed INTEGER NOT NULL, PRIMARY KEY(user_id, course, from_day)) WITHOUT ROWID;",
+    // The codes typed for a Wubi character instead of its own, how often and
+    // when last: the mistake book shows them. And how many times in a row a
+    // character under review was last typed right in the review: its 拆分
+    // hint steps back after two.
+    "CREATE TABLE char_wrong_codes(user_id INTEGER NOT NULL, chr BLOB NOT NULL, typed BLOB NOT NULL,"
+    " count INTEGER NOT NULL, last_seen INTEGER NOT NULL, PRIMARY KEY(user_id, chr, typed)) WITHOUT ROWID;"
+    "ALTER TABLE review_cards ADD COLUMN rights_in_row INTEGER NOT NULL DEFAULT 0;",
 };
 static_assert(std::size(kSteps) == CStoreSchema::kVersion);
 static_assert(CStoreSchema::kApplicationId == 1146378578);

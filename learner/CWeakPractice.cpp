@@ -12,12 +12,15 @@ CWeakPracticePlan CWeakPractice::Make(const CLearnerStore& store, const std::str
   CWeakPracticePlan plan;
   if (nCourse == 1) {
     const CWeakTextMaker maker({kEnglishVocabulary, kEnglishVocabularySize}, {kEnglishLessonKeys, kEnglishLessonCount});
-    CWeakTextMaker::CEnglishText text = maker.MakeEnglish(store.GetKeyStats(strUser, 1), nLessonsDone, nSeed);
+    CWeakTextMaker::CEnglishText text =
+        maker.MakeEnglish(store.GetKeyStats(strUser, 1), nLessonsDone, nSeed, store.GetPairStats(strUser, 1));
     plan.m_strText = std::move(text.m_strText);
-    plan.m_strAim = AimLine(text.m_strAim);
+    plan.m_strAim = AimLine(text.m_strAim, text.m_arrPairs);
     // Without statistics the words are of the taught keys alike.
-    plan.m_strTitle = plan.m_strAim + gbk::Text(text.m_strAim.empty() ? u8" · 还没有按键记录，先练学过的键"
-                                                                       : u8" · 打错多或打得慢的键");
+    const char8_t* pszWhy = text.m_strAim.empty()      ? u8" · 还没有按键记录，先练学过的键"
+                            : text.m_arrPairs.empty() ? u8" · 打错多或打得慢的键"
+                                                      : u8" · 打错多或打得慢的键和字母组合";
+    plan.m_strTitle = plan.m_strAim + gbk::Text(pszWhy);
     return plan;
   }
   // The cards come soonest due first, so the review takes the longest waiting.
@@ -38,8 +41,20 @@ CWeakPracticePlan CWeakPractice::Make(const CLearnerStore& store, const std::str
     arrChars.push_back(card.m_strChar);
     if (card.m_strChar.size() > 2) plan.m_bWords = true;
   }
+  if (arrDue.empty()) return plan;
+  // A share of characters more, for the weakest pairs of code letters.
+  std::vector<std::string> arrPairs;
+  const int nPairChars = std::clamp((static_cast<int>(arrDue.size()) + 2) / 3, 2, kMaxPairChars);
+  for (std::string& strChar : CWeakTextMaker::WubiPairChars(store.GetPairStats(strUser, 0), arrChars, nPairChars, nSeed,
+                                                            arrPairs)) {
+    arrChars.push_back(std::move(strChar));
+  }
   plan.m_strText = CWeakTextMaker::MakeWubiReview(arrChars);
-  if (!arrDue.empty()) plan.m_strTitle = ReviewTitle(arrDue, plan.m_nDue);
+  plan.m_strTitle = ReviewTitle(arrDue, plan.m_nDue);
+  if (!arrPairs.empty()) {
+    plan.m_strTitle += gbk::Text(u8" · 加练编码");
+    for (const std::string& strPair : arrPairs) plan.m_strTitle += ' ' + strPair;
+  }
   return plan;
 }
 
@@ -73,6 +88,12 @@ std::string CWeakPractice::NothingDueMessage(std::int64_t nToday, std::int64_t n
     strMessage += gbk::Text(u8"（") + std::to_string(nDays) + gbk::Text(u8" 天后）");
   }
   return strMessage + gbk::Text(u8"。");
+}
+
+std::string CWeakPractice::AimLine(const std::string& strKeys, const std::vector<std::string>& arrPairs) {
+  std::string strLine = AimLine(strKeys);
+  for (const std::string& strPair : arrPairs) strLine += ' ' + strPair;
+  return strLine;
 }
 
 std::string CWeakPractice::AimLine(const std::string& strKeys) {

@@ -1,8 +1,9 @@
 #pragma once
 // What weak-spot practice gives a learner on a given day: the English text
-// aimed at their weakest keys among those taught, or the Wubi review of the
-// characters due from their mistake book, with how many are due and how
-// many are in the book. The analysis page starts it and the command-line
+// aimed at their weakest keys and pairs of keys among those taught, or the
+// Wubi review of the characters due from their mistake book with a few
+// characters more for their weakest pairs of code letters, with how many
+// are due and how many are in the book. The analysis page starts it and the command-line
 // report prints it, both from here, so the two always agree.
 #include <climits>
 #include <cstdint>
@@ -34,6 +35,9 @@ class CWeakPractice {
   static constexpr int kMaxReviewChars = 40;
   // The review's title names this many of its characters, then how many in all.
   static constexpr int kTitleChars = 10;
+  // At most this many characters join a review for the weakest pairs of
+  // code letters (a third of the due ones, at least two).
+  static constexpr int kMaxPairChars = 8;
 
   // The seed the tutor uses on a day, so that a report for the same day
   // shows the same text.
@@ -48,6 +52,8 @@ class CWeakPractice {
   // "本次练习重点：E R ," for the keys aimed at; the taught keys alike
   // when there is nothing to aim at yet.
   static std::string AimLine(const std::string& strKeys);
+  // The same with the pairs aimed at after the keys ("本次练习重点：E R , ed th").
+  static std::string AimLine(const std::string& strKeys, const std::vector<std::string>& arrPairs);
 
   // The box of a review with nothing due: when the next one is ("下次复习在
   // 1月7日（明天）"), or that the book is empty.

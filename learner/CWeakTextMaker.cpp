@@ -5,6 +5,7 @@
 
 #include "CKeyInPlace.h"
 #include "CSeededRandom.h"
+#include "WubiPracticeChars.h"
 
 namespace {
 
@@ -33,33 +34,68 @@ double LengthFactor(const char* szWord) {
 CWeakTextMaker::CWeakTextMaker(std::span<const CVocabWord> vocabulary, std::span<const char* const> lessonKeys)
     : m_vocabulary(vocabulary), m_lessonKeys(lessonKeys) {}
 
-std::vector<CWeakTextMaker::CKeyWeakness> CWeakTextMaker::RankKeys(const std::vector<CKeyStat>& arrStats) {
-  // Summed as doubles: counts of any size (a crafted history's 2^62 presses)
-  // cannot overflow them, and negative ones count as none.
-  double dPresses = 0, dErrors = 0, dMs = 0;
-  for (const CKeyStat& s : arrStats) {
-    dPresses += std::max<double>(0, static_cast<double>(s.m_nPresses));
-    dErrors += std::max<double>(0, static_cast<double>(s.m_nErrors));
-    dMs += std::max<double>(0, static_cast<double>(s.m_nTotalMs));
+namespace {
+
+// What a key or a pair scores against the learner's average over those it
+// is ranked among: smoothed error rate plus smoothed slowness, each over the
+// average, so one typed a few times cannot dominate. Sums are doubles: counts
+// of any size (a crafted history's 2^62 presses) cannot overflow them, and
+// negative ones count as none.
+class CWeaknessScale {
+ public:
+  void Add(std::int64_t nPresses, std::int64_t nErrors, std::int64_t nMs) {
+    m_dPresses += std::max<double>(0, static_cast<double>(nPresses));
+    m_dErrors += std::max<double>(0, static_cast<double>(nErrors));
+    m_dMs += std::max<double>(0, static_cast<double>(nMs));
   }
+  bool IsEmpty() const { return m_dPresses <= 0; }
+  double Score(std::int64_t nPresses, std::int64_t nErrors, std::int64_t nMs) const {
+    // Laplace smoothing keeps the average error rate above zero, so a learner
+    // who never errs still has their slow ones ranked.
+    const double dErrorRate = (m_dErrors + 1.0) / (m_dPresses + 2.0);
+    const double dAverageMs = std::max(1.0, m_dMs / m_dPresses);
+    const double dPresses = static_cast<double>(nPresses);
+    const double dErr = (std::max<double>(0, static_cast<double>(nErrors)) + kPrior * dErrorRate) / (dPresses + kPrior);
+    const double dSlow = (std::max<double>(0, static_cast<double>(nMs)) + kPrior * dAverageMs) / (dPresses + kPrior);
+    return 0.5 * (dErr / dErrorRate) + 0.5 * (dSlow / dAverageMs);
+  }
+
+ private:
+  double m_dPresses = 0, m_dErrors = 0, m_dMs = 0;
+};
+
+}  // namespace
+
+std::vector<CWeakTextMaker::CKeyWeakness> CWeakTextMaker::RankKeys(const std::vector<CKeyStat>& arrStats) {
+  CWeaknessScale scale;
+  for (const CKeyStat& s : arrStats) scale.Add(s.m_nPresses, s.m_nErrors, s.m_nTotalMs);
   std::vector<CKeyWeakness> arrRank;
-  if (dPresses <= 0) return arrRank;
-  // Laplace smoothing keeps the average error rate above zero, so a learner
-  // who never errs still has their slow keys ranked.
-  const double dErrorRate = (dErrors + 1.0) / (dPresses + 2.0);
-  const double dAverageMs = std::max(1.0, dMs / dPresses);
+  if (scale.IsEmpty()) return arrRank;
   for (const CKeyStat& s : arrStats) {
     if (s.m_nPresses <= 0 || s.m_chKey == ' ') continue;
-    const double dKeyPresses = static_cast<double>(s.m_nPresses);
-    const double dKeyErrors = std::max<double>(0, static_cast<double>(s.m_nErrors));
-    const double dKeyMs = std::max<double>(0, static_cast<double>(s.m_nTotalMs));
-    const double dErr = (dKeyErrors + kPrior * dErrorRate) / (dKeyPresses + kPrior);
-    const double dMs = (dKeyMs + kPrior * dAverageMs) / (dKeyPresses + kPrior);
-    arrRank.push_back({s.m_chKey, 0.5 * (dErr / dErrorRate) + 0.5 * (dMs / dAverageMs)});
+    arrRank.push_back({s.m_chKey, scale.Score(s.m_nPresses, s.m_nErrors, s.m_nTotalMs)});
   }
   std::stable_sort(arrRank.begin(), arrRank.end(), [](const CKeyWeakness& a, const CKeyWeakness& b) {
     if (a.m_dScore != b.m_dScore) return a.m_dScore > b.m_dScore;
     return a.m_chKey < b.m_chKey;
+  });
+  return arrRank;
+}
+
+std::vector<CWeakTextMaker::CPairWeakness> CWeakTextMaker::RankPairs(const std::vector<CPairStat>& arrPairs) {
+  // Against the pairs pressed often enough to judge, as the page lists them.
+  CWeaknessScale scale;
+  for (const CPairStat& p : arrPairs) {
+    if (p.IsJudged()) scale.Add(p.m_nPresses, p.m_nErrors, p.m_nTotalMs);
+  }
+  std::vector<CPairWeakness> arrRank;
+  if (scale.IsEmpty()) return arrRank;
+  for (const CPairStat& p : arrPairs) {
+    if (p.IsJudged()) arrRank.push_back({p.m_chFirst, p.m_chSecond, scale.Score(p.m_nPresses, p.m_nErrors, p.m_nTotalMs)});
+  }
+  std::stable_sort(arrRank.begin(), arrRank.end(), [](const CPairWeakness& a, const CPairWeakness& b) {
+    if (a.m_dScore != b.m_dScore) return a.m_dScore > b.m_dScore;
+    return a.Name() < b.Name();
   });
   return arrRank;
 }
@@ -174,8 +210,40 @@ std::string CWeakTextMaker::Token(const CPick& pick, const CDraws& draws, const 
   return CKeyInPlace::Token(pick.m_chForm, szWord, szOther, strNumber);
 }
 
+std::vector<CWeakTextMaker::CPick> CWeakTextMaker::PairWords(const std::vector<CPairStat>& arrPairs,
+                                                             const std::vector<const char*>& arrUsable,
+                                                             const CTaught& taught, std::vector<std::string>& arrAimed) {
+  std::vector<CPick> arrWords;
+  std::vector<CPairWeakness> arrAim;
+  for (const CPairWeakness& pair : RankPairs(arrPairs)) {
+    if (static_cast<int>(arrAim.size()) == kWeakPairs || pair.m_dScore < kWeakPairScore) break;
+    // Pairs within words: two letters (or the apostrophe), both taught.
+    const bool bLetters = (IsLower(pair.m_chFirst) || pair.m_chFirst == '\'') &&
+                          (IsLower(pair.m_chSecond) || pair.m_chSecond == '\'');
+    if (!bLetters || !taught.m_arrKeys[static_cast<unsigned char>(pair.m_chFirst)] ||
+        !taught.m_arrKeys[static_cast<unsigned char>(pair.m_chSecond)]) {
+      continue;
+    }
+    const std::string strPair = pair.Name();
+    const bool bHeld = std::any_of(arrUsable.begin(), arrUsable.end(),
+                                   [&](const char* sz) { return std::strstr(sz, strPair.c_str()) != nullptr; });
+    if (bHeld) arrAim.push_back(pair);
+  }
+  for (const CPairWeakness& pair : arrAim) arrAimed.push_back(pair.Name());
+  for (const char* szWord : arrUsable) {
+    double dWeight = 0;
+    for (const CPairWeakness& pair : arrAim) {
+      for (const char* p = std::strstr(szWord, pair.Name().c_str()); p != nullptr; p = std::strstr(p + 1, pair.Name().c_str()))
+        dWeight += pair.m_dScore - 1.0;
+    }
+    if (dWeight > 0) arrWords.push_back({szWord, 0, dWeight / LengthFactor(szWord), false});
+  }
+  return arrWords;
+}
+
 CWeakTextMaker::CEnglishText CWeakTextMaker::MakeEnglish(const std::vector<CKeyStat>& arrStats,
-                                                         std::uint32_t nLessonsDone, std::uint64_t nSeed) const {
+                                                         std::uint32_t nLessonsDone, std::uint64_t nSeed,
+                                                         const std::vector<CPairStat>& arrPairs) const {
   CSeededRandom rng(nSeed);
   CEnglishText result;
   const CTaught taught = Taught(nLessonsDone);
@@ -198,13 +266,18 @@ CWeakTextMaker::CEnglishText CWeakTextMaker::MakeEnglish(const std::vector<CKeyS
       result.m_strAim += arrRank[i].m_chKey;
     }
   }
-  const CDraws draws = Candidates(taught, arrUsable, arrExcess, arrWeak);
+  CDraws draws = Candidates(taught, arrUsable, arrExcess, arrWeak);
+  draws.m_arrPairs = PairWords(arrPairs, arrUsable, taught, result.m_arrPairs);
   // Half the words come from those holding a weakest key; the weighted draw
-  // over all words adds more, which keeps the share near or above half.
+  // over all words adds more, which keeps the share near or above half. Of
+  // the other half, a share holds a weakest pair when there is one.
   std::string strLast;
   while (static_cast<int>(arrWords.size()) < kWords && !draws.m_arrAll.empty()) {
-    const bool bWeak = !draws.m_arrWeak.empty() && rng.Unit() < 0.5;
-    std::string strWord = Token(Draw(bWeak ? draws.m_arrWeak : draws.m_arrAll, rng), draws, taught, rng);
+    const double dDraw = rng.Unit();
+    const bool bWeak = !draws.m_arrWeak.empty() && dDraw < 0.5;
+    const bool bPair = !bWeak && !draws.m_arrPairs.empty() && dDraw >= 1.0 - kPairShare;
+    const std::vector<CPick>& arrFrom = bWeak ? draws.m_arrWeak : bPair ? draws.m_arrPairs : draws.m_arrAll;
+    std::string strWord = Token(Draw(arrFrom, rng), draws, taught, rng);
     if (strWord == strLast && draws.m_arrAll.size() > 1) continue;
     strLast = strWord;
     const char chFirst = strWord[0];
@@ -216,6 +289,42 @@ CWeakTextMaker::CEnglishText CWeakTextMaker::MakeEnglish(const std::vector<CKeyS
   }
   result.m_strText = Layout(arrWords);
   return result;
+}
+
+std::vector<std::string> CWeakTextMaker::WubiPairChars(const std::vector<CPairStat>& arrPairs,
+                                                       const std::vector<std::string>& arrExclude, int nCount,
+                                                       std::uint64_t nSeed, std::vector<std::string>& arrAimed) {
+  // For each weakest pair of code letters, the most used characters whose
+  // code holds it: a few more than are wanted, so the day's seed varies them.
+  constexpr std::size_t kCandidates = 12;
+  std::vector<std::vector<std::string>> arrCandidates;
+  for (const CPairWeakness& pair : RankPairs(arrPairs)) {
+    if (static_cast<int>(arrCandidates.size()) == kWeakPairs || pair.m_dScore < kWeakPairScore) break;
+    if (!IsLower(pair.m_chFirst) || !IsLower(pair.m_chSecond)) continue;
+    std::vector<std::string> arrChars;
+    for (std::size_t i = 0; i < kWubiPracticeCharCount && arrChars.size() < kCandidates; ++i) {
+      const CWubiPracticeChar& c = kWubiPracticeChars[i];
+      if (std::strstr(c.m_szCode, pair.Name().c_str()) == nullptr) continue;
+      if (std::find(arrExclude.begin(), arrExclude.end(), c.m_szChar) != arrExclude.end()) continue;
+      arrChars.emplace_back(c.m_szChar);
+    }
+    if (arrChars.empty()) continue;
+    arrAimed.push_back(pair.Name());
+    arrCandidates.push_back(std::move(arrChars));
+  }
+  std::vector<std::string> arrChosen;
+  CSeededRandom rng(nSeed);
+  for (std::size_t n = 0; static_cast<int>(arrChosen.size()) < nCount && !arrCandidates.empty(); ++n) {
+    std::vector<std::string>& arrFrom = arrCandidates[n % arrCandidates.size()];
+    if (arrFrom.empty()) {
+      arrCandidates.erase(arrCandidates.begin() + static_cast<std::ptrdiff_t>(n % arrCandidates.size()));
+      continue;
+    }
+    const std::size_t k = rng.Below(arrFrom.size());
+    if (std::find(arrChosen.begin(), arrChosen.end(), arrFrom[k]) == arrChosen.end()) arrChosen.push_back(arrFrom[k]);
+    arrFrom.erase(arrFrom.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  return arrChosen;
 }
 
 std::string CWeakTextMaker::Layout(const std::vector<std::string>& arrWords) {

@@ -3,6 +3,7 @@
 // everywhere in the program.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum class LearnerCourse { kWubi = 0, kEnglish = 1 };  // the program's course flag values
 
@@ -37,11 +38,16 @@ struct CPairStat {
 
 // One Wubi character of one user.
 struct CCharStat {
+  static constexpr std::size_t kMaxTypedInstead = 3;
+
   std::string m_strChar;  // two GBK bytes
   std::int64_t m_nAttempts = 0;
   std::int64_t m_nErrors = 0;
   std::int64_t m_nTotalMs = 0;
   std::int64_t m_nLastSeen = 0;  // wall clock, Unix seconds
+  // The codes typed for it instead of its own, the most frequent first
+  // (kMaxTypedInstead at most), as the typing line kept them.
+  std::vector<std::string> m_arrTypedInstead;
   std::int64_t Rights() const { return m_nAttempts - m_nErrors; }
 };
 

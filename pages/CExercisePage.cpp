@@ -21,6 +21,8 @@ void CExercisePage::SetLearnerHistory(CLearnerHistory* pHistory) {
 }
 
 bool CExercisePage::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
+  // The page's first paint is already in the learner's colours.
+  m_session.SetDisplay(CDisplaySettings::ForUserFile(m_strUserFile));
   if (!CreateChild(pParent, rc, nId)) return false;
   SetCursor(CursorShape::kArrow);
   SetFocus();
@@ -29,6 +31,8 @@ bool CExercisePage::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
 
 bool CExercisePage::OnCreatePage(const Rect&) { return true; }
 
+bool CExercisePage::OnControlKey(unsigned) { return false; }
+
 void CExercisePage::DestroyWindow() {
   EndExercise();
   m_session.Close();
@@ -36,8 +40,15 @@ void CExercisePage::DestroyWindow() {
   CContentPage::DestroyWindow();
 }
 
-void CExercisePage::StartExercise(int nType, const std::string& strFile, const CountedAs& counted) {
+void CExercisePage::LoadSessionSettings() {
+  const Color clrBefore = m_session.Scheme().m_clrPage;
   m_session.SetUserFile(m_strUserFile);
+  // A page made before its user file was known is painted again in the learner's colours.
+  if (m_session.Scheme().m_clrPage != clrBefore) Invalidate();
+}
+
+void CExercisePage::StartExercise(int nType, const std::string& strFile, const CountedAs& counted) {
+  LoadSessionSettings();
   try {
     m_session.Start(nType, this, strFile);
   } catch (const CFileFault& fault) {
@@ -48,7 +59,7 @@ void CExercisePage::StartExercise(int nType, const std::string& strFile, const C
 
 void CExercisePage::StartExerciseWithText(int nType, std::string strText, const CountedAs& counted,
                                           const CWubiPhraseTable* pWords, std::size_t nStart) {
-  m_session.SetUserFile(m_strUserFile);
+  LoadSessionSettings();
   m_session.StartWithText(nType, this, std::move(strText), pWords, nStart);
   Begin(counted);
 }
@@ -81,7 +92,7 @@ void CExercisePage::StartWords(const std::string& strFile, const CountedAs& coun
 void CExercisePage::StartInputMethod(const std::string& strText, const CountedAs& counted) {
   const CWubiPhraseTable* pTable = PhraseTable();
   if (pTable == nullptr) return;
-  m_session.SetUserFile(m_strUserFile);
+  LoadSessionSettings();
   m_session.StartInputMethod(this, strText, pTable);
   Begin(counted);
 }
@@ -135,7 +146,7 @@ void CExercisePage::OnExerciseDone() {
 }
 
 void CExercisePage::OnPaint(CPainter& dc) {
-  pagedraw::PaintPageFrame(dc, GetClientRect());
+  pagedraw::PaintPageFrame(dc, GetClientRect(), m_session.Scheme().m_clrPage);
   m_session.Paint(dc);
 }
 
@@ -150,6 +161,7 @@ void CExercisePage::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
     OnEscape();
     return;
   }
+  if (nVirtKey != kVkControl && CDesktop::Get().IsKeyDown(kVkControl) && OnControlKey(nVirtKey)) return;
   if (m_bRunning) m_session.OnKeyDown(nVirtKey);
   CContentPage::OnKeyDown(nVirtKey, nRepeat);
 }

@@ -89,6 +89,10 @@ class CExercisePage : public CContentPage {
 
   // The page's own children and its first exercise, once its window exists.
   virtual bool OnCreatePage(const Rect& rc);
+  // A key pressed with Ctrl held: the page's own chords, which never reach
+  // the exercise (Ctrl+1 chooses the list's first entry, ...). True when it
+  // was one.
+  virtual bool OnControlKey(unsigned nVirtKey);
   // The page's own children go, after the session's.
   virtual void OnDestroyPage() {}
   // After the lesson-finished box of a finished exercise, with the page
@@ -107,6 +111,8 @@ class CExercisePage : public CContentPage {
   void OnKeyUp(unsigned nVirtKey) override;
 
  private:
+  // The record's switches and the learner's display settings, read again for each exercise.
+  void LoadSessionSettings();
   void Begin(const CountedAs& counted);
   void OnExerciseDone();
 

@@ -2,6 +2,7 @@
 
 #include "COwnTextList.h"
 #include "platform/core/CDesktop.h"
+#include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"
 #include "shell/Commands.h"
 
@@ -182,6 +183,28 @@ void CFreePracticeMenu::OnChar(unsigned nChar) {
     return;
   }
   CExercisePage::OnChar(nChar);
+}
+
+bool CFreePracticeMenu::OnControlKey(unsigned nVirtKey) {
+  const int nKinds = static_cast<int>(Kinds(m_bEnglish).size());
+  if (nVirtKey >= '1' && nVirtKey < static_cast<unsigned>('1' + nKinds) && m_pList) {
+    m_pList->SetCurSel(static_cast<int>(nVirtKey - '0'));
+    OnEntryChosen();
+    return true;
+  }
+  if (!m_pOwn) return false;
+  if (nVirtKey == kVkDown || nVirtKey == kVkUp) {
+    if (m_pOwn->ChooseNext(nVirtKey == kVkDown ? 1 : -1)) {
+      EndExercise();
+      StartKind(Kind::kSkill);
+    }
+    return true;
+  }
+  if (nVirtKey == kVkDelete) {
+    PostCommand(COwnTextList::kDeleteText);
+    return true;
+  }
+  return false;
 }
 
 void CFreePracticeMenu::OnExerciseFinished() {

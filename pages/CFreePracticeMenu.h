@@ -74,6 +74,10 @@ class CFreePracticeMenu : public CExercisePage {
   void OnCommand(int nCommand) override;
   // Ctrl+V pastes a text.
   void OnChar(unsigned nChar) override;
+  // Ctrl+1 and on choose the list's entries in order; Ctrl+Down and
+  // Ctrl+Up the learner's next or previous text, Ctrl+Delete deletes the
+  // one practised (after asking), as its buttons do.
+  bool OnControlKey(unsigned nVirtKey) override;
 
  private:
   void NextArticle();

@@ -5,6 +5,7 @@
 #include "content/LessonRecord.h"
 #include "content/PageTypes.h"
 #include "content/RecordBounds.h"
+#include "platform/core/Keys.h"
 #include "platform/gfx/CGbk.h"
 #include "shell/Commands.h"
 
@@ -80,6 +81,16 @@ void CLessonMenu::OnCommand(int nCommand) {
     return;
   }
   CExercisePage::OnCommand(nCommand);
+}
+
+bool CLessonMenu::OnControlKey(unsigned nVirtKey) {
+  int nEntry = 0;
+  if (nVirtKey >= '1' && nVirtKey < '1' + kExercises) nEntry = static_cast<int>(nVirtKey - '0');
+  if (nVirtKey == 'N' || nVirtKey == kVkMultiply) nEntry = kNextLessonEntry;
+  if (nEntry == 0 || !m_pList) return false;
+  m_pList->SetCurSel(nEntry);
+  OnEntryChosen();
+  return true;
 }
 
 void CLessonMenu::OnExerciseFinished() {

@@ -41,6 +41,9 @@ class CLessonMenu : public CExercisePage {
   // Leaves the exercise unrecorded, as the way back to the lessons.
   void OnEscape() override;
   void OnCommand(int nCommand) override;
+  // Ctrl+1 to Ctrl+5 choose the exercises, Ctrl+N the next lesson, as the
+  // list's entries do (their labels are "1:" ... "*:").
+  bool OnControlKey(unsigned nVirtKey) override;
 
  private:
   bool IsEnglish() const { return m_nCourse == 1; }

@@ -197,6 +197,15 @@ bool COwnTextPractice::OnCommand(int nCommand) {
 
 bool COwnTextPractice::Choose(int n) { return Open(n); }
 
+bool COwnTextPractice::ChooseNext(int nBy) {
+  const int nCount = static_cast<int>(m_arrTexts.size());
+  if (nCount == 0) return false;
+  // From the articles, the first text down or the last up.
+  const int n = m_nCurrent < 0 ? (nBy > 0 ? 0 : nCount - 1) : m_nCurrent + nBy;
+  if (n < 0 || n >= nCount) return false;
+  return Choose(n);
+}
+
 bool COwnTextPractice::OpenShelf() {
   std::vector<std::string> arrTitles;
   for (const CTextLibrary::CText& text : m_arrTexts) arrTitles.push_back(text.m_gbkTitle);

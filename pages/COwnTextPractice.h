@@ -55,6 +55,9 @@ class COwnTextPractice {
   // The panel's commands. True when another text is to be practised now
   // (from the start of its exercises), false when the page goes on as it was.
   bool OnCommand(int nCommand);
+  // The text nBy places after (or before) the one practised, as a click on
+  // its title would choose it; false when there is none there.
+  bool ChooseNext(int nBy);
 
  private:
   bool Choose(int n);

@@ -19,7 +19,7 @@ bool CScrollTextView::Create(const Rect& rc, CWindow* pParent, int nId) {
   m_nWidth = std::max(0, rc.Width());
   m_nHeight = std::max(0, rc.Height());
   // The picture exists before the window paints for the first time.
-  m_picture = CPixelImage(m_nWidth, m_nHeight, kBackground);
+  m_picture = pParent ? pParent->CompatibleImage(m_nWidth, m_nHeight, kBackground) : CPixelImage(m_nWidth, m_nHeight, kBackground);
   return CreateChild(pParent, rc, nId);
 }
 

@@ -26,6 +26,12 @@ bool CWeakPracticePage::OnCreatePage(const Rect&) {
     record.Read(m_strUserFile);
     CWeakPracticePlan plan = CWeakPractice::Make(pHistory->GetStore(), pHistory->GetUser(), m_nCourse, nToday,
                                                  CWeakPractice::SeedOfDay(nToday), record.LessonsDone());
+    // The review's hints fade where they did last time.
+    if (m_nCourse == 0) {
+      for (const CReviewCard& card : pHistory->GetStore().GetReviewCards(pHistory->GetUser())) {
+        m_fader.SetRights(card.m_strChar, card.m_nRightsInRow);
+      }
+    }
     m_strText = std::move(plan.m_strText);
     m_strTitle = std::move(plan.m_strTitle);
     m_bWords = plan.m_bWords;
@@ -35,6 +41,9 @@ bool CWeakPracticePage::OnCreatePage(const Rect&) {
     AskPane(commands::kShowAnalysis);
     return true;
   }
+  // The Wubi review shows each character's 拆分 until it is typed right
+  // twice in a row.
+  if (m_nCourse == 0) GetSession().SetReviewFader(&m_fader);
   // Words of 词组练习 are typed by their phrase codes; without the input
   // method's table they are typed character by character.
   StartExerciseWithText(kScreen, m_strText, {0, -1, true}, m_bWords ? PhraseTable(false) : nullptr);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "CExercisePage.h"
+#include "engines/CHintFader.h"
 
 class CWeakPracticePage : public CExercisePage {
  public:
@@ -37,4 +38,6 @@ class CWeakPracticePage : public CExercisePage {
   std::string m_strText;
   bool m_bWords = false;
   std::string m_strTitle;  // GBK
+  // The Wubi review's 拆分 hints, per character.
+  CHintFader m_fader;
 };

@@ -5,8 +5,8 @@
 
 namespace pagedraw {
 
-void PaintPageFrame(CPainter& dc, const Rect& rc) {
-  dc.FillRect(rc, kPageBackground);
+void PaintPageFrame(CPainter& dc, const Rect& rc, Color background) {
+  dc.FillRect(rc, background);
   dc.DrawEdge(rc, kEdgeRaisedOuter);
   dc.DrawEdge(rc.Deflate(5), kEdgeSunkenInner);
 }

@@ -10,9 +10,9 @@ namespace pagedraw {
 
 constexpr Color kPageBackground = Rgb(0x53, 0x53, 0x96);
 
-// Fills rc with the page background, a raised outer edge around it and a
-// sunken inner edge 5 pixels inside.
-void PaintPageFrame(CPainter& dc, const Rect& rc);
+// Fills rc with the page background (an exercise page: its colour scheme's),
+// a raised outer edge around it and a sunken inner edge 5 pixels inside.
+void PaintPageFrame(CPainter& dc, const Rect& rc, Color background = kPageBackground);
 
 // The text's lines in a box nWidth wide in font, by the program's own
 // wrapping rule (engines/TextWrap: no Latin word cut or parted from the

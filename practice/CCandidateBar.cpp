@@ -3,7 +3,6 @@
 #include <array>
 
 #include "../platform/gfx/CFontEngine.h"
-#include "PracticeColors.h"
 
 namespace {
 
@@ -24,26 +23,48 @@ CCandidateBar::~CCandidateBar() {
 
 bool CCandidateBar::Create(CWindow* pParent, int nId, const Rect& rc) { return CreateChild(pParent, rc, nId); }
 
-int CCandidateBar::CandidateWidth(int n) const {
+int CCandidateBar::CandidateWidth(int n, const CTextFont& font) const {
   const CWubiPhraseTable::CEntry entry = m_pInput->GetCandidate(n);
   CFontEngine& fonts = CFontEngine::Instance();
-  int w = fonts.TextWidth(Font(), NumberOf(n)) + fonts.TextWidth(Font(), entry.m_strText);
-  if (m_pInput->IsWildcard()) w += fonts.TextWidth(Font(), entry.m_strCode);
+  int w = fonts.TextWidth(font, NumberOf(n)) + fonts.TextWidth(font, entry.m_strText);
+  if (m_pInput->IsWildcard()) w += fonts.TextWidth(font, entry.m_strCode);
   return w;
 }
 
-Point CCandidateBar::CandidatePoint(int n) const {
+Point CCandidateBar::CandidatePoint(int n, int nFontSize) const {
   Point pt{kMargin, kMargin + kLineHeight};
   if (m_pInput == nullptr) return pt;
+  const CTextFont font = Font(nFontSize);
   const int nRight = GetClientRect().Width() - kMargin;
   for (int i = 0; i <= n && i < m_pInput->GetCandidateCount(); ++i) {
-    const int w = CandidateWidth(i);
+    const int w = CandidateWidth(i, font);
     // A candidate that would run past the right edge starts the next line.
-    if (pt.x > kMargin && pt.x + w > nRight) pt = {kMargin, pt.y + kLineHeight};
+    if (pt.x > kMargin && pt.x + w > nRight) pt = {kMargin, pt.y + LineHeightOf(nFontSize)};
     if (i == n) break;
     pt.x += w + kGap;
   }
   return pt;
+}
+
+int CCandidateBar::CandidateFontSize() const {
+  const int nCount = m_pInput != nullptr ? m_pInput->GetCandidateCount() : 0;
+  if (nCount == 0) return kFontSize;
+  // The largest type at which the page's last line still ends inside the box.
+  const int nBottom = GetClientRect().Height() - 2;
+  int nSize = kFontSize;
+  for (; nSize > kSmallestFontSize; --nSize) {
+    if (CandidatePoint(nCount - 1, nSize).y + nSize <= nBottom) break;
+  }
+  return nSize;
+}
+
+Point CCandidateBar::CandidatePoint(int n) const { return CandidatePoint(n, CandidateFontSize()); }
+
+Rect CCandidateBar::CandidateRect(int n) const {
+  const int nSize = CandidateFontSize();
+  const Point pt = CandidatePoint(n, nSize);
+  const int w = m_pInput != nullptr && n >= 0 && n < m_pInput->GetCandidateCount() ? CandidateWidth(n, Font(nSize)) : 0;
+  return {pt.x, pt.y, pt.x + w, pt.y + nSize};
 }
 
 void CCandidateBar::Refresh() {
@@ -55,7 +76,7 @@ void CCandidateBar::Refresh() {
 void CCandidateBar::Draw(CPainter& dc) const {
   const Rect rc = GetClientRect();
   if (m_pInput == nullptr || !m_pInput->IsComposing()) {
-    dc.FillRect(rc, practice_colors::kPanel);
+    dc.FillRect(rc, m_clrPanel);
     return;
   }
   dc.FillRect(rc, kFrame);
@@ -67,15 +88,17 @@ void CCandidateBar::Draw(CPainter& dc) const {
   const int nArrow = fonts.TextWidth(font, "<");
   if (m_pInput->HasPreviousPage()) dc.TextOut(rc.right - kMargin - 3 * nArrow, kMargin, "<", font, kNumberInk);
   if (m_pInput->HasNextPage()) dc.TextOut(rc.right - kMargin - nArrow, kMargin, ">", font, kNumberInk);
+  const int nSize = CandidateFontSize();
+  const CTextFont candidateFont = Font(nSize);
   for (int n = 0; n < m_pInput->GetCandidateCount(); ++n) {
     const CWubiPhraseTable::CEntry entry = m_pInput->GetCandidate(n);
-    Point pt = CandidatePoint(n);
-    dc.TextOut(pt.x, pt.y, NumberOf(n), font, kNumberInk);
-    pt.x += fonts.TextWidth(font, NumberOf(n));
-    dc.TextOut(pt.x, pt.y, entry.m_strText, font, n == 0 ? kFirstInk : kTextInk);
+    Point pt = CandidatePoint(n, nSize);
+    dc.TextOut(pt.x, pt.y, NumberOf(n), candidateFont, kNumberInk);
+    pt.x += fonts.TextWidth(candidateFont, NumberOf(n));
+    dc.TextOut(pt.x, pt.y, entry.m_strText, candidateFont, n == 0 ? kFirstInk : kTextInk);
     if (!m_pInput->IsWildcard()) continue;
-    pt.x += fonts.TextWidth(font, entry.m_strText);
-    dc.TextOut(pt.x, pt.y, entry.m_strCode, font, kNumberInk);
+    pt.x += fonts.TextWidth(candidateFont, entry.m_strText);
+    dc.TextOut(pt.x, pt.y, entry.m_strCode, candidateFont, kNumberInk);
   }
 }
 

@@ -12,6 +12,8 @@
 
 class CCandidateBar : public CWindow {
  public:
+  // The colour it leaves behind when nothing is composed: the screen's panel.
+  void SetPanelColour(Color c) { m_clrPanel = c; }
   static constexpr Color kBox = Rgb(0xFA, 0xFA, 0xF5);
   static constexpr Color kFrame = Rgb(0x70, 0x70, 0x80);
   static constexpr Color kCodeInk = Rgb(0x10, 0x30, 0xA0);
@@ -19,6 +21,9 @@ class CCandidateBar : public CWindow {
   static constexpr Color kTextInk = Rgb(0x10, 0x10, 0x10);
   static constexpr Color kFirstInk = Rgb(0xD0, 0x20, 0x20);
   static constexpr int kFontSize = 16;
+  // A page whose candidates do not all fit the bar at kFontSize is drawn
+  // smaller, down to this size, so that none of them is cut off.
+  static constexpr int kSmallestFontSize = 12;
   static constexpr int kMargin = 6;
   static constexpr int kLineHeight = 22;
 
@@ -33,16 +38,23 @@ class CCandidateBar : public CWindow {
   // Where candidate n of the page starts (its number), in client
   // coordinates; the candidates run on from the second line and wrap.
   Point CandidatePoint(int n) const;
+  // The room candidate n takes: its number, its text and its code, one line high.
+  Rect CandidateRect(int n) const;
+  // The type size the page's candidates are drawn in.
+  int CandidateFontSize() const;
 
  protected:
   void OnPaint(CPainter& dc) override;
   void OnSetFocus(CWindow* pOldFocus) override;
 
  private:
+  Color m_clrPanel = Rgb(0x53, 0x53, 0x96);
   void Draw(CPainter& dc) const;
-  // The width of candidate n as drawn: its number, its text, its code.
-  int CandidateWidth(int n) const;
-  static CTextFont Font() { return SongFont(kFontSize, 0); }
+  // The width of candidate n as drawn in the font: its number, its text, its code.
+  int CandidateWidth(int n, const CTextFont& font) const;
+  Point CandidatePoint(int n, int nFontSize) const;
+  static int LineHeightOf(int nFontSize) { return nFontSize + kLineHeight - kFontSize; }
+  static CTextFont Font(int nFontSize = kFontSize) { return SongFont(nFontSize, 0); }
 
   const CWubiInputEngine* m_pInput = nullptr;
 };

@@ -55,7 +55,7 @@ CPixelImage CCountdown::Background() const {
 
 void CCountdown::DrawClockText(CPainter& dc, const CPixelImage& bmp, const Rect& rc, std::string_view gbkText,
                                const CTextFont& font, Color fg) const {
-  CPixelImage mem = bmp;
+  CPixelImage mem = dc.CompatibleCopy(bmp);
   CPainter memDc(mem);
   memDc.DrawText(rc, gbkText, font, kDtWordBreak, fg, BkMode::kTransparent);
   dc.Blit(rc.left, rc.top, rc.Width(), rc.Height(), mem, rc.left, rc.top);

@@ -8,7 +8,6 @@
 #include "../platform/gfx/CFontEngine.h"
 #include "../platform/gfx/CGbk.h"
 #include "../resources/CResourceRegistry.h"
-#include "PracticeColors.h"
 
 namespace {
 
@@ -105,11 +104,11 @@ void CImeStatsPanel::DrawValues(CPainter& dc) const {
   for (int n = 0; n < kRows; ++n) {
     // The panel colour first, so a longer value drawn before leaves nothing.
     const Rect rcValue = ValueRect(rc, n);
-    dc.FillRect(rcValue, practice_colors::kPanel);
+    dc.FillRect(rcValue, m_scheme.m_clrPanel);
     // Right-aligned, so the digits of a row stand under each other.
     const std::string strValue = RowValue(n, m_shown);
     const int w = CFontEngine::Instance().TextWidth(NumberFont(), strValue);
-    dc.TextOut(std::max(rcValue.left, rcValue.right - w), rcValue.top + 2, strValue, NumberFont(), practice_colors::kWhite);
+    dc.TextOut(std::max(rcValue.left, rcValue.right - w), rcValue.top + 2, strValue, NumberFont(), m_scheme.m_clrPanelText);
   }
 }
 
@@ -120,15 +119,15 @@ void CImeStatsPanel::OnPaint(CPainter& dc) {
     dc.StretchBlit(rcPart.Offset(rc.left, rc.top), *bmp, rcPart);
   }
   const Rect rcInner{rc.left + 6, rc.top + 8, rc.right - 6, rc.bottom - 8};
-  dc.FillRect(rcInner, practice_colors::kPanel);
+  dc.FillRect(rcInner, m_scheme.m_clrPanel);
   dc.DrawEdge(rc, kEdgeRaisedOuter);
   dc.DrawEdge(rcInner, kEdgeSunkenInner);
   for (int n = 0; n < kRows; ++n) {
     const int y = rc.top + kTop + n * kRowHeight;
     dc.DrawText({rc.left + kLabelLeft, y, rc.left + kValueLeft, y + kRowHeight}, RowLabel(n), LabelFont(), kDtNoPrefix,
-                practice_colors::kWhite, BkMode::kOpaque, practice_colors::kPanel);
+                m_scheme.m_clrPanelText, BkMode::kOpaque, m_scheme.m_clrPanel);
     dc.DrawText({rc.right - 8 - kUnitWidth, y + 3, rc.right - 8, y + kRowHeight}, RowUnit(n), UnitFont(), kDtNoPrefix,
-                practice_colors::kWhite);
+                m_scheme.m_clrPanelText);
   }
   DrawValues(dc);
 }

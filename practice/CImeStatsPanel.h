@@ -10,9 +10,12 @@
 
 #include "../engines/CImePracticeEngine.h"
 #include "../platform/core/CWindow.h"
+#include "../shell/CColorScheme.h"
 
 class CImeStatsPanel : public CWindow {
  public:
+  // The learner\'s colours; before Create.
+  void SetScheme(const CColorScheme& scheme) { m_scheme = scheme; }
   static constexpr int kTimerId = 10;
   static constexpr int kTimerMs = 1000;
   static constexpr int kBackgroundBitmap = 390;
@@ -45,6 +48,7 @@ class CImeStatsPanel : public CWindow {
   void OnSetFocus(CWindow* pOldFocus) override;
 
  private:
+  CColorScheme m_scheme = CColorScheme::Of(0);
   void DrawValues(CPainter& dc) const;
 
   const CImePracticeEngine* m_pEngine = nullptr;

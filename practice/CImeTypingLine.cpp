@@ -2,20 +2,15 @@
 
 #include "../resources/CResourceRegistry.h"
 #include "../shell/Commands.h"
-#include "PracticeColors.h"
 
-namespace {
-
-Color InkColor(ImeInk ink) {
+Color CImeTypingLine::InkColor(ImeInk ink) const {
   switch (ink) {
-    case ImeInk::kRight: return practice_colors::kCorrect;
-    case ImeInk::kWrong: return practice_colors::kWrong;
+    case ImeInk::kRight: return m_scheme.m_clrRight;
+    case ImeInk::kWrong: return m_scheme.m_clrWrong;
     case ImeInk::kUntyped: break;
   }
-  return practice_colors::kUntyped;
+  return m_scheme.m_clrUntyped;
 }
-
-}  // namespace
 
 CImeTypingLine::~CImeTypingLine() {
   if (IsWindow()) DestroyWindow();
@@ -40,7 +35,7 @@ void CImeTypingLine::SetText(const std::string& strText) {
   m_engine.SetText(strText);
   if (!IsWindow()) return;
   CPainter dc = GetPainter();
-  dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);
   DrawPage(dc);
   PlaceCaret();
 }
@@ -50,8 +45,10 @@ void CImeTypingLine::DrawCell(CPainter& dc, int nCell, bool bClear) const {
   const int h = m_engine.GetCell();
   // Drawn over itself in another colour, a glyph would keep the old colour
   // in its smoothed edges: the cell is cleared first.
-  if (bClear) dc.FillRect({pt.x, pt.y, pt.x + h, pt.y + h}, practice_colors::kPanel);
-  dc.TextOut(pt.x, pt.y, m_engine.GetCellText(nCell), Font(), InkColor(m_engine.GetCellInk(nCell)));
+  if (bClear) dc.FillRect({pt.x, pt.y, pt.x + h, pt.y + h}, m_scheme.m_clrPanel);
+  const ImeInk ink = m_engine.GetCellInk(nCell);
+  dc.TextOut(pt.x, pt.y, m_engine.GetCellText(nCell), Font(), InkColor(ink));
+  if (ink == ImeInk::kWrong) DrawWrongMark(dc, pt.x, pt.y, h, Font());
 }
 
 void CImeTypingLine::DrawPage(CPainter& dc) const {
@@ -73,7 +70,7 @@ CImePracticeEffects CImeTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs)
   if (IsWindow()) {
     CPainter dc = GetPainter();
     if (fx.m_bPageTurned) {
-      dc.FillRect(GetClientRect(), practice_colors::kPanel);
+      dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);
       DrawPage(dc);
     }
     for (int n = fx.m_nFirstCell; n < fx.m_nLastCell; ++n) DrawCell(dc, n, true);
@@ -86,6 +83,6 @@ CImePracticeEffects CImeTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs)
 
 void CImeTypingLine::OnPaint(CPainter& dc) {
   PrepareLayout();
-  dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);
   DrawPage(dc);
 }

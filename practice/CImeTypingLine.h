@@ -28,6 +28,7 @@ class CImeTypingLine : public CTypingWindow {
   CImePracticeEffects TypeKey(unsigned nChar, std::int64_t nNowMs);
   const CImePracticeEngine& Engine() const { return m_engine; }
   CTextFont Font() const;
+  Color InkColor(ImeInk ink) const;
 
  protected:
   void OnPaint(CPainter& dc) override;

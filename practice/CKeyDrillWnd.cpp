@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr Color kBackground = Rgb(0x53, 0x53, 0x96);
-constexpr Color kText = Rgb(0xE6, 0xC8, 0xFE);
 constexpr int kFontWeight = 900;
 constexpr int kWideScreen = 1000;
 constexpr int kWideFont = 24;
@@ -40,12 +38,12 @@ void CKeyDrillWnd::ShowKey(int ch) {
 
 void CKeyDrillWnd::DrawDescription(CPainter& dc) const {
   const Rect rc = TextRect(GetClientRect());
-  dc.FillRect(rc, kBackground);
-  dc.DrawText(rc, m_strDescription, Font(), kTextFlags, kText);
+  dc.FillRect(rc, m_scheme.m_clrPanel);
+  dc.DrawText(rc, m_strDescription, Font(), kTextFlags, m_scheme.m_clrDrillText);
 }
 
 void CKeyDrillWnd::OnPaint(CPainter& dc) {
-  dc.FillRect(GetClientRect(), kBackground);
+  dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);
   DrawDescription(dc);
 }
 

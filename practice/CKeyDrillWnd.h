@@ -6,6 +6,7 @@
 
 #include "../engines/CKeyTable.h"
 #include "../platform/core/CWindow.h"
+#include "../shell/CColorScheme.h"
 
 class CKeyDrillWnd : public CWindow {
  public:
@@ -16,6 +17,8 @@ class CKeyDrillWnd : public CWindow {
   // file cannot be read (the old table is kept then).
   void LoadKeyTable(const std::string& strPath);
   bool Create(CWindow* pParent, int nId, const Rect& rc, int nExtra);
+  // The learner's colours; before Create.
+  void SetScheme(const CColorScheme& scheme) { m_scheme = scheme; }
   // Shows the description of ch (empty when the table has none) at once.
   void ShowKey(int ch);
 
@@ -35,6 +38,7 @@ class CKeyDrillWnd : public CWindow {
   void DrawDescription(CPainter& dc) const;
 
   CKeyTable m_table;
+  CColorScheme m_scheme = CColorScheme::Of(0);
   std::string m_strDescription;
   int m_nFontHeight = 16;
   int m_nExtra = 0;

@@ -11,6 +11,7 @@
 #include "../engines/CKeyRows.h"
 #include "../content/ContentKey.h"
 #include "../engines/CChaifenTable.h"
+#include "../engines/ChaifenMarks.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/core/CFileSystem.h"
 #include "../platform/core/Keys.h"
@@ -114,6 +115,12 @@ void CPracticeSession::SetUserFile(const std::string& strPath) {
   CUserSettings settings;
   settings.Load(strPath);
   m_nErrorSound = settings.m_bPracticeSound;
+  SetDisplay(CDisplaySettings::ForUserFile(strPath));
+}
+
+void CPracticeSession::SetDisplay(const CDisplaySettings& display) {
+  m_display = display;
+  m_scheme = CColorScheme::Of(display.m_nScheme);
 }
 
 void CPracticeSession::SetObserver(IPracticeObserver* pObserver) {
@@ -177,13 +184,16 @@ int CPracticeSession::StartInputMethod(CWindow* pParent, const std::string& strT
   m_pImeLine->SetUserFile(m_strUserFile);
   m_pImeLine->SetTable(pTable);
   m_pImeLine->SetObserver(m_pObserver);
+  m_pImeLine->SetLook(m_scheme, m_display.m_bLineEndMarks);
   m_pImeLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, kInputMethod), kExtra);
   m_pImeLine->SetText(strText);
   m_pCandidateBar = std::make_unique<CCandidateBar>();
   m_pCandidateBar->SetInput(&m_pImeLine->Engine().GetInput());
+  m_pCandidateBar->SetPanelColour(m_scheme.m_clrPanel);
   m_pCandidateBar->Create(m_pParent, kChildId, RectOf(Child::kCandidateBar, kInputMethod));
   m_pImeStats = std::make_unique<CImeStatsPanel>();
   m_pImeStats->SetEngine(&m_pImeLine->Engine());
+  m_pImeStats->SetScheme(m_scheme);
   m_pImeStats->Create(m_pParent, kChildId, RectOf(Child::kStats, kInputMethod));
   m_nBuiltType = kInputMethod;
   return kInputMethod;
@@ -209,6 +219,7 @@ void CPracticeSession::Build(int nType, const std::string& strFile) {
       CreateKeyboard(nType);
       CreateTypingLine(nType, strFile);
       if (HasLine()) m_pHands->ShowFinger(LineExpectedKey());
+      MarkCurrentRadicals();
       break;
     case 3:
       CreateCountdown();
@@ -245,6 +256,7 @@ void CPracticeSession::CreateKeyDrillWnd() {
   // Held before the table is read, so a missing table leaves nothing behind.
   m_pKeyDrill = std::make_unique<CKeyDrillWnd>();
   m_pKeyDrill->LoadKeyTable(KeyTablePath(m_nEnglish));
+  m_pKeyDrill->SetScheme(m_scheme);
   m_pKeyDrill->Create(m_pParent, kKeyDrillId, RectOf(Child::kKeyDrill, m_nCurrentType), 0);
   m_pKeyDrill->ShowKey(FirstDrillChar(m_drill));
 }
@@ -261,6 +273,7 @@ void CPracticeSession::CreateHands() {
 
 void CPracticeSession::CreateKeyboard(int nType) {
   m_pKeyboard = std::make_unique<CKeyboardView>();
+  m_pKeyboard->SetScheme(m_scheme);
   // The Wubi learner sees the radicals of each key as it is asked, on keys
   // large enough to read them. Without the key table the plain keyboard
   // stands there (the drill has reported it).
@@ -281,6 +294,7 @@ void CPracticeSession::CreateTypingLine(int nType, const std::string& strFile) {
   m_pTypingLine = std::make_unique<CTypingLine>();
   m_pTypingLine->SetUserFile(m_strUserFile);
   m_pTypingLine->SetObserver(m_pObserver);
+  m_pTypingLine->SetLook(m_scheme, m_display.m_bLineEndMarks);
   m_pTypingLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   if (m_bGivenText) {
     m_pTypingLine->SetText(m_strGivenText, m_nGivenStart);
@@ -300,6 +314,10 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   m_pWubiLine->SetCodeTable(m_strWubiTable);
   m_pWubiLine->SetRankTable(m_strWubiRanks);
   m_pWubiLine->SetWordTable(m_pWords);
+  m_pWubiLine->SetLook(m_scheme, m_display.m_bLineEndMarks);
+  // The test is typed without help; a review also shows what comes next.
+  const CoachMode coach = nType == 5 ? CoachMode::kOff : m_pReviewFader ? CoachMode::kReview : CoachMode::kMistakes;
+  m_pWubiLine->SetCoach(m_pChaifen, coach, m_pReviewFader);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   if (m_bIdentificationNotes && nType == 2) m_pWubiLine->SetIdentificationNotes(&NotesTable());
   if (m_bGivenText) {
@@ -310,6 +328,8 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
 }
 
 const CChaifenTable& CPracticeSession::NotesTable() {
+  // The application's table, when it gave one, serves the notes too.
+  if (m_pChaifen != nullptr) return *m_pChaifen;
   if (m_pNotesTable == nullptr) {
     auto pTable = std::make_unique<CChaifenTable>();
     // A damaged table gives the notes of the lines before the damage; a
@@ -368,7 +388,16 @@ void CPracticeSession::CreateEchoPad() {
 
 void CPracticeSession::CreateStats() {
   m_pStats = std::make_unique<CStatsPanel>();
+  m_pStats->SetScheme(m_scheme);
   m_pStats->Create(m_pParent, kChildId, RectOf(Child::kStats, m_nCurrentType), kExtra);
+}
+
+void CPracticeSession::MarkWrongKey(int nExpected, int nTyped) {
+  if (m_display.m_bWrongKeyFlash) {
+    m_pKeyboard->FlashWrong(nExpected, nTyped, kWrongKeyFlashMs);
+  } else {
+    m_pKeyboard->MarkWrong(nExpected, nTyped);
+  }
 }
 
 void CPracticeSession::PlayError() const {
@@ -379,6 +408,10 @@ void CPracticeSession::OnChar(unsigned nChar) {
   if (!IsTypingChar(nChar)) return;
   // Backspace alone takes back nothing: a run of it is still an empty run.
   if (nChar != 8) ++m_nKeysTyped;
+  // The click of a key goes first: the error sound of a wrong one, played
+  // as the key is judged, takes its place. The game sounds its own.
+  const bool bGame = m_nCurrentType == 5 && m_nEnglish == 1;
+  if (m_display.m_bKeySound && !bGame && m_nBuiltType != 0) resources::PlayWave(kKeyWave);
   switch (m_nCurrentType) {
     case 1: CharDrill(nChar); break;
     case 2: CharGuided(nChar); break;
@@ -405,8 +438,9 @@ void CPracticeSession::CharInputMethod(unsigned nChar) {
 }
 
 void CPracticeSession::CharDrill(unsigned nChar) {
-  // The cross goes on before the key is judged; the key-up takes it off.
-  if (m_pKeyboard != nullptr) m_pKeyboard->MarkWrong(m_drill.GetExpected(), CKeyDrill::Lower(nChar));
+  // The cross goes on before the key is judged; the key-up takes it off,
+  // unless the learner asked for it to stay a while.
+  if (m_pKeyboard != nullptr) MarkWrongKey(m_drill.GetExpected(), CKeyDrill::Lower(nChar));
   const CKeyDrill::Step step = m_drill.TypeChar(nChar, Now());
   if (!step.m_bRight) {
     PlayError();
@@ -431,10 +465,21 @@ void CPracticeSession::CharGuided(unsigned nChar) {
       if (m_pObserver != nullptr) m_pObserver->OnKeyJudged(nExpected, static_cast<int>(nChar), false, Now());
       if (m_pWubiLine != nullptr) m_pWubiLine->RefuseKey(nChar);
       PlayError();
+      if (m_pKeyboard != nullptr && m_display.m_bWrongKeyFlash) MarkWrongKey(nExpected, static_cast<int>(nChar));
       if (m_pKeyboard != nullptr) m_pKeyboard->MarkNext(nExpected);
     }
   }
   if (m_pHands != nullptr) m_pHands->ShowFinger(LineExpectedKey());
+  MarkCurrentRadicals();
+}
+
+void CPracticeSession::MarkCurrentRadicals() {
+  if (m_pKeyboard == nullptr || m_pWubiLine == nullptr) return;
+  const CRadicalLayout* pLayout = m_pKeyboard->GetRadicalLayout();
+  if (pLayout == nullptr) return;
+  const ChaifenEntry* pEntry = m_pChaifen != nullptr ? m_pChaifen->Find(m_pWubiLine->CurrentChar()) : nullptr;
+  // Only the keys whose marks change are drawn again.
+  m_pKeyboard->SetMarks(pEntry != nullptr ? chaifen_marks::Of(*pEntry, *pLayout) : CRadicalMarks());
 }
 
 void CPracticeSession::CharSentence(unsigned nChar) {

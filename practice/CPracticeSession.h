@@ -11,8 +11,10 @@
 
 #include "../engines/CImePracticeEngine.h"
 #include "../engines/CKeyDrill.h"
+#include "../content/CDisplaySettings.h"
 #include "../engines/IPracticeObserver.h"
 #include "../platform/core/CWindow.h"
+#include "../shell/CColorScheme.h"
 
 class CChaifenTable;
 class CCountdown;
@@ -28,10 +30,16 @@ class CImeTypingLine;
 class CCandidateBar;
 class CImeStatsPanel;
 class CWubiPhraseTable;
+class CChaifenTable;
+class CHintFader;
 
 class CPracticeSession {
  public:
   static constexpr int kErrorWave = 388;
+  // A key typed, when the learner asks for a sound for every key.
+  static constexpr int kKeyWave = 384;
+  // How long a wrong key stays crossed on the keyboard, when asked.
+  static constexpr int kWrongKeyFlashMs = 300;
   static constexpr int kChildId = 134;
   static constexpr int kExtra = 154;
   static constexpr int kClockBitmap = 390;
@@ -62,8 +70,13 @@ class CPracticeSession {
   CPracticeSession& operator=(const CPracticeSession&) = delete;
 
   void SetCourse(int nEnglish) { m_nEnglish = nEnglish; }
-  // Keeps the path and copies the error-sound switch from the user record.
+  // Keeps the path and copies the error-sound switch from the user record;
+  // the learner's display settings come from beside it.
   void SetUserFile(const std::string& strPath);
+  // The colour scheme and the learning aids the screens are built with.
+  void SetDisplay(const CDisplaySettings& display);
+  const CDisplaySettings& GetDisplay() const { return m_display; }
+  const CColorScheme& Scheme() const { return m_scheme; }
   // The application's Wubi code table, for the Wubi typing lines this
   // session builds (each takes its own copy).
   void SetWubiCodeTable(std::string strTable) { m_strWubiTable = std::move(strTable); }
@@ -74,6 +87,13 @@ class CPracticeSession {
   // Whether the Wubi guided practice built next is a 识别码 drill, with the
   // last stroke and the shape of each character beside its code hint.
   void SetIdentificationNotes(bool bOn) { m_bIdentificationNotes = bOn; }
+  // The 拆分 of the characters, for the coach line of the Wubi typing lines
+  // (not owned; null: the coach names codes only).
+  void SetChaifenTable(const CChaifenTable* pTable) { m_pChaifen = pTable; }
+  // A review: the Wubi line shows each character's 拆分 before it is typed
+  // while this fader shows it, and keeps it up to date (not owned; null, as
+  // for every exercise but the review: only mistakes are explained).
+  void SetReviewFader(CHintFader* pFader) { m_pReviewFader = pFader; }
   // Who hears of every judged keystroke of the typing exercises (the game's
   // keys are not told); null: nobody. Handed on to the screen's engines.
   void SetObserver(IPracticeObserver* pObserver);
@@ -166,18 +186,24 @@ class CPracticeSession {
   void LineTypeKey(unsigned nChar);
   void CharDrill(unsigned nChar);
   void CharGuided(unsigned nChar);
+  // Guided practice on the radical keyboard: the current character's
+  // radicals marked on their keys.
+  void MarkCurrentRadicals();
   void CharSentence(unsigned nChar);
   void CharTyping(unsigned nChar);
   void CharInputMethod(unsigned nChar);
   void UpdateStats();
   static std::int64_t Now();
   void PlayError() const;
+  void MarkWrongKey(int nExpected, int nTyped);
   Rect RectOf(Child child, int nType) const;
 
   int m_nEnglish = 1;
   CWindow* m_pParent = nullptr;
   std::string m_strUserFile;
   int m_nErrorSound = 1;
+  CDisplaySettings m_display;
+  CColorScheme m_scheme = CColorScheme::Of(0);
   CKeyDrill m_drill;
   IPracticeObserver* m_pObserver = nullptr;
   std::string m_strWubiTable;
@@ -185,6 +211,8 @@ class CPracticeSession {
   const CWubiPhraseTable* m_pWords = nullptr;  // the words of the screen being built
   bool m_bIdentificationNotes = false;
   std::unique_ptr<CChaifenTable> m_pNotesTable;
+  const CChaifenTable* m_pChaifen = nullptr;
+  CHintFader* m_pReviewFader = nullptr;
 
   std::int32_t m_nSpeed = 0;
   std::int32_t m_nAccuracy = 0;

@@ -6,7 +6,6 @@
 #include "../platform/core/CDesktop.h"
 #include "../platform/gfx/CGbk.h"
 #include "../resources/CResourceRegistry.h"
-#include "PracticeColors.h"
 
 namespace {
 
@@ -94,14 +93,14 @@ void CStatsPanel::DrawNumber(CPainter& dc, Item item, int nValue, bool bErase) c
   char sz[16];
   const int n = std::snprintf(sz, sizeof sz, "%3d", nValue);
   // Drawn over the old value in the panel colour, the old number disappears.
-  const Color fg = bErase ? practice_colors::kPanel : practice_colors::kWhite;
+  const Color fg = bErase ? m_scheme.m_clrPanel : m_scheme.m_clrPanelText;
   dc.DrawText(ItemRect(GetClientRect(), item), std::string_view(sz, static_cast<std::size_t>(n)), NumberFont(),
-              kDtNoPrefix, fg, BkMode::kOpaque, practice_colors::kPanel);
+              kDtNoPrefix, fg, BkMode::kOpaque, m_scheme.m_clrPanel);
 }
 
 void CStatsPanel::DrawDots(CPainter& dc, Item row, const CDotRun& run) const {
   const Rect rcRow = ItemRect(GetClientRect(), row);
-  const Color fill = run.m_bFilled ? practice_colors::kDotFilled : practice_colors::kDotEmpty;
+  const Color fill = run.m_bFilled ? m_scheme.m_clrDotFilled : m_scheme.m_clrDotEmpty;
   const PenSpec pen{1, 0x000000};
   for (int i = run.m_nFrom; i < run.m_nTo; ++i) {
     const Rect rcDot = DotRect(rcRow, i);
@@ -116,7 +115,7 @@ void CStatsPanel::OnPaint(CPainter& dc) {
     dc.StretchBlit(rcPart.Offset(rc.left, rc.top), *bmp, rcPart);
   }
   const Rect rcInner{rc.left + 6, rc.top + 8, rc.right - 6, rc.bottom - 8};
-  dc.FillRect(rcInner, practice_colors::kPanel);
+  dc.FillRect(rcInner, m_scheme.m_clrPanel);
   dc.DrawEdge(rc, kEdgeRaisedOuter);
   dc.DrawEdge(rcInner, kEdgeSunkenInner);
 
@@ -134,8 +133,8 @@ void CStatsPanel::OnPaint(CPainter& dc) {
                                            gbk::Text(kLabels[2].m_szUtf8), gbk::Text(kLabels[3].m_szUtf8),
                                            gbk::Text(kLabels[4].m_szUtf8), gbk::Text(kLabels[5].m_szUtf8)};
   for (std::size_t n = 0; n < 6; ++n) {
-    dc.DrawText(kLabels[n].m_rc.Offset(L, T), kLabelText[n], LabelFont(), kDtNoPrefix, practice_colors::kWhite,
-                BkMode::kOpaque, practice_colors::kPanel);
+    dc.DrawText(kLabels[n].m_rc.Offset(L, T), kLabelText[n], LabelFont(), kDtNoPrefix, m_scheme.m_clrPanelText,
+                BkMode::kOpaque, m_scheme.m_clrPanel);
   }
   const int nRows[3] = {m_engine.GetSpeedDots(), m_engine.GetAccuracyDots(), m_engine.GetBackspaceDots()};
   const Item items[3] = {Item::kSpeedDots, Item::kAccuracyDots, Item::kBackspaceDots};

@@ -6,9 +6,12 @@
 
 #include "../engines/CStatsEngine.h"
 #include "../platform/core/CWindow.h"
+#include "../shell/CColorScheme.h"
 
 class CStatsPanel : public CWindow {
  public:
+  // The learner\'s colours; before Create.
+  void SetScheme(const CColorScheme& scheme) { m_scheme = scheme; }
   static constexpr int kTimerId = 10;
   static constexpr int kTimerMs = 1000;
   static constexpr int kBackgroundBitmap = 390;
@@ -38,6 +41,7 @@ class CStatsPanel : public CWindow {
   void OnSetFocus(CWindow* pOldFocus) override;
 
  private:
+  CColorScheme m_scheme = CColorScheme::Of(0);
   void Show(const CStatsEffects& fx);
   void DrawNumber(CPainter& dc, Item item, int nValue, bool bErase) const;
   void DrawDots(CPainter& dc, Item row, const CDotRun& run) const;

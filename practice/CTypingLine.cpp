@@ -6,22 +6,17 @@
 #include "../platform/gfx/CFontEngine.h"
 #include "../resources/CResourceRegistry.h"
 #include "../shell/Commands.h"
-#include "PracticeColors.h"
 
-namespace {
-
-Color InkColor(CellInk ink) {
+Color CTypingLine::InkColor(CellInk ink) const {
   switch (ink) {
-    case CellInk::kCorrect: return practice_colors::kCorrect;
-    case CellInk::kWrong: return practice_colors::kWrong;
-    case CellInk::kMarked: return practice_colors::kMarked;
-    case CellInk::kHidden: return practice_colors::kPanel;
+    case CellInk::kCorrect: return m_scheme.m_clrRight;
+    case CellInk::kWrong: return m_scheme.m_clrWrong;
+    case CellInk::kMarked: return m_scheme.m_clrMarked;
+    case CellInk::kHidden: return m_scheme.m_clrPanel;
     case CellInk::kUntyped: break;
   }
-  return practice_colors::kUntyped;
+  return m_scheme.m_clrUntyped;
 }
-
-}  // namespace
 
 CTypingLine::~CTypingLine() {
   if (IsWindow()) DestroyWindow();
@@ -51,7 +46,7 @@ void CTypingLine::SetText(std::string strText, std::size_t nStart) {
   m_engine.SetText(std::move(strText), nStart);
   if (!IsWindow()) return;
   CPainter dc = GetPainter();
-  dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);
   DrawPage(dc);
   // The caret shows under the first character before the first key.
   PlaceCaret(m_engine.CaretWidthAt(0));
@@ -61,10 +56,13 @@ void CTypingLine::DrawCell(CPainter& dc, int x, int y, char chGlyph, CellInk ink
   // Smoothed glyph edges would keep a trace of a yellow bar drawn over in the
   // background colour; a space's cell holds nothing else, so it is cleared.
   if (ink == CellInk::kHidden && chGlyph == '|') {
-    dc.FillRect({x, y, x + m_engine.Width(' '), y + m_engine.GetPitch()}, practice_colors::kPanel);
+    dc.FillRect({x, y, x + m_engine.Width(' '), y + m_engine.GetPitch()}, m_scheme.m_clrPanel);
   }
   dc.TextOut(x, y, std::string_view(&chGlyph, 1), Font(), InkColor(ink));
+  if (ink == CellInk::kWrong) DrawWrongMark(dc, x, y, m_engine.Width(static_cast<unsigned char>(chGlyph)), Font());
 }
+
+int CTypingLine::LineEndWidth() const { return CFontEngine::Instance().GetGlyph(Font(), kLineEndMark).m_nAdvance; }
 
 void CTypingLine::DrawPage(CPainter& dc) const {
   const std::string& strPage = m_engine.GetPage();
@@ -76,7 +74,10 @@ void CTypingLine::DrawPage(CPainter& dc) const {
     const char c = strPage[n];
     const CellInk ink = CTypingEngine::InkFor(c, strMarks[n]);
     if (c == CTypingEngine::kCr) {
-      if (ink == CellInk::kMarked) DrawCell(dc, x, y, '^', ink);
+      if (ink == CellInk::kMarked)
+        DrawCell(dc, x, y, '^', ink);
+      else if (m_bLineEndMarks)
+        DrawLineEndMark(dc, x, y, Font(), 0);
       x = rc.left + CTypingEngine::kMargin;
       y += m_engine.GetPitch();
       continue;
@@ -99,9 +100,10 @@ void CTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
   if ((fx.m_bCell || fx.m_bPageTurned) && IsWindow()) {
     CPainter dc = GetPainter();
     if (fx.m_bPageTurned) {
-      dc.FillRect(GetClientRect(), practice_colors::kPanel);
+      dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);
       DrawPage(dc);
     } else {
+      PrepareCell(dc, fx);
       DrawCell(dc, fx.m_nCellX, fx.m_nCellY, fx.m_chCell, fx.m_ink);
     }
   }
@@ -110,8 +112,23 @@ void CTypingLine::TypeKey(unsigned nChar, std::int64_t nNowMs) {
   if (fx.m_bTextDone) PostCommand(commands::kTextDone);
 }
 
+void CTypingLine::PrepareCell(CPainter& dc, const CKeyEffects& fx) const {
+  // A character taken back had its wrong mark under it; a missed line end
+  // is drawn where its faint mark was.
+  const std::size_t nPos = m_engine.GetPosition();
+  const std::string& strMarks = m_engine.GetMarks();
+  if (fx.m_ink == CellInk::kUntyped && nPos < strMarks.size() && strMarks[nPos] == CTypingEngine::kMarkWrong) {
+    dc.FillRect(WrongMarkRect(fx.m_nCellX, fx.m_nCellY, m_engine.Width(static_cast<unsigned char>(fx.m_chCell)), Font()),
+                m_scheme.m_clrPanel);
+  }
+  if (fx.m_chCell == '^' && fx.m_ink == CellInk::kMarked && m_bLineEndMarks) {
+    dc.FillRect({fx.m_nCellX, fx.m_nCellY, fx.m_nCellX + LineEndWidth(), fx.m_nCellY + m_engine.GetPitch()},
+                m_scheme.m_clrPanel);
+  }
+}
+
 void CTypingLine::OnPaint(CPainter& dc) {
-  dc.FillRect(GetClientRect(), practice_colors::kPanel);
+  dc.FillRect(GetClientRect(), m_scheme.m_clrPanel);
   if (m_bFirstPaint) {
     PrepareLayout();
     m_bFirstPaint = false;

@@ -39,6 +39,10 @@ class CTypingLine : public CTypingWindow {
 
  private:
   void PrepareLayout();
+  Color InkColor(CellInk ink) const;
+  int LineEndWidth() const;
+  // What a key's cell needs cleared before it is drawn again.
+  void PrepareCell(CPainter& dc, const CKeyEffects& fx) const;
   void DrawCell(CPainter& dc, int x, int y, char chGlyph, CellInk ink) const;
   void DrawPage(CPainter& dc) const;
   void PlaceCaret(int nWidth);

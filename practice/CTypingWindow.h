@@ -6,12 +6,25 @@
 #include <string>
 
 #include "../platform/core/CWindow.h"
+#include "../shell/CColorScheme.h"
 
 class CTypingWindow : public CWindow {
  public:
   static constexpr int kErrorWave = 388;
+  static constexpr char32_t kLineEndMark = CColorScheme::kLineEndMark;
 
   bool Create(CWindow* pParent, int nId, const Rect& rc, int nExtra);
+  // The learner's colours, and whether line ends are shown (faint, so that a
+  // wrap that asks for Enter can be seen); before the text is shown.
+  void SetLook(const CColorScheme& scheme, bool bLineEndMarks) {
+    m_scheme = scheme;
+    m_bLineEndMarks = bLineEndMarks;
+  }
+  const CColorScheme& Scheme() const { return m_scheme; }
+  bool ShowsLineEnds() const { return m_bLineEndMarks; }
+  static Rect WrongMarkRect(int x, int y, int nWidth, const CTextFont& font) {
+    return CColorScheme::WrongMarkRect(x, y, nWidth, font);
+  }
 
  protected:
   explicit CTypingWindow(int nFontSize) : m_nFontSize(nFontSize) {}
@@ -23,6 +36,13 @@ class CTypingWindow : public CWindow {
   void OnSetFocus(CWindow* pOldFocus) override;
   void OnDestroy() override;
 
+  void DrawWrongMark(CPainter& dc, int x, int y, int nWidth, const CTextFont& font) const;
+  // The faint line-end mark with its cell's top-left at (x, y), over a
+  // cleared cell nWidth wide (0: no clearing).
+  void DrawLineEndMark(CPainter& dc, int x, int y, const CTextFont& font, int nClearWidth) const;
+
+  CColorScheme m_scheme = CColorScheme::Of(0);
+  bool m_bLineEndMarks = false;
   CWindow* m_pNotify = nullptr;
   int m_nExtra = 0;
   int m_nFontSize;

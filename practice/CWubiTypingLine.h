@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "../aids/CCoachLineView.h"
+#include "../engines/CWubiCoach.h"
 #include "../engines/CWubiTypingEngine.h"
 #include "CTypingWindow.h"
 
@@ -35,6 +37,22 @@ class CWubiTypingLine : public CTypingWindow {
   void SetRankTable(std::string_view strRanks) { m_engine.SetRankTable(strRanks); }
   // Words typed by their phrase codes (词组练习); not owned.
   void SetWordTable(const CWubiPhraseTable* pWords) { m_engine.SetWordTable(pWords); }
+  // The coach line beside the hint: the 拆分 table (not owned; null: codes
+  // only), how much it says, and a review's fader (not owned). Before SetText.
+  void SetCoach(const CChaifenTable* pTable, CoachMode mode, CHintFader* pFader = nullptr);
+  const CCoachLine& GetCoachLine() const { return m_coach.GetLine(); }
+  // Where the coach line is drawn, right of the letters typed, above the
+  // text: in a line of that client rectangle and font size, and in this one.
+  static Rect CoachRectIn(const Rect& rcClient, int nFontSize);
+  Rect CoachRect() const { return CoachRectIn(GetClientRect(), m_engine.GetCell()); }
+  // How the coach line is drawn.
+  // The coach line's look in the standard scheme, and in any.
+  static const CCoachLook& CoachLook();
+  static CCoachLook LookOf(const CColorScheme& scheme);
+  // The character at the caret and its judged code; empty on a line break,
+  // a word, or past the page's last character.
+  std::string_view CurrentChar() const { return UnitChar(m_engine.GetUnit()); }
+  std::string_view CurrentCode() const { return UnitCode(m_engine.GetUnit()); }
   // Deciphers the content file and shows its first page with the hint of its
   // first character. A file that cannot be read raises CFileFault.
   void Load(const std::string& strPath);
@@ -56,6 +74,7 @@ class CWubiTypingLine : public CTypingWindow {
   std::uint32_t GetAccuracy() const { return m_engine.GetAccuracy(); }
   const CWubiTypingEngine& Engine() const { return m_engine; }
   CTextFont Font() const;
+  Color InkColor(WubiInk ink) const;
   // The corner's hint: the code, the place among its candidates when not
   // the first ("fghy ②"), and spaces to eight half-width cells.
   static std::string HintText(const std::string& strCode, int nRank);
@@ -72,7 +91,8 @@ class CWubiTypingLine : public CTypingWindow {
   // (a hint shown before is wiped out).
   void DrawHint(CPainter& dc, int nUnit);
   // Beside the hint: the letters typed so far for the current character.
-  Rect TypedLettersRect() const;
+  static Rect TypedLettersRectIn(int nFontSize);
+  Rect TypedLettersRect() const { return TypedLettersRectIn(m_engine.GetCell()); }
   void DrawTypedLetters(CPainter& dc) const;
   // After those, to the right edge: the 识别码 note of the unit, if any.
   Rect NoteRect() const;
@@ -80,8 +100,18 @@ class CWubiTypingLine : public CTypingWindow {
   void PlaceCaret();
   // Draws what one key changed.
   void Show(const CWubiKeyEffects& fx);
+  // A one-character unit of the page and its code, or empty.
+  std::string_view UnitChar(int nUnit) const;
+  std::string_view UnitCode(int nUnit) const;
+  // Tells the coach what the key did; true when its line changed.
+  bool Coach(const CWubiKeyEffects& fx, unsigned nChar);
+  bool CoachCurrent();
+  void ShowCoach();
+  void DrawCoach(CPainter& dc) const;
 
   CWubiTypingEngine m_engine;
+  CWubiCoach m_coach;
+  int m_nCoachUnit = -1;  // the unit the coach was last told the caret is on
   bool m_bLayoutReady = false;
   bool m_bHintShown = false;
   const CChaifenTable* m_pNotes = nullptr;

@@ -43,6 +43,20 @@ std::string CodeCell(const std::string& strCode, const std::string& strFullCode)
   return strCode + strFull + strFullCode;
 }
 
+std::string SplitLine(const std::string& strSpelling, const std::vector<std::string>& arrTypedInstead) {
+  static const std::string strTyped = gbk::Text(u8"打成 ");
+  static const std::string strGap = gbk::Text(u8"　");
+  std::string str = strSpelling;
+  if (arrTypedInstead.empty()) return str;
+  if (!str.empty()) str += strGap;
+  str += strTyped;
+  for (std::size_t n = 0; n < arrTypedInstead.size(); ++n) {
+    if (n > 0) str += ' ';
+    for (char c : arrTypedInstead[n]) str += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return str;
+}
+
 std::string MonthDay(std::int64_t nDay) {
   const CCivilDate date = CivilOfDay(nDay);
   return std::to_string(date.m_nMonth) + "/" + std::to_string(date.m_nDay);

@@ -3,6 +3,7 @@
 // that their wording can be checked without drawing them.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "learner/LearnerTypes.h"
 
@@ -22,6 +23,9 @@ std::string WorstKeyLine(const CKeyStat& stat, bool bTime = true);
 // The code column of the mistake book: "x · 全码 xcag" where the tutor expects
 // a simple code, the code alone where it is the full one (or the full one is unknown).
 std::string CodeCell(const std::string& strCode, const std::string& strFullCode);
+// The mistake book's second line of a character: its 拆分 and the codes
+// typed instead, upper case ("纟X 又C 工A ＋ 识别码G　打成 C XCA"); either may be empty.
+std::string SplitLine(const std::string& strSpelling, const std::vector<std::string>& arrTypedInstead);
 // "3/18" for a day counted from 1970-01-01 (UTC).
 std::string MonthDay(std::int64_t nDay);
 

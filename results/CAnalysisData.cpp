@@ -14,24 +14,8 @@ void CAnalysisData::Load(const CLearnerHistory& history, int nCourse, std::int64
   std::vector<CHistoryRow> arrHistory = store.GetChartedHistory(strUser, nCourse, kHistoryShown, nLeftEarly);
   Set(store.GetKeyStats(strUser, nCourse), nCourse == 0 ? store.GetCharStats(strUser) : std::vector<CCharStat>(),
       std::move(arrHistory), store.GetDailyMinutes(strUser, nCourse, nToday, kDaysShown), nLeftEarly);
-  SetRhythm(LoadRhythm(store, strUser, nCourse, nToday));
+  SetRhythm(CRhythmFigures::Load(store, strUser, nCourse, nToday));
   m_bKept = history.IsKept();
-}
-
-CAnalysisData::CRhythm CAnalysisData::LoadRhythm(const CLearnerStore& store, const std::string& strUser, int nCourse,
-                                                 std::int64_t nToday) {
-  CRhythm rhythm;
-  rhythm.m_arrPairs = store.GetPairStats(strUser, nCourse);
-  const std::vector<CGoalSetting> arrGoals = store.GetGoals(strUser, nCourse);
-  const std::vector<CPracticeDay> arrDays = store.GetPracticeDays(strUser, nCourse);
-  rhythm.m_setting = CDailyGoal::SettingOn(arrGoals, nToday, nCourse);
-  rhythm.m_goal = CDailyGoal::Make(arrDays, arrGoals, nToday);
-  rhythm.m_arrGoalDays = CDailyGoal::Days(arrDays, arrGoals, nToday, kDaysShown);
-  std::int64_t nTotalMs = 0;
-  for (const CPracticeDay& day : arrDays) nTotalMs = historybounds::Count(nTotalMs + day.m_nTotalMs);
-  rhythm.m_forecast = CSpeedForecast::Make(store.GetHistory(strUser, nCourse, kForecastRows), nTotalMs, arrDays,
-                                           rhythm.m_setting.m_nTargetSpeed);
-  return rhythm;
 }
 
 std::vector<CPairStat> CAnalysisData::SlowestPairs(std::size_t nCount) const {

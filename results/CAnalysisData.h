@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "engines/KeyboardFacts.h"
-#include "learner/CDailyGoal.h"
-#include "learner/CSpeedForecast.h"
+#include "learner/CRhythmFigures.h"
 #include "learner/LearnerTypes.h"
 
 class CLearnerHistory;
@@ -24,16 +23,7 @@ class CAnalysisData {
   static constexpr int kHistoryShown = 30;
   static constexpr int kDaysShown = 14;
   static constexpr int kFingers = keyboardfacts::kFingers;
-  // The latest exercises the forecast reads (enough for its fitted ones).
-  static constexpr int kForecastRows = 200;
-
-  struct CRhythm {
-    std::vector<CPairStat> m_arrPairs;
-    CGoalSetting m_setting;               // in force today
-    CGoalStatus m_goal;
-    std::vector<CGoalDay> m_arrGoalDays;  // the last kDaysShown days, oldest first
-    CForecast m_forecast;
-  };
+  using CRhythm = CRhythmFigures;
 
   struct FingerStat {
     std::int64_t m_nPresses = 0;
@@ -45,8 +35,6 @@ class CAnalysisData {
   // The figures of the history's user; nToday: the learner's local day
   // (LocalDayOf) the minutes chart and the goal end on.
   void Load(const CLearnerHistory& history, int nCourse, std::int64_t nToday);
-  // The rhythm's figures of a store's user on a local day.
-  static CRhythm LoadRhythm(const CLearnerStore& store, const std::string& strUser, int nCourse, std::int64_t nToday);
   // Figures given directly (tests, benchmarks); rows left early are left
   // out and counted with the nLeftEarly the caller left out already.
   void Set(std::vector<CKeyStat> arrKeys, std::vector<CCharStat> arrChars, std::vector<CHistoryRow> arrHistory,

@@ -7,6 +7,7 @@
 #include "CAnalysisLayout.h"
 #include "CBarPanel.h"
 #include "CProgressChart.h"
+#include "engines/CChaifenTable.h"
 #include "engines/CWubiCodeTable.h"
 #include "learner/CWubiDictionary.h"
 #include "platform/gfx/CFontEngine.h"
@@ -19,6 +20,9 @@ using namespace analysisstyle;
 constexpr int kHeadingHeight = 24;
 constexpr int kListLine = 24;
 constexpr int kBookLine = 20;
+// A character's two lines in the mistake book: the figures, then the 拆分.
+constexpr int kBookSplitLine = 15;
+constexpr int kBookEntry = kBookLine + kBookSplitLine;
 constexpr std::size_t kWorstKeys = 5;
 constexpr int kSwatch = 12;
 
@@ -38,9 +42,14 @@ std::string TooFewLegend() {
 CAnalysisScene::CAnalysisScene(int nCourse, const CWubiCodeTable* pCodes, const CWubiDictionary* pDictionary)
     : m_nCourse(nCourse), m_pCodes(pCodes), m_pDictionary(pDictionary) {}
 
+void CAnalysisScene::SetScheme(const CColorScheme& scheme) {
+  m_scheme = scheme;
+  m_heatMap.Build(m_data.Keys(), m_scheme);
+}
+
 void CAnalysisScene::SetData(const CAnalysisData& data) {
   m_data = data;
-  m_heatMap.Build(m_data.Keys());
+  m_heatMap.Build(m_data.Keys(), m_scheme);
 }
 
 std::string CAnalysisScene::ExpectedCode(const std::string& strChar) const {
@@ -54,8 +63,9 @@ Point CAnalysisScene::WorstKeyAt(const Rect& rcList, int n) {
 }
 
 Point CAnalysisScene::MistakeAt(const Rect& rcBook, int nRow, BookColumn column) {
-  const int y = rcBook.top + kHeadingHeight + (nRow + 1) * kBookLine;
+  const int y = rcBook.top + kHeadingHeight + (nRow < 0 ? 0 : kBookLine + nRow * kBookEntry);
   switch (column) {
+    case BookColumn::kSplit: return {rcBook.left + 26, y + kBookLine - 2};
     case BookColumn::kChar: return {rcBook.left, nRow < 0 ? y : y - 2};
     case BookColumn::kPinyin: return {rcBook.left + 26, y};
     case BookColumn::kCode: return {rcBook.left + 78, y};
@@ -79,7 +89,7 @@ void CAnalysisScene::Paint(CPainter& dc, const Rect& rcClient) const {
   PaintLegend(dc, layout.m_ptLegend);
   // An English character is a key; a Wubi drill types keys, not characters.
   const std::string strUnit = gbk::Text(IsEnglish() ? u8"个/分" : u8"字/分");
-  CProgressChart(strUnit, !IsEnglish()).Paint(dc, layout.m_rcProgress, m_data.History(), m_data.LeftEarly());
+  CProgressChart(strUnit, !IsEnglish(), m_scheme).Paint(dc, layout.m_rcProgress, m_data.History(), m_data.LeftEarly());
   PaintMinutes(dc, layout.m_rcMinutes);
   if (IsEnglish()) {
     PaintWorstKeys(dc, layout.m_rcKeyList);
@@ -124,11 +134,11 @@ void CAnalysisScene::PaintLegend(CPainter& dc, Point pt) const {
   dc.TextOut(pt.x, pt.y, strFew, SmallFont(), kText);
   int x = pt.x + TextWidth(SmallFont(), strFew) + 4;
   for (int n = 0; n < 5; ++n) {
-    dc.FillRect({x, pt.y, x + kSwatch, pt.y + kSwatch}, CKeyHeatMap::HeatColour(CKeyHeatMap::kRedRate * n / 4));
+    dc.FillRect({x, pt.y, x + kSwatch, pt.y + kSwatch}, CKeyHeatMap::HeatColour(CKeyHeatMap::kRedRate * n / 4, m_scheme));
     x += kSwatch + 2;
   }
   x += 2 + TextWidth(SmallFont(), strMany) + 10;
-  dc.FillRect({x, pt.y, x + kSwatch, pt.y + kSwatch}, kTooFew);
+  dc.FillRect({x, pt.y, x + kSwatch, pt.y + kSwatch}, m_scheme.m_clrTooFew);
   dc.TextOut(x + kSwatch + 4, pt.y, TooFewLegend(), SmallFont(), kText);
 }
 
@@ -158,7 +168,7 @@ void CAnalysisScene::PaintWorstKeys(CPainter& dc, const Rect& rc) const {
     const CKeyStat& stat = arrWorst[n];
     const Point pt = WorstKeyAt(rc, static_cast<int>(n));
     // A key pressed too few times is grey: its rate says little yet.
-    const Color swatch = stat.IsJudged() ? CKeyHeatMap::HeatColour(stat.ErrorRate()) : kTooFew;
+    const Color swatch = stat.IsJudged() ? CKeyHeatMap::HeatColour(stat.ErrorRate(), m_scheme) : m_scheme.m_clrTooFew;
     dc.FillRect({rc.left, pt.y + 1, rc.left + kSwatch, pt.y + 1 + kSwatch}, swatch);
     // Enter and Space have long names: their lines may need the smaller
     // font, and in the narrow column of a small page leave out the time.
@@ -166,7 +176,7 @@ void CAnalysisScene::PaintWorstKeys(CPainter& dc, const Rect& rc) const {
     const bool bFits = TextWidth(TextFont(), strLine) <= rc.right - pt.x;
     if (!bFits && TextWidth(SmallFont(), strLine) > rc.right - pt.x) strLine = analysistext::WorstKeyLine(stat, false);
     dc.TextOut(pt.x, bFits ? pt.y : pt.y + 1, strLine, bFits ? TextFont() : SmallFont(),
-               stat.IsJudged() ? kText : kTooFew);
+               stat.IsJudged() ? kText : m_scheme.m_clrTooFew);
   }
 }
 
@@ -189,7 +199,7 @@ void CAnalysisScene::PaintMistakes(CPainter& dc, const Rect& rc) const {
   }
   int nRow = 0;
   for (const CCharStat& stat : m_data.Mistakes()) {
-    if (MistakeAt(rc, nRow, Column::kPinyin).y + kBookLine > rc.bottom) break;
+    if (MistakeAt(rc, nRow, Column::kSplit).y + kBookSplitLine > rc.bottom) break;
     const std::string strPinyin = m_pDictionary ? m_pDictionary->GetPinyin(stat.m_strChar) : std::string();
     const std::string strFull = m_pDictionary ? m_pDictionary->GetFullCode(stat.m_strChar) : std::string();
     Cell(nRow, Column::kChar, stat.m_strChar, TextFont(), kText);
@@ -197,6 +207,13 @@ void CAnalysisScene::PaintMistakes(CPainter& dc, const Rect& rc) const {
     Cell(nRow, Column::kCode, analysistext::CodeCell(ExpectedCode(stat.m_strChar), strFull), font, kText);
     Cell(nRow, Column::kWrong, std::to_string(stat.m_nErrors), font, kText);
     Cell(nRow, Column::kRight, std::to_string(stat.Rights()), font, kText);
+    const ChaifenEntry* pEntry = m_pChaifen != nullptr ? m_pChaifen->Find(stat.m_strChar) : nullptr;
+    const std::string strSplit = analysistext::SplitLine(
+        pEntry != nullptr && !pEntry->m_strCode.empty() ? CChaifenTable::Spelling(*pEntry) : std::string(),
+        stat.m_arrTypedInstead);
+    const Point pt = MistakeAt(rc, nRow, Column::kSplit);
+    dc.DrawText({pt.x, pt.y, rc.right, pt.y + kBookSplitLine}, strSplit, font, kDtLeft | kDtSingleLine | kDtNoPrefix,
+                kHeading);
     ++nRow;
   }
 }
@@ -208,7 +225,7 @@ void CAnalysisScene::PaintFingers(CPainter& dc, const Rect& rc) const {
     const double dRate = stat.ErrorRate();
     const bool bTyped = stat.m_nPresses > 0;
     const std::string strValue = bTyped ? analysistext::Percent(dRate) : std::string();
-    const Color colour = stat.IsJudged() ? CKeyHeatMap::HeatColour(dRate) : kTooFew;
+    const Color colour = stat.IsJudged() ? CKeyHeatMap::HeatColour(dRate, m_scheme) : m_scheme.m_clrTooFew;
     arrBars.push_back({gbk::Text(kFingerNames[n]), dRate * 100, strValue, colour,
                        bTyped ? analysistext::Presses(stat.m_nPresses) : std::string()});
   }
@@ -222,7 +239,7 @@ void CAnalysisScene::PaintMinutes(CPainter& dc, const Rect& rc) const {
     // Dates under every fourth day, counted back from today so today is named.
     const bool bLabel = (arrDays.size() - 1 - i) % 4 == 0;
     arrBars.push_back({bLabel ? analysistext::MonthDay(arrDays[i].m_nDay) : std::string(), double(arrDays[i].m_nMinutes),
-                       std::string(), kMinutes, std::string()});
+                       std::string(), m_scheme.m_clrMinutes, std::string()});
   }
   CBarPanel(gbk::Text(u8"每天练习的分钟数"), "", 5).Paint(dc, rc, arrBars);
 }

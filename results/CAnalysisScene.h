@@ -10,6 +10,7 @@
 #include "CKeyHeatMap.h"
 #include "platform/gfx/CPainter.h"
 
+class CChaifenTable;
 class CWubiCodeTable;
 class CWubiDictionary;
 
@@ -19,6 +20,10 @@ class CAnalysisScene {
   // mistake book; either may be null (its columns then stay empty).
   CAnalysisScene(int nCourse, const CWubiCodeTable* pCodes, const CWubiDictionary* pDictionary);
 
+  // The learner's colours for the heat map and the charts.
+  void SetScheme(const CColorScheme& scheme);
+  // The 拆分 the mistake book shows under each character (not owned; null: none).
+  void SetChaifenTable(const CChaifenTable* pTable) { m_pChaifen = pTable; }
   // Takes the figures to show and tints the heat map after them.
   void SetData(const CAnalysisData& data);
   const CAnalysisData& GetData() const { return m_data; }
@@ -37,9 +42,10 @@ class CAnalysisScene {
   // Where the text of the nth worst key starts in the key list rcList.
   static Point WorstKeyAt(const Rect& rcList, int n);
   // Where a cell of the mistake book starts: nRow -1 is the column
-  // headings; columns: character, pinyin, code, wrong, right. The character
-  // is drawn in the larger font, two pixels higher.
-  enum class BookColumn { kChar, kPinyin, kCode, kWrong, kRight };
+  // headings; columns: character, pinyin, code, wrong, right, and under
+  // the pinyin the second line, its 拆分 and the codes typed instead. The
+  // character is drawn in the larger font, two pixels higher.
+  enum class BookColumn { kChar, kPinyin, kCode, kWrong, kRight, kSplit };
   static Point MistakeAt(const Rect& rcBook, int nRow, BookColumn column);
 
  private:
@@ -56,8 +62,10 @@ class CAnalysisScene {
   int m_nCourse;
   const CWubiCodeTable* m_pCodes;
   const CWubiDictionary* m_pDictionary;
+  const CChaifenTable* m_pChaifen = nullptr;
   CAnalysisData m_data;
   CKeyHeatMap m_heatMap;
+  CColorScheme m_scheme = CColorScheme::Of(0);
   int m_nReviewDue = 0;
   int m_nReviewInBook = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "AnalysisStyle.h"
 #include "CAnalysisLayout.h"
+#include "content/CDisplaySettings.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CWeakPractice.h"
 #include "learner/LearnerDays.h"
@@ -29,6 +30,7 @@ bool CAnalysisView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
   // The figures first: the window paints as soon as it exists.
   // A missing table leaves the pinyin and full codes out, nothing more.
   if (!m_strDictionaryPath.empty()) m_dictionary.Load(m_strDictionaryPath);
+  m_scene.SetScheme(CColorScheme::Of(CDisplaySettings::ForUserFile(m_strUserFile).m_nScheme));
   Reload();
   if (!CreateChild(pParent, rc, nId)) return false;
   SetCursor(CursorShape::kArrow);
@@ -45,7 +47,31 @@ bool CAnalysisView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
     m_btnClear.Create(this, layout.m_arrButtons[1], kClearId, gbk::Text(u8"清除记录"), font);
   }
   CreateViewButtons();
+  BuildRing();
+  SetFocus();
   return true;
+}
+
+void CAnalysisView::BuildRing() {
+  // In the order they stand on the page; those not there are passed over.
+  for (CPushButton* pButton : {&m_btnOpenRhythm, &m_btnBackToKeys, &m_btnGoalLess, &m_btnGoalMore, &m_btnTargetLess,
+                               &m_btnTargetMore, &m_btnBack, &m_btnClear, &m_btnWeak}) {
+    m_ring.AddWindow(*pButton, [pButton] { pButton->Click(); });
+  }
+}
+
+void CAnalysisView::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
+  if (nVirtKey == kVkEscape) {
+    AskPane(commands::kShowResults);
+    return;
+  }
+  if (m_ring.OnKeyDown(*this, nVirtKey)) return;
+  CContentPage::OnKeyDown(nVirtKey, nRepeat);
+}
+
+void CAnalysisView::OnKeyUp(unsigned nVirtKey) {
+  m_ring.OnKeyUp(nVirtKey);
+  CContentPage::OnKeyUp(nVirtKey);
 }
 
 void CAnalysisView::CreateViewButtons() {
@@ -139,6 +165,7 @@ void CAnalysisView::OnPaint(CPainter& dc) {
   } else {
     m_scene.Paint(dc, GetClientRect());
   }
+  m_ring.Paint(dc);
 }
 
 void CAnalysisView::OnCommand(int nCommand) {
@@ -160,8 +187,10 @@ void CAnalysisView::OnCommand(int nCommand) {
       SetGoal(setting.m_nMinutes, NextTarget(setting.m_nTargetSpeed, nCommand == kTargetMoreId));
       break;
     }
-    default: CContentPage::OnCommand(nCommand); break;
+    default: CContentPage::OnCommand(nCommand); return;
   }
+  // A button clicked took the keys with it: they come back here.
+  if (IsWindow()) SetFocus();
 }
 
 void CAnalysisView::OnClear() {

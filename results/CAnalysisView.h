@@ -15,6 +15,7 @@
 #include "learner/CWubiDictionary.h"
 #include "platform/dialogs/CPushButton.h"
 #include "shell/CContentPage.h"
+#include "shell/CKeyFocusRing.h"
 
 class CLearnerHistory;
 
@@ -42,6 +43,8 @@ class CAnalysisView : public CContentPage {
   // For the mistake book: the program's code table, and the file of the
   // pinyin and full-code table (read when the page opens).
   void SetWubiTables(const std::string& strCodeTable, std::string strDictionaryPath);
+  // The 拆分 of the mistake book's characters (not owned).
+  void SetChaifenTable(const CChaifenTable* pTable) { m_scene.SetChaifenTable(pTable); }
   bool CreatePage(CWindow* pParent, int nId, const Rect& rc) override;
 
   const CAnalysisScene& GetScene() const { return m_scene; }
@@ -55,8 +58,13 @@ class CAnalysisView : public CContentPage {
  protected:
   void OnPaint(CPainter& dc) override;
   void OnCommand(int nCommand) override;
+  // Every button by the keys: Tab or the arrows frame one, Space or Enter
+  // presses it; Escape goes back to the results table.
+  void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
+  void OnKeyUp(unsigned nVirtKey) override;
 
  private:
+  void BuildRing();
   void Reload();
   void OnClear();
   void OnWeakPractice();
@@ -82,4 +90,5 @@ class CAnalysisView : public CContentPage {
   CPushButton m_btnGoalMore;
   CPushButton m_btnTargetLess;
   CPushButton m_btnTargetMore;
+  CKeyFocusRing m_ring;
 };

@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr Color kGreen = Rgb(0x20, 0xC0, 0x30);
-constexpr Color kYellow = Rgb(0xF0, 0xD0, 0x20);
-constexpr Color kRed = Rgb(0xE8, 0x20, 0x20);
-
 int Between(int a, int b, double t) { return a + static_cast<int>((b - a) * t + 0.5); }
 
 Color Blend(Color a, Color b, double t) {
@@ -24,10 +20,7 @@ constexpr Point kQInPicture{-keyboardfacts::kPictureDx, -keyboardfacts::kPicture
 
 }  // namespace
 
-Color CKeyHeatMap::HeatColour(double dRate) {
-  const double t = std::clamp(dRate / kRedRate, 0.0, 1.0);
-  return t < 0.5 ? Blend(kGreen, kYellow, t * 2) : Blend(kYellow, kRed, (t - 0.5) * 2);
-}
+Color CKeyHeatMap::HeatColour(double dRate, const CColorScheme& scheme) { return scheme.HeatColour(dRate / kRedRate); }
 
 int CKeyHeatMap::SlotOf(char chKey) {
   const unsigned nCode = static_cast<unsigned char>(chKey);
@@ -41,7 +34,7 @@ Rect CKeyHeatMap::KeyRect(char chKey) {
   return keyboardfacts::KeyAt(nSlot).m_rc.Offset(kQInPicture.x, kQInPicture.y);
 }
 
-bool CKeyHeatMap::Build(const std::vector<CKeyStat>& arrKeys) {
+bool CKeyHeatMap::Build(const std::vector<CKeyStat>& arrKeys, const CColorScheme& scheme) {
   m_picture = CPixelImage();
   if (!CDibImage().LoadResourceBitmap(keyboardfacts::kPicture, m_picture)) return false;
   struct Sum {
@@ -59,7 +52,7 @@ bool CKeyHeatMap::Build(const std::vector<CKeyStat>& arrKeys) {
     const Sum& sum = arrSums[static_cast<std::size_t>(n)];
     if (sum.m_nPresses <= 0) continue;
     const double dRate = static_cast<double>(sum.m_nErrors) / static_cast<double>(sum.m_nPresses);
-    const Color tint = sum.m_nPresses >= CKeyStat::kPressesToJudge ? HeatColour(dRate) : analysisstyle::kTooFew;
+    const Color tint = sum.m_nPresses >= CKeyStat::kPressesToJudge ? HeatColour(dRate, scheme) : scheme.m_clrTooFew;
     Tint(keyboardfacts::KeyAt(n).m_rc.Offset(kQInPicture.x, kQInPicture.y), tint);
   }
   return true;

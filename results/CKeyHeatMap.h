@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "learner/LearnerTypes.h"
+#include "shell/CColorScheme.h"
 #include "platform/gfx/CPainter.h"
 #include "platform/gfx/CPixelImage.h"
 
@@ -16,15 +17,15 @@ class CKeyHeatMap {
   // The error rate at which a key is fully red.
   static constexpr double kRedRate = 0.2;
 
-  // The tint of an error rate.
-  static Color HeatColour(double dRate);
+  // The tint of an error rate, in a scheme's colours (the standard ones by default).
+  static Color HeatColour(double dRate, const CColorScheme& scheme = CColorScheme::Of(0));
   // The key that types chKey, as a rectangle in the picture (empty when no
   // key of the picture types it).
   static Rect KeyRect(char chKey);
 
   // Tints the picture after the statistics; several statistics on one key
   // (a digit and its shifted sign) are summed. False when the picture is missing.
-  bool Build(const std::vector<CKeyStat>& arrKeys);
+  bool Build(const std::vector<CKeyStat>& arrKeys, const CColorScheme& scheme = CColorScheme::Of(0));
   Size GetSize() const { return {m_picture.Width(), m_picture.Height()}; }
   // The picture with its top-left at pt.
   void Paint(CPainter& dc, Point pt) const;

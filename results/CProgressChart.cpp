@@ -81,8 +81,9 @@ void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHist
   const CChart speed = SpeedChart(rc, arrHistory);
   const CChart accuracy = AccuracyChart(rc, arrHistory);
   speed.DrawYTicks(dc, Ticks(CChart::NiceTicks(0, SpeedMax(arrHistory), 4), ""), CChart::Side::kLeft, SmallFont(),
-                   kAxis, kSpeed, &kGrid);
-  accuracy.DrawYTicks(dc, Ticks({0, 25, 50, 75, 100}, "%"), CChart::Side::kRight, SmallFont(), kAxis, kAccuracy);
+                   kAxis, m_scheme.m_clrSpeed, &kGrid);
+  accuracy.DrawYTicks(dc, Ticks({0, 25, 50, 75, 100}, "%"), CChart::Side::kRight, SmallFont(), kAxis,
+                      m_scheme.m_clrAccuracy);
   speed.DrawAxes(dc, kAxis, true);
   speed.DrawXTicks(dc, ExerciseTicks(arrHistory.size()), SmallFont(), kAxis, kText);
 
@@ -99,9 +100,9 @@ void CProgressChart::Paint(CPainter& dc, const Rect& rc, const std::vector<CHist
     if (row.HasSteadiness()) arrSteadiness.push_back({dX, static_cast<double>(row.m_nSteadiness)});
   }
   accuracy.DrawPolyline(dc, arrSteadiness, {1, kSteadiness}, kDot);
-  accuracy.DrawPolyline(dc, arrAccuracy, {2, kAccuracy}, kDot);
-  speed.DrawPolyline(dc, arrDrillSpeed, {2, kDrillSpeed}, kDot);
-  speed.DrawPolyline(dc, arrSpeed, {2, kSpeed}, kDot);
+  accuracy.DrawPolyline(dc, arrAccuracy, {2, m_scheme.m_clrAccuracy}, kDot);
+  speed.DrawPolyline(dc, arrDrillSpeed, {2, m_scheme.m_clrDrillSpeed}, kDot);
+  speed.DrawPolyline(dc, arrSpeed, {2, m_scheme.m_clrSpeed}, kDot);
 }
 
 int CProgressChart::DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, bool bSteadiness, int nLeftOut) const {
@@ -116,9 +117,9 @@ int CProgressChart::DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, bool 
   int x = rc.left + fonts.TextWidth(HeadingFont(), strHeading) + 16;
   const int y = rc.top + 2;
   const std::string strSpeedLabel = strSpeed + "(" + m_strSpeedUnit + ")";
-  std::vector<std::pair<const std::string*, Color>> arrLines = {{&strSpeedLabel, kSpeed}};
-  if (bDrills) arrLines.emplace_back(&strDrill, kDrillSpeed);
-  arrLines.emplace_back(&strAccuracy, kAccuracy);
+  std::vector<std::pair<const std::string*, Color>> arrLines = {{&strSpeedLabel, m_scheme.m_clrSpeed}};
+  if (bDrills) arrLines.emplace_back(&strDrill, m_scheme.m_clrDrillSpeed);
+  arrLines.emplace_back(&strAccuracy, m_scheme.m_clrAccuracy);
   if (bSteadiness) arrLines.emplace_back(&strSteadiness, kSteadiness);
   for (const auto& [pstrLabel, colour] : arrLines) {
     dc.FillRect({x, y + 6, x + 16, y + 8}, colour);

@@ -13,13 +13,15 @@
 
 #include "learner/LearnerTypes.h"
 #include "platform/gfx/CPainter.h"
+#include "shell/CColorScheme.h"
 
 class CProgressChart {
  public:
   // strSpeedUnit: "个/分" or "字/分" (GBK); bDrillsApart: the key drills
   // get a line of their own, in keys a minute.
-  explicit CProgressChart(std::string strSpeedUnit, bool bDrillsApart = false)
-      : m_strSpeedUnit(std::move(strSpeedUnit)), m_bDrillsApart(bDrillsApart) {}
+  explicit CProgressChart(std::string strSpeedUnit, bool bDrillsApart = false,
+                          const CColorScheme& scheme = CColorScheme::Of(0))
+      : m_strSpeedUnit(std::move(strSpeedUnit)), m_bDrillsApart(bDrillsApart), m_scheme(scheme) {}
 
   // nLeftOut: exercises left early that arrHistory does not hold.
   void Paint(CPainter& dc, const Rect& rc, const std::vector<CHistoryRow>& arrHistory, int nLeftOut = 0) const;
@@ -45,4 +47,5 @@ class CProgressChart {
 
   std::string m_strSpeedUnit;
   bool m_bDrillsApart;
+  CColorScheme m_scheme;  // the lines' colours
 };

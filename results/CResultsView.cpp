@@ -60,7 +60,19 @@ bool CResultsView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
   SetCursor(CursorShape::kArrow);
   m_btnAnalysis.Create(this, AnalysisButtonRect(rc.Width(), rc.Height()), kAnalysisButtonId, AnalysisLabel(),
                        SongFont(12));
+  m_ring.AddWindow(m_btnAnalysis, [this] { m_btnAnalysis.Click(); });
+  SetFocus();
   return true;
+}
+
+void CResultsView::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
+  if (m_ring.OnKeyDown(*this, nVirtKey)) return;
+  CContentPage::OnKeyDown(nVirtKey, nRepeat);
+}
+
+void CResultsView::OnKeyUp(unsigned nVirtKey) {
+  m_ring.OnKeyUp(nVirtKey);
+  CContentPage::OnKeyUp(nVirtKey);
 }
 
 Point CResultsView::TableOrigin(int nWidth, int nHeight) {
@@ -91,6 +103,7 @@ void CResultsView::OnPaint(CPainter& dc) {
   dc.DrawEdge(rc, kEdgeRaisedOuter);
   dc.DrawEdge(rc.Deflate(5), kEdgeSunkenInner);
 
+  m_ring.Paint(dc);
   const CTextFont font = SongFont(16, 300);
   const Point o = TableOrigin(rc.Width(), rc.Height());
   dc.TextOut(o.x + 40, o.y + 30, TitleLine(m_nCourse != 0), font, kTextColor);

@@ -9,6 +9,7 @@
 #include "content/CUserSettings.h"
 #include "platform/dialogs/CPushButton.h"
 #include "shell/CContentPage.h"
+#include "shell/CKeyFocusRing.h"
 
 class CResultsView : public CContentPage {
  public:
@@ -36,8 +37,12 @@ class CResultsView : public CContentPage {
  protected:
   void OnPaint(CPainter& dc) override;
   void OnCommand(int nCommand) override;
+  // The button by the keys: Tab or an arrow frames it, Space or Enter presses it.
+  void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
+  void OnKeyUp(unsigned nVirtKey) override;
 
  private:
   CUserSettings m_record;
   CPushButton m_btnAnalysis;
+  CKeyFocusRing m_ring;
 };

@@ -152,7 +152,8 @@ void CRhythmScene::PaintCurve(CPainter& dc, const Rect& rc, const CForecast& for
   double dTop = forecast.m_nTarget;
   for (const CSpeedPoint& p : arrPoints) dTop = std::max(dTop, p.m_dSpeed);
   const std::vector<double> arrY = CChart::NiceTicks(0, dTop, 4);
-  const std::vector<double> arrX = CChart::NiceTicks(dStart, dEnd, 4);
+  // A little air before the first exercise, so its dot is off the axis.
+  const std::vector<double> arrX = CChart::NiceTicks(std::max(0.0, dStart - (dEnd - dStart) * 0.05), dEnd, 4);
   const CChart chart(rcPlot, arrX.front(), arrX.back(), 0, arrY.back());
   std::vector<CChart::Tick> arrYTicks, arrXTicks;
   for (double d : arrY) arrYTicks.push_back({d, Number(d)});

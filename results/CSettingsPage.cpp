@@ -5,6 +5,7 @@
 #include "content/CUserSettings.h"
 #include "platform/core/CDesktop.h"
 #include "platform/gfx/CGbk.h"
+#include "shell/Commands.h"
 
 #ifndef DACTYRA_WEB_SITE
 #define DACTYRA_WEB_SITE "https://dactyra.example.org/"
@@ -103,6 +104,8 @@ bool CSettingsPage::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
   if (!CreateChild(pParent, rc, nId)) return false;
   SetCursor(CursorShape::kArrow);
   CreateControls();
+  // The page takes the keys for its controls.
+  SetFocus();
   return true;
 }
 
@@ -124,6 +127,45 @@ void CSettingsPage::CreateControls() {
   CreateButton(5, kGameDown, {x + 242, y + 350, x + 272, y + 380}, 397, 398);
   CreateButton(6, kRestore, {x + 210, y + 410, x + 270, y + 440}, 399, 400);
   CreateButton(7, kWebSite, {x + 60, y + 480, x + 110, y + 530}, 352, 355);
+  m_btnDisplay.Create(this, DisplayButtonRect(GetClientRect().Height()), kDisplay, gbk::Text(u8"显示与辅助..."),
+                      SongFont(16));
+  BuildRing();
+}
+
+Rect CSettingsPage::DisplayButtonRect(int H) const {
+  const int y = (H - 600) / 2 + 20;
+  return {m_x0 + 330, y + 488, m_x0 + 480, y + 520};
+}
+
+void CSettingsPage::BuildRing() {
+  const int x = m_x0, y = m_y0;
+  m_ring.Clear();
+  for (int i = 0; i < 3; ++i) {
+    CToggleButton& sw = m_arrSwitches[static_cast<std::size_t>(i)];
+    m_ring.Add({x + 220, y + 50 + 60 * i, x + 275, y + 80 + 60 * i}, [&sw] { sw.SetState(sw.GetState() != 1); });
+  }
+  // An up and down pair: Right, Space and Enter go up, Left down.
+  auto pair = [this](int nTop, int nUp, int nDown) {
+    m_ring.Add({m_x0 + 210, m_y0 + nTop, m_x0 + 272, m_y0 + nTop + 30}, [this, nUp] { OnCommand(nUp); },
+               [this, nUp, nDown](int nStep) { OnCommand(nStep > 0 ? nUp : nDown); });
+  };
+  pair(230, kMinutesUp, kMinutesDown);
+  pair(290, kTypingUp, kTypingDown);
+  pair(350, kGameUp, kGameDown);
+  m_ring.Add({x + 210, y + 410, x + 270, y + 440}, [this] { OnCommand(kRestore); });
+  m_ring.Add({x + 60, y + 480, x + 110, y + 530}, [this] { OnCommand(kWebSite); });
+  m_ring.Add(DisplayButtonRect(GetClientRect().Height()), [this] { OnCommand(kDisplay); });
+}
+
+void CSettingsPage::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
+  ComputeOrigin();
+  if (m_ring.OnKeyDown(*this, nVirtKey)) return;
+  CContentPage::OnKeyDown(nVirtKey, nRepeat);
+}
+
+void CSettingsPage::OnKeyUp(unsigned nVirtKey) {
+  m_ring.OnKeyUp(nVirtKey);
+  CContentPage::OnKeyUp(nVirtKey);
 }
 
 void CSettingsPage::CreateButton(int nIndex, int nId, const Rect& rc, int nNormal, int nPressed) {
@@ -152,6 +194,11 @@ void CSettingsPage::SaveSettings() {
 
 // --- drawing ---
 
+void CSettingsPage::OnLButtonDown(unsigned nFlags, Point pt) {
+  SetFocus();
+  CContentPage::OnLButtonDown(nFlags, pt);
+}
+
 void CSettingsPage::OnPaint(CPainter& dc) {
   ComputeOrigin();
   const Rect rc = GetClientRect();
@@ -166,6 +213,7 @@ void CSettingsPage::OnPaint(CPainter& dc) {
   DrawParagraph(dc, {m_x0 + 320, m_y0 + 50, rc.right - m_x0 - 30, m_y0 + 225}, Description(), SongFont(24, kThin),
                 kValueColor);
   DrawPreview(dc, rc);
+  m_ring.Paint(dc);
 }
 
 void CSettingsPage::DrawTitle(CPainter& dc, const Rect& rcClient) const {
@@ -206,6 +254,8 @@ void CSettingsPage::OnCommand(int nCommand) {
     case kMinutesDown: OnMinutesButton(nCommand); break;
     case kRestore: OnRestore(); break;
     case kWebSite: CDesktop::Get().OpenUrl(WebSite()); break;
+    // The settings are saved as the page closes, before 显示与辅助 opens.
+    case kDisplay: AskPane(commands::kShowDisplay); break;
     default: CContentPage::OnCommand(nCommand); break;
   }
 }

@@ -8,7 +8,9 @@
 
 #include "CSettingsValues.h"
 #include "CToggleButton.h"
+#include "platform/dialogs/CPushButton.h"
 #include "shell/CContentPage.h"
+#include "shell/CKeyFocusRing.h"
 #include "shell/CMenuButton.h"
 
 class CSettingsPage : public CContentPage {
@@ -24,6 +26,8 @@ class CSettingsPage : public CContentPage {
   static constexpr int kMinutesUp = 146;
   static constexpr int kMinutesDown = 147;
   static constexpr int kWebSite = 160;
+  // The button to the page 显示与辅助.
+  static constexpr int kDisplay = 165;
   // Screens up to this width get the narrow layout: the title down the left
   // edge and smaller labels.
   static constexpr int kNarrowScreen = 1000;
@@ -40,6 +44,9 @@ class CSettingsPage : public CContentPage {
 
   const CSettingsValues& Values() const { return m_values; }
   const CToggleButton& GetSwitch(Switch which) const { return m_arrSwitches[which]; }
+  const CKeyFocusRing& Ring() const { return m_ring; }
+  // Where the button to 显示与辅助 lies (page coordinates, for a page of height H).
+  Rect DisplayButtonRect(int H) const;
   int GetLabelHeight() const { return m_nLabelHeight; }
   // The address the web-site button opens.
   static const std::string& WebSite();
@@ -47,6 +54,11 @@ class CSettingsPage : public CContentPage {
  protected:
   void OnPaint(CPainter& dc) override;
   void OnCommand(int nCommand) override;
+  // The keys work every control: the arrows or Tab move the frame, Space,
+  // Enter, Left and Right press or step what it is on.
+  void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
+  void OnKeyUp(unsigned nVirtKey) override;
+  void OnLButtonDown(unsigned nFlags, Point pt) override;
   // Writes the settings back while the switches still exist.
   void OnDestroy() override;
 
@@ -56,6 +68,7 @@ class CSettingsPage : public CContentPage {
   void ComputeOrigin();
   void CreateControls();
   void CreateButton(int nIndex, int nId, const Rect& rc, int nNormal, int nPressed);
+  void BuildRing();
   void SaveSettings();
 
   void DrawTitle(CPainter& dc, const Rect& rcClient) const;
@@ -78,4 +91,6 @@ class CSettingsPage : public CContentPage {
   bool m_bSaved = false;
   std::array<CToggleButton, 3> m_arrSwitches;
   std::array<CMenuButton, 8> m_arrButtons;
+  CPushButton m_btnDisplay;
+  CKeyFocusRing m_ring;
 };

@@ -22,7 +22,10 @@ void CToggleButton::SetState(bool bOn) {
   Invalidate();
 }
 
-void CToggleButton::Flip() { SetState(m_nCurrent != m_nOnImage); }
+void CToggleButton::Flip() {
+  SetState(m_nCurrent != m_nOnImage);
+  if (m_nNotify != 0 && GetParent() != nullptr) GetParent()->PostCommand(m_nNotify);
+}
 
 void CToggleButton::OnPaint(CPainter& dc) {
   if (m_nCurrent != 0) CDibImage().DrawResourceBitmap(m_nCurrent, dc, m_rcClient);

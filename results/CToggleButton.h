@@ -1,8 +1,8 @@
 #pragma once
 // An on/off switch of the settings page: one of two pictures, flipped by a
 // press. Dragging out of it before the release flips it back, so a press the
-// learner thinks better of changes nothing. It posts nothing; the page reads
-// its state when it closes.
+// learner thinks better of changes nothing. The settings page reads its
+// state when it closes; a page that acts on every change asks for a command.
 #include "platform/core/CWindow.h"
 
 class CToggleButton : public CWindow {
@@ -15,6 +15,8 @@ class CToggleButton : public CWindow {
   void SetState(bool bOn);
   int GetState() const { return m_nState; }
   int GetShown() const { return m_nCurrent; }
+  // Posts nCommand to the parent whenever the mouse flips the switch (0: nothing).
+  void SetNotify(int nCommand) { m_nNotify = nCommand; }
 
  protected:
   void OnPaint(CPainter& dc) override;
@@ -33,4 +35,5 @@ class CToggleButton : public CWindow {
   int m_nState = 0;
   bool m_bHeld = false;
   bool m_bCaptured = false;
+  int m_nNotify = 0;
 };

@@ -4,6 +4,7 @@
 #include "content/CUserSettings.h"
 #include "content/PageTypes.h"
 #include "platform/core/CDesktop.h"
+#include "platform/core/Keys.h"
 #include "resources/CResourceRegistry.h"
 
 namespace {
@@ -17,7 +18,29 @@ CCoursePane::CCoursePane(int nStyle, int nCourse, int nCourseChange,
     : m_nCourse(nCourse), m_nCourseChange(nCourseChange) {
   m_wndMenuBar.SetStyle(nStyle);
   for (const std::string& strItem : arrItems) m_wndMenuBar.AddItem(strItem);
+  for (int i = 0; i < kItemCount; ++i) m_wndMenuBar.SetItemKeys(i, "F" + std::to_string(i + 1) + " " + ItemLetter(i));
   m_switcher.SetCourse(nCourse);
+}
+
+char CCoursePane::ItemLetter(int nItem) const {
+  // Knowledge, Lessons, Free practice, Results, Settings; the other course
+  // is Wubi from the English pane and English from the Wubi one.
+  static constexpr char kLetters[kItemCount] = {'K', 'L', 'F', 'R', 'S', 0};
+  if (nItem < 0 || nItem >= kItemCount) return 0;
+  if (nItem == kCourseChangeItem) return IsEnglish() ? 'W' : 'E';
+  return kLetters[nItem];
+}
+
+bool CCoursePane::OnMenuKey(unsigned nVirtKey, bool bAlt) {
+  if (!IsWindow()) return false;
+  int nItem = -1;
+  if (!bAlt && nVirtKey >= kVkF1 && nVirtKey < kVkF1 + kItemCount) nItem = static_cast<int>(nVirtKey - kVkF1);
+  for (int i = 0; bAlt && i < kItemCount; ++i) {
+    if (nVirtKey == static_cast<unsigned char>(ItemLetter(i))) nItem = i;
+  }
+  if (nItem < 0) return false;
+  ChooseItem(nItem);
+  return true;
 }
 
 int CCoursePane::ItemForPageType(int nPageType) {
@@ -80,6 +103,9 @@ void CCoursePane::OnCommand(int nCommand) {
     case commands::kShowAnalysis: m_switcher.ShowPage(this, pagetypes::kAnalysis); break;
     case commands::kShowResults: m_switcher.ShowPage(this, pagetypes::kResults); break;
     case commands::kShowWeakPractice: m_switcher.ShowPage(this, pagetypes::kWeakPractice); break;
+    // 显示与辅助 belongs to the settings item in the same way.
+    case commands::kShowDisplay: m_switcher.ShowPage(this, pagetypes::kDisplay); break;
+    case commands::kShowSettings: m_switcher.ShowPage(this, pagetypes::kSettings); break;
     default: CWindow::OnCommand(nCommand); break;
   }
 }
@@ -95,10 +121,11 @@ void CCoursePane::OnMenuChoice() {
     return;
   }
   int nPageType = PageTypeForItem(nItem);
-  // The results item brings the table back from its analysis page.
+  // The results item brings the table back from its analysis page, the
+  // settings item the settings from 显示与辅助.
   const int nShown = m_switcher.GetPageType();
   const bool bSamePage = m_nCurrent == nItem + 1 && nShown != pagetypes::kAnalysis &&
-                         nShown != pagetypes::kWeakPractice;
+                         nShown != pagetypes::kWeakPractice && nShown != pagetypes::kDisplay;
   if (nPageType == 0 || bSamePage) return;
   if (m_bMenuSound == 1) PlayClick();
   m_nCurrent = nItem + 1;

@@ -28,6 +28,11 @@ class CCoursePane : public CWindow {
   void DestroyWindow() override;
 
   bool IsEnglish() const { return m_nCourse == 1; }
+  // The menu's keys, wherever the keyboard is: F1-F6 choose items 1-6, and
+  // so does Alt with an item's letter (shown on the item). True when the
+  // key was one of them.
+  bool OnMenuKey(unsigned nVirtKey, bool bAlt);
+  char ItemLetter(int nItem) const;
   int GetCurrent() const { return m_nCurrent; }
   CMenuBar& GetMenuBar() { return m_wndMenuBar; }
   CPageSwitcher& GetSwitcher() { return m_switcher; }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CPixelImage.h"
 #include "resources/CResourceRegistry.h"
 
@@ -13,12 +14,21 @@ constexpr int kItemFontHeight = 16;
 constexpr int kItemFontWeight = 600;
 constexpr Rect kItemTextRect{0, 5, CMenuBar::kItemWidth, 30};
 constexpr int kInversionBitmap = 374;
+// The keys of an item, small in its top right corner, a little dimmer than its text.
+constexpr Color kKeysColor = Rgb(0xD8, 0xD8, 0xF0);
+constexpr int kKeysFontHeight = 10;
 
 }  // namespace
 
 void CMenuBar::AddItem(const std::string& strGbk) {
   m_arrItems.push_back(strGbk);
   m_nCount = static_cast<int>(m_arrItems.size());
+  m_arrKeys.resize(m_arrItems.size());
+}
+
+void CMenuBar::SetItemKeys(int nIndex, const std::string& strGbk) {
+  if (nIndex < 0 || nIndex >= m_nCount) return;
+  m_arrKeys[static_cast<std::size_t>(nIndex)] = strGbk;
 }
 
 void CMenuBar::SetSelected(int nIndex) {
@@ -56,10 +66,21 @@ void CMenuBar::DrawItem(CPainter& dc, int nIndex) const {
   // Every item is drawn on a fresh copy of the same picture, so all items
   // share one background.
   std::optional<CPixelImage> picture = resources::LoadBitmap(ItemPictureId());
-  CPixelImage surface = picture ? std::move(*picture) : CPixelImage(kItemWidth, kItemHeight, BackgroundColor());
+  CPixelImage surface =
+      picture ? dc.CompatibleCopy(*picture) : dc.CompatibleImage(kItemWidth, kItemHeight, BackgroundColor());
   CPainter memory(surface);
-  memory.DrawText(kItemTextRect, m_arrItems[static_cast<std::size_t>(nIndex)],
-                  SongFont(kItemFontHeight, kItemFontWeight), kDtCenter | kDtVCenter | kDtWordBreak, kItemTextColor);
+  const std::string& strText = m_arrItems[static_cast<std::size_t>(nIndex)];
+  const std::string& strKeys = m_arrKeys[static_cast<std::size_t>(nIndex)];
+  const CTextFont font = SongFont(kItemFontHeight, kItemFontWeight);
+  const CTextFont keysFont = ArialBoldFont(kKeysFontHeight);
+  CFontEngine& fonts = CFontEngine::Instance();
+  const int nKeysWidth = strKeys.empty() ? 0 : fonts.TextWidth(keysFont, strKeys);
+  // A text too long to leave the keys their corner goes a little lower, under them.
+  Rect rcText = kItemTextRect;
+  const int nTextWidth = fonts.TextWidth(font, strText);
+  if (nKeysWidth > 0 && (kItemWidth - nTextWidth) / 2 < nKeysWidth + 3) rcText.top += 4;
+  memory.DrawText(rcText, strText, font, kDtCenter | kDtVCenter | kDtWordBreak, kItemTextColor);
+  if (nKeysWidth > 0) memory.TextOut(kItemWidth - 3 - nKeysWidth, 0, strKeys, keysFont, kKeysColor);
   Rect rc = ItemRect(nIndex);
   dc.Blit(rc.left, rc.top, kItemWidth, kItemHeight, surface, 0, 0, BlitOp::kSrcCopy);
 }

@@ -13,6 +13,8 @@ class CMenuBar : public CWindow {
   static constexpr int kItemHeight = 30;
 
   void AddItem(const std::string& strGbk);
+  // The keys that choose item n (GBK, "F1 K"), shown small in its corner.
+  void SetItemKeys(int nIndex, const std::string& strGbk);
   // 1: English look, 0: Wubi look.
   void SetStyle(int nStyle) { m_nStyle = nStyle; }
   // Sets the selection and the highlight without drawing.
@@ -43,6 +45,7 @@ class CMenuBar : public CWindow {
   int m_nStyle = 1;
   Rect m_rcClient;
   std::vector<std::string> m_arrItems;
+  std::vector<std::string> m_arrKeys;
   int m_nCount = 0;
   int m_nHighlight = 0;
   int m_nSel = 0;

@@ -34,6 +34,14 @@ bool CMenuButton::AnswersTo(unsigned nCode) const {
 
 void CMenuButton::SetState(unsigned nCode, int nState) {
   if (!AnswersTo(nCode)) return;
+  if (m_bFlashing) {
+    // The release of the key that flashes waits for the flash to end.
+    if (nState == 0) {
+      m_bReleasedInFlash = true;
+      return;
+    }
+    EndFlash();
+  }
   switch (nState) {
     case 0: ShowImage(m_nNormal); break;
     case 1: ShowImage(m_nPressed); break;
@@ -43,7 +51,32 @@ void CMenuButton::SetState(unsigned nCode, int nState) {
 }
 
 void CMenuButton::ShowMark(unsigned nCode) {
-  if (AnswersTo(nCode)) ShowImage(m_nMark);
+  if (!AnswersTo(nCode)) return;
+  if (m_bFlashing) EndFlash();
+  ShowImage(m_nMark);
+}
+
+void CMenuButton::Flash(unsigned nCode, int nState, int nMs) {
+  if (!AnswersTo(nCode)) return;
+  if (m_bFlashing) EndFlash();
+  SetState(nCode, nState);
+  m_bReleasedInFlash = false;
+  m_bFlashing = nMs > 0 && SetTimer(kFlashTimer, nMs);
+}
+
+void CMenuButton::EndFlash() {
+  m_bFlashing = false;
+  KillTimer(kFlashTimer);
+}
+
+void CMenuButton::OnTimer(int nId) {
+  if (nId != kFlashTimer) {
+    CWindow::OnTimer(nId);
+    return;
+  }
+  EndFlash();
+  // A key still held keeps its look until it is let go.
+  if (m_bReleasedInFlash) ShowImage(m_nNormal);
 }
 
 void CMenuButton::ShowImage(int nBitmapId) {
@@ -68,7 +101,7 @@ void CMenuButton::DrawShown(CPainter& dc, const Rect& rc) const {
   }
   if (m_nShown == m_nNormal) nLook = 0;
   const CPixelImage& face = (*m_pFaces)[nLook];
-  dc.StretchBlit(rc, face, {0, 0, face.Width(), face.Height()});
+  dc.StretchBlit(rc, face, {0, 0, face.LayoutWidth(), face.LayoutHeight()});
 }
 
 void CMenuButton::OnPaint(CPainter& dc) {

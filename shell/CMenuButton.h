@@ -22,6 +22,11 @@ class CMenuButton : public CWindow {
   // nState 0 normal, 1 pressed, 2 state-2; other codes or states are ignored.
   void SetState(unsigned nCode, int nState);
   void ShowMark(unsigned nCode);
+  // Shows state nState now and for nMs at least: a SetState(..., 0) meanwhile
+  // (a key released at once) waits for the end; a press, a mark or another
+  // flash ends it early.
+  void Flash(unsigned nCode, int nState, int nMs);
+  bool IsFlashing() const { return m_bFlashing; }
 
   int GetShown() const { return m_nShown; }
   bool AnswersTo(unsigned nCode) const;
@@ -32,8 +37,11 @@ class CMenuButton : public CWindow {
   void OnLButtonUp(unsigned nFlags, Point pt) override;
   void OnMouseMove(unsigned nFlags, Point pt) override;
   void OnSetFocus(CWindow* pOldFocus) override;
+  void OnTimer(int nId) override;
 
  private:
+  static constexpr int kFlashTimer = 1;
+  void EndFlash();
   void ShowImage(int nBitmapId);
   void DrawShown(CPainter& dc, const Rect& rc) const;
   void GiveFocusBack();
@@ -53,4 +61,6 @@ class CMenuButton : public CWindow {
   bool m_bRestoreFocus = false;
   CDibImage m_dib;
   const std::array<CPixelImage, 4>* m_pFaces = nullptr;
+  bool m_bFlashing = false;
+  bool m_bReleasedInFlash = false;
 };

@@ -24,16 +24,16 @@ bool CPageSwitcher::IsPageType(int nPageType) {
     case pagetypes::kSettings:
     case pagetypes::kAnalysis:
     case pagetypes::kWeakPractice:
+    case pagetypes::kDisplay:
       return true;
     default:
       return false;
   }
 }
 
-bool CPageSwitcher::TakesFocus(int nPageType) {
-  return nPageType == pagetypes::kLessonSelection || nPageType == pagetypes::kLessonMenu || nPageType == pagetypes::kFreePractice ||
-         nPageType == pagetypes::kKnowledge || nPageType == pagetypes::kWeakPractice;
-}
+// Every page is worked by the keys as well as by the mouse, so every page
+// takes them back when the main window is active again.
+bool CPageSwitcher::TakesFocus(int nPageType) { return IsPageType(nPageType); }
 
 void CPageSwitcher::ShowPage(CWindow* pParent, int nPageType) {
   if (!IsPageType(nPageType)) return;

@@ -40,7 +40,8 @@ class CPageSwitcher {
   static bool IsPageType(int nPageType);
   // The page types a user record may hold and reopen at start-up.
   static bool IsStoredPageType(int nPageType) {
-    return nPageType != pagetypes::kAnalysis && nPageType != pagetypes::kWeakPractice && IsPageType(nPageType);
+    return nPageType != pagetypes::kAnalysis && nPageType != pagetypes::kWeakPractice &&
+           nPageType != pagetypes::kDisplay && IsPageType(nPageType);
   }
   static bool TakesFocus(int nPageType);
 

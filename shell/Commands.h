@@ -19,6 +19,8 @@ constexpr int kOpenLessonSelection = 151;
 constexpr int kShowAnalysis = 170;
 constexpr int kShowResults = 171;
 constexpr int kShowWeakPractice = 172;
+constexpr int kShowDisplay = 173;
+constexpr int kShowSettings = 174;
 
 // Any lesson list to its page: a lesson was double-clicked.
 constexpr int kLessonDoubleClicked = 135;

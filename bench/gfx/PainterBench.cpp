@@ -1,5 +1,7 @@
 // Goals: a full 1024 x 768 page with about 600 glyphs and a few bitmaps in a
-// median of 2 ms or less; one typed character cell and its caret in 20 us.
+// median of 2 ms or less at scale 1, and well inside a page switch's 50 ms
+// at the larger scales (1.5, 2: the argument is the scale in quarters); one
+// typed character cell and its caret in 20 us, at either scale.
 #include <benchmark/benchmark.h>
 
 #include "CFontEngine.h"
@@ -22,7 +24,7 @@ CPixelImage Picture(int w, int h, Color seed) {
 }
 
 void BM_FullPage(benchmark::State& state) {
-  CPixelImage screen(1024, 768);
+  CPixelImage screen = CPixelImage::ForLayout(1024, 768, PixelScale::FromQuarters(static_cast<int>(state.range(0))));
   CountingSink sink;
   const CPixelImage header = Picture(400, 60, 0x112233);
   const CPixelImage item = Picture(110, 20, 0x0A0B0C);
@@ -63,10 +65,11 @@ void BM_FullPage(benchmark::State& state) {
   }
   state.counters["glyphs"] = nGlyphs;
 }
-BENCHMARK(BM_FullPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPage)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_TypedCharacterAndCaret(benchmark::State& state) {
-  CPixelImage screen(1024, 768, 0x000000);
+  CPixelImage screen =
+      CPixelImage::ForLayout(1024, 768, PixelScale::FromQuarters(static_cast<int>(state.range(0))), 0x000000);
   CountingSink sink;
   const CTextFont times = TimesFont(30);
   const CPixelImage caret(16, 3, 0xFFFFFF);
@@ -83,7 +86,7 @@ void BM_TypedCharacterAndCaret(benchmark::State& state) {
     benchmark::DoNotOptimize(screen.Row(60)[x]);
   }
 }
-BENCHMARK(BM_TypedCharacterAndCaret)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypedCharacterAndCaret)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 void BM_GlyphCacheMiss(benchmark::State& state) {
   // A fresh engine per run, so every glyph is rendered once: the cost of the

@@ -23,6 +23,7 @@
 #include "learner/CExerciseRecorder.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CLearnerStore.h"
+#include "learner/CRhythmFigures.h"
 #include "learner/LearnerDays.h"
 
 extern char** environ;
@@ -52,13 +53,22 @@ bool MakeHistory(const std::string& strPath) {
       "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"
       "DELETE FROM history_keys; DELETE FROM key_days; DELETE FROM history;"
       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-      std::to_string(kExercises - 1) + ") INSERT INTO history SELECT i + 1, 1, " + std::to_string(kStart) + " + i * " +
+      std::to_string(kExercises - 1) + ") INSERT INTO history(id, user_id, ended, course, lesson, exercise, article, weak_spot, duration_ms, chars,"
+      " speed, accuracy, backspaces, utc_offset, steadiness) SELECT i + 1, 1, " + std::to_string(kStart) + " + i * " +
       std::to_string(kSpacing) +
-      ", i % 2, 1 + i % 20, 1 + i % 5, -1, 0, 55000, 200, 100 + i % 50, 90 + i % 10, i % 4 FROM n;"
+      ", i % 2, 1 + i % 20, 1 + i % 5, -1, 0, 55000, 200, 100 + i % 50, 90 + i % 10, i % 4, 28800, 60 + i % 40"
+      " FROM n;"
       "WITH RECURSIVE k(key) AS (SELECT 97 UNION ALL SELECT key + 1 FROM k WHERE key < 106)"
       " INSERT INTO history_keys SELECT h.id, k.key, 20, h.id % 3, 4000 FROM history h, k;"
       "INSERT INTO key_days SELECT 1, h.course, hk.key, h.ended / 86400, sum(hk.presses), sum(hk.errors),"
       " sum(hk.total_ms) FROM history_keys hk JOIN history h ON h.id = hk.history_id GROUP BY 1, 2, 3, 4;"
+      // The practice of each day, and a hundred pairs of keys in each course.
+      "DELETE FROM practice_days; DELETE FROM pair_stats;"
+      "INSERT INTO practice_days SELECT 1, course, (ended + 28800) / 86400, count(*), sum(duration_ms) FROM history"
+      " GROUP BY 2, 3;"
+      "WITH RECURSIVE p(pair) AS (SELECT 24929 UNION ALL SELECT pair + 1 FROM p WHERE pair < 25028)"
+      " INSERT INTO pair_stats SELECT 1, c.course, p.pair, 5000, p.pair % 50, 5000 * (100 + p.pair % 200)"
+      " FROM p, (SELECT 0 AS course UNION ALL SELECT 1) c;"
       "INSERT OR REPLACE INTO maintenance VALUES(1, " +
       std::to_string(kToday) +
       ");"
@@ -123,6 +133,7 @@ void BM_AnalysisPageReadsTheFigures(benchmark::State& state) {
     benchmark::DoNotOptimize(store.GetHistory("Li", 1, 30));
     benchmark::DoNotOptimize(store.GetDailyMinutes("Li", 1, kToday, 14));
     benchmark::DoNotOptimize(store.HasHistory("Li", 0));
+    benchmark::DoNotOptimize(CRhythmFigures::Load(store, "Li", 1, kToday));
   }
 }
 BENCHMARK(BM_AnalysisPageReadsTheFigures)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // What keeping the learner's history costs.
 // Goals: recording adds at most 5 us (median) to a keystroke of the English
-// and the Wubi typing engines (compare /0, recording off, with /1, on);
+// and the Wubi typing engines (compare /0, recording off, with /1, on); the
+// recorder takes at most 2 us for a keystroke, its pair of keys and its
+// second of rhythm included (BM_RecordKeystroke);
 // writing an exercise's history row takes at most 20 ms into a database that
 // already holds a year of practice; resident memory grows by at most 3 MB
 // (the counter rss_growth_MB of BM_ResidentGrowth).
@@ -87,6 +89,30 @@ void BM_WubiKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WubiKeystroke)->Arg(0)->Arg(1)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The recorder alone, a keystroke at a time: letters and punctuation one
+// after the other, so nearly every keystroke makes a pair, one in ten wrong.
+void BM_RecordKeystroke(benchmark::State& state) {
+  CExerciseRecorder recorder;
+  recorder.Begin(1, 3, 4, -1, false, 0);
+  static const char kKeys[] = "the quick brown fox jumps over the lazy dog, it said.";
+  std::int64_t nNow = 0;
+  std::size_t n = 0;
+  for (auto _ : state) {
+    const char ch = kKeys[n++ % (sizeof kKeys - 1)];
+    const bool bRight = n % 10 != 0;
+    recorder.OnKeyJudged(ch, bRight ? ch : 'x', bRight, nNow += 150);
+    // An hour of keystrokes at a time: the recorder follows three.
+    if (nNow > 3600 * 1000) {
+      state.PauseTiming();
+      recorder.Begin(1, 3, 4, -1, false, 0);
+      nNow = 0;
+      state.ResumeTiming();
+    }
+  }
+  benchmark::DoNotOptimize(recorder.GetJudged());
+}
+BENCHMARK(BM_RecordKeystroke)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // An English exercise of 300 keys over 40 keys, and a Wubi one of 200 characters.
 CExerciseRecord Exercise(int nCourse, std::int64_t nWhen, int nSeed) {

@@ -2,10 +2,11 @@
 // shows the radicals on its letter keys: from the key-down the backend hands
 // out to the moment the program waits for the next key (the pressed and
 // released caps, the typing line with its typed letters and code hint, the
-// finger hint and the presents). The same text on the plain keyboard, for
-// comparison, and the 识别码 drill of lesson 16 with its notes beside the
-// hint. Goals: median <= 0.2 ms, 99th percentile <= 1 ms. And the cost of
-// preparing the radical keyboard at the start of an exercise.
+// finger hint, the current character's radicals marked on the keys and the
+// presents). The same text on the plain keyboard, for comparison, and the
+// 识别码 drill of lesson 16 with its notes beside the hint. Goals: median
+// <= 0.2 ms, 99th percentile <= 1 ms. And the cost of preparing the radical
+// keyboard at the start of an exercise.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "KeystrokeTimes.h"
 #include "platform/core/CHeadlessBackend.h"
 #include "practice/CPracticeSession.h"
+#include "engines/CChaifenTable.h"
 #include "engines/CWubiTypingEngine.h"
 
 namespace {
@@ -77,6 +79,9 @@ std::vector<unsigned> RightKeys(const std::string& strText, const std::string& s
 
 void TypeGuided(benchmark::State& state, bool bRadicals, const char* szLesson = kLesson, bool bNotes = false) {
   const std::string strTable = ReadBuilt(".\\wb\\wb.kxt");
+  // Each character's radicals are marked on the keys as it comes.
+  CChaifenTable chaifen;
+  chaifen.Parse(ReadBuilt(".\\wb\\chaifen.kxt"));
   const std::string strDir =
       (std::filesystem::temp_directory_path() / ("dactyra-bench-wubi-" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(strDir + "/wb");
@@ -119,6 +124,7 @@ void TypeGuided(benchmark::State& state, bool bRadicals, const char* szLesson = 
     page.m_session.SetCourse(0);
     page.m_session.SetUserFile(strUser);
     page.m_session.SetWubiCodeTable(strTable);
+    page.m_session.SetChaifenTable(&chaifen);
     page.m_session.SetIdentificationNotes(bNotes);
     page.m_session.Start(2, &page, std::string(".\\wb\\") + szLesson);
     state.ResumeTiming();

@@ -1,7 +1,8 @@
 // What the analysis page costs over a long history.
 // Goal: the page is read from the store and painted completely in at most
-// 30 ms with 10,000 exercises and a year of daily key sums in the database
-// (BM_OpenAndPaint: read, tint, paint; BM_Paint: a repaint alone), for both
+// 30 ms with 10,000 exercises and a year of daily key and pair sums in the
+// database (BM_OpenAndPaint: read, tint, paint; BM_Paint: a repaint alone;
+// BM_OpenAndPaintRhythm: read and paint the goal and rhythm view), for both
 // courses (/1 English, /0 Wubi) on a 1024 x 768 screen's page.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "platform/core/CFileSystem.h"
 #include "results/CAnalysisData.h"
 #include "results/CAnalysisScene.h"
+#include "results/CRhythmScene.h"
 
 namespace {
 
@@ -106,6 +108,22 @@ void BM_OpenAndPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenAndPaint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_OpenAndPaintRhythm(benchmark::State& state) {
+  const int nCourse = static_cast<int>(state.range(0));
+  CHistoryFixture& fixture = Fixture();
+  CPixelImage img(kPage.cx, kPage.cy, 0);
+  const CRhythmScene scene(nCourse);
+  for (auto _ : state) {
+    CAnalysisData data;
+    data.Load(fixture.History(), nCourse, fixture.Today());
+    CPainter dc(img);
+    scene.Paint(dc, {0, 0, kPage.cx, kPage.cy}, data);
+    benchmark::DoNotOptimize(img.Row(0));
+    if (data.SlowestPairs(5).empty()) state.SkipWithError("no pairs read");
+  }
+}
+BENCHMARK(BM_OpenAndPaintRhythm)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Paint(benchmark::State& state) {
   const int nCourse = static_cast<int>(state.range(0));

@@ -10,78 +10,12 @@
 #include "learner/LearnerDays.h"
 #include "platform/core/CUserFolder.h"
 #include "platform/gfx/CGbk.h"
+#include "CRhythmReport.h"
+#include "ReportTable.h"
 
 namespace {
 
-using Row = std::vector<std::string>;
-
-// Columns a UTF-8 text takes in a terminal: East Asian characters two.
-std::size_t DisplayWidth(const std::string& str) {
-  std::size_t nWidth = 0;
-  for (std::size_t i = 0; i < str.size(); ++i) {
-    const auto b = static_cast<unsigned char>(str[i]);
-    if ((b & 0xC0) == 0x80) continue;
-    nWidth += b >= 0xE1 ? 2 : 1;
-  }
-  return nWidth;
-}
-
-std::string CsvLine(const Row& row) {
-  std::string strLine;
-  for (std::size_t c = 0; c < row.size(); ++c) strLine += (c ? "," : "") + CProgressReport::CsvField(row[c]);
-  return strLine + "\r\n";
-}
-
-void Widen(std::vector<std::size_t>& arrWidths, const Row& row) {
-  arrWidths.resize(std::max(arrWidths.size(), row.size()), 0);
-  for (std::size_t c = 0; c < row.size(); ++c) arrWidths[c] = std::max(arrWidths[c], DisplayWidth(row[c]));
-}
-
-// A line of aligned text: each column as wide as its widest field, two spaces apart.
-std::string TextLine(const Row& row, const std::vector<std::size_t>& arrWidths) {
-  std::string strLine;
-  for (std::size_t c = 0; c < row.size(); ++c) {
-    strLine += row[c];
-    if (c + 1 < row.size()) strLine.append(arrWidths[c] - DisplayWidth(row[c]) + 2, ' ');
-  }
-  return strLine + "\n";
-}
-
-std::string Table(const std::vector<Row>& arrRows, bool bCsv) {
-  std::string strOut;
-  std::vector<std::size_t> arrWidths;
-  if (!bCsv) {
-    for (const Row& row : arrRows) Widen(arrWidths, row);
-  }
-  for (const Row& row : arrRows) strOut += bCsv ? CsvLine(row) : TextLine(row, arrWidths);
-  return strOut;
-}
-
-std::string Fixed(double d, int nDecimals) {
-  char sz[64];
-  std::snprintf(sz, sizeof sz, "%.*f", nDecimals, d);
-  return sz;
-}
-
-std::string Utc(std::int64_t nSeconds) {
-  // Days counted in UTC, as the program counts them.
-  const std::int64_t nDays = DayOf(nSeconds);
-  const std::int64_t nRest = nSeconds - nDays * 86400;
-  const CCivilDate date = CivilOfDay(nDays);
-  char sz[160];
-  std::snprintf(sz, sizeof sz, "%04lld-%02d-%02dT%02lld:%02lld:%02lldZ", static_cast<long long>(date.m_nYear),
-                date.m_nMonth, date.m_nDay, static_cast<long long>(nRest / 3600),
-                static_cast<long long>(nRest / 60 % 60), static_cast<long long>(nRest % 60));
-  return sz;
-}
-
-// A day as YYYY-MM-DD, as --date takes it.
-std::string IsoDate(std::int64_t nDay) {
-  const CCivilDate date = CivilOfDay(nDay);
-  char sz[64];
-  std::snprintf(sz, sizeof sz, "%04lld-%02d-%02d", static_cast<long long>(date.m_nYear), date.m_nMonth, date.m_nDay);
-  return sz;
-}
+using namespace reporttable;
 
 bool ParseCourse(const std::string& str, int& nCourse) {
   if (str == "english") {
@@ -97,23 +31,31 @@ bool ParseCourse(const std::string& str, int& nCourse) {
 }  // namespace
 
 const char* CProgressReport::Usage() {
-  return "Usage: dactyra-progress [--data DIR] USER keys|chars|history [--course english|wubi] [--csv]\n"
+  return "Usage: dactyra-progress [--data DIR] USER keys|chars|history|pairs [--course english|wubi] [--csv]\n"
+         "       dactyra-progress [--data DIR] USER goal [--course english|wubi] [--date YYYY-MM-DD] [--days N] [--csv]\n"
          "       dactyra-progress [--data DIR] USER practice english|wubi [--date YYYY-MM-DD] [--seed N]\n"
          "  keys     key statistics, worst first: key, presses, errors, error rate,\n"
          "           average time and the key most often typed instead\n"
          "  chars    the Wubi mistake book: character, pinyin, code, full code, wrong, right\n"
          "  history  one line per exercise, oldest first; left early: left before its end\n"
          "           after under 10 seconds or 10 keys, and drawn in no chart\n"
+         "  pairs    pairs of keys typed one after the other, those pressed 20 times or more\n"
+         "           first, the slowest first: presses, errors, error rate, the second key's\n"
+         "           average time, and whether one finger, one hand or two hands type them\n"
+         "  goal     the daily goal, today's minutes, the streak of days met, the target\n"
+         "           speed and the forecast of the days of practice to it, then the last\n"
+         "           days (--days, default 14) with their minutes; --csv: the days alone\n"
          "  practice the text the analysis page's weak-spot practice starts on that day\n"
          "           (default today) after its title line; for Wubi first the characters\n"
          "           due and in the book, and the next day one is due when none is\n"
          "  --data DIR  the folder of the user files (default: where the tutor keeps them)\n"
-         "  --course    english (default for keys and history) or wubi\n"
+         "  --course    english (default for keys, history, pairs and goal) or wubi\n"
          "  --csv       RFC 4180 CSV with a header line instead of aligned text\n"
-         "  --date      practice: the day, in UTC\n"
+         "  --date      practice: the day, in UTC; goal: the learner's day\n"
          "  --seed      practice: the seed of the English text (default: the tutor's for the day)\n"
          "USER is the name as typed at log-in, or its user key (the name of its\n"
-         "record files). Days and times are UTC.\n";
+         "record files). Days and times are UTC, but for goal, whose days are the\n"
+         "learner's own in the system's time zone (TZ), as the tutor counts them.\n";
 }
 
 bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COptions& options, std::string& strError) {
@@ -124,7 +66,7 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
       options.m_bHelp = true;
     } else if (strArg == "--csv") {
       options.m_bCsv = true;
-    } else if (strArg == "--date" || strArg == "--seed") {
+    } else if (strArg == "--date" || strArg == "--seed" || strArg == "--days") {
       if (i + 1 >= arrArgs.size()) {
         strError = strArg + " needs a value";
         return false;
@@ -136,6 +78,14 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
           return false;
         }
         options.m_bDateGiven = true;
+      } else if (strArg == "--days") {
+        const bool bDigits = !strValue.empty() && strValue.size() <= 4 &&
+                             strValue.find_first_not_of("0123456789") == std::string::npos;
+        options.m_nDays = bDigits ? std::stoi(strValue) : 0;
+        if (options.m_nDays < 1 || options.m_nDays > kMaxDays) {
+          strError = "--days takes a number from 1 to " + std::to_string(kMaxDays) + ", not '" + strValue + "'";
+          return false;
+        }
       } else {
         if (strValue.empty() || strValue.size() > 19 || strValue.find_first_not_of("0123456789") != std::string::npos) {
           strError = "--seed takes a number, not '" + strValue + "'";
@@ -180,7 +130,7 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
     return true;
   }
   if (arrPositional.size() != 2) {
-    strError = "give a user and one of keys, chars, history, or practice english|wubi";
+    strError = "give a user and one of keys, chars, history, pairs, goal, or practice english|wubi";
     return false;
   }
   options.m_strUser = arrPositional[0];
@@ -196,8 +146,12 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
     options.m_nCourse = 0;
   } else if (strKind == "history") {
     options.m_kind = Kind::kHistory;
+  } else if (strKind == "pairs") {
+    options.m_kind = Kind::kPairs;
+  } else if (strKind == "goal") {
+    options.m_kind = Kind::kGoal;
   } else {
-    strError = "unknown report '" + strKind + "' (keys, chars or history)";
+    strError = "unknown report '" + strKind + "' (keys, chars, history, pairs or goal)";
     return false;
   }
   if (options.m_strUser.empty()) {
@@ -207,12 +161,7 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
   return true;
 }
 
-std::string CProgressReport::CsvField(const std::string& strField) {
-  if (strField.find_first_of(",\"\r\n") == std::string::npos) return strField;
-  std::string strQuoted = "\"";
-  for (char c : strField) strQuoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return strQuoted + "\"";
-}
+std::string CProgressReport::CsvField(const std::string& strField) { return reporttable::CsvField(strField); }
 
 std::string CProgressReport::KeyName(char chKey) {
   if (chKey == 0) return {};
@@ -241,6 +190,10 @@ bool CProgressReport::Write(const CLearnerStore& store, const COptions& options,
     case Kind::kKeys: out(Keys(store, strUser, options)); break;
     case Kind::kChars: out(Chars(store, strUser, options.m_bCsv)); break;
     case Kind::kPractice: out(Practice(store, strUser, options)); break;
+    case Kind::kPairs: out(CRhythmReport::Pairs(store, strUser, options.m_nCourse, options.m_bCsv)); break;
+    case Kind::kGoal:
+      out(CRhythmReport::Goal(store, strUser, options.m_nCourse, options.m_nDay, options.m_nDays, options.m_bCsv));
+      break;
     case Kind::kHistory:
       if (!History(store, strUser, options, out)) {
         strError = "the history could not be read to its end";

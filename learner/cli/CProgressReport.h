@@ -1,7 +1,8 @@
 #pragma once
 // The command-line report of a learner's progress, for teachers and
-// scripts: key statistics worst first, the Wubi mistake book, or one line
-// per exercise, as aligned text or RFC 4180 CSV, in UTF-8.
+// scripts: key statistics worst first, the Wubi mistake book, one line per
+// exercise, the pairs of keys, or the daily goal with its streak and the
+// forecast, as aligned text or RFC 4180 CSV, in UTF-8.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,7 +15,8 @@ class CWubiDictionary;
 
 class CProgressReport {
  public:
-  enum class Kind { kKeys, kChars, kHistory, kPractice };
+  enum class Kind { kKeys, kChars, kHistory, kPractice, kPairs, kGoal };
+  static constexpr int kMaxDays = 3660;
 
   struct COptions {
     std::string m_strData;   // --data, empty when not given
@@ -26,8 +28,11 @@ class CProgressReport {
     bool m_bHelp = false;
     // practice: the day (a DayOf day) and the seed; without --date the
     // caller sets today, and without --seed the tutor's seed of that day.
+    // goal: the learner's local day, today unless --date gives one, and
+    // the days listed up to it.
     bool m_bDateGiven = false;
     std::int64_t m_nDay = 0;
+    int m_nDays = 14;
     bool m_bSeedGiven = false;
     std::uint64_t m_nSeed = 0;
   };

@@ -63,6 +63,13 @@ int main(int argc, char** argv) {
   if (options.m_kind == CProgressReport::Kind::kPractice && !options.m_bDateGiven) {
     options.m_nDay = DayOf(static_cast<std::int64_t>(std::time(nullptr)));
   }
+  // The goal's days are the learner's own, in the system's time zone.
+  if (options.m_kind == CProgressReport::Kind::kGoal && !options.m_bDateGiven) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    const long nOffset = ::localtime_r(&now, &local) != nullptr ? local.tm_gmtoff : 0;
+    options.m_nDay = LocalDayOf(static_cast<std::int64_t>(now), nOffset);
+  }
   // The folders exactly as the tutor itself chooses them from this command line.
   const CFileLocations locations = CFileLocations::Choose(CFileLocations::InputsOfProcess({}, options.m_strData));
   if (!locations.IsUserDirKnown()) return Fail(locations.UnknownUserDirReason());

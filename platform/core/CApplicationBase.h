@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../gfx/Geometry.h"
 #include "CFileLocations.h"
 
 class CApplicationBase {
@@ -30,6 +31,10 @@ class CApplicationBase {
   // What a copy started on a user folder that another copy is using says
   // in a message box before it ends (GBK); empty for standard error only.
   virtual std::string GetFolderInUseText() const { return {}; }
+
+  // The smallest screen the program can be laid out on (layout pixels; 0 x
+  // 0 for any): a scale chosen by the display's density leaves at least this.
+  virtual Size GetSmallestScreen() const { return {}; }
 
   // Where the files live, chosen by the runner before InitInstance.
   void SetFileLocations(const CFileLocations& locations) { m_locations = locations; }

@@ -25,6 +25,10 @@ enum class InputKind {
   kFocusOut,
 };
 
+// m_nFlags of a key-down: Alt was held (a chord for the program's keys,
+// never typing).
+constexpr unsigned kKeyAltHeld = 0x0001;
+
 struct InputEvent {
   InputKind m_kind = InputKind::kMouseMove;
   unsigned m_nVirtKey = 0;
@@ -32,7 +36,7 @@ struct InputEvent {
   unsigned m_nChar = 0;
   std::string m_strText;
   Point m_pt;
-  unsigned m_nFlags = 0;
+  unsigned m_nFlags = 0;  // MK_ flags of a mouse event, kKeyAltHeld of a key-down
   int m_nWheel = 0;  // 120 a notch, positive away from the user
   std::int64_t m_nTimeMs = 0;  // clock time of the event
 };

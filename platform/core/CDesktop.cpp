@@ -38,6 +38,8 @@ std::int64_t CDesktop::NowMs() { return m_backend.NowMs(); }
 
 void CDesktop::SetMainWindow(CWindow* pWnd) { m_pImpl->m_pMain = pWnd; }
 CWindow* CDesktop::GetMainWindow() const { return m_pImpl->m_pMain; }
+void CDesktop::SetAccelerators(IKeyAccelerators* pAccelerators) { m_pImpl->m_pAccelerators = pAccelerators; }
+bool CDesktop::IsKeyDown(unsigned nVirtKey) const { return nVirtKey < 256 && m_pImpl->m_keysDown.test(nVirtKey); }
 
 int CDesktop::RunMessageLoop() { return m_pImpl->RunLoop(nullptr); }
 

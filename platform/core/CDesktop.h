@@ -16,6 +16,15 @@ struct CQuestionAnswers {
   std::string m_strCancel = "Cancel";
 };
 
+// The keys a program answers wherever the keyboard focus is (the menu's
+// F1-F6, Alt with a letter): they go here before the focus window sees them.
+class IKeyAccelerators {
+ public:
+  virtual ~IKeyAccelerators() = default;
+  // True when the key was one of the program's and is done with.
+  virtual bool OnAcceleratorKey(unsigned nVirtKey, bool bAlt) = 0;
+};
+
 class CDesktop {
  public:
   explicit CDesktop(CBackend& backend);
@@ -32,6 +41,13 @@ class CDesktop {
   // before the window is created.
   void SetMainWindow(CWindow* pWnd);
   CWindow* GetMainWindow() const;
+  // Who takes the program's keys first (null: nobody). Not while a modal
+  // window is up: a dialog keeps its keys. An Alt chord nobody takes reaches
+  // no window, and a key taken gives no character.
+  void SetAccelerators(IKeyAccelerators* pAccelerators);
+  // Whether a key is held now (as its last key-down or key-up left it; all
+  // let go when the program loses the keyboard), for chords such as Ctrl+1.
+  bool IsKeyDown(unsigned nVirtKey) const;
 
   // Runs the message loop until the main window is destroyed or Quit().
   // Each turn delivers, in this order of rank: one posted command, the paint

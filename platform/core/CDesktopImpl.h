@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's state and machinery, shared by CDesktop and CWindow (private
 // to the core library).
+#include <bitset>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -105,6 +106,8 @@ struct CDesktop::Impl : public IDamageSink {
   bool DeliverPosted();
   void DispatchInput(const InputEvent& ev);
   void DispatchKey(const InputEvent& ev);
+  // Offers a key-down to the accelerators; true when no window gets it.
+  bool TakeAccelerator(const InputEvent& ev);
   void DispatchMouse(const InputEvent& ev);
   void DispatchWheel(const InputEvent& ev);
   void OnCloseRequest();
@@ -133,6 +136,9 @@ struct CDesktop::Impl : public IDamageSink {
   std::size_t m_nTopmostCount = 0;
 
   CWindow* m_pMain = nullptr;
+  IKeyAccelerators* m_pAccelerators = nullptr;
+  bool m_bSwallowChar = false;  // the key-down before was an accelerator's
+  std::bitset<256> m_keysDown;
   CWindow* m_pFocus = nullptr;
   CWindow* m_pCapture = nullptr;
   CWindow* m_pActive = nullptr;

@@ -92,6 +92,8 @@ void CDesktop::Impl::DispatchInput(const InputEvent& ev) {
       OnCloseRequest();
       break;
     case InputKind::kFocusOut:
+      // Keys let go elsewhere never come back as releases.
+      m_keysDown.reset();
       if (m_bAppActive && IsLive(m_pActive)) {
         m_bAppActive = false;
         CWindow* p = m_pActive;
@@ -110,7 +112,25 @@ void CDesktop::Impl::DispatchInput(const InputEvent& ev) {
   }
 }
 
+bool CDesktop::Impl::TakeAccelerator(const InputEvent& ev) {
+  const bool bAlt = (ev.m_nFlags & kKeyAltHeld) != 0;
+  bool bTaken = false;
+  if (m_pAccelerators != nullptr && Modal() == nullptr) {
+    IKeyAccelerators* p = m_pAccelerators;
+    Dispatch([&] { bTaken = p->OnAcceleratorKey(ev.m_nVirtKey, bAlt); });
+  }
+  m_bSwallowChar = bTaken;
+  return bTaken || bAlt;
+}
+
 void CDesktop::Impl::DispatchKey(const InputEvent& ev) {
+  if (ev.m_nVirtKey < m_keysDown.size() && ev.m_kind == InputKind::kKeyDown) m_keysDown.set(ev.m_nVirtKey);
+  if (ev.m_nVirtKey < m_keysDown.size() && ev.m_kind == InputKind::kKeyUp) m_keysDown.reset(ev.m_nVirtKey);
+  if (ev.m_kind == InputKind::kKeyDown && TakeAccelerator(ev)) return;
+  if (ev.m_kind == InputKind::kChar && m_bSwallowChar) {
+    m_bSwallowChar = false;
+    return;
+  }
   CWindow* pWnd = KeyTarget();
   if (!pWnd) return;
   switch (ev.m_kind) {

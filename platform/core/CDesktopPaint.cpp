@@ -85,11 +85,8 @@ void CDesktop::Impl::PaintDesktop() {
     if (pTop->m_bVisible && !pTop->m_bDestroying) rgn.Subtract(pTop->m_rcWindow);
   Size sz = m_backend.GetScreenSize();
   rgn.IntersectWith({0, 0, sz.cx, sz.cy});
-  CPixelImage& screen = m_backend.GetScreen();
-  for (const Rect& r : rgn.Rects()) {
-    for (int y = r.top; y < r.bottom; ++y) std::fill(screen.Row(y) + r.left, screen.Row(y) + r.right, kDesktopColor);
-    OnDamage(r);
-  }
+  CPainter dc(m_backend.GetScreen(), {}, rgn.TakeRects(), this);
+  dc.FillRect({0, 0, sz.cx, sz.cy}, kDesktopColor);
 }
 
 void CDesktop::Impl::PaintAll() {

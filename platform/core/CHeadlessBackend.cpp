@@ -2,8 +2,8 @@
 
 #include "../gfx/CImageCodec.h"
 
-CHeadlessBackend::CHeadlessBackend(Size screen, std::unique_ptr<CScriptDriver> pDriver)
-    : m_screen(screen.cx, screen.cy, Rgb(0x3A, 0x6E, 0xA5)), m_pDriver(std::move(pDriver)) {}
+CHeadlessBackend::CHeadlessBackend(Size screen, std::unique_ptr<CScriptDriver> pDriver, PixelScale scale)
+    : m_screen(CPixelImage::ForLayout(screen.cx, screen.cy, scale, Rgb(0x3A, 0x6E, 0xA5))), m_pDriver(std::move(pDriver)) {}
 
 CHeadlessBackend::~CHeadlessBackend() = default;
 
@@ -53,7 +53,7 @@ void CHeadlessBackend::OpenUrl(const std::string& url) { m_arrUrls.push_back(url
 CPixelImage CHeadlessBackend::ShownScreen() const {
   CPixelImage img = m_screen;
   if (m_caret.m_bVisible) {
-    Rect rc = m_caret.m_rcScreen.Intersect({0, 0, img.Width(), img.Height()});
+    Rect rc = img.Scale().ToDevice(m_caret.m_rcScreen).Intersect({0, 0, img.Width(), img.Height()});
     for (int y = rc.top; y < rc.bottom; ++y)
       for (int x = rc.left; x < rc.right; ++x) img.SetPixel(x, y, img.GetPixel(x, y) ^ 0xFFFFFF);
   }

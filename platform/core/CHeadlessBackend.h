@@ -12,11 +12,12 @@
 
 class CHeadlessBackend : public CBackend, private IScriptTarget {
  public:
-  // pDriver may be null: then input ends at once.
-  CHeadlessBackend(Size screen, std::unique_ptr<CScriptDriver> pDriver);
+  // pDriver may be null: then input ends at once. screen is in layout
+  // pixels; the screen image holds scale times as many.
+  CHeadlessBackend(Size screen, std::unique_ptr<CScriptDriver> pDriver, PixelScale scale = {});
   ~CHeadlessBackend() override;
 
-  Size GetScreenSize() const override { return {m_screen.Width(), m_screen.Height()}; }
+  Size GetScreenSize() const override { return {m_screen.LayoutWidth(), m_screen.LayoutHeight()}; }
   CPixelImage& GetScreen() override { return m_screen; }
   void Present(const std::vector<Rect>& arrDirty, const CaretOverlay& caret) override;
   std::int64_t NowMs() override { return m_nNowMs; }

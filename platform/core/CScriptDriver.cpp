@@ -346,6 +346,7 @@ void CScriptDriver::KeyDown(unsigned nVk, IScriptTarget& target) {
   ev.m_kind = InputKind::kKeyDown;
   ev.m_nVirtKey = nVk;
   ev.m_bRepeat = !m_setKeysDown.insert(nVk).second;
+  if (m_bAlt && nVk != kVkMenu) ev.m_nFlags = kKeyAltHeld;
   if (nVk == kVkShift) m_bShift = true;
   if (nVk == kVkControl) m_bControl = true;
   if (nVk == kVkMenu) m_bAlt = true;

@@ -138,6 +138,15 @@ CPainter CWindow::GetPainter() {
   return CPainter(d->m_backend.GetScreen(), d->ClientOriginOf(this), rgn.TakeRects(), d);
 }
 
+PixelScale CWindow::GetPixelScale() const {
+  CDesktop::Impl* d = Desk();
+  return d ? d->m_backend.GetScreen().Scale() : PixelScale{};
+}
+
+CPixelImage CWindow::CompatibleImage(int w, int h, Color fill) const {
+  return CPixelImage::ForLayout(w, h, GetPixelScale(), fill);
+}
+
 void CWindow::Invalidate() { InvalidateRect(GetClientRect()); }
 
 void CWindow::InvalidateRect(const Rect& rc) {

@@ -75,6 +75,11 @@ class CWindow {
   // part of this window's client area (children and windows above excluded).
   // What is drawn shows at the next present.
   CPainter GetPainter();
+  // The screen's pixel scale, and a memory surface of w x h layout pixels at
+  // it: what is put together there first is copied to the screen 1:1, so it
+  // stays as sharp as what is drawn on the screen itself.
+  PixelScale GetPixelScale() const;
+  CPixelImage CompatibleImage(int w, int h, Color fill = 0) const;
   void Invalidate();
   void InvalidateRect(const Rect& rc);
   // Paints now if any part is invalid.

@@ -21,7 +21,7 @@ constexpr OemKey kOemKeys[] = {
 
 constexpr char kShiftedDigits[] = ")!@#$%^&*(";
 
-constexpr unsigned kFirstFunctionKey = 112;  // F1
+constexpr unsigned kFirstFunctionKey = kVkF1;
 constexpr unsigned kFirstNumpadKey = 96;     // NUMPAD0
 
 struct KeyName {

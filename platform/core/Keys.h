@@ -20,6 +20,10 @@ constexpr unsigned kVkUp = 38;
 constexpr unsigned kVkRight = 39;
 constexpr unsigned kVkDown = 40;
 constexpr unsigned kVkDelete = 46;
+constexpr unsigned kVkMultiply = 106;  // * on the keypad
+constexpr unsigned kVkF1 = 112;  // F2 to F12 follow it
+constexpr unsigned kVkF4 = 115;
+constexpr unsigned kVkF12 = 123;
 // '0'..'9' = 48..57, 'A'..'Z' = 65..90
 constexpr unsigned kVkOem1 = 186;       // ; :
 constexpr unsigned kVkOemPlus = 187;    // = +

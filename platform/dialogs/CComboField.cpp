@@ -12,9 +12,6 @@
 
 namespace {
 
-// A key the shared table does not name (the platform's virtual-key number).
-constexpr unsigned kVkF4 = 115;
-
 constexpr int kBorder = 2;         // the sunken edge
 constexpr int kButtonWidth = 16;   // the drop button, as wide as a scroll bar
 constexpr int kTextPad = 1;        // between the border and the first character

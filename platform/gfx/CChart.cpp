@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "CFontEngine.h"
 
@@ -87,29 +86,7 @@ void CChart::DrawBar(CPainter& dc, double dX, double dWidth, double dY, Color fi
   dc.FillRect({left.x, nTop, nRight, right.y + 1}, fill);
 }
 
-void CChart::DrawLine(CPainter& dc, Point a, Point b, const PenSpec& pen) {
-  const int nWidth = std::max(1, pen.m_nWidth);
-  const int nBefore = (nWidth - 1) / 2;
-  const int dx = std::abs(b.x - a.x);
-  const int dy = -std::abs(b.y - a.y);
-  const int sx = a.x < b.x ? 1 : -1;
-  const int sy = a.y < b.y ? 1 : -1;
-  int nError = dx + dy;
-  Point p = a;
-  for (;;) {
-    dc.FillRect({p.x - nBefore, p.y - nBefore, p.x - nBefore + nWidth, p.y - nBefore + nWidth}, pen.m_color);
-    if (p == b) break;
-    const int e2 = 2 * nError;
-    if (e2 >= dy) {
-      nError += dy;
-      p.x += sx;
-    }
-    if (e2 <= dx) {
-      nError += dx;
-      p.y += sy;
-    }
-  }
-}
+void CChart::DrawLine(CPainter& dc, Point a, Point b, const PenSpec& pen) { dc.DrawLine(a, b, pen); }
 
 std::vector<double> CChart::NiceTicks(double dMin, double dMax, int nMaxTicks) {
   const int nSteps = std::max(1, nMaxTicks);

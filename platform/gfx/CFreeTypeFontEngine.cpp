@@ -40,7 +40,6 @@ void CloseFontFile(FT_Stream pStream) {
   close(static_cast<int>(pStream->descriptor.value));
 }
 
-constexpr int kDefaultHeight = 16;  // what a height of 0 asks for
 constexpr int kMaxHeight = 2000;    // larger asks are drawn at this size
 
 // The faces tried in turn for each of the program's fonts: the face the
@@ -277,7 +276,7 @@ bool CFreeTypeFontEngine::CheckFaces(std::vector<std::string>& arrProblems) {
 }
 
 int CFreeTypeFontEngine::EffectiveHeight(const CTextFont& font) {
-  return font.m_nHeight == 0 ? kDefaultHeight : std::clamp(font.m_nHeight, -kMaxHeight, kMaxHeight);
+  return font.m_nHeight == 0 ? CTextFont::kDefaultHeight : std::clamp(font.m_nHeight, -kMaxHeight, kMaxHeight);
 }
 
 std::uint32_t CFreeTypeFontEngine::FontKey(const CTextFont& font) {

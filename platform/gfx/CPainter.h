@@ -3,6 +3,12 @@
 // its colours, font and raster operation as arguments: there is no selected
 // state. Output is clipped to a set of rectangles (a window's visible part)
 // and reported to an optional damage sink so the screen knows what to present.
+//
+// Callers always speak in layout pixels. On a target of a larger pixel scale
+// (CPixelImage::Scale) the painter draws at the device's size: text from the
+// font rasterised at the larger size (placed where the layout puts it at 1),
+// bitmaps of another scale resampled smoothly, lines and frames as wide as
+// the scale makes them. At scale 1 every pixel is what it always was.
 #include <string_view>
 #include <vector>
 
@@ -77,6 +83,15 @@ class CPainter {
 
   CPixelImage& Target() { return *m_pTarget; }
   Point Origin() const { return m_origin; }
+  PixelScale Scale() const { return m_scale; }
+  // A memory surface of w x h layout pixels at the target's scale, for
+  // drawing that is put together first and copied here 1:1 afterwards.
+  CPixelImage CompatibleImage(int w, int h, Color fill = 0) const {
+    return CPixelImage::ForLayout(w, h, m_scale, fill);
+  }
+  // A bitmap as such a surface (enlarged smoothly), to draw on before it is
+  // copied here; at scale 1 simply a copy.
+  CPixelImage CompatibleCopy(const CPixelImage& picture) const;
 
   void FillRect(const Rect& rc, Color c);
   void DrawEdge(const Rect& rc, unsigned nEdgeFlags);
@@ -87,36 +102,59 @@ class CPainter {
   // the ray through radial1 to the ray through radial2, outlined with pen.
   void Pie(const Rect& rc, Point radial1, Point radial2, const PenSpec& pen, Color fill);
 
+  // A straight line of pen.m_nWidth pixels square dots from a to b, both ends included.
+  void DrawLine(Point a, Point b, const PenSpec& pen);
+
   // Text in GBK bytes. TextOut draws at (x, y) = top-left of the cell.
   void TextOut(int x, int y, std::string_view gbk, const CTextFont& font, Color fg,
                BkMode mode = BkMode::kTransparent, Color bk = 0xFFFFFF);
+  // Characters that GBK has no bytes for (signs such as U+21B5), in the same way.
+  void TextOutUnicode(int x, int y, std::u32string_view text, const CTextFont& font, Color fg);
   // DrawText with kDt flags, clipped to rc (without kDtNoPrefix the character
   // after a single '&' is underlined); returns the height of the text
   // drawn (with kDtVCenter | kDtSingleLine: from rc.top to the text's bottom).
   int DrawText(const Rect& rc, std::string_view gbk, const CTextFont& font, unsigned nFlags, Color fg,
                BkMode mode = BkMode::kTransparent, Color bk = 0xFFFFFF);
 
-  // Copies w x h pixels of src at (sx, sy) to (x, y) with op.
+  // Copies w x h pixels of src at (sx, sy) to (x, y) with op (layout pixels
+  // of each; a source of another scale is resampled).
   void Blit(int x, int y, int w, int h, const CPixelImage& src, int sx, int sy, BlitOp op = BlitOp::kSrcCopy);
-  // Stretches srcRect of src onto dst (nearest neighbour) with op.
+  // Stretches srcRect (src's layout pixels) of src onto dst with op: nearest
+  // neighbour at scale 1, as the platform does; on a larger scale a copy is
+  // resampled smoothly, the masking operations stay nearest so that masks
+  // keep their hard edges.
   void StretchBlit(const Rect& dst, const CPixelImage& src, const Rect& srcRect, BlitOp op = BlitOp::kSrcCopy);
 
  private:
+  struct RunStyle;
   Rect ToTarget(const Rect& rc) const;
-  void Damage(const Rect& rcTarget);
-  void FillTargetRect(const Rect& rcTarget, Color c);
+  // Device rectangles of a layout rectangle in target coordinates: its edges
+  // mapped, and for filling, a line at least as wide as the scale makes it.
+  Rect DeviceEdges(const Rect& rcTarget) const;
+  Rect DeviceFill(const Rect& rcTarget) const;
+  Point DevicePoint(Point ptTarget) const;
+  // rcDevice in device pixels; the sink hears layout pixels.
+  void Damage(const Rect& rcDevice);
+  void FillTargetRect(const Rect& rcDevice, Color c);
   void DrawEdgeRing(const Rect& rc, Color topLeft, Color bottomRight);
   void PlotTarget(int x, int y, Color c, PenMix mix);
-  void DrawShape(const CEllipseShape& shape, const PenSpec& pen, const Color* pFill, PenMix mix);
+  // shape in its own coordinates, which lie at off in the target's.
+  void DrawShape(const CEllipseShape& shape, Point off, const PenSpec& pen, const Color* pFill, PenMix mix);
   void DrawGlyph(const CGlyph& g, int penX, int cellTop, Color fg, const Rect& rcLimit);
+  void CopySameScale(const Rect& rcDst, const CPixelImage& src, Point ptSrc, BlitOp op);
+  void Resample(const Rect& rcDst, const CPixelImage& src, const Rect& rcSrc, BlitOp op);
   // Draws one line of text with its cell top at (x, y); returns the pen x after it.
   // pUnderlined: byte offsets of characters to underline (the '&' prefixes).
   int DrawRun(int x, int y, std::string_view gbk, const CTextFont& font, Color fg, BkMode mode, Color bk,
               const Rect& rcLimit, bool bSkipLineBreaks, const std::vector<std::size_t>* pUnderlined);
+  RunStyle MakeRun(const CTextFont& font, Color fg, BkMode mode, Color bk, const Rect& rcLimit, int y) const;
+  // One character of a run at layout pen x; returns its advance.
+  int DrawRunChar(const RunStyle& run, int penX, char32_t cp, bool bUnderlined);
 
   CPixelImage* m_pTarget;
   Point m_origin;
-  std::vector<Rect> m_arrClip;
+  PixelScale m_scale;
+  std::vector<Rect> m_arrClip;  // device pixels
   IDamageSink* m_pSink = nullptr;
   Rect* m_pDamageRun = nullptr;  // set while a text run gathers its damage
 };

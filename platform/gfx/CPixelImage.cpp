@@ -11,11 +11,18 @@ CPixelImage::CPixelImage(int nWidth, int nHeight, Color fill) {
   m_pPixels = m_arrPixels.data();
 }
 
+CPixelImage CPixelImage::ForLayout(int nWidth, int nHeight, PixelScale scale, Color fill) {
+  CPixelImage img(scale.ToDevice(nWidth), scale.ToDevice(nHeight), fill);
+  img.m_scale = scale;
+  return img;
+}
+
 CPixelImage::CPixelImage(const CPixelImage& other)
     : m_nWidth(other.m_nWidth),
       m_nHeight(other.m_nHeight),
       m_nSourceBits(other.m_nSourceBits),
-      m_nSourceColors(other.m_nSourceColors) {
+      m_nSourceColors(other.m_nSourceColors),
+      m_scale(other.m_scale) {
   if (other.m_pPixels)
     m_arrPixels.assign(other.m_pPixels, other.m_pPixels + static_cast<std::size_t>(m_nWidth) * m_nHeight);
   m_pPixels = m_arrPixels.empty() ? nullptr : m_arrPixels.data();
@@ -35,6 +42,7 @@ CPixelImage& CPixelImage::operator=(CPixelImage&& other) noexcept {
   m_nHeight = std::exchange(other.m_nHeight, 0);
   m_nSourceBits = other.m_nSourceBits;
   m_nSourceColors = other.m_nSourceColors;
+  m_scale = other.m_scale;
   m_arrPixels = std::move(other.m_arrPixels);
   other.m_arrPixels.clear();
   // A vector's storage stays where it is when the vector is moved.

@@ -4,6 +4,12 @@
 // this form; a CPainter draws into one. A picture normally owns its pixels;
 // the screen may instead lie in memory of the window system's (Attach), so
 // that what is drawn is what is shown, without a copy.
+//
+// A picture has a pixel scale: how many of its pixels one layout pixel
+// takes (PixelScale). Bitmaps read from files and resources are at 1; the
+// screen and the memory surfaces made for it (ForLayout) are at the
+// screen's scale. Width and Height are always the picture's own pixels; a
+// painter drawing into it maps layout coordinates through the scale.
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +19,9 @@ class CPixelImage {
  public:
   CPixelImage() = default;
   CPixelImage(int nWidth, int nHeight, Color fill = 0);
+  // A surface of nWidth x nHeight layout pixels at scale: as many pixels of
+  // its own as the scale gives them.
+  static CPixelImage ForLayout(int nWidth, int nHeight, PixelScale scale, Color fill = 0);
   // Copies own their pixels, whatever the original does.
   CPixelImage(const CPixelImage& other);
   CPixelImage& operator=(const CPixelImage& other);
@@ -36,6 +45,12 @@ class CPixelImage {
   void SetPixel(int x, int y, Color c) { Row(y)[x] = c; }
   void Fill(Color c);
 
+  PixelScale Scale() const { return m_scale; }
+  void SetScale(PixelScale scale) { m_scale = scale; }
+  // The layout pixels the picture holds (its own pixels at scale 1).
+  int LayoutWidth() const { return m_scale.ToLayoutFloor(m_nWidth); }
+  int LayoutHeight() const { return m_scale.ToLayoutFloor(m_nHeight); }
+
   // Colour depth and table size of the file the picture came from (24 and 0
   // for drawn pictures). Our screen is true-colour, so they only matter to
   // callers that report them.
@@ -48,6 +63,7 @@ class CPixelImage {
   int m_nHeight = 0;
   int m_nSourceBits = 24;
   int m_nSourceColors = 0;
+  PixelScale m_scale;
   std::vector<Color> m_arrPixels;  // empty when attached
   Color* m_pPixels = nullptr;      // the first row: in m_arrPixels, or attached memory
 };

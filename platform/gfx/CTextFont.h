@@ -8,6 +8,9 @@
 enum class FontFace { kSong, kTimes, kArialBold };
 
 struct CTextFont {
+  // The cell height a height of 0 asks for.
+  static constexpr int kDefaultHeight = 16;
+
   FontFace m_face = FontFace::kSong;
   int m_nHeight = 16;
   int m_nWeight = 400;  // 600 and above draws bold

@@ -44,6 +44,58 @@ struct Rect {
   }
 };
 
+// How many pixels of a device (the screen, a memory surface made for it)
+// one pixel of the program's layout takes: 1 to 4 in quarter steps, kept as
+// quarters so that every mapping is exact integer arithmetic. Everything
+// the program lays out stays in layout pixels; only the painter and the
+// backends see device pixels.
+class PixelScale {
+ public:
+  static constexpr int kMinQuarters = 4;
+  static constexpr int kMaxQuarters = 16;
+
+  constexpr PixelScale() = default;
+  static constexpr PixelScale FromQuarters(int nQuarters) {
+    PixelScale s;
+    s.m_nQuarters = std::clamp(nQuarters, kMinQuarters, kMaxQuarters);
+    return s;
+  }
+  constexpr int Quarters() const { return m_nQuarters; }
+  constexpr bool IsOne() const { return m_nQuarters == 4; }
+  constexpr double Value() const { return m_nQuarters / 4.0; }
+  constexpr bool operator==(const PixelScale&) const = default;
+
+  // The device coordinate of a layout edge (nearest, halves up): adjacent
+  // rectangles stay adjacent on the device.
+  constexpr int ToDevice(int v) const { return Clamped(FloorDiv(static_cast<long long>(v) * m_nQuarters + 2, 4)); }
+  // The layout pixel a device pixel lies in, and the first layout edge at
+  // or after a device edge.
+  constexpr int ToLayoutFloor(int d) const { return Clamped(FloorDiv(static_cast<long long>(d) * 4 + 1, m_nQuarters)); }
+  constexpr int ToLayoutCeil(int d) const { return Clamped(-FloorDiv(-static_cast<long long>(d) * 4 + 2, m_nQuarters)); }
+  constexpr Rect ToDevice(const Rect& r) const {
+    return {ToDevice(r.left), ToDevice(r.top), ToDevice(r.right), ToDevice(r.bottom)};
+  }
+  // The layout pixels that cover a device rectangle.
+  constexpr Rect ToLayout(const Rect& r) const {
+    return {ToLayoutFloor(r.left), ToLayoutFloor(r.top), ToLayoutCeil(r.right), ToLayoutCeil(r.bottom)};
+  }
+  // A length such as a pen's width or a font's height, rounded, at least 1
+  // for a length of at least 1 (negative lengths keep their sign).
+  constexpr int Length(int n) const {
+    if (n < 0) return -Length(-n);
+    if (n == 0) return 0;
+    return std::max(1, Clamped((static_cast<long long>(n) * m_nQuarters + 2) / 4));
+  }
+
+ private:
+  static constexpr long long FloorDiv(long long n, long long d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+  static constexpr int Clamped(long long n) {
+    return static_cast<int>(std::clamp<long long>(n, -(1LL << 30), 1LL << 30));
+  }
+
+  int m_nQuarters = 4;
+};
+
 // 0x00RRGGBB.
 using Color = std::uint32_t;
 

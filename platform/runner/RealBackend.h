@@ -9,7 +9,9 @@
 
 struct RealBackendOptions {
   Size m_window;      // 0 x 0: full screen
-  int m_nScale = 1;   // every pixel shown m_nScale times larger
+  PixelScale m_scale;        // the interface drawn this many times as large
+  bool m_bAutoScale = false; // instead, as the display's density asks
+  Size m_smallest;           // the smallest screen the program takes (layout pixels)
   std::string m_strTitle;  // the application's title, for the window system
 };
 

@@ -17,6 +17,7 @@
 #include "../core/CFolderLock.h"
 #include "../core/CHeadlessBackend.h"
 #include "../core/CUserFolder.h"
+#include "../core/DisplayScale.h"
 #include "../core/WallClockText.h"
 #include "../gfx/CFontEngine.h"
 #include "../gfx/CGbk.h"
@@ -36,7 +37,9 @@ constexpr const char* kUsage =
     "  --screen WxH          headless screen size (default 1024x768)\n"
     "  --trace FILE          write message boxes, sounds and shell opens to FILE\n"
     "  --window WxH          real window of that size instead of full screen\n"
-    "  --scale N             enlarge every pixel N times\n"
+    "  --scale N|auto        draw everything N times as large (1 to 4, in steps\n"
+    "                        of 0.25: 1.5, 2); auto, the default, takes the\n"
+    "                        step nearest a screen's density above 144 dpi\n"
     "  --wall-clock DATE     headless: the calendar clock starts at DATE (UTC,\n"
     "                        YYYY-MM-DDTHH:MM:SS; default 2026-01-05T09:00:00)\n"
     "  --content DIR         where the content folders are\n"
@@ -60,7 +63,8 @@ struct Options {
   std::string m_strData;
   Size m_screen{1024, 768};
   Size m_window;
-  int m_nScale = 1;
+  PixelScale m_scale;
+  bool m_bAutoScale = true;
   std::int64_t m_nWallClock = wallclock::kDefaultStart;
   bool m_bImport = false;
   std::vector<std::string> m_arrImport;
@@ -119,13 +123,12 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         return false;
       }
     } else if (opt == "--scale") {
-      char* pEnd = nullptr;
-      long n = (v = value()) ? std::strtol(v, &pEnd, 10) : 0;
-      if (!v || *pEnd != '\0' || n < 1 || n > 8) {
-        std::fprintf(stderr, "--scale needs a number from 1 to 8\n");
+      v = value();
+      o.m_bAutoScale = v != nullptr && std::strcmp(v, "auto") == 0;
+      if (!v || (!o.m_bAutoScale && !displayscale::Parse(v, o.m_scale))) {
+        std::fprintf(stderr, "--scale needs auto or a number from 1 to 4 in steps of 0.25 (1.5, 2)\n");
         return false;
       }
-      o.m_nScale = static_cast<int>(n);
     } else {
       std::fprintf(stderr, "unknown option %s\n", opt.c_str());
       return false;
@@ -255,7 +258,9 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
   if (!o.m_bHeadless) {
     RealBackendOptions real;
     real.m_window = o.m_window;
-    real.m_nScale = o.m_nScale;
+    real.m_scale = o.m_scale;
+    real.m_bAutoScale = o.m_bAutoScale;
+    real.m_smallest = app.GetSmallestScreen();
     real.m_strTitle = strProgram;
     pBackend = CreateRealBackend(real, strProblem);
   }
@@ -274,7 +279,8 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
       pDriver = std::make_unique<CScriptDriver>();
       if (!pDriver->LoadFile(o.m_strScript)) return 2;
     }
-    auto p = std::make_unique<CHeadlessBackend>(o.m_screen, std::move(pDriver));
+    // No display to measure: the headless screen is at the scale asked for, or 1.
+    auto p = std::make_unique<CHeadlessBackend>(o.m_screen, std::move(pDriver), o.m_scale);
     pHeadless = p.get();
     pHeadless->SetWallClock(o.m_nWallClock);
     pBackend = std::move(p);

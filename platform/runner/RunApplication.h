@@ -8,7 +8,8 @@
 //   --screen WxH          headless screen size (default 1024x768)
 //   --trace FILE          write message boxes, sounds and shell opens to FILE
 //   --window WxH          real window of that size instead of full screen
-//   --scale N             enlarge every pixel N times
+//   --scale N|auto        draw everything N times as large (1 to 4 in quarter
+//                         steps); auto (default): by the display's density
 //   --wall-clock DATE     headless: the calendar clock's start (UTC)
 //   --content DIR         where the content folders are
 //   --data DIR            where user files are kept

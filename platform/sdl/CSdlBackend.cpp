@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "../core/Keys.h"
+#include "../core/DisplayScale.h"
 #include "../gfx/CGbk.h"
 #include "CFrameCopier.h"
 #include "SdlKeyMap.h"
@@ -21,10 +22,6 @@ std::int64_t SteadyNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
-
-// Screen pixels of a window pixel; positions left of or above the window
-// (a captured drag) stay negative.
-int FloorDiv(int n, int d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 
 bool IsPlainRgb32(const SDL_PixelFormat* f) {
   return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0x00FF00 && f->Bmask == 0x0000FF;
@@ -57,21 +54,37 @@ namespace {
 
 // A window that does not fit would open partly off the screen, where nothing
 // shows that anything is wrong: it is refused, saying both sizes.
-bool WindowFitsDisplay(const SDL_Rect& rcWin, Size window, int nScale, std::string& strProblem) {
+bool WindowFitsDisplay(const SDL_Rect& rcWin, Size window, PixelScale scale, std::string& strProblem) {
   SDL_Rect rcDisplay;
   if (SDL_GetDisplayBounds(0, &rcDisplay) != 0) return true;  // nothing to compare with
   if (rcWin.w <= rcDisplay.w && rcWin.h <= rcDisplay.h) return true;
   char szText[200];
-  if (nScale == 1) {
+  if (scale.IsOne()) {
     std::snprintf(szText, sizeof szText, "the window of %dx%d is larger than the screen of %dx%d", window.cx,
                   window.cy, rcDisplay.w, rcDisplay.h);
   } else {
     std::snprintf(szText, sizeof szText,
-                  "the window of %dx%d at scale %d (%dx%d pixels) is larger than the screen of %dx%d", window.cx,
-                  window.cy, nScale, rcWin.w, rcWin.h, rcDisplay.w, rcDisplay.h);
+                  "the window of %dx%d at scale %s (%dx%d pixels) is larger than the screen of %dx%d", window.cx,
+                  window.cy, displayscale::Text(scale).c_str(), rcWin.w, rcWin.h, rcDisplay.w, rcDisplay.h);
   }
   strProblem = szText;
   return false;
+}
+
+// The display's density in dots an inch, 0 when nothing can tell.
+double DisplayDpi() {
+  float fDiagonal = 0, fHorizontal = 0, fVertical = 0;
+  if (SDL_GetDisplayDPI(0, &fDiagonal, &fHorizontal, &fVertical) == 0 && fHorizontal > 0) return fHorizontal;
+  const char* pszDriver = SDL_GetCurrentVideoDriver();
+  return pszDriver != nullptr && std::string_view(pszDriver) == "x11" ? x11connection::ScreenDpi() : 0;
+}
+
+// The scale asked for, or with auto the one the display's density asks for.
+PixelScale ChooseScale(const SdlBackendOptions& options) {
+  if (!options.m_bAutoScale) return options.m_scale;
+  SDL_Rect rcDisplay;
+  if (SDL_GetDisplayBounds(0, &rcDisplay) != 0) return {};
+  return displayscale::Auto(DisplayDpi(), {rcDisplay.w, rcDisplay.h}, options.m_window, options.m_smallest);
 }
 
 std::string WithSdlError(const char* pszWhat) { return std::string(pszWhat) + ": " + SDL_GetError(); }
@@ -92,28 +105,24 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& option
     SDL_Quit();
     return nullptr;
   }
-  const int nScale = std::clamp(options.m_nScale, 1, 8);
-  Size screen;
+  const PixelScale scale = ChooseScale(options);
   SDL_Rect rcWin{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
   const bool bWindowed = options.m_window.cx > 0 && options.m_window.cy > 0;
   if (bWindowed) {
-    screen = options.m_window;
-    rcWin.w = screen.cx * nScale;
-    rcWin.h = screen.cy * nScale;
-    if (!WindowFitsDisplay(rcWin, screen, nScale, strProblem)) {
+    rcWin.w = scale.ToDevice(options.m_window.cx);
+    rcWin.h = scale.ToDevice(options.m_window.cy);
+    if (!WindowFitsDisplay(rcWin, options.m_window, scale, strProblem)) {
       SDL_Quit();
       return nullptr;
     }
-  } else {
-    if (SDL_GetDisplayBounds(0, &rcWin) != 0) {
-      strProblem = WithSdlError("cannot find the display's size");
-      SDL_Quit();
-      return nullptr;
-    }
-    screen = {rcWin.w / nScale, rcWin.h / nScale};
+  } else if (SDL_GetDisplayBounds(0, &rcWin) != 0) {
+    strProblem = WithSdlError("cannot find the display's size");
+    SDL_Quit();
+    return nullptr;
   }
-  if (screen.cx <= 0 || screen.cy <= 0) {
-    strProblem = "the display is too small for a scale of " + std::to_string(nScale);
+  const Size device{rcWin.w, rcWin.h};
+  if (scale.ToLayoutFloor(device.cx) <= 0 || scale.ToLayoutFloor(device.cy) <= 0) {
+    strProblem = "the display is too small for a scale of " + displayscale::Text(scale);
     SDL_Quit();
     return nullptr;
   }
@@ -126,14 +135,14 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create(const SdlBackendOptions& option
     SDL_Quit();
     return nullptr;
   }
-  std::unique_ptr<CSdlBackend> p(new CSdlBackend(pWindow, screen, nScale, options.m_strTimingLog));
+  std::unique_ptr<CSdlBackend> p(new CSdlBackend(pWindow, device, scale, options.m_strTimingLog));
   p->m_bWindowed = bWindowed;
   return p;
 }
 
-CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size screen, int nScale, const std::string& strTimingLog)
+CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size device, PixelScale scale, const std::string& strTimingLog)
     : m_pWindow(pWindow),
-      m_nScale(nScale),
+      m_scale(scale),
       m_pSound(std::make_unique<CSdlSound>()),
       m_nDisplayFd(x11connection::DisplayFd(pWindow)) {
   if (!strTimingLog.empty()) OpenTimingLog(strTimingLog);
@@ -143,22 +152,23 @@ CSdlBackend::CSdlBackend(SDL_Window* pWindow, Size screen, int nScale, const std
   SDL_RaiseWindow(m_pWindow);
   SDL_SetWindowInputFocus(m_pWindow);
   SDL_Surface* s = SDL_GetWindowSurface(m_pWindow);
-  if (CanDrawInto(s, screen)) {
-    m_screen.Attach(static_cast<Color*>(s->pixels), screen.cx, screen.cy);
+  if (CanDrawInto(s, device)) {
+    m_screen.Attach(static_cast<Color*>(s->pixels), device.cx, device.cy);
     m_screen.Fill(kDesktopColor);
   } else {
-    m_screen = CPixelImage(screen.cx, screen.cy, kDesktopColor);
-    // What an enlarged screen does not cover keeps the desktop colour.
+    m_screen = CPixelImage(device.cx, device.cy, kDesktopColor);
+    // What the screen does not cover keeps the desktop colour.
     if (s) SDL_FillRect(s, nullptr, MapColor(s, kDesktopColor));
   }
+  m_screen.SetScale(m_scale);
   PresentAll();
 }
 
-bool CSdlBackend::CanDrawInto(const SDL_Surface* s, Size screen) const {
+bool CSdlBackend::CanDrawInto(const SDL_Surface* s, Size device) const {
   // The screen can simply be the window's surface where a pixel is a pixel
-  // of ours: no enlarging, our own 0x00RRGGBB layout, rows back to back.
-  return s != nullptr && m_nScale == 1 && !SDL_MUSTLOCK(s) && IsPlainRgb32(s->format) && s->format->Amask == 0 &&
-         s->w == screen.cx && s->h == screen.cy && s->pitch == s->w * 4 && s->pixels != nullptr;
+  // of ours: our own 0x00RRGGBB layout, rows back to back.
+  return s != nullptr && !SDL_MUSTLOCK(s) && IsPlainRgb32(s->format) && s->format->Amask == 0 &&
+         s->w == device.cx && s->h == device.cy && s->pitch == s->w * 4 && s->pixels != nullptr;
 }
 
 std::uint32_t CSdlBackend::MapColor(const SDL_Surface* s, Color c) {
@@ -168,16 +178,17 @@ std::uint32_t CSdlBackend::MapColor(const SDL_Surface* s, Color c) {
 void CSdlBackend::RebindSurface() {
   // SDL makes the surface anew after the window system changed the window's
   // size; until it is asked for the new one the old one still holds the screen.
-  const Size screen{m_screen.Width(), m_screen.Height()};
+  const Size device{m_screen.Width(), m_screen.Height()};
   m_screen.Detach();
   SDL_Surface* s = SDL_GetWindowSurface(m_pWindow);
-  if (!CanDrawInto(s, screen)) {
+  if (!CanDrawInto(s, device)) {
     if (s) SDL_FillRect(s, nullptr, MapColor(s, kDesktopColor));
     return;
   }
   const CPixelImage shown = std::move(m_screen);
-  m_screen.Attach(static_cast<Color*>(s->pixels), screen.cx, screen.cy);
-  std::copy(shown.Row(0), shown.Row(0) + static_cast<std::size_t>(screen.cx) * screen.cy, m_screen.Row(0));
+  m_screen.Attach(static_cast<Color*>(s->pixels), device.cx, device.cy);
+  m_screen.SetScale(m_scale);
+  std::copy(shown.Row(0), shown.Row(0) + static_cast<std::size_t>(device.cx) * device.cy, m_screen.Row(0));
 }
 
 CSdlBackend::~CSdlBackend() {
@@ -202,13 +213,15 @@ std::int64_t CSdlBackend::NowMs() { return static_cast<std::int64_t>(SDL_GetTick
 
 void CSdlBackend::Present(const std::vector<Rect>& arrDirty, const CaretOverlay& caret) {
   m_caret = caret;
-  CopyRects(arrDirty);
+  m_caret.m_rcScreen = ToDevice(caret.m_rcScreen);
+  std::vector<Rect> arrDevice;
+  arrDevice.reserve(arrDirty.size());
+  for (const Rect& rc : arrDirty) arrDevice.push_back(ToDevice(rc));
+  CopyRects(arrDevice);
   if (m_bTextInput && caret.m_bVisible && !(caret.m_rcScreen == m_rcTextInput)) {
     // The input method puts its candidate window by the caret.
     m_rcTextInput = caret.m_rcScreen;
-    const int s = m_nScale;
-    SDL_Rect rc =
-        ToSdl({m_rcTextInput.left * s, m_rcTextInput.top * s, m_rcTextInput.right * s, m_rcTextInput.bottom * s});
+    SDL_Rect rc = ToSdl(ToDevice(m_rcTextInput));
     SDL_SetTextInputRect(&rc);
   }
   NoteKeyPresented();
@@ -216,6 +229,7 @@ void CSdlBackend::Present(const std::vector<Rect>& arrDirty, const CaretOverlay&
 
 void CSdlBackend::PresentAll() { CopyRects({{0, 0, m_screen.Width(), m_screen.Height()}}); }
 
+// Rectangles from here on are the window's own pixels.
 void CSdlBackend::UpdateInPlace(const std::vector<Rect>& arrScreenRects) {
   const Rect rcScreen{0, 0, m_screen.Width(), m_screen.Height()};
   m_arrUpdate.clear();
@@ -264,7 +278,7 @@ void CSdlBackend::CopyRects(const std::vector<Rect>& arrScreenRects) {
   std::uint8_t* pTarget =
       bDirect ? static_cast<std::uint8_t*>(s->pixels) : reinterpret_cast<std::uint8_t*>(m_arrScratch.data());
   const int nPitch = bDirect ? s->pitch : size.cx * 4;
-  CFrameCopier copier(pTarget, nPitch, size, m_nScale, bDirect ? s->format->Amask : 0);
+  CFrameCopier copier(pTarget, nPitch, size, 1, bDirect ? s->format->Amask : 0);
   if (m_caret.m_bVisible) copier.SetInverted(m_caret.m_rcScreen);
   m_arrUpdate.clear();
   auto copy = [&](const Rect& rc) {
@@ -385,7 +399,7 @@ void CSdlBackend::Translate(const SDL_Event& e) {
 void CSdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
   const unsigned nVk = sdlkeys::VirtualKeyForScancode(key.keysym.scancode);
   const Uint16 nMods = key.keysym.mod;
-  if (nVk == 0 || sdlkeys::IsSystemKey(nVk, nMods)) return;
+  if (nVk == 0 || nVk == kVkMenu) return;
   if (key.type == SDL_KEYUP) {
     Push(InputKind::kKeyUp, key.timestamp).m_nVirtKey = nVk;
     return;
@@ -393,6 +407,11 @@ void CSdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
   InputEvent& down = Push(InputKind::kKeyDown, key.timestamp);
   down.m_nVirtKey = nVk;
   down.m_bRepeat = key.repeat != 0;
+  // An Alt chord is one of the program's keys, never typing.
+  if (sdlkeys::IsSystemKey(nVk, nMods)) {
+    down.m_nFlags = kKeyAltHeld;
+    return;
+  }
   const unsigned nChar = sdlkeys::CharForKeyDown(nVk, nMods);
   // While a text field takes text, printable characters come from the text
   // input (through the input method); control characters still come here.
@@ -401,7 +420,8 @@ void CSdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
   if (m_pTiming && !key.repeat) m_nKeyTakenNs = SteadyNs();
 }
 
-Point CSdlBackend::ToScreen(int x, int y) const { return {FloorDiv(x, m_nScale), FloorDiv(y, m_nScale)}; }
+// Positions left of or above the window (a captured drag) stay negative.
+Point CSdlBackend::ToScreen(int x, int y) const { return {m_scale.ToLayoutFloor(x), m_scale.ToLayoutFloor(y)}; }
 
 unsigned CSdlBackend::MouseFlags() const {
   const SDL_Keymod nMods = SDL_GetModState();
@@ -490,8 +510,15 @@ std::string CSdlBackend::HintForScreenOf(Size minimum) const {
   // Only an option that works on this display is worth naming.
   SDL_Rect rcDisplay;
   if (SDL_GetDisplayBounds(0, &rcDisplay) != 0 || rcDisplay.w < minimum.cx || rcDisplay.h < minimum.cy) return {};
-  if (m_bWindowed) return "--window " + std::to_string(minimum.cx) + "x" + std::to_string(minimum.cy);
-  return m_nScale > 1 ? "--scale 1" : std::string();
+  const Size display{rcDisplay.w, rcDisplay.h};
+  if (m_bWindowed) {
+    // The smallest window, at the largest scale (up to this one) it fits at.
+    const PixelScale s = displayscale::LargestFitting(m_scale, display, minimum, {});
+    std::string str = "--window " + std::to_string(minimum.cx) + "x" + std::to_string(minimum.cy);
+    return s == m_scale ? str : str + " --scale " + displayscale::Text(s);
+  }
+  const PixelScale s = displayscale::LargestFitting(m_scale, display, {}, minimum);
+  return s == m_scale ? std::string() : "--scale " + displayscale::Text(s);
 }
 
 void CSdlBackend::SetWindowDragArea(const Rect& rcScreen) {

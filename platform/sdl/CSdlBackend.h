@@ -17,8 +17,10 @@
 #include "CSdlSound.h"
 
 struct SdlBackendOptions {
-  Size m_window;      // 0 x 0: the whole primary display
-  int m_nScale = 1;   // every screen pixel shown as m_nScale x m_nScale
+  Size m_window;              // layout pixels; 0 x 0: the whole primary display
+  PixelScale m_scale;         // the interface drawn this many times as large
+  bool m_bAutoScale = false;  // instead, as the display's density asks
+  Size m_smallest;            // the smallest layout the program takes (for auto)
   std::string m_strTitle;
   std::string m_strTimingLog;  // where to write presenting times; empty for none
 };
@@ -33,7 +35,8 @@ class CSdlBackend : public CBackend {
   static std::unique_ptr<CSdlBackend> Create(const SdlBackendOptions& options, std::string& strProblem);
   ~CSdlBackend() override;
 
-  Size GetScreenSize() const override { return {m_screen.Width(), m_screen.Height()}; }
+  // In layout pixels; the screen image holds the device's (GetScale times as many).
+  Size GetScreenSize() const override { return {m_screen.LayoutWidth(), m_screen.LayoutHeight()}; }
   CPixelImage& GetScreen() override { return m_screen; }
   void Present(const std::vector<Rect>& arrDirty, const CaretOverlay& caret) override;
   std::int64_t NowMs() override;
@@ -47,12 +50,14 @@ class CSdlBackend : public CBackend {
   void SetWindowDragArea(const Rect& rcScreen) override;
 
   SDL_Window* GetWindow() const { return m_pWindow; }
+  PixelScale GetScale() const { return m_scale; }
 
  private:
-  CSdlBackend(SDL_Window* pWindow, Size screen, int nScale, const std::string& strTimingLog);
+  CSdlBackend(SDL_Window* pWindow, Size device, PixelScale scale, const std::string& strTimingLog);
   void OpenTimingLog(const std::string& path);
   void PresentAll();
-  bool CanDrawInto(const SDL_Surface* s, Size screen) const;
+  bool CanDrawInto(const SDL_Surface* s, Size device) const;
+  Rect ToDevice(const Rect& rcScreen) const { return m_scale.ToDevice(rcScreen); }
   static std::uint32_t MapColor(const SDL_Surface* s, Color c);
   void RebindSurface();
   // Presents rectangles of a screen that is the window's surface itself.
@@ -76,12 +81,13 @@ class CSdlBackend : public CBackend {
   void NoteKeyPresented();
 
   SDL_Window* m_pWindow;
-  // The window's surface itself when its pixels are laid out as ours (no
-  // scale): drawn into directly. Otherwise a picture of our own, copied.
+  // The window's surface itself when its pixels are laid out as ours:
+  // drawn into directly. Otherwise a picture of our own, copied. Either way
+  // a pixel of it is a pixel of the window, at the pixel scale.
   CPixelImage m_screen;
-  int m_nScale;
+  PixelScale m_scale;
   bool m_bWindowed = false;  // a window of its own size, not the whole display
-  Rect m_rcDragArea;         // screen pixels where a press moves the window
+  Rect m_rcDragArea;         // layout pixels where a press moves the window
   CaretOverlay m_caret;
   std::vector<std::uint32_t> m_arrScratch;  // for window surfaces of other formats
   std::vector<SDL_Rect> m_arrUpdate;

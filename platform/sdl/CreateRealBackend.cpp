@@ -9,7 +9,9 @@
 std::unique_ptr<CBackend> CreateRealBackend(const RealBackendOptions& options, std::string& strProblem) {
   SdlBackendOptions sdl;
   sdl.m_window = options.m_window;
-  sdl.m_nScale = options.m_nScale;
+  sdl.m_scale = options.m_scale;
+  sdl.m_bAutoScale = options.m_bAutoScale;
+  sdl.m_smallest = options.m_smallest;
   // The window is named after the program, so the desktop (and a test
   // looking for it) can tell which it is.
   sdl.m_strTitle = program_invocation_short_name;

@@ -8,12 +8,10 @@ namespace {
 
 constexpr unsigned kVkInsert = 45;
 constexpr unsigned kVkNumpad0 = 96;
-constexpr unsigned kVkMultiply = 106;
 constexpr unsigned kVkAdd = 107;
 constexpr unsigned kVkSubtract = 109;
 constexpr unsigned kVkDecimal = 110;
 constexpr unsigned kVkDivide = 111;
-constexpr unsigned kVkF1 = 112;
 constexpr unsigned kVkNumLock = 144;
 
 struct ScanKey {

@@ -2,6 +2,7 @@
 
 #ifdef DACTYRA_HAVE_X11
 #include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
 #endif
 
 namespace x11connection {
@@ -15,6 +16,20 @@ int DisplayFd(SDL_Window* pWindow) {
 #else
   (void)pWindow;
   return -1;
+#endif
+}
+
+double ScreenDpi() {
+#ifdef DACTYRA_HAVE_X11
+  Display* pDisplay = XOpenDisplay(nullptr);
+  if (pDisplay == nullptr) return 0;
+  const int nScreen = DefaultScreen(pDisplay);
+  const int nMm = DisplayWidthMM(pDisplay, nScreen);
+  const int nPixels = DisplayWidth(pDisplay, nScreen);
+  XCloseDisplay(pDisplay);
+  return nMm > 0 ? nPixels * 25.4 / nMm : 0;
+#else
+  return 0;
 #endif
 }
 

@@ -11,4 +11,9 @@ namespace x11connection {
 // -1 when the window is not on an X server (other video drivers).
 int DisplayFd(SDL_Window* pWindow);
 
+// The density of the X server's first screen in dots an inch, from its size
+// in millimetres (what xdpyinfo calls its resolution), for when SDL finds
+// none (its outputs report no size, as Xvfb's); 0 without an X server.
+double ScreenDpi();
+
 }  // namespace x11connection

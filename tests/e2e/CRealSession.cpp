@@ -27,7 +27,7 @@ CRealSession::~CRealSession() {
   m_xvfb.Stop();
 }
 
-bool CRealSession::StartServer(int nWidth, int nHeight) { return m_xvfb.Start(nWidth, nHeight); }
+bool CRealSession::StartServer(int nWidth, int nHeight, int nDpi) { return m_xvfb.Start(nWidth, nHeight, nDpi); }
 
 std::map<std::string, std::string> CRealSession::DisplayEnv() const { return {{"DISPLAY", m_xvfb.Display()}}; }
 

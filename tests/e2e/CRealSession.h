@@ -22,7 +22,7 @@ class CRealSession {
   CRealSession(std::string strProgram, std::string strRunDir, std::filesystem::path workDir);
   ~CRealSession();
 
-  bool StartServer(int nWidth = 1024, int nHeight = 768);
+  bool StartServer(int nWidth = 1024, int nHeight = 768, int nDpi = 0);
   // Starts the program with extra options and environment.
   bool StartProgram(const std::vector<std::string>& arrArgs = {},
                     const std::map<std::string, std::string>& mapEnv = {});

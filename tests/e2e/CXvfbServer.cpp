@@ -4,17 +4,21 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <vector>
+
 bool CXvfbServer::IsInstalled() { return CChildProcess::IsOnPath("Xvfb"); }
 
-bool CXvfbServer::Start(int nWidth, int nHeight) {
+bool CXvfbServer::Start(int nWidth, int nHeight, int nDpi) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return false;
   m_pServer = std::make_unique<CChildProcess>();
   CChildProcess::Options o;
   o.m_arrKeepFds = {fds[1]};
   const std::string strScreen = std::to_string(nWidth) + "x" + std::to_string(nHeight) + "x24";
-  bool bStarted = m_pServer->Start(
-      {"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-nolisten", "tcp", "-screen", "0", strScreen}, o);
+  std::vector<std::string> arrArgs{"Xvfb",     "-displayfd", std::to_string(fds[1]), "-noreset", "-nolisten", "tcp",
+                                   "-screen", "0",           strScreen};
+  if (nDpi > 0) arrArgs.insert(arrArgs.end(), {"-dpi", std::to_string(nDpi)});
+  bool bStarted = m_pServer->Start(arrArgs, o);
   ::close(fds[1]);
   std::string strNumber;
   // The server writes its display number once it takes connections.

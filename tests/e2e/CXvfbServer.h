@@ -11,7 +11,8 @@ class CXvfbServer {
  public:
   static bool IsInstalled();
   // False when the server did not come up within a few seconds.
-  bool Start(int nWidth, int nHeight);
+  // nDpi: the density the server reports (0: its own default).
+  bool Start(int nWidth, int nHeight, int nDpi = 0);
   const std::string& Display() const { return m_strDisplay; }  // ":N"
   void Stop();
 

@@ -260,7 +260,7 @@ TEST_F(RealWindow, DraggingTheCaptionMovesTheWindowAndNothingInsideIt) {
   jwm.Stop();
 }
 
-TEST_F(RealWindow, AScaledWindowShowsEveryPixelLargerAndTakesClicksInScreenPixels) {
+TEST_F(RealWindow, AScaledWindowIsDrawnLargerAndTakesClicksInLayoutPixels) {
   Start({"--window", "800x600", "--scale", "2"}, {}, {1600, 1200});
   std::string strOut;
   ASSERT_EQ(m_pSession->Xdotool({"getwindowgeometry", m_strWindow}, strOut), 0);
@@ -268,13 +268,40 @@ TEST_F(RealWindow, AScaledWindowShowsEveryPixelLargerAndTakesClicksInScreenPixel
   const View v{{0, 0}, 2, {800, 600}};
   LogIn("Tester", v);
   ExpectEnglishMenuBar(v);
-  // Both display pixels of one screen pixel show it.
+  // Areas cover both display pixels of a layout pixel; the menu's text is
+  // drawn at the larger size, not as doubled pixels: somewhere a pixel at
+  // an odd column differs from its left neighbour.
   std::optional<CPixelImage> img = m_pSession->Shot();
   ASSERT_TRUE(img);
   EXPECT_EQ(img->GetPixel(2 * 500, 2 * 10), kCaption);
   EXPECT_EQ(img->GetPixel(2 * 500 + 1, 2 * 10 + 1), kCaption);
+  int nOddEdges = 0;
+  for (int y = 2 * 30; y < 2 * 60; ++y)
+    for (int x = 2 * 140 + 1; x < 2 * 740; x += 2) nOddEdges += img->GetPixel(x, y) != img->GetPixel(x - 1, y);
+  EXPECT_GT(nOddEdges, 100);
   Click(v.CloseBox());
   EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(RealWindow, AutoScaleFollowsTheDisplaysDensity) {
+  // 192 dots an inch: twice 96, so the window of 800 x 600 is 1600 x 1200 pixels.
+  ASSERT_TRUE(m_pSession->StartServer(1700, 1300, 192)) << "Xvfb did not start";
+  ASSERT_TRUE(m_pSession->StartProgram({"--window", "800x600"}, {{"SDL_AUDIODRIVER", "dummy"}}));
+  m_strWindow = m_pSession->FindWindow();
+  ASSERT_FALSE(m_strWindow.empty()) << "no window";
+  std::string strOut;
+  ASSERT_EQ(m_pSession->Xdotool({"getwindowgeometry", m_strWindow}, strOut), 0);
+  EXPECT_NE(strOut.find("Geometry: 1600x1200"), std::string::npos) << strOut;
+  // --scale 1 keeps one pixel a pixel there.
+  m_pSession->Focus(m_strWindow);
+  Pause(300);
+  m_pSession->Key("Escape");
+  EXPECT_EQ(WaitForExit(), 0);
+  ASSERT_TRUE(m_pSession->StartProgram({"--window", "800x600", "--scale", "1"}, {{"SDL_AUDIODRIVER", "dummy"}}));
+  m_strWindow = m_pSession->FindWindow();
+  ASSERT_FALSE(m_strWindow.empty()) << "no window";
+  ASSERT_EQ(m_pSession->Xdotool({"getwindowgeometry", m_strWindow}, strOut), 0);
+  EXPECT_NE(strOut.find("Geometry: 800x600"), std::string::npos) << strOut;
 }
 
 TEST_F(RealWindow, AKeyHeldDownRepeats) {

@@ -155,6 +155,8 @@ TEST(ImePracticeEngine, IdealKeysUseTheCheapestCodesAndPhrases) {
       {"去云", 4},      // the phrase's unique code commits by itself
       {"去云去", 8},    // fcfc, then fcu Space
       {"雨寸", 9},      // fghy fghy 2: the first one's Space is saved by the next letter
+      {"一……", 2},      // g and one key for both halves of the mark
+      {"一——一", 4},    // g, the mark's one key, g Space
       {"", 0},
   };
   for (const Ideal& c : cases) {

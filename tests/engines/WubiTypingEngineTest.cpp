@@ -320,6 +320,23 @@ TEST(WubiTypingEngine, AKeyGuidedPracticeRefusesSpoilsTheCharacterItCameIn) {
                                                          CWubiTypingEngine::kMarkRight}));
 }
 
+TEST(WubiTypingEngine, TheKeyThatCompletesACharacterNamesItAndItsLetters) {
+  CWubiTypingEngine engine = MakeEngine(u8"我的是中");
+  EXPECT_EQ(TypeAll(engine, "tr").m_nJudgedUnit, -1);
+  EXPECT_EQ(engine.GetCodePos(), 2u);
+  CWubiKeyEffects fx = TypeAll(engine, "nx");
+  EXPECT_EQ(fx.m_nJudgedUnit, 0);
+  EXPECT_FALSE(fx.m_bJudgedRight);
+  EXPECT_EQ(engine.GetJudgedLetters(), "trnx");
+  EXPECT_EQ(engine.GetCodePos(), 0u);
+  fx = engine.TypeKey('r');
+  EXPECT_EQ(fx.m_nJudgedUnit, 1);
+  EXPECT_TRUE(fx.m_bJudgedRight);
+  EXPECT_EQ(engine.GetJudgedLetters(), "r");
+  // A Backspace completes nothing.
+  EXPECT_EQ(engine.TypeKey(8).m_nJudgedUnit, -1);
+}
+
 TEST(WubiTypingEngine, ARefusedKeyAtALineBreakSpoilsNothing) {
   CWubiTypingEngine engine = MakeEngine(u8"我的是中国人");  // a line of four, then a break
   TypeAll(engine, "trntrjkhk");

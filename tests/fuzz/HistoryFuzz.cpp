@@ -22,6 +22,7 @@
 #include "platform/gfx/CPainter.h"
 #include "results/CAnalysisData.h"
 #include "results/CAnalysisScene.h"
+#include "results/CRhythmScene.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void Report(const std::string& strPath) {
   const CProgressReport::Sink count = [&nBytes](std::string_view str) { nBytes += str.size(); };
   for (const char* pszName : {"Li", "Li/Ming"}) {
     for (CProgressReport::Kind kind : {CProgressReport::Kind::kKeys, CProgressReport::Kind::kChars,
-                                       CProgressReport::Kind::kHistory, CProgressReport::Kind::kPractice}) {
+                                       CProgressReport::Kind::kHistory, CProgressReport::Kind::kPractice,
+                                       CProgressReport::Kind::kPairs, CProgressReport::Kind::kGoal}) {
       for (int nCourse : {0, 1}) {
         CProgressReport::COptions options;
         options.m_strUser = pszName;
@@ -75,6 +77,8 @@ void Analyse(const CLearnerHistory& history, bool bPaint) {
     CAnalysisData data;
     data.Load(history, nCourse, kToday);
     data.WorstKeys(5);
+    data.SlowestPairs(5);
+    data.MostMissedPairs(5);
     const CWeakPracticePlan plan = CWeakPractice::Make(history.GetStore(), history.GetUser(), nCourse, kToday,
                                                        CWeakPractice::SeedOfDay(kToday), 0xFFFFF);
     if (!bPaint || (!data.HasHistory() && data.Keys().empty())) continue;
@@ -84,6 +88,7 @@ void Analyse(const CLearnerHistory& history, bool bPaint) {
     CPixelImage img(800, 600, 0);
     CPainter dc(img);
     scene.Paint(dc, {0, 0, 800, 600});
+    CRhythmScene(nCourse).Paint(dc, {0, 0, 800, 600}, data);
   }
 }
 

@@ -42,7 +42,10 @@ CExerciseRecord Exercise(int nCourse, int n) {
       recorder.OnCharJudged(std::string_view(sz, 2), "abcd", bRight ? "abcd" : "abcc", bRight, 150 * (i + 1));
     }
   }
-  return recorder.Finish(2000, kMonday + 3600 * n, 12, 60 + n, 80 + n % 20, n % 3);
+  // Every other one reached its end (its time is practice time); all hold pairs of keys.
+  CExerciseRecord rec = recorder.Finish(2000, kMonday + 3600 * n, 12, 60 + n, 80 + n % 20, n % 3, n % 2 == 0);
+  rec.m_row.m_nUtcOffset = n % 3 == 0 ? 8 * 3600 : CHistoryRow::kNoOffset;
+  return rec;
 }
 
 // A history of Li (and of another name) over a few days, in 1 KB pages.
@@ -55,7 +58,7 @@ bool MakeHistory(const std::string& strPath, const std::string& strUser) {
     if (!store.WriteExercise(n % 6 == 5 ? "Bob" : strUser, Exercise(n % 2, n))) return false;
   }
   store.NoteFullCheck(kMonday / 86400);
-  return true;
+  return store.SetGoal(strUser, 1, {kMonday / 86400, 15, 220}) && store.SetGoal(strUser, 0, {kMonday / 86400 + 1, 5, 40});
 }
 
 }  // namespace
@@ -89,7 +92,16 @@ int main(int argc, char** argv) {
                                                 strMin + ", " + strBig + ", " + strBig + ", " + strMin +
                                                 ");"
                                                 "INSERT INTO review_cards VALUES(1, x'BEAD', " +
-                                                strBig + ", " + strMin + ");");
+                                                strBig + ", " + strMin + ", " + strBig + ");"
+                                                "INSERT INTO char_wrong_codes VALUES(1, x'BEAD', 'xyz', " +
+                                                strBig + ", " + strMin + ");"
+                                                "INSERT INTO pair_stats VALUES(1, 1, 25956, " + strBig + ", " + strBig +
+                                                ", " + strMin + ");"
+                                                "INSERT INTO pair_stats VALUES(1, 0, 70000, 30, 40, 3);"
+                                                "INSERT OR REPLACE INTO practice_days VALUES(1, 1, " + strMin + ", " +
+                                                strBig + ", " + strBig + ");"
+                                                "INSERT OR REPLACE INTO goals VALUES(1, 1, " + strBig + ", " + strMin +
+                                                ", " + strBig + ");");
   bOk = bOk && MakeHistory((dir / "version2.db").string(), "Li/Ming") &&
         Exec((dir / "version2.db").string(),
              olderhistory::kBackToVersion2);

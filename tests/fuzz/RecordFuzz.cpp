@@ -3,7 +3,8 @@
 // setting it aside as damaged) and loaded; then every sum, size and index its
 // fields feed is made from what was read: the countdown, the font sizes, the
 // lesson and exercise the exercise menu resumes at, the results row it
-// writes, the lesson file it opens and the results table's numbers.
+// writes, the lesson file it opens and the results table's numbers; and the
+// same bytes read as the learner's display file.
 #include <unistd.h>
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/CDisplaySettings.h"
 #include "content/CUserSettings.h"
 #include "content/RecordBounds.h"
 #include "engines/CCountdownEngine.h"
@@ -36,6 +38,17 @@ void CountDown(int nMinutes) {
   clock.TickSectorDegrees();
   clock.PaintSectorDegrees();
   if (clock.TimeText().empty()) __builtin_trap();
+}
+
+// The same bytes as the learner's display file beside the record: whatever
+// it holds, the values come out in their ranges and are written back as read.
+void DisplayFile(const std::string& strText) {
+  CDisplaySettings display;
+  display.Decode(strText.substr(0, CDisplaySettings::kMaxFileSize));
+  if (display.m_nScheme < 0 || display.m_nScheme >= CDisplaySettings::kSchemes) __builtin_trap();
+  CDisplaySettings again;
+  again.Decode(display.Encode());
+  if (!(again == display)) __builtin_trap();
 }
 
 }  // namespace
@@ -79,5 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     char sz[16];
     std::snprintf(sz, sizeof sz, "%d", static_cast<int>(n));
   }
+  DisplayFile(std::string(reinterpret_cast<const char*>(pData), nSize));
   return 0;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "OlderHistory.h"
+#include "engines/CHintFader.h"
 #include "learner/CExerciseRecorder.h"
 #include "learner/CIntegrityCheck.h"
 #include "learner/CLearnerStore.h"
@@ -149,9 +150,15 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
         strMin + ", " + strBig + ", " + strBig + ", " + strMin +
         ");"
         "INSERT INTO review_cards VALUES(1, x'BEAD', " +
-        strBig + ", " + strMin +
+        strBig + ", " + strMin + ", " + strBig +
         ");"
-        "INSERT INTO review_cards VALUES(1, x'B9A4B9A4B9', 2, 3);"
+        "INSERT INTO review_cards VALUES(1, x'B9A4B9A4B9', 2, 3, 0);"
+        // Codes typed instead: a count past any bound, one with a byte no key
+        // types, one longer than a typing line keeps, a character of three bytes.
+        "INSERT INTO char_wrong_codes VALUES(1, x'BEAD', 'xca', " + strBig + ", " + strMin + ");"
+        "INSERT INTO char_wrong_codes VALUES(1, x'BEAD', x'78000A', 5, 1);"
+        "INSERT INTO char_wrong_codes VALUES(1, x'BEAD', 'xcagxcagxcag', 5, 1);"
+        "INSERT INTO char_wrong_codes VALUES(1, x'BEADBE', 'x', 5, 1);"
         "INSERT OR REPLACE INTO practice_days VALUES(1, 1, " + std::to_string(kToday) + ", " + strBig + ", " + strBig + ");"
         "INSERT INTO practice_days VALUES(1, 1, " + strMin + ", -4, " + strMin + ");"
         "INSERT INTO pair_stats VALUES(1, 1, " + std::to_string('e' * 256 + 'd') + ", " + strBig + ", " + strBig +
@@ -227,10 +234,12 @@ TEST_F(ForeignHistory, CraftedValuesComeBackWithinBoundsAndFeedNoOverflow) {
   EXPECT_EQ(arrChars[0].m_nAttempts, 0);
   EXPECT_EQ(arrChars[0].m_nErrors, 0);
   EXPECT_EQ(arrChars[0].Rights(), 0);
+  EXPECT_EQ(arrChars[0].m_arrTypedInstead, std::vector<std::string>{"xca"}) << "only codes a typing line keeps";
   const std::vector<CReviewCard> arrCards = store.GetReviewCards("Li");
   ASSERT_EQ(arrCards.size(), 1u) << "a character is two bytes, a word two for each of its characters";
   EXPECT_EQ(arrCards[0].m_nBox, 4);
   EXPECT_EQ(arrCards[0].m_nDueDay, -hb::kMaxDay);
+  EXPECT_EQ(arrCards[0].m_nRightsInRow, CHintFader::kMaxRights);
   // Reviewing it again takes the card's crafted box in its stride.
   EXPECT_TRUE(store.WriteExercise("Li", Exercise(kWubi, 'x', true, kMonday, "\xBE\xAD")));
   EXPECT_TRUE(store.GetReviewCards("Li").empty()) << "reviewed right out of the last box";

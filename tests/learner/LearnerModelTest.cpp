@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "OlderHistory.h"
 #include "learner/CDailyGoal.h"
 #include "learner/CExerciseRecorder.h"
+#include "learner/CLearnerHistory.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CSpeedForecast.h"
 #include "learner/CSteadiness.h"
@@ -413,6 +415,23 @@ TEST_F(ModelStore, AFileOfTheVersionBeforeGetsItsPracticeDaysInTheMachinesTimeZo
   // It writes on as any file does.
   EXPECT_TRUE(store.WriteExercise("Li", Pairs(kEnglish, 3, 100, 0, kMonday, 0)));
   EXPECT_EQ(store.GetPairStats("Li", kEnglish).size(), 1u);
+}
+
+TEST_F(ModelStore, AGoalSetBeforeAnyExerciseMakesTheFileTheUsersAlone) {
+  CLearnerHistory history;
+  ASSERT_TRUE(history.Open(m_strPath, "Li", kToday, nullptr));
+  EXPECT_FALSE(fs::exists(m_strPath)) << "made with the first thing worth keeping";
+  std::string strMessage;
+  ASSERT_TRUE(history.SetGoal(kEnglish, {kToday, 20, 250}, &strMessage)) << strMessage;
+  struct stat st {};
+  ASSERT_EQ(::stat(m_strPath.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  const std::vector<CGoalSetting> arrGoals = history.GetStore().GetGoals("Li", kEnglish);
+  ASSERT_EQ(arrGoals.size(), 1u);
+  EXPECT_EQ(arrGoals[0].m_nMinutes, 20);
+  history.Close();
+  EXPECT_FALSE(history.SetGoal(kEnglish, {kToday, 25, 250}, &strMessage)) << "closed";
+  EXPECT_FALSE(strMessage.empty());
 }
 
 }  // namespace

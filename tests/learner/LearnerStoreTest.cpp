@@ -150,6 +150,78 @@ TEST_F(LearnerStore, CharactersMostErrorsFirstWithTheirLastTime) {
   EXPECT_EQ(arrKeys[0].m_chTypedInstead, 'z');
 }
 
+// One Wubi exercise: each pair a character's letters typed and whether the
+// line judged them right.
+CExerciseRecord WubiAttempts(const std::vector<std::pair<std::string, bool>>& arrTyped, std::int64_t nWhen,
+                             bool bReview = false) {
+  CExerciseRecorder recorder;
+  recorder.Begin(kWubi, bReview ? 0 : 7, bReview ? 0 : 3, -1, bReview, 0);
+  std::int64_t nMs = 0;
+  for (const auto& [strTyped, bRight] : arrTyped) recorder.OnCharJudged("\xBE\xAD", "x", strTyped, bRight, nMs += 300);
+  return recorder.Finish(nMs, nWhen, static_cast<int>(arrTyped.size()), 60, 50, 0);
+}
+
+TEST_F(LearnerStore, TheCodesTypedInsteadAreKeptMostFrequentFirst) {
+  CLearnerStore store;
+  ASSERT_TRUE(store.Open(":memory:", nullptr));
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"c", false}, {"xcag", false}, {"x", true}, {"c", false}}, kMonday)));
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"v", false}, {"xc", false}}, kMonday + 60)));
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"xc", false}}, kMonday + 120)));
+  const std::vector<CCharStat> arrChars = store.GetCharStats("Li");
+  ASSERT_EQ(arrChars.size(), 1u);
+  EXPECT_EQ(arrChars[0].m_nErrors, 6);
+  // c and xc twice each (xc the later), then the latest of the rest; three at most.
+  EXPECT_EQ(arrChars[0].m_arrTypedInstead, (std::vector<std::string>{"xc", "c", "v"}));
+  ASSERT_TRUE(store.ClearUser("Li", kWubi));
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"x", true}}, kMonday + 180)));
+  EXPECT_TRUE(store.GetCharStats("Li")[0].m_arrTypedInstead.empty()) << "cleared with the course";
+}
+
+TEST_F(LearnerStore, OnlyTheReviewsRightAnswersInARowMakeTheHintFadeAndAMistakeAnywhereBringsItBack) {
+  CLearnerStore store;
+  ASSERT_TRUE(store.Open(":memory:", nullptr));
+  const std::int64_t kDay = 86400;
+  const auto rights = [&store] {
+    const std::vector<CReviewCard> arrCards = store.GetReviewCards("Li");
+    return arrCards.empty() ? -1 : arrCards[0].m_nRightsInRow;
+  };
+  // Into the book in a lesson, typed right afterwards: a lesson's rights do not count.
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"c", false}, {"x", true}}, kMonday)));
+  EXPECT_EQ(rights(), 0);
+  // The next day's review: wrong, then right once; the day after, right twice more.
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"x", true}, {"v", false}, {"x", true}}, kMonday + kDay, true)));
+  EXPECT_EQ(rights(), 1);
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"x", true}, {"x", true}}, kMonday + 2 * kDay, true)));
+  EXPECT_EQ(rights(), 3);
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"x", true}}, kMonday + 2 * kDay + 60)));
+  EXPECT_EQ(rights(), 3);
+  ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"c", false}, {"x", true}}, kMonday + 2 * kDay + 120)));
+  EXPECT_EQ(rights(), 0);
+}
+
+TEST_F(LearnerStore, AHistoryOfBeforeTheCoachIsReadAsItIsAndBroughtUpToDate) {
+  {
+    CLearnerStore store;
+    ASSERT_TRUE(store.Open(m_strPath, nullptr));
+    ASSERT_TRUE(store.WriteExercise("Li", WubiAttempts({{"c", false}}, kMonday)));
+  }
+  sqlite3* pDb = nullptr;
+  ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(pDb, olderhistory::kBackToVersion7.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(pDb);
+  for (const bool bUpgrade : {false, true}) {
+    SCOPED_TRACE(bUpgrade ? "brought up to date" : "read as it is");
+    CLearnerStore store;
+    std::string strMessage;
+    ASSERT_TRUE(bUpgrade ? store.Open(m_strPath, &strMessage) : store.OpenForReading(m_strPath, &strMessage))
+        << strMessage;
+    ASSERT_EQ(store.GetReviewCards("Li").size(), 1u);
+    EXPECT_EQ(store.GetReviewCards("Li")[0].m_nRightsInRow, 0);
+    ASSERT_EQ(store.GetCharStats("Li").size(), 1u);
+    EXPECT_TRUE(store.GetCharStats("Li")[0].m_arrTypedInstead.empty());
+  }
+}
+
 TEST_F(LearnerStore, NamesWithQuotesSemicolonsAndDashesAreKeptApartAndUnchanged) {
   const std::vector<std::string> arrNames = {"O'Brien", "a;b", "x -- y", "'; DROP TABLE users; --",
                                              "\xC0\xEE\xC3\xF7" /* 李明 */, "Li"};

@@ -7,10 +7,14 @@
 
 namespace olderhistory {
 
+// Before the codes typed instead and the review's right answers in a row.
+inline const std::string kBackToVersion7 =
+    "DROP TABLE char_wrong_codes; ALTER TABLE review_cards DROP COLUMN rights_in_row; PRAGMA user_version = 7;";
+
 // Before the pairs of keys, the practice days, the goals, the clock's
 // offset and the steadiness.
 inline const std::string kBackToVersion6 =
-    "DROP TABLE goals; DROP TABLE practice_days; DROP TABLE pair_stats; DROP TABLE pair_days;"
+    kBackToVersion7 + " DROP TABLE goals; DROP TABLE practice_days; DROP TABLE pair_stats; DROP TABLE pair_days;"
     " ALTER TABLE history DROP COLUMN steadiness; ALTER TABLE history DROP COLUMN utc_offset;"
     " PRAGMA user_version = 6;";
 

@@ -1,6 +1,6 @@
-// Recording a keystroke allocates nothing: the same keystrokes through the
-// typing engines allocate exactly as often with the recorder listening as
-// without it. Its own executable, as it counts every allocation.
+// Recording a keystroke allocates nothing, its pair of keys and its second
+// of rhythm included: the same keystrokes through the typing engines
+// allocate exactly as often with the recorder listening as without it. Its own executable, as it counts every allocation.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -57,6 +57,10 @@ TEST(RecordingAllocation, EnglishKeystrokesAllocateNothingMoreWhenRecorded) {
   }
   EXPECT_EQ(arrCounts[1], arrCounts[0]);
   EXPECT_FALSE(recorder.IsEmpty());
+  // The pairs of keys and the rhythm were counted on those keystrokes too.
+  const CExerciseRecord rec = recorder.Finish(200000, 1767603600, 1, 1, 1, 0, true);
+  EXPECT_FALSE(rec.m_arrPairs.empty());
+  EXPECT_TRUE(rec.m_row.HasSteadiness());
 }
 
 TEST(RecordingAllocation, WubiKeystrokesAllocateNothingMoreWhenRecorded) {
@@ -77,6 +81,7 @@ TEST(RecordingAllocation, WubiKeystrokesAllocateNothingMoreWhenRecorded) {
   }
   EXPECT_EQ(arrCounts[1], arrCounts[0]);
   EXPECT_GT(recorder.GetJudged(), 100);
+  EXPECT_FALSE(recorder.Finish(200000, 1767603600, 1, 1, 1, 0, true).m_arrPairs.empty()) << "code letters pair too";
 }
 
 }  // namespace

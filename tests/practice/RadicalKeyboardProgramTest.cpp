@@ -19,7 +19,11 @@
 #include "aids/CRadicalChart.h"
 #include "aids/CRadicalKeyboard.h"
 #include "content/ContentKey.h"
+#include "engines/CChaifenTable.h"
 #include "engines/CKeyRows.h"
+#include "engines/CWubiCodeTable.h"
+#include "engines/CWubiTypingEngine.h"
+#include "engines/ChaifenMarks.h"
 #include "platform/core/CFileSystem.h"
 #include "platform/gfx/CPainterSurface.h"
 #include "practice/CPracticeSession.h"
@@ -70,10 +74,26 @@ class RadicalKeyboardProgram : public CProgramRun {
     const Rect rc = CPracticeSession::ChildRect(Child::kRadicalKeys, nType, screen.cx, screen.cy);
     return CKeyboardView::RadicalRows(rc.Offset(kPage.x, kPage.y));
   }
-  // The key of c (a letter or ' ') shows its radical cap in look.
-  bool KeyShowsCap(const CPixelImage& shot, const CKeyRows& keys, char c, CRadicalKeyboard::Look look) const {
+  // The key of c (a letter or ' ') shows its radical cap in look, with the
+  // radicals nMarks names marked.
+  bool KeyShowsCap(const CPixelImage& shot, const CKeyRows& keys, char c, CRadicalKeyboard::Look look,
+                   std::uint32_t nMarks = 0) const {
     const Rect rc = keys.KeyRect(c);
-    return Shows(shot, rc.left, rc.top, m_keyboard.CapPicture(c, look, rc.Width(), rc.Height()));
+    return Shows(shot, rc.left, rc.top, m_keyboard.CapPicture(c, look, rc.Width(), rc.Height(), nMarks));
+  }
+  // The radicals of the first character of a Wubi lesson text, as its
+  // keyboard marks them.
+  CRadicalMarks FirstCharacterMarks(const std::string& strLessonFile) const {
+    CChaifenTable table;
+    EXPECT_TRUE(table.Parse(content::ReadContentText(".\\wb\\chaifen.kxt")));
+    const CWubiCodeTable codes(content::ReadContentText(".\\wb\\wb.kxt"));
+    std::vector<std::string> arrCodes;
+    std::size_t nAt = 0;
+    const std::string strText = content::ReadContentText(strLessonFile);
+    if (!CWubiTypingEngine::NextCodedChar(strText, 0, codes, arrCodes, nAt)) return {};
+    const ChaifenEntry* pEntry = table.Find(std::string_view(strText).substr(nAt, 2));
+    EXPECT_NE(pEntry, nullptr);
+    return pEntry != nullptr ? chaifen_marks::Of(*pEntry, m_keyboard.Layout()) : CRadicalMarks();
   }
   // The letter keys A to Y but the one named that show their normal cap.
   int NormalCaps(const CPixelImage& shot, const CKeyRows& keys, char chBut) const {
@@ -157,14 +177,30 @@ TEST_F(RadicalKeyboardProgram, WubiGuidedPracticeMarksTheExpectedKeyAfterAWrongO
     OpenLessonOne(2, true);
     ASSERT_EQ(Run(ClickItem(5) + "shot start.bmp\nkey Z\nshot wrong.bmp\nquit\n", strScreen), 0);
     EXPECT_TRUE(Trace("msgbox").empty());
+    // The radicals of the character to type are marked on their keys from
+    // the start; every other key shows its normal cap.
+    const CRadicalMarks marks = FirstCharacterMarks(".\\wb\\Wb12.kxt");
+    ASSERT_FALSE(marks.IsEmpty());
     const CPixelImage start = ShotOrFail("start.bmp");
-    EXPECT_EQ(NormalCaps(start, keys, '\0'), 25);
+    int nMarked = 0;
+    for (char c = 'a'; c <= 'y'; ++c) {
+      if (marks.Bits(c) == 0) continue;
+      ++nMarked;
+      EXPECT_TRUE(KeyShowsCap(start, keys, c, CRadicalKeyboard::kNormal, marks.Bits(c))) << c;
+    }
+    EXPECT_EQ(NormalCaps(start, keys, '\0'), 25 - nMarked);
     EXPECT_EQ(StrayPixels(start, keys), 0);
     const CPixelImage wrong = ShotOrFail("wrong.bmp");
-    EXPECT_EQ(NormalCaps(wrong, keys, '\0'), 24);
     int nNext = 0;
-    for (char c = 'a'; c <= 'y'; ++c) nNext += KeyShowsCap(wrong, keys, c, CRadicalKeyboard::kNext);
+    char chNext = 0;
+    for (char c = 'a'; c <= 'y'; ++c) {
+      if (KeyShowsCap(wrong, keys, c, CRadicalKeyboard::kNext, marks.Bits(c))) {
+        ++nNext;
+        chNext = c;
+      }
+    }
     EXPECT_EQ(nNext, 1);
+    EXPECT_EQ(NormalCaps(wrong, keys, '\0'), 25 - nMarked - (marks.Bits(chNext) == 0 ? 1 : 0));
     // The hands picture, scaled to its smaller place; only its marker differs.
     const Rect rcHands = CPracticeSession::ChildRect(Child::kRadicalHands, 2, screen.cx, screen.cy).Offset(kPage.x, kPage.y);
     const std::optional<CPixelImage> hands = resources::LoadBitmap(359);

@@ -19,6 +19,7 @@
 #include "CProgramRun.h"
 #include "WubiKeys.h"
 #include "content/ContentKey.h"
+#include "engines/CChaifenTable.h"
 #include "engines/CWubiCodeTable.h"
 #include "engines/CWubiTypingEngine.h"
 #include "engines/KeyboardFacts.h"
@@ -226,6 +227,16 @@ TEST_F(AnalysisProgram, AMistypedCharacterGoesIntoTheMistakeBookWithItsPinyinAnd
   EXPECT_TRUE(ShowsAt(shot, TextImage(strCell, small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kCode)));
   EXPECT_TRUE(ShowsAt(shot, TextImage("1", small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kWrong)));
   EXPECT_TRUE(ShowsAt(shot, TextImage("0", small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kRight)));
+  // Under them its 拆分 with every radical's key, then the code typed instead.
+  CChaifenTable chaifen;
+  ASSERT_TRUE(chaifen.Parse(content::ReadContentText(".\\wb\\chaifen.kxt")));
+  const std::string strSpelling = CChaifenTable::Spelling(*chaifen.Find(strJing));
+  EXPECT_EQ(gbk::ToUtf8(strSpelling), "纟X 又C 工A ＋ 识别码G");
+  const Point ptSplit = CAnalysisScene::MistakeAt(rcBook, 0, Column::kSplit);
+  const CPixelImage spelling = TextImage(strSpelling, small, analysisstyle::kHeading);
+  EXPECT_TRUE(ShowsAt(shot, spelling, ptSplit));
+  const int xTyped = ptSplit.x + spelling.Width() + CFontEngine::Instance().TextWidth(small, gbk::Text("　"));
+  EXPECT_TRUE(ShowsAt(shot, TextImage(gbk::Text("打成"), small, analysisstyle::kHeading), {xTyped, ptSplit.y}));
   // Only 经 was wrong: no second row.
   const Point ptSecond = CAnalysisScene::MistakeAt(rcBook, 1, Column::kChar);
   EXPECT_EQ(CountNot(shot, OnScreen({rcBook.left, ptSecond.y, rcBook.right, ptSecond.y + 18})), 0);

@@ -322,6 +322,29 @@ TEST(AnalysisScene, TheProgressChartHasADotPerExerciseWhereItsFiguresAre) {
   }
 }
 
+// The learner's colour scheme tints the heat map, the key list, the finger
+// bars and the chart's lines: a bad key is vermilion in 色弱友好, not red.
+TEST(AnalysisScene, TheSchemeColoursTheHeatMapTheBarsAndTheLines) {
+  const CColorScheme& safe = CColorScheme::Of(3);
+  CAnalysisData data = EnglishData();
+  CAnalysisScene scene(1, nullptr, nullptr);
+  scene.SetData(data);
+  scene.SetScheme(safe);
+  const CPixelImage img = Render(scene, kLargePage, "analysis-scheme");
+  const CAnalysisLayout layout(kLargePage.cx, kLargePage.cy, true);
+  const std::vector<CKeyStat> arrWorst = scene.GetData().WorstKeys(5);
+  ASSERT_FALSE(arrWorst.empty());
+  const Point ptWorst = CAnalysisScene::WorstKeyAt(layout.m_rcKeyList, 0);
+  const Color swatch = img.GetPixel(layout.m_rcKeyList.left + 4, ptWorst.y + 5);
+  EXPECT_EQ(swatch, arrWorst[0].IsJudged() ? CKeyHeatMap::HeatColour(arrWorst[0].ErrorRate(), safe) : safe.m_clrTooFew);
+  EXPECT_NE(swatch, CKeyHeatMap::HeatColour(arrWorst[0].ErrorRate()));
+  const Rect rcPlot = CProgressChart::PlotRect(layout.m_rcProgress).Deflate(-4);
+  EXPECT_EQ(Dots(img, rcPlot, safe.m_clrSpeed).size(), 2u);
+  EXPECT_EQ(Dots(img, rcPlot, safe.m_clrAccuracy).size(), 2u);
+  EXPECT_TRUE(Dots(img, rcPlot, analysisstyle::kSpeed).empty());
+  EXPECT_EQ(CKeyHeatMap::HeatColour(CKeyHeatMap::kRedRate, safe), safe.m_clrBad);
+}
+
 TEST(AnalysisScene, TheProgressChartNamesTheLearnersOwnTextOfTheNewestExercise) {
   CAnalysisData data = EnglishData();
   std::vector<CHistoryRow> arrHistory = data.History();

@@ -153,7 +153,7 @@ TEST_F(RhythmProgram, EdTypedSlowlyIsTheSlowestPairAndAMistypedReTheMostOftenWro
 
   const std::unique_ptr<CLearnerStore> pStore = Store();
   CAnalysisData data;
-  data.SetRhythm(CAnalysisData::LoadRhythm(*pStore, "Li", 1, DayOf(wallclock::kDefaultStart)));
+  data.SetRhythm(CRhythmFigures::Load(*pStore, "Li", 1, DayOf(wallclock::kDefaultStart)));
   const std::vector<CPairStat> arrSlow = data.SlowestPairs(5);
   ASSERT_EQ(arrSlow.size(), 3u) << "fe, ed and re were pressed 20 times or more";
   EXPECT_EQ(rhythmtext::PairName(arrSlow[0]), "ed");
@@ -174,6 +174,9 @@ TEST_F(RhythmProgram, EdTypedSlowlyIsTheSlowestPairAndAMistypedReTheMostOftenWro
   EXPECT_TRUE(ShowsAt(shot, TextImage(rhythmtext::MissedPairLine(arrMissed[0]), analysisstyle::TextFont(),
                                       analysisstyle::kText),
                       CRhythmScene::PairAt(layout.m_rcMissedPairs, 0)));
+  // One exercise, and a drill at that: too little to forecast from.
+  EXPECT_TRUE(ShowsAt(shot, TextImage(rhythmtext::TooThinSentence(), analysisstyle::TextFont(), analysisstyle::kText),
+                      {layout.m_rcSentence.left, layout.m_rcSentence.top}));
 
   // The box after the exercise named its figures, steadiness too.
   const std::vector<CHistoryRow> arrRows = pStore->GetHistory("Li", 1, 5);

@@ -94,6 +94,39 @@ TEST(MenuBar, ADoubleClickChoosesOnce) {
   EXPECT_EQ(run.m_arrCommands, (std::vector<CHost::Command>{{153, 1}}));
 }
 
+// The keys of an item stand in its top right corner, where nothing else is
+// drawn; the item's text keeps its place unless it would meet them.
+TEST(MenuBar, AnItemsKeysAreShownInItsCorner) {
+  auto shoot = [](bool bKeys) {
+    CHeadlessDesktop desk("");
+    CHost host;
+    host.CreatePopup({0, 0, 1024, 768}, nullptr);
+    for (const char* psz : {"a", "b", "c", "d", "e", "f"}) host.m_bar.AddItem(psz);
+    if (bKeys) {
+      for (int i = 0; i < 6; ++i) host.m_bar.SetItemKeys(i, "F" + std::to_string(i + 1) + " X");
+    }
+    host.m_bar.Create(&host, 153, {kBarLeft, kBarTop, 1019, kBarTop + 40});
+    host.UpdateWindow();
+    host.m_bar.UpdateWindow();
+    return desk.Backend().ShownScreen();
+  };
+  const CPixelImage plain = shoot(false);
+  const CPixelImage keys = shoot(true);
+  for (int i = 0; i < 6; ++i) {
+    const Rect rcItem = CMenuBar::ItemRect(i).Offset(kBarLeft, kBarTop);
+    const Rect rcCorner{rcItem.right - 30, rcItem.top, rcItem.right, rcItem.top + 10};
+    int nCorner = 0, nElsewhere = 0;
+    for (int y = rcItem.top; y < rcItem.bottom; ++y) {
+      for (int x = rcItem.left; x < rcItem.right; ++x) {
+        if (plain.GetPixel(x, y) == keys.GetPixel(x, y)) continue;
+        (rcCorner.Contains({x, y}) ? nCorner : nElsewhere) += 1;
+      }
+    }
+    EXPECT_GT(nCorner, 15) << i;
+    EXPECT_EQ(nElsewhere, 0) << i;
+  }
+}
+
 TEST(MenuBar, ItemsFollowEachOtherWithoutGaps) {
   EXPECT_EQ(CMenuBar::ItemRect(0), (Rect{5, 5, 125, 35}));
   EXPECT_EQ(CMenuBar::ItemRect(5), (Rect{605, 5, 725, 35}));

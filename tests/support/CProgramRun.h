@@ -101,7 +101,7 @@ class CProgramRun : public ::testing::Test {
     WriteFile("script.txt", strScript);
     const std::string strCommand = "cd '" + m_dir.string() + "' && '" + DACTYRA_PROGRAM + "' --screen " + strScreen +
                                    " --script script.txt --trace trace.txt --content '" + m_content.string() +
-                                   "' >output.txt 2>&1";
+                                   "' " + m_strOptions + " >output.txt 2>&1";
     const int nStatus = std::system(strCommand.c_str());
     return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
   }
@@ -165,4 +165,6 @@ class CProgramRun : public ::testing::Test {
   // The built content, which every page finds; a test that needs files
   // missing points this at a copy or at small content of its own.
   std::filesystem::path m_content = DACTYRA_RUN_DIR;
+  // More options for the program ("--scale 2").
+  std::string m_strOptions;
 };

@@ -25,6 +25,7 @@
 #include "platform/gfx/CGbk.h"
 #include "practice/CPracticeSession.h"
 #include "practice/PracticeColors.h"
+#include "practice/CWubiTypingLine.h"
 #include "results/CAnalysisLayout.h"
 #include "results/CResultsView.h"
 
@@ -170,6 +171,39 @@ TEST_F(WeakPracticeProgram, AMistypedCharacterIsReviewedTheNextDayThreeTimesOver
   EXPECT_EQ(strOut, "due: 1\nin book: 1\n复习：经 · 打错过、今天该复习的字\n\n经经经经\n");
   ASSERT_EQ(Report("Li practice wubi --date 2026-01-07", strOut), 0) << strOut;
   EXPECT_EQ(strOut, "due: 0\nin book: 1\nnext due: 2026-01-08\n\n");
+}
+
+TEST_F(WeakPracticeProgram, TheReviewShowsADueCharactersSplitUntilItIsTypedRightTwice) {
+  WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
+  WriteRecord("Li.kxwb", [](CUserSettings& r) {
+    r.m_nPageType = 2;
+    r.m_nLesson = 7;
+    r.m_nExercise = 3;
+    r.m_nPracticeMinutes = 1;
+  });
+  const CWubiKeys keys = WubiKeysMistyping(DACTYRA_RUN_DIR, ".\\wb\\Wb73.kxt", gbk::Text("经"), true);
+  ASSERT_FALSE(keys.m_strCode.empty());
+  const std::string& strCode = keys.m_strCode;
+  const std::string strScript = ClickItem(kWubiItem) + "type " + keys.m_strKeys +
+                                "\nwait 61000\nkey RETURN\nwait 100\n" + OpenAnalysis() +
+                                "wallclock 2026-01-06T09:30:00\n" + Click(WeakButton(false)) + "shot first.bmp\n" +
+                                "type " + strCode + "\nshot second.bmp\ntype " + strCode + "\nshot third.bmp\nquit\n";
+  ASSERT_EQ(Run(strScript), 0) << ReadFile("output.txt");
+  // The lesson explained the mistake; the review shows the 拆分 before the
+  // first 经 is typed, and none after two right.
+  const std::vector<std::string> arrCoach = Trace("coach");
+  ASSERT_EQ(arrCoach.size(), 3u);
+  EXPECT_EQ(arrCoach[0].rfind("经 = 纟X 又C 工A ＋ 识别码G → XCAG · 简码 X | 第1码：纟在X，打成了", 0), 0u);
+  EXPECT_EQ(arrCoach[1], "经 = 纟X 又C 工A ＋ 识别码G → XCAG · 简码 X | ");
+  EXPECT_EQ(arrCoach[2], "");
+  const Rect rcLine = CPracticeSession::ChildRect(CPracticeSession::Child::kTypingLine, 4, kScreen.cx, kScreen.cy);
+  Rect rc = CWubiTypingLine::CoachRectIn({0, 0, rcLine.right - rcLine.left, rcLine.bottom - rcLine.top},
+                                         CUserSettings().m_nTypingFontSize);
+  rc = {rc.left + kPageOrigin.x + rcLine.left, rc.top + kPageOrigin.y + rcLine.top,
+        rc.right + kPageOrigin.x + rcLine.left, rc.bottom + kPageOrigin.y + rcLine.top};
+  EXPECT_GT(CountNot(ShotOrFail("first.bmp"), rc), 200);
+  EXPECT_GT(CountNot(ShotOrFail("second.bmp"), rc), 200);
+  EXPECT_EQ(CountNot(ShotOrFail("third.bmp"), rc), 0);
 }
 
 TEST_F(WeakPracticeProgram, TheEnglishButtonStartsTheTextTheReportPrintsForTheDay) {

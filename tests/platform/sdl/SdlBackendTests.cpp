@@ -25,10 +25,11 @@ class SdlBackend : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  void Open(Size window, int nScale) {
+  void Open(Size window, int nScale) { Open(window, PixelScale::FromQuarters(4 * nScale)); }
+  void Open(Size window, PixelScale scale) {
     SdlBackendOptions o;
     o.m_window = window;
-    o.m_nScale = nScale;
+    o.m_scale = scale;
     o.m_strTitle = "sdl-test";
     std::string strProblem;
     m_p = CSdlBackend::Create(o, strProblem);
@@ -89,10 +90,11 @@ class SdlBackend : public ::testing::Test {
   std::unique_ptr<CSdlBackend> m_p;
 };
 
-TEST_F(SdlBackend, TheScreenIsTheWindowSizeAndTheWindowIsItsScaledCopy) {
+TEST_F(SdlBackend, TheScreenIsTheWindowSizeInLayoutPixelsAndItsImageHasTheWindowsPixels) {
   Open({320, 200}, 2);
   EXPECT_EQ(m_p->GetScreenSize(), (Size{320, 200}));
-  EXPECT_EQ(m_p->GetScreen().Width(), 320);
+  EXPECT_EQ(m_p->GetScreen().Width(), 640);
+  EXPECT_EQ(m_p->GetScreen().Scale(), PixelScale::FromQuarters(8));
   int w = 0, h = 0;
   SDL_GetWindowSize(m_p->GetWindow(), &w, &h);
   EXPECT_EQ(w, 640);
@@ -130,13 +132,21 @@ TEST_F(SdlBackend, AKeyGivesItsCodeItsCharacterAndItsRelease) {
   EXPECT_EQ(arr[5].m_nVirtKey, kVkShift);
 }
 
-TEST_F(SdlBackend, AltKeysAndKeysWithoutACodeGiveNothing) {
+// An Alt chord is the program's key (a menu item's letter), never a character.
+TEST_F(SdlBackend, AltChordsComeAsKeysOnlyAndKeysWithoutACodeGiveNothing) {
   Open({200, 100}, 1);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_LALT, KMOD_LALT);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_LALT);
   PushKey(SDL_KEYUP, SDL_SCANCODE_F, KMOD_LALT);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_LALT, KMOD_NONE);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_APPLICATION, KMOD_NONE);
-  EXPECT_TRUE(Drain().empty());
+  const std::vector<InputEvent> arr = Drain();
+  ASSERT_EQ(arr.size(), 2u);
+  EXPECT_EQ(arr[0].m_kind, InputKind::kKeyDown);
+  EXPECT_EQ(arr[0].m_nVirtKey, unsigned('F'));
+  EXPECT_EQ(arr[0].m_nFlags, kKeyAltHeld);
+  EXPECT_EQ(arr[1].m_kind, InputKind::kKeyUp);
+  EXPECT_EQ(arr[1].m_nVirtKey, unsigned('F'));
 }
 
 TEST_F(SdlBackend, TextFieldsTakePrintableTextFromTheInputMethodOnly) {
@@ -223,62 +233,49 @@ TEST_F(SdlBackend, TheWaitEndsAtTheDeadlineWhenNothingComes) {
   EXPECT_EQ(ev.m_kind, InputKind::kKeyUp);
 }
 
-TEST_F(SdlBackend, PresentShowsTheDamagedPixelsEnlargedWithTheCaretInverted) {
-  Open({40, 30}, 2);
-  CPixelImage& screen = m_p->GetScreen();
-  const Color kBefore = Shown(0, 0);
-  for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 40; ++x) screen.SetPixel(x, y, Rgb(0x10, 0x80, 0xF0));
-  CaretOverlay caret;
-  caret.m_bVisible = true;
-  caret.m_rcScreen = {10, 5, 11, 15};
-  m_p->Present({{5, 5, 20, 20}}, caret);
-  EXPECT_EQ(Shown(10, 10), Rgb(0x10, 0x80, 0xF0));  // screen (5, 5)
-  EXPECT_EQ(Shown(21, 11), Rgb(0xEF, 0x7F, 0x0F));  // screen (10, 5): caret
-  EXPECT_EQ(Shown(0, 0), kBefore);                 // not damaged, not shown
-  // The caret off again: its rectangle comes back as it is drawn.
-  m_p->Present({{10, 5, 11, 15}}, CaretOverlay{});
-  EXPECT_EQ(Shown(21, 11), Rgb(0x10, 0x80, 0xF0));
-  // The window system lost the picture: all of it is shown again.
-  PushWindow(SDL_WINDOWEVENT_EXPOSED);
-  Drain();
-  EXPECT_EQ(Shown(0, 0), Rgb(0x10, 0x80, 0xF0));
-  EXPECT_EQ(Shown(79, 59), Rgb(0x10, 0x80, 0xF0));
-}
-
-TEST_F(SdlBackend, AtScaleOneTheScreenIsTheWindowsSurfaceAndTheCaretIsShownButNeverDrawnIn) {
-  // The offscreen driver saves each frame it is handed, in the working folder.
-  const std::filesystem::path old = std::filesystem::current_path();
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("dactyra-sdl-frames-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::filesystem::current_path(dir);
-  Open({40, 30}, 1);
-  CPixelImage& screen = m_p->GetScreen();
-  EXPECT_EQ(static_cast<void*>(screen.Row(0)), SDL_GetWindowSurface(m_p->GetWindow())->pixels);
-  for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 40; ++x) screen.SetPixel(x, y, Rgb(0x10, 0x80, 0xF0));
-  CaretOverlay caret;
-  caret.m_bVisible = true;
-  caret.m_rcScreen = {10, 5, 11, 15};
-  ::setenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES", "1", 1);
-  m_p->Present({{5, 5, 20, 20}}, caret);
-  ::unsetenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES");
-  std::vector<std::filesystem::path> arrFrames;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) arrFrames.push_back(entry.path());
-  ASSERT_EQ(arrFrames.size(), 1u);
-  const std::optional<CPixelImage> frame = imagecodec::LoadBmpFile(arrFrames[0].string());
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
-  ASSERT_TRUE(frame);
-  EXPECT_EQ(frame->GetPixel(10, 6), Rgb(0xEF, 0x7F, 0x0F));  // the caret, as handed over
-  EXPECT_EQ(frame->GetPixel(9, 6), Rgb(0x10, 0x80, 0xF0));
-  EXPECT_EQ(screen.GetPixel(10, 6), Rgb(0x10, 0x80, 0xF0));  // and not left in the screen
-  // A window made anew by the window system keeps what the screen showed.
-  PushWindow(SDL_WINDOWEVENT_SIZE_CHANGED);
-  Drain();
-  EXPECT_EQ(m_p->GetScreen().GetPixel(39, 29), Rgb(0x10, 0x80, 0xF0));
-  EXPECT_EQ(Shown(39, 29), Rgb(0x10, 0x80, 0xF0));
+TEST_F(SdlBackend, AtEveryScaleTheScreenIsTheWindowsSurfaceAndTheCaretIsShownButNeverDrawnIn) {
+  for (const int nScale : {1, 2}) {
+    SCOPED_TRACE(nScale);
+    m_p.reset();
+    // The offscreen driver saves each frame it is handed, in the working folder.
+    const std::filesystem::path old = std::filesystem::current_path();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("dactyra-sdl-frames-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    Open({40, 30}, nScale);
+    CPixelImage& screen = m_p->GetScreen();
+    EXPECT_EQ(static_cast<void*>(screen.Row(0)), SDL_GetWindowSurface(m_p->GetWindow())->pixels);
+    ASSERT_EQ(screen.Width(), 40 * nScale);
+    for (int y = 0; y < 30 * nScale; ++y)
+      for (int x = 0; x < 40 * nScale; ++x) screen.SetPixel(x, y, Rgb(0x10, 0x80, 0xF0));
+    // The caret in layout pixels, inverted in the window's.
+    CaretOverlay caret;
+    caret.m_bVisible = true;
+    caret.m_rcScreen = {10, 5, 11, 15};
+    ::setenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES", "1", 1);
+    m_p->Present({{5, 5, 20, 20}}, caret);
+    ::unsetenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES");
+    std::vector<std::filesystem::path> arrFrames;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) arrFrames.push_back(entry.path());
+    ASSERT_EQ(arrFrames.size(), 1u);
+    const std::optional<CPixelImage> frame = imagecodec::LoadBmpFile(arrFrames[0].string());
+    std::filesystem::current_path(old);
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(frame);
+    const int s = nScale;
+    EXPECT_EQ(frame->GetPixel(10 * s, 6 * s), Rgb(0xEF, 0x7F, 0x0F));  // the caret, as handed over
+    EXPECT_EQ(frame->GetPixel(11 * s - 1, 15 * s - 1), Rgb(0xEF, 0x7F, 0x0F));
+    EXPECT_EQ(frame->GetPixel(10 * s - 1, 6 * s), Rgb(0x10, 0x80, 0xF0));
+    EXPECT_EQ(frame->GetPixel(11 * s, 6 * s), Rgb(0x10, 0x80, 0xF0));
+    EXPECT_EQ(screen.GetPixel(10 * s, 6 * s), Rgb(0x10, 0x80, 0xF0));  // and not left in the screen
+    // A window made anew by the window system keeps what the screen showed.
+    PushWindow(SDL_WINDOWEVENT_SIZE_CHANGED);
+    Drain();
+    EXPECT_EQ(m_p->GetScreen().GetPixel(40 * s - 1, 30 * s - 1), Rgb(0x10, 0x80, 0xF0));
+    EXPECT_EQ(m_p->GetScreen().Scale(), PixelScale::FromQuarters(4 * s));
+    EXPECT_EQ(Shown(40 * s - 1, 30 * s - 1), Rgb(0x10, 0x80, 0xF0));
+  }
 }
 
 TEST(PixelImage, ACopyOfAnAttachedPictureOwnsItsPixelsAndDetachKeepsThem) {
