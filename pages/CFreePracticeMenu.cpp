@@ -150,7 +150,8 @@ void CFreePracticeMenu::StartKind(Kind kind) {
     case Kind::kInputMethod: StartInputMethodOnFile(GetArticle(), {0, m_nArticle, false}); break;
     case Kind::kWords: StartWords(WordSetPath(m_nWordSet), {0, m_nWordSet, false}); break;
     case Kind::kWordsInputMethod:
-      StartInputMethodOnFile(WordSetPath(m_nWordSet), {0, m_nWordSet, false, CPracticeSession::kWordsInputMethod});
+      StartInputMethodOnFile(WordSetPath(m_nWordSet), {0, m_nWordSet, false, CPracticeSession::kWordsInputMethod},
+                             true);
       break;
     case Kind::kNextStep:
     case Kind::kAdaptive: break;

@@ -596,6 +596,12 @@ void CPracticeSession::Close() {
   m_pCandidateBar.reset();
   m_pImeLine.reset();
   m_pHands.reset();
+  // The radical keys' board lies on the page itself, under no window of
+  // its own: the page paints its background there again.
+  if (m_pKeyboard != nullptr && m_pParent != nullptr && m_pParent->IsWindow() &&
+      !m_pKeyboard->RadicalFrame().IsEmpty()) {
+    m_pParent->InvalidateRect(m_pKeyboard->RadicalFrame());
+  }
   m_pKeyboard.reset();
   m_pCountdown.reset();
   m_pTypingLine.reset();
