@@ -182,7 +182,7 @@ TEST(ImePracticeEngine, TurnsPagesAndNeverTakesBackAcrossThem) {
   EXPECT_TRUE(run.m_bPosted);
 }
 
-TEST(ImePracticeEngine, NoRowStartsWithAClosingMarkOrEndsWithAnOpeningOne) {
+TEST(ImePracticeEngine, NoRowStartsWithAClosingMarkOrEndsWithAnOpeningOneAndEachLineOfTheTextStartsARow) {
   // Two cells a row, and room for one more at the right edge.
   struct Case {
     const char* m_szText;
@@ -193,6 +193,13 @@ TEST(ImePracticeEngine, NoRowStartsWithAClosingMarkOrEndsWithAnOpeningOne) {
       {"中一，国", {{0, 0}, {1, 0}, {2, 0}, {0, 1}}},
       // The opening quote starts the row of what it opens; the closing one hangs.
       {"中“一”国", {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}}},
+      // A title on a row of its own, not run into the text after it.
+      {"中\n一国", {{0, 0}, {0, 1}, {1, 1}}},
+      // A line end after a full row, a blank line, CR LF, a line end at the
+      // start or before letters the input method does not type: no empty row.
+      {"中一\n\n国", {{0, 0}, {1, 0}, {0, 1}}},
+      {"\n中\r\n一", {{0, 0}, {0, 1}}},
+      {"中\nab一", {{0, 0}, {0, 1}}},
   };
   for (const Case& c : cases) {
     CPracticeRun run(c.m_szText, {0, 0, 80, 400});
