@@ -318,6 +318,7 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   // The test is typed without help; a review also shows what comes next.
   const CoachMode coach = nType == 5 ? CoachMode::kOff : m_pReviewFader ? CoachMode::kReview : CoachMode::kMistakes;
   m_pWubiLine->SetCoach(m_pChaifen, coach, m_pReviewFader);
+  if (m_bFadingCodeHints && coach == CoachMode::kReview) m_pWubiLine->SetCodeHintFader(m_pReviewFader);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   if (m_bIdentificationNotes && nType == 2) m_pWubiLine->SetIdentificationNotes(&NotesTable());
   if (m_bGivenText) {
