@@ -118,6 +118,8 @@ class CImePracticeEngine {
 
  private:
   void LayOutPage(std::size_t nFirst);
+  bool IsClosingUnit(std::size_t nUnit) const;
+  bool IsOpeningUnit(std::size_t nUnit) const;
   void Judge(CImePracticeEffects& fx, std::string_view strCommitted, std::string_view strTyped);
   void JudgeOne(CImePracticeEffects& fx, std::string_view strChar, std::string_view strTyped);
   void TakeBack(CImePracticeEffects& fx);
@@ -134,6 +136,8 @@ class CImePracticeEngine {
   std::size_t m_nPos = 0;  // the character at the caret
   std::size_t m_nPageFirst = 0;
   int m_nPageCells = 0;
+  // Column and row of each cell of the page, and of the place after its last.
+  std::vector<Point> m_arrCellPlaces;
   bool m_bDone = false;
 
   std::uint32_t m_nTyped = 0;

@@ -1,7 +1,7 @@
 #include "TextWrap.h"
 
-#include <array>
-#include <cstring>
+#include "platform/gfx/CGbk.h"
+#include "platform/gfx/CTextLayout.h"
 
 namespace textwrap {
 
@@ -22,20 +22,12 @@ struct CUnit {
   int Cells() const { return m_bAscii ? static_cast<int>(m_nLength) : 1; }
 };
 
-// Closing punctuation, as GBK: ，。、；：？！」』）and the closing quotes and
-// brackets ” ’ 》 】 〉.
-constexpr std::array<const char*, 15> kClosing = {"\xA3\xAC", "\xA1\xA3", "\xA1\xA2", "\xA3\xBB", "\xA3\xBA",
-                                                  "\xA3\xBF", "\xA3\xA1", "\xA1\xB9", "\xA1\xBB", "\xA3\xA9",
-                                                  "\xA1\xB1", "\xA1\xAF", "\xA1\xB7", "\xA1\xBF", "\xA1\xB5"};
-
-bool IsClosingPair(std::string_view pair) {
-  for (const char* psz : kClosing) {
-    if (pair == std::string_view(psz, 2)) return true;
-  }
-  return false;
+// Punctuation that must not begin a line: the painter's own rule, so that
+// text wrapped here and text the painter wraps agree.
+bool IsClosing(std::string_view gbk) {
+  std::size_t i = 0;
+  return CTextLayout::MayNotStartLine(gbk::NextChar(gbk, i));
 }
-
-bool IsAsciiClosing(char c) { return c != 0 && std::strchr(",.;:?!)]}", c) != nullptr; }
 
 // The knowledge view drops every blank and keeps only carriage returns as line
 // ends; a description keeps its blanks and ends lines at LF, CR LF and CR.
@@ -73,7 +65,7 @@ std::vector<CUnit> Units(std::string_view gbk, Text text) {
       // Both bytes of the character together; a lead byte at the very end
       // stands alone.
       unit.m_nLength = i + 1 < gbk.size() ? 2 : 1;
-      unit.m_bClosing = IsClosingPair(gbk.substr(i, unit.m_nLength));
+      unit.m_bClosing = IsClosing(gbk.substr(i, unit.m_nLength));
     } else {
       std::size_t n = i;
       while (n < gbk.size()) {
@@ -83,7 +75,7 @@ std::vector<CUnit> Units(std::string_view gbk, Text text) {
       }
       unit.m_nLength = n - i;
       unit.m_bAscii = true;
-      unit.m_bClosing = IsAsciiClosing(gbk[i]);
+      unit.m_bClosing = IsClosing(gbk.substr(i, 1));
     }
     i += unit.m_nLength;
     arrUnits.push_back(unit);

@@ -97,7 +97,7 @@ void CExercisePage::StartInputMethod(const std::string& strText, const CountedAs
   Begin(counted);
 }
 
-void CExercisePage::StartInputMethodOnFile(const std::string& strFile, const CountedAs& counted) {
+void CExercisePage::StartInputMethodOnFile(const std::string& strFile, const CountedAs& counted, bool bWordSet) {
   std::string strText;
   try {
     strText = content::ReadContentText(strFile);
@@ -105,7 +105,26 @@ void CExercisePage::StartInputMethodOnFile(const std::string& strFile, const Cou
     CDesktop::Get().ShowMessageBox(fault.Message());
     return;
   }
-  StartInputMethod(strText, counted);
+  StartInputMethod(bWordSet ? WithoutEndCopy(std::move(strText)) : strText, counted);
+}
+
+std::string CExercisePage::WithoutEndCopy(std::string strWords) {
+  auto isBreak = [](char c) { return c == '\r' || c == '\n' || c == ' '; };
+  std::size_t nEnd = strWords.size();
+  while (nEnd > 0 && isBreak(strWords[nEnd - 1])) --nEnd;
+  std::size_t nLast = nEnd;
+  while (nLast > 0 && !isBreak(strWords[nLast - 1])) --nLast;
+  std::size_t nBefore = nLast;
+  while (nBefore > 0 && isBreak(strWords[nBefore - 1])) --nBefore;
+  std::size_t nPrevious = nBefore;
+  while (nPrevious > 0 && !isBreak(strWords[nPrevious - 1])) --nPrevious;
+  // Only a last word that repeats the one before it is the copy.
+  if (nPrevious == nBefore ||
+      strWords.compare(nPrevious, nBefore - nPrevious, strWords, nLast, nEnd - nLast) != 0) {
+    return strWords;
+  }
+  strWords.resize(nBefore);
+  return strWords;
 }
 
 void CExercisePage::Begin(const CountedAs& counted) {

@@ -182,6 +182,29 @@ TEST(ImePracticeEngine, TurnsPagesAndNeverTakesBackAcrossThem) {
   EXPECT_TRUE(run.m_bPosted);
 }
 
+TEST(ImePracticeEngine, NoRowStartsWithAClosingMarkOrEndsWithAnOpeningOne) {
+  // Two cells a row, and room for one more at the right edge.
+  struct Case {
+    const char* m_szText;
+    std::vector<Point> m_arrPlaces;  // column and row of each cell
+  } cases[] = {
+      {"中一国中", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+      // The comma hangs at the end of the row it closes.
+      {"中一，国", {{0, 0}, {1, 0}, {2, 0}, {0, 1}}},
+      // The opening quote starts the row of what it opens; the closing one hangs.
+      {"中“一”国", {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}}},
+  };
+  for (const Case& c : cases) {
+    CPracticeRun run(c.m_szText, {0, 0, 80, 400});
+    ASSERT_EQ(run.m_engine.GetPageCells(), static_cast<int>(c.m_arrPlaces.size())) << c.m_szText;
+    for (std::size_t n = 0; n < c.m_arrPlaces.size(); ++n) {
+      const Point pt = run.m_engine.GetCellPoint(static_cast<int>(n));
+      EXPECT_EQ(pt.x, CImePracticeEngine::kLeftMargin + 20 * c.m_arrPlaces[n].x) << c.m_szText << " cell " << n;
+      EXPECT_EQ(pt.y, CImePracticeEngine::kTopMargin + 20 * c.m_arrPlaces[n].y) << c.m_szText << " cell " << n;
+    }
+  }
+}
+
 TEST(ImePracticeEngine, ATextWithNothingToTypeEndsAtTheFirstKey) {
   CPracticeRun run("abc");
   EXPECT_EQ(run.m_engine.GetPageCells(), 0);

@@ -82,14 +82,11 @@ TEST(LessonDescription, ASemicolonAndAKeyLetterAtALineEndWrapWithWhatTheyBelongT
   const std::string strText =
       repeat(nFirst) + gbk::Text(u8"G键：王") + repeat(nSecond) + gbk::Text(u8"；字");
 
-  // Wrapped between any two characters, as the painter alone would.
-  const CTextLayout painter([&fonts, &font](char32_t cp) { return fonts.GetGlyph(font, cp).m_nAdvance; });
-  std::vector<std::string> arrNaive;
-  for (const TextLine& line : painter.Layout(strText, nBox, kDtWordBreak))
-    arrNaive.push_back(strText.substr(line.m_nStart, line.m_nEnd - line.m_nStart));
-  ASSERT_EQ(arrNaive.size(), 3u);
-  ASSERT_EQ(arrNaive[1].substr(0, 2), gbk::Text(u8"键"));
-  ASSERT_EQ(arrNaive[2].substr(0, 2), gbk::Text(u8"；"));
+  // Broken between any two characters, G would end the first line and ；
+  // open the third.
+  ASSERT_LE(width(repeat(nFirst) + "G"), nBox);
+  ASSERT_GT(width(repeat(nFirst) + gbk::Text(u8"G键")), nBox);
+  ASSERT_GT(width(gbk::Text(u8"键：王") + repeat(nSecond) + gbk::Text(u8"；")), nBox);
 
   const std::vector<std::string> arrLines = Split(CLessonPane::DescriptionLines(strText, rcClient, 18));
   ASSERT_EQ(arrLines.size(), 3u);
