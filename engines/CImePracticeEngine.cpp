@@ -46,14 +46,29 @@ bool CImePracticeEngine::IsTypeable(const CWubiPhraseTable& table, std::string_v
 
 void CImePracticeEngine::SetText(std::string_view strWhole) {
   m_strUnits.clear();
+  m_arrLineStarts.clear();
+  m_arrAfterBlanks.clear();
+  bool bLineEnded = false;
+  bool bBlank = false;
   for (std::size_t i = 0; i < strWhole.size();) {
     const auto chLead = static_cast<unsigned char>(strWhole[i]);
     if (chLead < 0x81 || i + 1 >= strWhole.size()) {
+      bLineEnded = bLineEnded || chLead == '\n' || chLead == '\r';
+      bBlank = bBlank || chLead == ' ' || chLead == '\t';
       ++i;
       continue;
     }
     const std::string_view strChar = strWhole.substr(i, 2);
-    if (m_pTable != nullptr && IsTypeable(*m_pTable, strChar)) m_strUnits.append(strChar);
+    if (m_pTable != nullptr && IsTypeable(*m_pTable, strChar)) {
+      const std::size_t nUnit = m_strUnits.size() / 2;
+      if (bLineEnded && nUnit > 0) {
+        m_arrLineStarts.push_back(nUnit);
+      } else if (bBlank && nUnit > 0) {
+        m_arrAfterBlanks.push_back(nUnit);
+      }
+      bLineEnded = bBlank = false;
+      m_strUnits.append(strChar);
+    }
     i += 2;
   }
   m_strMarks.assign(m_strUnits.size() / 2, kUntyped);
@@ -80,15 +95,30 @@ bool CImePracticeEngine::IsOpeningUnit(std::size_t nUnit) const {
          CTextLayout::MayNotEndLine(gbk::NextChar(std::string_view(m_strUnits).substr(2 * nUnit, 2), i));
 }
 
+bool CImePracticeEngine::StartsLine(std::size_t nUnit) const {
+  return std::binary_search(m_arrLineStarts.begin(), m_arrLineStarts.end(), nUnit);
+}
+
+bool CImePracticeEngine::FollowsBlank(std::size_t nUnit) const {
+  return std::binary_search(m_arrAfterBlanks.begin(), m_arrAfterBlanks.end(), nUnit);
+}
+
 void CImePracticeEngine::LayOutPage(std::size_t nFirst) {
   m_nPageFirst = nFirst;
   m_arrCellPlaces.clear();
   // Cell by cell along the rows; no row starts with a closing mark, which
   // hangs in the room the grid leaves at the right edge instead, and none
-  // ends with an opening mark, which starts the next row.
+  // ends with an opening mark, which starts the next row. A line of the text
+  // (its title, a paragraph) starts a row of its own; blanks between words
+  // leave one cell empty, except at a row's start.
   int nColumn = 0;
   int nRow = 0;
   for (std::size_t nUnit = nFirst; nUnit < m_strMarks.size(); ++nUnit) {
+    if (nColumn > 0 && StartsLine(nUnit)) {
+      nColumn = 0;
+      ++nRow;
+    }
+    if (nColumn > 0 && nColumn < m_nColumns && FollowsBlank(nUnit)) ++nColumn;
     if (nColumn >= m_nColumns && !(nColumn == m_nColumns && IsClosingUnit(nUnit))) {
       nColumn = 0;
       ++nRow;

@@ -1,5 +1,6 @@
 #include "CExercisePage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "CClassOverDlg.h"
@@ -105,7 +106,13 @@ void CExercisePage::StartInputMethodOnFile(const std::string& strFile, const Cou
     CDesktop::Get().ShowMessageBox(fault.Message());
     return;
   }
-  StartInputMethod(bWordSet ? WithoutEndCopy(std::move(strText)) : strText, counted);
+  if (bWordSet) {
+    // A word set is one run of words: its line ends part words as its
+    // blanks do, not as paragraphs.
+    strText = WithoutEndCopy(std::move(strText));
+    std::replace_if(strText.begin(), strText.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  }
+  StartInputMethod(strText, counted);
 }
 
 std::string CExercisePage::WithoutEndCopy(std::string strWords) {
