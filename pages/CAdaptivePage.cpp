@@ -188,6 +188,12 @@ void CAdaptivePage::CreateButtons() {
   }
   if (!m_btnLess.IsWindow()) m_btnLess.Create(this, layout.m_rcTargetMinus, kTargetLessId, "-", ButtonFont());
   if (!m_btnMore.IsWindow()) m_btnMore.Create(this, layout.m_rcTargetPlus, kTargetMoreId, "+", ButtonFont());
+  if (m_ring.Count() == 0) {
+    // In the order they stand: the top row, then the target's buttons.
+    for (CPushButton* pButton : {&m_btnStart, &m_btnBack, &m_btnLess, &m_btnMore}) {
+      m_ring.AddWindow(*pButton, [pButton] { pButton->Click(); });
+    }
+  }
 }
 
 void CAdaptivePage::DestroyButtons() {
@@ -269,14 +275,48 @@ void CAdaptivePage::OnCommand(int nCommand) {
   }
 }
 
+void CAdaptivePage::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
+  if (!m_bPractising) {
+    // Enter and Space act on their character (OnChar), so that neither
+    // reaches the typing line a press of 开始练习 opens.
+    if (nVirtKey == kVkReturn || nVirtKey == kVkSpace) return;
+    if (m_ring.OnKeyDown(*this, nVirtKey)) {
+      Invalidate();
+      return;
+    }
+  }
+  CExercisePage::OnKeyDown(nVirtKey, nRepeat);
+}
+
+void CAdaptivePage::OnKeyUp(unsigned nVirtKey) {
+  if (!m_bPractising) m_ring.OnKeyUp(nVirtKey);
+  CExercisePage::OnKeyUp(nVirtKey);
+}
+
 void CAdaptivePage::OnChar(unsigned nChar) {
-  // Enter starts the text on its character, not on its key going down, so
-  // that the key's own character never reaches the new typing line.
-  if (!m_bPractising && nChar == '\r') {
-    StartPractice();
+  if (m_bPractising) {
+    CExercisePage::OnChar(nChar);
     return;
   }
-  CExercisePage::OnChar(nChar);
+  switch (nChar) {
+    case '\r':
+    case ' ':
+      // The framed button, or without a frame Enter starts the text.
+      if (m_ring.Focus() >= 0) {
+        m_ring.OnKeyDown(*this, kVkReturn);
+      } else if (nChar == '\r') {
+        StartPractice();
+      }
+      break;
+    case '+':
+    case '=':
+      ChangeTarget(true);
+      break;
+    case '-':
+      ChangeTarget(false);
+      break;
+    default: CExercisePage::OnChar(nChar); break;
+  }
 }
 
 void CAdaptivePage::OnPaint(CPainter& dc) {
@@ -289,4 +329,5 @@ void CAdaptivePage::OnPaint(CPainter& dc) {
     return;
   }
   PaintOverview(dc, GetClientRect(), *m_path, m_plan, m_nCourse == 1 ? nullptr : &m_layout, GetSession().Scheme());
+  m_ring.Paint(dc);
 }

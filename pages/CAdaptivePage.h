@@ -3,8 +3,8 @@
 // free practice. Between exercises the page shows the keyboard (English) or
 // the radical chart (Wubi) with every item of the path marked: locked ones
 // grey, unlocked ones tinted by how near their target they are, the focus
-// framed; under it what is unlocked, the focus, the target with - and +, the
-// next unlock and how much practice it wants, what is still short of the
+// framed; under it what is unlocked, the focus, the target with - and + (or
+// the keys - and +), the next unlock and how much practice it wants, what is still short of the
 // target and the forecast to the target speed. Enter (or 开始练习) types the
 // next text on the skill-practice screen with the course's typing line and
 // statistics, its title line under the text; the exercise counts in the
@@ -26,6 +26,7 @@
 #include "learner/CAdaptivePractice.h"
 #include "platform/dialogs/CPushButton.h"
 #include "shell/CColorScheme.h"
+#include "shell/CKeyFocusRing.h"
 
 class CChaifenTable;
 
@@ -61,6 +62,8 @@ class CAdaptivePage : public CExercisePage {
   void OnEscape() override;
   void OnPaint(CPainter& dc) override;
   void OnCommand(int nCommand) override;
+  void OnKeyDown(unsigned nVirtKey, unsigned nRepeat) override;
+  void OnKeyUp(unsigned nVirtKey) override;
   void OnChar(unsigned nChar) override;
 
  private:
@@ -84,4 +87,5 @@ class CAdaptivePage : public CExercisePage {
   CPushButton m_btnBack;
   CPushButton m_btnLess;
   CPushButton m_btnMore;
+  CKeyFocusRing m_ring;  // the overview's buttons by the keys
 };

@@ -197,13 +197,16 @@ bool COwnTextPractice::OnCommand(int nCommand) {
 
 bool COwnTextPractice::Choose(int n) { return Open(n); }
 
-bool COwnTextPractice::ChooseNext(int nBy) {
+int COwnTextPractice::NextIndex(int nBy) const {
   const int nCount = static_cast<int>(m_arrTexts.size());
-  if (nCount == 0) return false;
   // From the articles, the first text down or the last up.
   const int n = m_nCurrent < 0 ? (nBy > 0 ? 0 : nCount - 1) : m_nCurrent + nBy;
-  if (n < 0 || n >= nCount) return false;
-  return Choose(n);
+  return n >= 0 && n < nCount ? n : -1;
+}
+
+bool COwnTextPractice::ChooseNext(int nBy) {
+  const int n = NextIndex(nBy);
+  return n >= 0 && Choose(n);
 }
 
 bool COwnTextPractice::OpenShelf() {

@@ -56,7 +56,7 @@ bool CAnalysisView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
 void CAnalysisView::BuildRing() {
   // In the order they stand on the page; those not there are passed over.
   for (CPushButton* pButton : {&m_btnOpenRhythm, &m_btnBackToKeys, &m_btnGoalLess, &m_btnGoalMore, &m_btnTargetLess,
-                               &m_btnTargetMore, &m_btnBack, &m_btnClear, &m_btnWeak}) {
+                               &m_btnTargetMore, &m_btnBack, &m_btnClear, &m_btnWeak, &m_btnAdaptive}) {
     m_ring.AddWindow(*pButton, [pButton] { pButton->Click(); });
   }
 }

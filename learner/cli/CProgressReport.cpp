@@ -412,7 +412,7 @@ std::string CProgressReport::Path(const CLearnerStore& store, const std::string&
   if (eval.m_bHasFocus) strOut += "focus: " + Readable(path.MeasureName(eval.m_nFocusMeasure)) + "\n";
   if (!eval.IsComplete(path.Items().size())) strOut += "next:" + names(eval.m_nUnlocked, eval.m_nUnlocked + 1) + "\n";
   strOut += gbk::ToUtf8(CAdaptivePractice::TargetLine(path.Course(), plan.m_nTarget)) + "\n";
-  strOut += gbk::ToUtf8(plan.m_strTitle) + "\n\n";
+  strOut += Readable(plan.m_strTitle) + "\n\n";
   return strOut + TerminalLines(Readable(plan.m_strText));
 }
 

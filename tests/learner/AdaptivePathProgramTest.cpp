@@ -144,6 +144,27 @@ TEST_F(AdaptivePathProgram, TheEnglishPathTypesTheTextTheReportPrintsAndCountsAs
   EXPECT_NE(ReportText(strNext), strText);
 }
 
+TEST_F(AdaptivePathProgram, TheOverviewIsWorkedByTheKeys) {
+  WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
+  ASSERT_EQ(Run(ClickItem(kFreePracticeItem) + kPathEntry + "key ESCAPE\nwait 600\n"), 0) << ReadFile("output.txt");
+  std::string strReport;
+  ASSERT_EQ(Report("Li path english --date 2026-01-05", strReport), 0) << strReport;
+  const std::string strText = ReportText(strReport);
+  const std::string strWords = strText.substr(0, strText.find(' ', 12));
+  // + twice, - once; Tab frames 开始练习 and Enter presses it; its Enter is
+  // not typed into the text.
+  ASSERT_EQ(Run(ClickItem(kFreePracticeItem) + kPathEntry + "type ++-+\nwait 100\nkey TAB\nkey RETURN\nwait 600\ntype " +
+                strWords + "\nwait 100\nkey ESCAPE\nwait 600\n"),
+            0)
+      << ReadFile("output.txt");
+  const std::vector<CHistoryRow> arrRows = PathRows(1);
+  ASSERT_EQ(arrRows.size(), 1u);
+  EXPECT_EQ(arrRows[0].m_nAccuracy, 100);
+  EXPECT_EQ(arrRows[0].m_nChars, static_cast<int>(strWords.size()));
+  ASSERT_EQ(Report("Li path english --date 2026-01-05", strReport), 0) << strReport;
+  EXPECT_NE(strReport.find("\n目标：185 个/分，错误率 5% 以下\n"), std::string::npos) << strReport;
+}
+
 TEST_F(AdaptivePathProgram, TheAnalysisPageOpensThePathAndEscapeComesBack) {
   WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
   // One lesson exercise for a history, then the analysis page, the path, back.

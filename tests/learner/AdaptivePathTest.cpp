@@ -24,6 +24,8 @@
 #include "learner/CExerciseRecorder.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CPathContent.h"
+#include "learner/cli/CProgressReport.h"
+#include "platform/gfx/PrivateGlyphs.h"
 #include "platform/core/CFileSystem.h"
 #include "platform/gfx/CGbk.h"
 
@@ -414,4 +416,36 @@ TEST_F(AdaptivePath, AHistoryOfBeforeThePathIsReadAsItIsAndBroughtUpToDate) {
       EXPECT_EQ(store.GetPathState("Li", kEnglish).m_nTarget, 200);
     }
   }
+}
+
+// A radical the program draws itself (a private character of GBK) is named
+// by its name wherever the report prints it, the title line too.
+TEST_F(AdaptivePath, TheReportNamesAPrivateRadicalInTheFocusAndTheTitle) {
+  LoadWubi();
+  const CAdaptivePath& path = *m_wubi;
+  const std::vector<CPathItem>& arrItems = path.Items();
+  // The first private radical a character of the radicals up to it can practise.
+  std::size_t nItem = arrItems.size();
+  for (std::size_t i = static_cast<std::size_t>(path.StartCount()); i < arrItems.size() && nItem == arrItems.size(); ++i) {
+    std::size_t n = 0;
+    const PrivateGlyph* pGlyph = FindPrivateGlyph(gbk::NextChar(arrItems[i].m_strName, n));
+    if (pGlyph == nullptr || pGlyph->m_szName == nullptr) continue;
+    CPathState state{static_cast<int>(i) + 1 - path.StartCount(), 0};
+    const CPathEvaluation eval = path.Evaluate(std::vector<CConfidence>(path.Measures().size()), 0, state);
+    if (eval.m_arrItems[i].m_bPractisable) nItem = i;
+  }
+  ASSERT_LT(nItem, arrItems.size());
+  std::size_t n = 0;
+  const std::string strName =
+      reinterpret_cast<const char*>(FindPrivateGlyph(gbk::NextChar(arrItems[nItem].m_strName, n))->m_szName);
+  ASSERT_TRUE(m_store.SetPathState("Li", kWubi, {static_cast<int>(nItem) + 1 - path.StartCount(), 0}));
+  // The newest of equally weak items is the focus: this one.
+  CProgressReport report;
+  report.SetWubiPath(&path);
+  CProgressReport::COptions options;
+  std::string strError, strOut;
+  ASSERT_TRUE(CProgressReport::ParseArgs({"Li", "path", "wubi", "--date", "2026-01-05"}, options, strError)) << strError;
+  ASSERT_TRUE(report.Write(m_store, options, strOut, strError)) << strError;
+  EXPECT_NE(strOut.find("\nfocus: " + strName + "\n"), std::string::npos) << strOut;
+  EXPECT_NE(strOut.find("重点：" + strName + " · "), std::string::npos) << strOut;
 }

@@ -266,4 +266,31 @@ TEST_F(OwnTextsProgram, AFilePutInTheFolderThatIsNoTextIsNamedOnceAndAGbkFileIsT
   EXPECT_TRUE(Trace("msgbox").empty());
 }
 
+// Ctrl+Down and Ctrl+Up step through the texts as clicks on them do: each
+// text opens at the page it was left on and keeps that place when the next
+// is chosen, whatever ran before it (an article here).
+TEST_F(OwnTextsProgram, TextsChosenByTheKeysKeepTheirOwnPlaces) {
+  WriteRecord("Li.kxen", [](CUserSettings& record) { record.m_nPageType = 6; });
+  fs::create_directories(m_dir / "texts");
+  std::string strWords;
+  for (int i = 0; i < 40; ++i) strWords += "the quick brown fox jumps over the lazy dog ";
+  strWords.pop_back();
+  WriteFile("texts/a.txt", strWords + "\n");
+  WriteFile("texts/b.txt", "and " + strWords + "\n");
+  const std::size_t nLengthA = CTextNormaliser::TypingText(strWords + "\n", true).size();
+  const std::size_t nLengthB = CTextNormaliser::TypingText("and " + strWords + "\n", true).size();
+  // Places the learner reached earlier, as the places file keeps them.
+  CTextPlaces places;
+  places.Set("a.txt", {400, nLengthA, false});
+  places.Set("b.txt", {800, nLengthB, false});
+  ASSERT_TRUE(places.Save((m_dir / "Li.textpages").string()));
+
+  const std::string kCtrlDown = "down CONTROL\nkey DOWN\nup CONTROL\nwait 600\n";
+  ASSERT_EQ(Run("wait 600\n" + kCtrlDown + kCtrlDown + "key ESCAPE\nwait 600\n"), 0) << ReadFile("output.txt");
+  EXPECT_TRUE(Trace("msgbox").empty());
+  ASSERT_TRUE(places.Load((m_dir / "Li.textpages").string()));
+  EXPECT_EQ(places.Get("a.txt", nLengthA).m_nPageStart, 400u);
+  EXPECT_EQ(places.Get("b.txt", nLengthB).m_nPageStart, 800u);
+}
+
 }  // namespace
