@@ -34,7 +34,7 @@ class CFreePracticeMenu : public CExercisePage {
   static constexpr int kWordSetCount = 12;
 
   // What an entry of the list starts.
-  enum class Kind { kSkill, kGameOrTest, kNextStep, kInputMethod, kWords, kWordsInputMethod };
+  enum class Kind { kSkill, kGameOrTest, kNextStep, kInputMethod, kWords, kWordsInputMethod, kAdaptive };
 
   // nCourse: 1 English, 0 Wubi.
   explicit CFreePracticeMenu(int nCourse);

@@ -145,8 +145,8 @@ void COwnTextPractice::ReportBeforeFirstPractice() {
   strText += T(u8"。");
   bool bConvert = false;
   if (report.m_nTraditional > 0) {
-    strText += T(u8"\n\n按 OK 把繁体字转换成简体字再练习，按 Cancel 保留原文。");
-    bConvert = CDesktop::Get().AskOkCancel(strText) == kIdOk;
+    strText += T(u8"\n\n按“转换”把繁体字转换成简体字再练习，按“保留原文”照原样练习。");
+    bConvert = CDesktop::Get().AskOkCancel(strText, {}, {T(u8"转换"), T(u8"保留原文")}) == kIdOk;
   } else {
     Say(strText);
   }
@@ -259,7 +259,7 @@ bool COwnTextPractice::Delete() {
   }
   const CTextLibrary::CText text = m_arrTexts[static_cast<std::size_t>(m_nCurrent)];
   const std::string strAsk = T(u8"删除文章") + Quoted(text.m_gbkTitle) + T(u8"吗？\n文章的文件会删掉，练习记录仍然保留。");
-  if (CDesktop::Get().AskOkCancel(strAsk) != kIdOk) return false;
+  if (CDesktop::Get().AskOkCancel(strAsk, {}, {T(u8"删除"), T(u8"取消")}) != kIdOk) return false;
   if (!m_tools.m_pLibrary->Remove(text.m_gbkName)) {
     Say(T(u8"文章") + Quoted(text.m_gbkTitle) + T(u8"删不掉。"));
     return false;

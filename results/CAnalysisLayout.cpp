@@ -30,6 +30,9 @@ CAnalysisLayout::CAnalysisLayout(int nWidth, int nHeight, bool bEnglish) {
   const int nBottom = nHeight - kMargin;
   const int nBelowMap = nTop + kPictureHeight + kGap;
   m_rcMessage = {kMargin, nTop + 40, nWidth - kMargin, nTop + 120};
+  // The top row is full at 800 x 600: the adaptive path's button stands in
+  // the heading of the column beside the keyboard.
+  m_rcAdaptiveButton = {nWidth - kMargin - kButtonWidth, nTop, nWidth - kMargin, nTop + kButtonHeight};
 
   if (bEnglish) {
     m_rcKeyList = {nColumn, nTop, nWidth - kMargin, nTop + kPictureHeight};

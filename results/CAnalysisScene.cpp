@@ -137,6 +137,7 @@ void CAnalysisScene::PaintLegend(CPainter& dc, Point pt) const {
     dc.FillRect({x, pt.y, x + kSwatch, pt.y + kSwatch}, CKeyHeatMap::HeatColour(CKeyHeatMap::kRedRate * n / 4, m_scheme));
     x += kSwatch + 2;
   }
+  dc.TextOut(x + 2, pt.y, strMany, SmallFont(), kText);
   x += 2 + TextWidth(SmallFont(), strMany) + 10;
   dc.FillRect({x, pt.y, x + kSwatch, pt.y + kSwatch}, m_scheme.m_clrTooFew);
   dc.TextOut(x + kSwatch + 4, pt.y, TooFewLegend(), SmallFont(), kText);

@@ -7,9 +7,13 @@
 
 namespace olderhistory {
 
+// Before the adaptive path's measures, state and hints.
+inline const std::string kBackToVersion8 =
+    "DROP TABLE char_hints; DROP TABLE path_state; DROP TABLE history_items; PRAGMA user_version = 8;";
+
 // Before the codes typed instead and the review's right answers in a row.
 inline const std::string kBackToVersion7 =
-    "DROP TABLE char_wrong_codes; ALTER TABLE review_cards DROP COLUMN rights_in_row; PRAGMA user_version = 7;";
+    kBackToVersion8 + " DROP TABLE char_wrong_codes; ALTER TABLE review_cards DROP COLUMN rights_in_row; PRAGMA user_version = 7;";
 
 // Before the pairs of keys, the practice days, the goals, the clock's
 // offset and the steadiness.

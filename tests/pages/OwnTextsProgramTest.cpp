@@ -160,6 +160,9 @@ TEST_F(OwnTextsProgram, APastedChineseTextIsMadeSimplifiedPractisedNamedAndReope
   EXPECT_NE(arrBoxes[0].find("《小草從地里探出头来★》"), std::string::npos) << arrBoxes[0];
   EXPECT_NE(arrBoxes[0].find("没有五笔编码的字符：2 个（從、★）"), std::string::npos) << arrBoxes[0];
   EXPECT_NE(arrBoxes[0].find("繁体字：1 个（從）"), std::string::npos) << arrBoxes[0];
+  // The box's buttons are named in Chinese, as the question says.
+  EXPECT_NE(arrBoxes[0].find("按“转换”把繁体字转换成简体字再练习，按“保留原文”照原样练习。"), std::string::npos)
+      << arrBoxes[0];
   ASSERT_EQ(Texts(), (std::set<std::string>{"小草從地里探出头来★.txt"}));
   EXPECT_EQ(ReadFile("texts/小草從地里探出头来★.txt"), strKept);
   EXPECT_TRUE(Exists("Li.textpages"));
