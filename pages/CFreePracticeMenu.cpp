@@ -171,11 +171,15 @@ void CFreePracticeMenu::OnCommand(int nCommand) {
 
 void CFreePracticeMenu::OnOwnTextCommand(int nCommand) {
   if (!m_pOwn) return;
+  SwitchOwnText([this, nCommand] { return m_pOwn->OnCommand(nCommand); });
+}
+
+void CFreePracticeMenu::SwitchOwnText(const std::function<bool()>& fnChoose) {
   const Kind kind = m_kind;
   EndExercise();
   // Another text starts with skill practice; otherwise what ran goes on (a
   // learner's text only by turns with the game or test).
-  const bool bAnother = m_pOwn->OnCommand(nCommand);
+  const bool bAnother = fnChoose();
   const bool bTurns = kind == Kind::kSkill || kind == Kind::kGameOrTest;
   StartKind(bAnother || (IsOnOwnText() && !bTurns) ? Kind::kSkill : kind);
 }
@@ -201,10 +205,8 @@ bool CFreePracticeMenu::OnControlKey(unsigned nVirtKey) {
   }
   if (!m_pOwn) return false;
   if (nVirtKey == kVkDown || nVirtKey == kVkUp) {
-    if (m_pOwn->ChooseNext(nVirtKey == kVkDown ? 1 : -1)) {
-      EndExercise();
-      StartKind(Kind::kSkill);
-    }
+    const int nBy = nVirtKey == kVkDown ? 1 : -1;
+    if (m_pOwn->HasNext(nBy)) SwitchOwnText([this, nBy] { return m_pOwn->ChooseNext(nBy); });
     return true;
   }
   if (nVirtKey == kVkDelete) {
