@@ -503,6 +503,21 @@ int PastTheRightEdge(const CPixelImage& img, const Rect& rc, Size page) {
 
 }  // namespace
 
+TEST(AnalysisScene, TheMistakeBooksCountsStayNearTheirCharacters) {
+  // On a full HD page the book is some 1,000 pixels wide; a row's counts
+  // stay within reading distance of its character, clear of its codes.
+  using Column = CAnalysisScene::BookColumn;
+  for (Size page : {kSmallPage, kLargePage, Size{1905, 1010}}) {
+    const Rect rcBook = CAnalysisLayout(page.cx, page.cy, false).m_rcMistakes;
+    const int xWrong = CAnalysisScene::MistakeAt(rcBook, 0, Column::kWrong).x;
+    const int xRight = CAnalysisScene::MistakeAt(rcBook, 0, Column::kRight).x;
+    EXPECT_LE(xWrong - rcBook.left, 360) << page.cx;
+    EXPECT_GE(xWrong - CAnalysisScene::MistakeAt(rcBook, 0, Column::kCode).x, 100) << page.cx;
+    EXPECT_LT(xWrong, xRight) << page.cx;
+    EXPECT_LE(xRight + 24, rcBook.right) << page.cx;
+  }
+}
+
 TEST(AnalysisScene, LongLinesStayInsideTheirPartsOnTheSmallestPage) {
   // The review line with large counts, and key lines of Enter and Space,
   // whose names, times and keys typed instead are the longest.
