@@ -10,6 +10,7 @@
 #include "pages/CHelpViewer.h"
 #include "pages/CLessonMenu.h"
 #include "pages/CLessonPane.h"
+#include "pages/CAdaptivePage.h"
 #include "pages/CWeakPracticePage.h"
 #include "results/CAnalysisView.h"
 #include "results/CDisplayPage.h"
@@ -36,6 +37,8 @@ void RegisterExercisePage(CPageCatalog& catalog, int nPageType, CTutorApp& app,
       pPage->GetSession().SetWubiCodeTable(app.GetWubiCodeTable());
       pPage->GetSession().SetWubiRankTable(app.GetWubiRankTable());
       pPage->GetSession().SetChaifenTable(app.GetChaifenTable());
+      // The history tells the radical of each code letter typed by the same table.
+      app.GetLearnerHistory().SetChaifenTable(app.GetChaifenTable());
       pPage->SetPhraseTableSource([&app] { return app.GetPhraseTable(); });
     }
     pPage->SetLearnerHistory(&app.GetLearnerHistory());
@@ -84,6 +87,10 @@ void RegisterPages(CPageCatalog& catalog, CTutorApp& app) {
   });
   // Weak-spot practice, started from the analysis page.
   RegisterExercisePage<CWeakPracticePage>(catalog, pagetypes::kWeakPractice, app);
+  // The adaptive path, from the analysis page or free practice.
+  RegisterExercisePage<CAdaptivePage>(catalog, pagetypes::kAdaptive, app, [](CAdaptivePage& page, CTutorApp& tutor) {
+    if (page.GetCourse() != 1) page.SetChaifenTable(tutor.GetChaifenTable());
+  });
 }
 
 }  // namespace pages_setup

@@ -18,5 +18,8 @@ constexpr int kWeakPractice = 9;
 // 显示与辅助, reached from the settings page only; the record keeps the
 // settings page.
 constexpr int kDisplay = 10;
+// The adaptive path, started from the analysis page or free practice; it
+// ends back on the page it came from.
+constexpr int kAdaptive = 11;
 
 }  // namespace pagetypes

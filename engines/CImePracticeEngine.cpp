@@ -4,6 +4,9 @@
 #include <array>
 #include <climits>
 
+#include "platform/gfx/CGbk.h"
+#include "platform/gfx/CTextLayout.h"
+
 namespace {
 
 constexpr char kRight = 'r';
@@ -29,6 +32,9 @@ void CImePracticeEngine::SetLayout(const Rect& rcClient, int nCell) {
   const int yLast = m_rcClient.bottom - 2 * m_nCell - kTopMargin;
   m_nRows = 1;
   for (int y = m_rcClient.top + kTopMargin; y < yLast; y += m_nCell) ++m_nRows;
+  // Room for a hung mark on every row and the place after the last cell, so
+  // that turning a page allocates nothing.
+  m_arrCellPlaces.reserve(static_cast<std::size_t>((m_nColumns + 1) * m_nRows + 1));
   if (!m_strUnits.empty()) LayOutPage(m_nPageFirst);
 }
 
@@ -40,14 +46,29 @@ bool CImePracticeEngine::IsTypeable(const CWubiPhraseTable& table, std::string_v
 
 void CImePracticeEngine::SetText(std::string_view strWhole) {
   m_strUnits.clear();
+  m_arrLineStarts.clear();
+  m_arrAfterBlanks.clear();
+  bool bLineEnded = false;
+  bool bBlank = false;
   for (std::size_t i = 0; i < strWhole.size();) {
     const auto chLead = static_cast<unsigned char>(strWhole[i]);
     if (chLead < 0x81 || i + 1 >= strWhole.size()) {
+      bLineEnded = bLineEnded || chLead == '\n' || chLead == '\r';
+      bBlank = bBlank || chLead == ' ' || chLead == '\t';
       ++i;
       continue;
     }
     const std::string_view strChar = strWhole.substr(i, 2);
-    if (m_pTable != nullptr && IsTypeable(*m_pTable, strChar)) m_strUnits.append(strChar);
+    if (m_pTable != nullptr && IsTypeable(*m_pTable, strChar)) {
+      const std::size_t nUnit = m_strUnits.size() / 2;
+      if (bLineEnded && nUnit > 0) {
+        m_arrLineStarts.push_back(nUnit);
+      } else if (bBlank && nUnit > 0) {
+        m_arrAfterBlanks.push_back(nUnit);
+      }
+      bLineEnded = bBlank = false;
+      m_strUnits.append(strChar);
+    }
     i += 2;
   }
   m_strMarks.assign(m_strUnits.size() / 2, kUntyped);
@@ -62,10 +83,58 @@ void CImePracticeEngine::SetText(std::string_view strWhole) {
   LayOutPage(0);
 }
 
+bool CImePracticeEngine::IsClosingUnit(std::size_t nUnit) const {
+  std::size_t i = 0;
+  return nUnit < m_strMarks.size() &&
+         CTextLayout::MayNotStartLine(gbk::NextChar(std::string_view(m_strUnits).substr(2 * nUnit, 2), i));
+}
+
+bool CImePracticeEngine::IsOpeningUnit(std::size_t nUnit) const {
+  std::size_t i = 0;
+  return nUnit < m_strMarks.size() &&
+         CTextLayout::MayNotEndLine(gbk::NextChar(std::string_view(m_strUnits).substr(2 * nUnit, 2), i));
+}
+
+bool CImePracticeEngine::StartsLine(std::size_t nUnit) const {
+  return std::binary_search(m_arrLineStarts.begin(), m_arrLineStarts.end(), nUnit);
+}
+
+bool CImePracticeEngine::FollowsBlank(std::size_t nUnit) const {
+  return std::binary_search(m_arrAfterBlanks.begin(), m_arrAfterBlanks.end(), nUnit);
+}
+
 void CImePracticeEngine::LayOutPage(std::size_t nFirst) {
   m_nPageFirst = nFirst;
-  const std::size_t nLeft = m_strMarks.size() - std::min(nFirst, m_strMarks.size());
-  m_nPageCells = static_cast<int>(std::min<std::size_t>(nLeft, static_cast<std::size_t>(m_nColumns * m_nRows)));
+  m_arrCellPlaces.clear();
+  // Cell by cell along the rows; no row starts with a closing mark, which
+  // hangs in the room the grid leaves at the right edge instead, and none
+  // ends with an opening mark, which starts the next row. A line of the text
+  // (its title, a paragraph) starts a row of its own; blanks between words
+  // leave one cell empty, except at a row's start.
+  int nColumn = 0;
+  int nRow = 0;
+  for (std::size_t nUnit = nFirst; nUnit < m_strMarks.size(); ++nUnit) {
+    if (nColumn > 0 && StartsLine(nUnit)) {
+      nColumn = 0;
+      ++nRow;
+    }
+    if (nColumn > 0 && nColumn < m_nColumns && FollowsBlank(nUnit)) ++nColumn;
+    if (nColumn >= m_nColumns && !(nColumn == m_nColumns && IsClosingUnit(nUnit))) {
+      nColumn = 0;
+      ++nRow;
+    }
+    if (nColumn == m_nColumns - 1 && nColumn > 0 && IsOpeningUnit(nUnit) && nUnit + 1 < m_strMarks.size()) {
+      nColumn = 0;
+      ++nRow;
+    }
+    if (nRow >= m_nRows) break;
+    m_arrCellPlaces.push_back({nColumn, nRow});
+    // A hung mark ends its row.
+    nColumn = nColumn == m_nColumns ? m_nColumns + 1 : nColumn + 1;
+  }
+  m_nPageCells = static_cast<int>(m_arrCellPlaces.size());
+  // The caret's place after the page's last character.
+  m_arrCellPlaces.push_back(nColumn >= m_nColumns ? Point{0, nRow + 1} : Point{nColumn, nRow});
 }
 
 std::string_view CImePracticeEngine::GetCellText(int nCell) const {
@@ -75,9 +144,9 @@ std::string_view CImePracticeEngine::GetCellText(int nCell) const {
 }
 
 Point CImePracticeEngine::GetCellPoint(int nCell) const {
-  const int nColumn = nCell % m_nColumns;
-  const int nRow = nCell / m_nColumns;
-  return {m_rcClient.left + kLeftMargin + nColumn * m_nCell, m_rcClient.top + kTopMargin + nRow * m_nCell};
+  if (m_arrCellPlaces.empty()) return {m_rcClient.left + kLeftMargin, m_rcClient.top + kTopMargin};
+  const Point place = m_arrCellPlaces[static_cast<std::size_t>(std::clamp(nCell, 0, m_nPageCells))];
+  return {m_rcClient.left + kLeftMargin + place.x * m_nCell, m_rcClient.top + kTopMargin + place.y * m_nCell};
 }
 
 ImeInk CImePracticeEngine::GetCellInk(int nCell) const {

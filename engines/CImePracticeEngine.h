@@ -118,6 +118,10 @@ class CImePracticeEngine {
 
  private:
   void LayOutPage(std::size_t nFirst);
+  bool IsClosingUnit(std::size_t nUnit) const;
+  bool IsOpeningUnit(std::size_t nUnit) const;
+  bool StartsLine(std::size_t nUnit) const;
+  bool FollowsBlank(std::size_t nUnit) const;
   void Judge(CImePracticeEffects& fx, std::string_view strCommitted, std::string_view strTyped);
   void JudgeOne(CImePracticeEffects& fx, std::string_view strChar, std::string_view strTyped);
   void TakeBack(CImePracticeEffects& fx);
@@ -131,9 +135,17 @@ class CImePracticeEngine {
 
   std::string m_strUnits;  // the characters to type, two bytes each
   std::string m_strMarks;  // per character: 'r' right, 'w' wrong, anything else untyped
+  // The characters that follow a line end of the text (a title, a new
+  // paragraph), in order: each starts a row.
+  std::vector<std::size_t> m_arrLineStarts;
+  // The characters that follow blanks of the text (between the words of a
+  // word set), in order: an empty cell sets each off from the one before.
+  std::vector<std::size_t> m_arrAfterBlanks;
   std::size_t m_nPos = 0;  // the character at the caret
   std::size_t m_nPageFirst = 0;
   int m_nPageCells = 0;
+  // Column and row of each cell of the page, and of the place after its last.
+  std::vector<Point> m_arrCellPlaces;
   bool m_bDone = false;
 
   std::uint32_t m_nTyped = 0;

@@ -166,7 +166,7 @@ void CWubiTypingEngine::Paginate() {
   std::size_t nPlacedBytes = 0;
   bool bFound = NextCodedUnit(m_strWhole, m_nTextIndex, m_table, m_pWords, m_arrCodes, nAt, nBytes);
   while (bFound) {
-    const int w = static_cast<int>(nBytes / 2) * h;
+    const int w = static_cast<int>(nBytes / 2) * h + GapAfter(nBytes);
     // A word wider than a whole line still takes a line of its own.
     if (x + w > xLimit && !(x == xLeft && x + h <= xLimit)) {
       // The line is full: a line break goes before the unit, whose code

@@ -191,8 +191,15 @@ class CWubiTypingEngine {
   void ReportCharacter(bool bRight) const;
   // Keeps the letters of the unit being completed, chLast among them.
   void KeepJudgedLetters(char chLast);
-  // The cells the unit takes (a word one per character) and their width.
-  int UnitWidth(int nUnit) const { return static_cast<int>(std::max<std::size_t>(2, GetUnitBytes(nUnit)) / 2) * m_nCell; }
+  // The cells the unit takes (a word one per character) and their width,
+  // with the room after it.
+  int UnitWidth(int nUnit) const {
+    const std::size_t nBytes = GetUnitBytes(nUnit);
+    return static_cast<int>(std::max<std::size_t>(2, nBytes) / 2) * m_nCell + GapAfter(nBytes);
+  }
+  // A word of 词组练习 is set off from the next by half a cell, so that the
+  // line reads as the words it is typed in, not as one run of characters.
+  int GapAfter(std::size_t nBytes) const { return m_pWords != nullptr && nBytes > 2 ? m_nCell / 2 : 0; }
   void PlaceUnit(std::size_t nAt, std::size_t nBytes, int x, int y);
   static std::size_t Key(char chLead, char chTrail) {
     return static_cast<std::size_t>(static_cast<unsigned char>(chLead)) << 8 | static_cast<unsigned char>(chTrail);

@@ -47,6 +47,15 @@ struct CWrongCodeTally {
   std::int64_t m_nCount = 0;
 };
 
+// What one exercise measured of one item the adaptive path follows.
+struct CItemTally {
+  PathMeasure m_kind = PathMeasure::kRadical;
+  std::string m_strItem;  // GBK; empty for the capitals
+  std::int64_t m_nPresses = 0;
+  std::int64_t m_nErrors = 0;
+  std::int64_t m_nTotalMs = 0;
+};
+
 struct CExerciseRecord {
   CHistoryRow m_row;
   std::vector<CKeyTally> m_arrKeys;       // in key order
@@ -58,4 +67,6 @@ struct CExerciseRecord {
   std::vector<CCharTally> m_arrWords;
   // The codes typed for characters instead of theirs, in first-seen order.
   std::vector<CWrongCodeTally> m_arrWrongCodes;
+  // The radicals, simple-code characters and capitals typed (CItemTally).
+  std::vector<CItemTally> m_arrItems;
 };

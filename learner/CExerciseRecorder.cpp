@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "CSteadiness.h"
+#include "engines/CChaifenTable.h"
 
 CExerciseRecorder::CExerciseRecorder()
-    : m_arrCharSlot(65536, 0), m_arrPairs(kPairKeys * kPairKeys), m_arrSeconds(kRhythmSeconds, 0) {
+    : m_arrCharSlot(65536, 0),
+      m_arrPairs(kPairKeys * kPairKeys),
+      m_arrSeconds(kRhythmSeconds, 0),
+      m_arrRadicalSlot(65536, 0) {
   m_arrChars.reserve(kCharsReserved);
+  m_arrRadicals.reserve(kMaxRadicals);
   m_arrWords.reserve(kWordsReserved);
   m_arrWrongCodes.reserve(kWrongCodesReserved);
 }
@@ -37,6 +42,10 @@ void CExerciseRecorder::Begin(int nCourse, int nLesson, int nExercise, int nArti
   m_nSecondsUsed = 0;
   m_arrWords.clear();
   m_arrWrongCodes.clear();
+  m_nLetters = 0;
+  for (const CRadicalCounter& r : m_arrRadicals) m_arrRadicalSlot[r.m_nCode] = 0;
+  m_arrRadicals.clear();
+  m_capitals = CCounter{};
   m_bRecording = true;
 }
 
@@ -71,6 +80,13 @@ void CExerciseRecorder::OnKeyJudged(int nExpected, int nTyped, bool bRight, std:
   if (CountsKeys()) CountSecond(nNowMs);
   ++m_nKeysJudged;
   if (bRight) ++m_nKeysRight;
+  if (IsWubi() && !CountsKeys() && m_nLetters < kMaxLetterPresses) {
+    m_arrLetters[m_nLetters++] = {bRight, nMs};
+  } else if (!IsWubi() && nExpected >= 'A' && nExpected <= 'Z') {
+    ++m_capitals.m_nPresses;
+    m_capitals.m_nTotalMs += nMs;
+    if (!bRight) ++m_capitals.m_nErrors;
+  }
   CCounter& count = m_arrKeys[static_cast<unsigned char>(chKey)];
   ++count.m_nPresses;
   count.m_nTotalMs += nMs;
@@ -81,9 +97,11 @@ void CExerciseRecorder::OnKeyJudged(int nExpected, int nTyped, bool bRight, std:
   if (chTyped != 0 && chTyped != chKey) ++m_arrInstead[static_cast<unsigned char>(chKey)][static_cast<unsigned char>(chTyped)];
 }
 
-void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view, std::string_view strTyped, bool bRight,
-                                     std::int64_t nNowMs) {
+void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view strCode, std::string_view strTyped,
+                                     bool bRight, std::int64_t nNowMs) {
   if (!m_bRecording) return;
+  if (strChar.size() == 2) CountRadicals(strChar, strCode);
+  m_nLetters = 0;
   Touch(nNowMs);
   if (m_nLastCharMs < 0) m_nLastCharMs = m_nFirstMs;
   const std::int64_t nMs = Interval(nNowMs, m_nLastCharMs);
@@ -106,12 +124,17 @@ void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view,
       static_cast<std::uint16_t>(static_cast<unsigned char>(strChar[0]) << 8 | static_cast<unsigned char>(strChar[1]));
   std::uint16_t& nSlot = m_arrCharSlot[nCode];
   if (nSlot == 0) {
-    m_arrChars.push_back(CCharCounter{nCode, {}});
+    m_arrChars.push_back(CCharCounter{nCode, {}, {}});
     nSlot = static_cast<std::uint16_t>(m_arrChars.size());
   }
   CCharCounter& chr = m_arrChars[nSlot - 1];
   ++chr.m_count.m_nPresses;
   chr.m_count.m_nTotalMs += nMs;
+  if (!strCode.empty() && strCode.size() <= 2) {
+    ++chr.m_short.m_nPresses;
+    chr.m_short.m_nTotalMs += nMs;
+    if (!bRight) ++chr.m_short.m_nErrors;
+  }
   if (bRight) {
     ++chr.m_nRightsInRow;
     return;
@@ -119,6 +142,57 @@ void CExerciseRecorder::OnCharJudged(std::string_view strChar, std::string_view,
   ++chr.m_count.m_nErrors;
   chr.m_nRightsInRow = 0;
   CountWrongCode(chr, strTyped);
+}
+
+void CExerciseRecorder::CountRadicals(std::string_view strChar, std::string_view strCode) {
+  const ChaifenEntry* pEntry = m_pChaifen != nullptr ? m_pChaifen->Find(strChar) : nullptr;
+  if (pEntry == nullptr || m_nLetters == 0 || strCode.empty()) return;
+  // The code letters typed, one press per letter of the code: where there
+  // were more keys than letters (guided practice keeps a wrong key back and
+  // waits for the right one), a wrong key stays on its letter.
+  const std::size_t nCode = std::min(strCode.size(), kMaxLetterPresses);
+  const bool bHeldBack = m_nLetters > nCode;
+  std::array<CLetterPress, kMaxLetterPresses> arrPos{};
+  arrPos.fill({true, 0});
+  std::size_t nPos = 0;
+  for (std::size_t i = 0; i < m_nLetters && nPos < nCode; ++i) {
+    const CLetterPress& press = m_arrLetters[i];
+    arrPos[nPos].m_nMs += press.m_nMs;
+    if (!press.m_bRight) arrPos[nPos].m_bRight = false;
+    if (press.m_bRight || !bHeldBack) ++nPos;
+  }
+  // Letter n is typed for the radical it stands for as long as the code
+  // goes as the full code does (a simple code may take another key).
+  const std::string& strFull = pEntry->m_strCode;
+  std::size_t nRadical = 0;
+  for (std::size_t n = 0; n < nPos && n < strFull.size() && strCode[n] == strFull[n]; ++n) {
+    if (pEntry->m_kind != ChaifenKind::kRadicals) {
+      // A key name, a 成字字根 or a stroke: its first letter is the radical,
+      // the rest its key again or its strokes.
+      if (n == 0 && !pEntry->m_arrRadicals.empty()) CountRadical(pEntry->m_arrRadicals[0], arrPos[0]);
+      break;
+    }
+    while (nRadical < pEntry->m_arrRadicals.size() && !pEntry->IsCoded(nRadical)) ++nRadical;
+    // After fewer than four radicals comes the 识别码, no radical.
+    if (nRadical >= pEntry->m_arrRadicals.size()) break;
+    CountRadical(pEntry->m_arrRadicals[nRadical++], arrPos[n]);
+  }
+}
+
+void CExerciseRecorder::CountRadical(std::string_view strRadical, const CLetterPress& press) {
+  if (strRadical.size() != 2) return;
+  const std::uint16_t nCode = static_cast<std::uint16_t>(static_cast<unsigned char>(strRadical[0]) << 8 |
+                                                          static_cast<unsigned char>(strRadical[1]));
+  std::uint16_t& nSlot = m_arrRadicalSlot[nCode];
+  if (nSlot == 0) {
+    if (m_arrRadicals.size() == m_arrRadicals.capacity()) return;
+    m_arrRadicals.push_back(CRadicalCounter{nCode, {}});
+    nSlot = static_cast<std::uint16_t>(m_arrRadicals.size());
+  }
+  CCounter& count = m_arrRadicals[nSlot - 1].m_count;
+  ++count.m_nPresses;
+  count.m_nTotalMs += press.m_nMs;
+  if (!press.m_bRight) ++count.m_nErrors;
 }
 
 void CExerciseRecorder::CountWrongCode(CCharCounter& chr, std::string_view strTyped) {
@@ -159,6 +233,8 @@ void CExerciseRecorder::OnBackspace(std::int64_t nNowMs) {
   ++m_nBackspaces;
   // The key after a Backspace is typed again, not after the one before it.
   m_chPairFirst = 0;
+  // A Backspace starts the character on screen again.
+  m_nLetters = 0;
 }
 
 void CExerciseRecorder::CountPair(char chKey, bool bRight, std::int64_t nRawMs, std::int64_t nMs) {
@@ -201,6 +277,7 @@ CExerciseRecord CExerciseRecorder::Finish(std::int64_t nNowMs, std::int64_t nWal
   FillKeys(rec);
   FillPairs(rec);
   FillChars(rec);
+  FillItems(rec);
   m_bRecording = false;
   return rec;
 }
@@ -250,5 +327,23 @@ void CExerciseRecorder::FillChars(CExerciseRecord& rec) const {
   rec.m_arrWords.reserve(m_arrWords.size());
   for (const CWordCounter& w : m_arrWords) {
     rec.m_arrWords.push_back({std::string(w.Text()), w.m_count.m_nPresses, w.m_count.m_nErrors, w.m_count.m_nTotalMs});
+  }
+}
+
+void CExerciseRecorder::FillItems(CExerciseRecord& rec) const {
+  for (const CRadicalCounter& r : m_arrRadicals) {
+    const char sz[2] = {static_cast<char>(r.m_nCode >> 8), static_cast<char>(r.m_nCode & 0xFF)};
+    rec.m_arrItems.push_back(
+        {PathMeasure::kRadical, std::string(sz, 2), r.m_count.m_nPresses, r.m_count.m_nErrors, r.m_count.m_nTotalMs});
+  }
+  for (const CCharCounter& c : m_arrChars) {
+    if (c.m_short.m_nPresses == 0) continue;
+    const char sz[2] = {static_cast<char>(c.m_nCode >> 8), static_cast<char>(c.m_nCode & 0xFF)};
+    rec.m_arrItems.push_back(
+        {PathMeasure::kShortChar, std::string(sz, 2), c.m_short.m_nPresses, c.m_short.m_nErrors, c.m_short.m_nTotalMs});
+  }
+  if (m_capitals.m_nPresses > 0) {
+    rec.m_arrItems.push_back(
+        {PathMeasure::kCapitals, std::string(), m_capitals.m_nPresses, m_capitals.m_nErrors, m_capitals.m_nTotalMs});
   }
 }

@@ -3,8 +3,10 @@
 // time and the keys typed instead; per pair of keys typed one after the
 // other (letters and punctuation in English, the code letters within and
 // across Wubi characters) presses, errors and the second key's time; per
-// Wubi character attempts, errors and time; and what was typed in each
-// second, for the steadiness. Everything it needs is allocated when it is
+// Wubi character attempts, errors and time; for the adaptive path, per Wubi
+// radical each code letter was typed for (through the 拆分 table), per
+// character typed by its simple code, and the English capitals; and what
+// was typed in each second, for the steadiness. Everything it needs is allocated when it is
 // built, so a keystroke only adds to counters; the exercise's record is
 // made once, at its end.
 #include <array>
@@ -14,6 +16,8 @@
 
 #include "CExerciseRecord.h"
 #include "engines/IPracticeObserver.h"
+
+class CChaifenTable;
 
 class CExerciseRecorder : public IPracticeObserver {
  public:
@@ -31,6 +35,12 @@ class CExerciseRecorder : public IPracticeObserver {
   static constexpr std::size_t kMaxCodeLetters = 9;
 
   CExerciseRecorder();
+
+  // The decomposition table that tells which radical each code letter of a
+  // Wubi character was typed for (not owned; null: no radicals are counted).
+  void SetChaifenTable(const CChaifenTable* pTable) { m_pChaifen = pTable; }
+  // At most this many radicals are told apart in one exercise (the chart has 176).
+  static constexpr std::size_t kMaxRadicals = 512;
 
   // Starts counting an exercise; earlier counts are dropped.
   void Begin(int nCourse, int nLesson, int nExercise, int nArticle, bool bWeakSpot, std::int64_t nNowMs);
@@ -82,6 +92,7 @@ class CExerciseRecorder : public IPracticeObserver {
   struct CCharCounter {
     std::uint16_t m_nCode = 0;  // the two GBK bytes, lead byte high
     CCounter m_count;
+    CCounter m_short;  // the attempts judged by a simple code of one or two letters
     std::int64_t m_nRightsInRow = 0;
     std::int32_t m_nFirstWrong = -1;  // its first code typed wrong in m_arrWrongCodes, -1 for none
   };
@@ -108,6 +119,16 @@ class CExerciseRecorder : public IPracticeObserver {
     CCounter m_count;
     std::string_view Text() const { return {m_arrText.data(), m_nBytes}; }
   };
+  // A code letter typed for the character on screen: right or not, and its time.
+  struct CLetterPress {
+    bool m_bRight = false;
+    std::int64_t m_nMs = 0;
+  };
+  static constexpr std::size_t kMaxLetterPresses = 16;
+  struct CRadicalCounter {
+    std::uint16_t m_nCode = 0;
+    CCounter m_count;
+  };
   static constexpr int kKeys = 128;
   static constexpr std::size_t kCharsReserved = 4096;
   static constexpr std::size_t kWordsReserved = 512;
@@ -124,6 +145,11 @@ class CExerciseRecorder : public IPracticeObserver {
   void FillKeys(CExerciseRecord& rec) const;
   void FillPairs(CExerciseRecord& rec) const;
   void FillChars(CExerciseRecord& rec) const;
+  void FillItems(CExerciseRecord& rec) const;
+  // The code letters typed for a character just judged, each counted for
+  // the radical it was typed for.
+  void CountRadicals(std::string_view strChar, std::string_view strCode);
+  void CountRadical(std::string_view strRadical, const CLetterPress& press);
   int Steadiness(std::int64_t nNowMs) const;
   // The word's counter, made when it is first seen; null when there is no room.
   CCounter* WordCounter(std::string_view strWord);
@@ -153,4 +179,10 @@ class CExerciseRecorder : public IPracticeObserver {
   std::int64_t m_nSecondsUsed = 0;
   std::vector<CWordCounter> m_arrWords;
   std::vector<CWrongCounter> m_arrWrongCodes;
+  const CChaifenTable* m_pChaifen = nullptr;
+  std::array<CLetterPress, kMaxLetterPresses> m_arrLetters{};  // of the character on screen
+  std::size_t m_nLetters = 0;
+  std::vector<std::uint16_t> m_arrRadicalSlot;  // per GBK code: index + 1 in m_arrRadicals, 0 for none
+  std::vector<CRadicalCounter> m_arrRadicals;
+  CCounter m_capitals;
 };

@@ -165,6 +165,21 @@ bool CLearnerHistory::SetGoal(int nCourse, const CGoalSetting& goal, std::string
   return false;
 }
 
+bool CLearnerHistory::SetPathState(int nCourse, const CPathState& state, std::string* pstrMessage) {
+  const std::string strFailed = gbk::Text(u8"自适应练习的进度没能写进 progress.db，请稍后再试。");
+  if (!IsKept()) {
+    if (pstrMessage) *pstrMessage = strFailed;
+    return false;
+  }
+  if (!m_store.IsOpen() && !MakeFile(pstrMessage)) return false;
+  if (m_store.SetPathState(m_strUser, nCourse, state)) {
+    m_bWroteRow = true;
+    return true;
+  }
+  if (pstrMessage) *pstrMessage = strFailed;
+  return false;
+}
+
 std::string CLearnerHistory::Close() {
   m_sync.Stop(kClassGraceMs);
   m_bClassRefused = false;

@@ -79,6 +79,12 @@ class CLearnerHistory {
   // day) on, making the file if it is not there yet. False with the message
   // to show when it could not be kept.
   bool SetGoal(int nCourse, const CGoalSetting& goal, std::string* pstrMessage);
+  // Keeps how far the course's adaptive path has come and its target, making
+  // the file if it is not there yet. False with the message to show when
+  // it could not be kept.
+  bool SetPathState(int nCourse, const CPathState& state, std::string* pstrMessage);
+  // The decomposition table the recorder tells the radicals of Wubi code letters by (not owned).
+  void SetChaifenTable(const CChaifenTable* pTable) { m_recorder.SetChaifenTable(pTable); }
   // The failure EndExercise reported was a full disk (the file then made
   // in this run is gone again, with its journal).
   bool FailedForDiskFull() const { return m_bDiskFull; }

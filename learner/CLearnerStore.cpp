@@ -181,6 +181,7 @@ void CLearnerStore::Close() {
   m_stmtHistoryKey = {};
   m_stmtHistoryChar = {};
   m_stmtWrongCode = {};
+  m_stmtHistoryItem = {};
   m_stmtPairDay = {};
   m_stmtPairStat = {};
   m_stmtPracticeDay = {};
@@ -335,7 +336,9 @@ bool CLearnerStore::PrepareWrites() {
       "INSERT INTO practice_days(user_id, course, day, exercises, total_ms) VALUES(?1, ?2, ?3, 1, ?4)"
       " ON CONFLICT(user_id, course, day) DO UPDATE SET exercises = exercises + 1,"
       " total_ms = total_ms + excluded.total_ms");
-  const bool bOk = m_stmtInsertUser.IsValid() && m_stmtInsertHistory.IsValid() && m_stmtKeyDay.IsValid() &&
+  m_stmtHistoryItem = CSqliteStatement(
+      pDb, "INSERT INTO history_items(history_id, kind, item, presses, errors, total_ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+  const bool bOk = m_stmtHistoryItem.IsValid() && m_stmtInsertUser.IsValid() && m_stmtInsertHistory.IsValid() &&
                    m_stmtInsteadDay.IsValid() && m_stmtChar.IsValid() && m_stmtHistoryKey.IsValid() &&
                    m_stmtHistoryChar.IsValid() && m_stmtPairDay.IsValid() && m_stmtPairStat.IsValid() &&
                    m_stmtPracticeDay.IsValid() && m_stmtWrongCode.IsValid() && m_outbox.Prepare(pDb);
@@ -406,7 +409,7 @@ bool CLearnerStore::WriteRows(std::int64_t nUser, const std::string& strUuid, co
   if (!m_stmtInsertHistory.Run()) return false;
   const std::int64_t nHistory = sqlite3_last_insert_rowid(m_pDb.get());
   return WriteKeys(nUser, nHistory, rec) && WritePairs(nUser, rec) && WritePracticeDay(nUser, rec) &&
-         WriteChars(nUser, nHistory, rec);
+         WriteChars(nUser, nHistory, rec) && WriteItems(nHistory, rec) && WriteHints(nUser, rec);
 }
 
 bool CLearnerStore::WritePairs(std::int64_t nUser, const CExerciseRecord& rec) {
@@ -760,6 +763,10 @@ bool CLearnerStore::ClearUser(const std::string& strUser, int nCourse) {
       " ON CONFLICT(user_id, course) DO UPDATE SET until = max(until, excluded.until)",
       "DELETE FROM history_keys WHERE history_id IN (SELECT id FROM history WHERE user_id = ?1 AND course = ?2)",
       "DELETE FROM history_chars WHERE history_id IN (SELECT id FROM history WHERE user_id = ?1 AND course = ?2)",
+      "DELETE FROM history_items WHERE history_id IN (SELECT id FROM history WHERE user_id = ?1 AND course = ?2)",
+      // The path starts again; its target stays, as the goals do.
+      "UPDATE path_state SET unlocked = -1 WHERE user_id = ?1 AND course = ?2",
+      "DELETE FROM char_hints WHERE user_id = ?1 AND ?2 = 0",
       "DELETE FROM history WHERE user_id = ?1 AND course = ?2",
       "DELETE FROM key_days WHERE user_id = ?1 AND course = ?2",
       "DELETE FROM key_instead WHERE user_id = ?1 AND course = ?2",

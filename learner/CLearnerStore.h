@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <functional>
+#include <utility>
 
 #include "CClassExercise.h"
 #include "CExerciseRecord.h"
@@ -148,6 +149,21 @@ class CLearnerStore {
   // The user's mistake book: every character under review, the soonest due
   // first (CReviewQueue::IsDue tells which are due on a day).
   std::vector<CReviewCard> GetReviewCards(const std::string& strUser) const;
+  // What the adaptive path measured in the latest nExercises exercises of
+  // the course, newest exercise first: the keys (PathMeasure::kKey, the
+  // key's byte as the item), then the radicals, simple-code characters and
+  // capitals; stops early when fn returns false.
+  void ForEachRecentSample(const std::string& strUser, int nCourse, int nExercises,
+                           const std::function<bool(const CItemSample&)>& fn) const;
+  // How many exercises of the course are of that exercise number outside the lessons.
+  int CountExercises(const std::string& strUser, int nCourse, int nExercise) const;
+  // How far the course's adaptive path has come; a path never started when
+  // the file keeps none.
+  CPathState GetPathState(const std::string& strUser, int nCourse) const;
+  bool SetPathState(const std::string& strUser, int nCourse, const CPathState& state);
+  // Each Wubi character's right answers in a row on the path, as its last
+  // exercise left them (CHintFader's count); characters never typed there are not listed.
+  std::vector<std::pair<std::string, int>> GetCharHints(const std::string& strUser) const;
   // Forgets the user's statistics and history of that course.
   bool ClearUser(const std::string& strUser, int nCourse);
 
@@ -175,6 +191,9 @@ class CLearnerStore {
   // bWeakSpot: the review itself, whose right answers make a character's hint fade.
   bool WriteReview(std::int64_t nUser, const CCharTally& chr, std::int64_t nToday, bool bWeakSpot);
   bool WriteWrongCodes(std::int64_t nUser, const CExerciseRecord& rec);
+  bool WriteItems(std::int64_t nHistory, const CExerciseRecord& rec);
+  // The path's right answers make a character's hints fade; a mistake anywhere brings them back.
+  bool WriteHints(std::int64_t nUser, const CExerciseRecord& rec);
   void ReadTypedInstead(std::int64_t nUser, std::vector<CCharStat>& arrStats) const;
   CSqliteStatement Query(std::string_view strSql) const { return CSqliteStatement(m_pDb.get(), strSql); }
 
@@ -182,6 +201,8 @@ class CLearnerStore {
   bool MarksLeftEarly() const { return m_nFileVersion >= CStoreSchema::kLeftEarlyVersion; }
   // The file keeps the codes typed instead and the review's rights in a row.
   bool KeepsCoach() const { return m_nFileVersion >= CStoreSchema::kCoachVersion; }
+  // The file keeps what the adaptive path measures, its state and its hints.
+  bool KeepsPath() const { return m_nFileVersion >= CStoreSchema::kPathVersion; }
 
   std::unique_ptr<sqlite3, CCloser> m_pDb;
   std::string m_strPath;
@@ -204,6 +225,7 @@ class CLearnerStore {
   CSqliteStatement m_stmtPairStat;
   CSqliteStatement m_stmtPracticeDay;
   CSqliteStatement m_stmtWrongCode;
+  CSqliteStatement m_stmtHistoryItem;
   Role m_role = Role::kOwner;
   bool m_bOutbox = false;
   COutbox m_outbox;

@@ -138,6 +138,19 @@ const char* const kSteps[] = {
     "CREATE TABLE char_wrong_codes(user_id INTEGER NOT NULL, chr BLOB NOT NULL, typed BLOB NOT NULL,"
     " count INTEGER NOT NULL, last_seen INTEGER NOT NULL, PRIMARY KEY(user_id, chr, typed)) WITHOUT ROWID;"
     "ALTER TABLE review_cards ADD COLUMN rights_in_row INTEGER NOT NULL DEFAULT 0;",
+    // The adaptive path. What each exercise measured beyond the keys: the
+    // Wubi radicals each code letter was typed for, the simple-code
+    // characters typed by their simple codes, the English capitals
+    // (CPathMeasure's kinds). How far each learner's path has unlocked and
+    // the target it aims at. And how many times in a row each Wubi character
+    // was last typed right on the path: its 拆分 and code hint step back after two.
+    "CREATE TABLE history_items(history_id INTEGER NOT NULL REFERENCES history(id), kind INTEGER NOT NULL,"
+    " item BLOB NOT NULL, presses INTEGER NOT NULL, errors INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
+    " PRIMARY KEY(history_id, kind, item)) WITHOUT ROWID;"
+    "CREATE TABLE path_state(user_id INTEGER NOT NULL, course INTEGER NOT NULL, unlocked INTEGER NOT NULL,"
+    " target INTEGER NOT NULL, PRIMARY KEY(user_id, course)) WITHOUT ROWID;"
+    "CREATE TABLE char_hints(user_id INTEGER NOT NULL, chr BLOB NOT NULL, rights_in_row INTEGER NOT NULL,"
+    " PRIMARY KEY(user_id, chr)) WITHOUT ROWID;",
     // The class server. Each exercise gets a stable id when it is written
     // (older ones when the file first goes to a class); the outbox keeps a
     // copy of every exercise the server has not taken yet, so clearing the

@@ -14,7 +14,7 @@
 
 class CStoreSchema {
  public:
-  static constexpr int kVersion = 9;
+  static constexpr int kVersion = 10;
   // The first version whose history rows say whether they were left early.
   static constexpr int kLeftEarlyVersion = 5;
   // The first version whose history rows name the learner's own text typed.
@@ -25,9 +25,12 @@ class CStoreSchema {
   // The first version with the codes typed for a Wubi character instead of
   // its own and the review's right answers in a row.
   static constexpr int kCoachVersion = 8;
+  // The first version with what the adaptive path measures, its state and
+  // its characters' hints.
+  static constexpr int kPathVersion = 9;
   // The first version with the stable ids of the exercises and the outbox
   // of the class server.
-  static constexpr int kClassVersion = 9;
+  static constexpr int kClassVersion = 10;
   // The header's application id, "DTYR", set from version 3 on (older files keep 0).
   static constexpr std::int32_t kApplicationId = 0x44545952;
   // SQL for the local day of a history row's end under the machine's time

@@ -84,6 +84,10 @@ class CWeakTextMaker {
   // that ends the text. Empty when nothing is due.
   static std::string MakeWubiReview(const std::vector<std::string>& arrDueChars);
 
+  // Words in lines of at most kLineWidth, single spaces, a space before
+  // every CR LF line end and a CR LF after the last.
+  static std::string Layout(const std::vector<std::string>& arrWords);
+
  private:
   // A word of the vocabulary, or (m_szWord null) a form that types a key in
   // place on a word drawn from the others.
@@ -118,7 +122,6 @@ class CWeakTextMaker {
                                       const CTaught& taught, std::vector<std::string>& arrAimed);
   static const CPick& Draw(const std::vector<CPick>& arrFrom, CSeededRandom& rng);
   static std::string Token(const CPick& pick, const CDraws& draws, const CTaught& taught, CSeededRandom& rng);
-  static std::string Layout(const std::vector<std::string>& arrWords);
 
   std::span<const CVocabWord> m_vocabulary;
   std::span<const char* const> m_lessonKeys;

@@ -36,6 +36,30 @@ struct CPairStat {
   bool IsJudged() const { return m_nPresses >= CKeyStat::kPressesToJudge; }
 };
 
+// What the adaptive path measures beside the keys, as the history keeps it
+// per exercise: the Wubi radical each code letter was typed for (the 拆分
+// table's), a Wubi character typed by its simple code, and the English
+// capitals (a capital letter typed, Shift and all).
+enum class PathMeasure { kKey = 0, kRadical = 1, kShortChar = 2, kCapitals = 3 };
+
+// One exercise's presses of one measured item: a key (m_strItem its byte),
+// a radical or a character (GBK), the capitals (empty).
+struct CItemSample {
+  PathMeasure m_kind = PathMeasure::kKey;
+  std::string m_strItem;
+  std::int64_t m_nHistoryId = 0;
+  std::int64_t m_nPresses = 0;
+  std::int64_t m_nErrors = 0;
+  std::int64_t m_nTotalMs = 0;
+};
+
+// How far a learner's adaptive path of one course has come, and its target.
+struct CPathState {
+  static constexpr int kNotStarted = -1;
+  int m_nUnlocked = kNotStarted;  // items unlocked beyond the first ones; kNotStarted before the first text
+  int m_nTarget = 0;              // 0: the course's default
+};
+
 // One Wubi character of one user.
 struct CCharStat {
   static constexpr std::size_t kMaxTypedInstead = 3;
@@ -54,6 +78,8 @@ struct CCharStat {
 // One finished or stopped exercise.
 struct CHistoryRow {
   static constexpr int kKeyDrill = 1;  // the exercise number of a lesson's key drill
+  // The exercise number of the adaptive path's exercises (outside the lessons).
+  static constexpr int kPathExercise = 14;
   // Rows of earlier versions kept neither the time zone nor the steadiness.
   static constexpr int kNoOffset = -1'000'000;
   static constexpr int kNoSteadiness = -1;

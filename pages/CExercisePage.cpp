@@ -1,5 +1,6 @@
 #include "CExercisePage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "CClassOverDlg.h"
@@ -97,7 +98,7 @@ void CExercisePage::StartInputMethod(const std::string& strText, const CountedAs
   Begin(counted);
 }
 
-void CExercisePage::StartInputMethodOnFile(const std::string& strFile, const CountedAs& counted) {
+void CExercisePage::StartInputMethodOnFile(const std::string& strFile, const CountedAs& counted, bool bWordSet) {
   std::string strText;
   try {
     strText = content::ReadContentText(strFile);
@@ -105,7 +106,32 @@ void CExercisePage::StartInputMethodOnFile(const std::string& strFile, const Cou
     CDesktop::Get().ShowMessageBox(fault.Message());
     return;
   }
+  if (bWordSet) {
+    // A word set is one run of words: its line ends part words as its
+    // blanks do, not as paragraphs.
+    strText = WithoutEndCopy(std::move(strText));
+    std::replace_if(strText.begin(), strText.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  }
   StartInputMethod(strText, counted);
+}
+
+std::string CExercisePage::WithoutEndCopy(std::string strWords) {
+  auto isBreak = [](char c) { return c == '\r' || c == '\n' || c == ' '; };
+  std::size_t nEnd = strWords.size();
+  while (nEnd > 0 && isBreak(strWords[nEnd - 1])) --nEnd;
+  std::size_t nLast = nEnd;
+  while (nLast > 0 && !isBreak(strWords[nLast - 1])) --nLast;
+  std::size_t nBefore = nLast;
+  while (nBefore > 0 && isBreak(strWords[nBefore - 1])) --nBefore;
+  std::size_t nPrevious = nBefore;
+  while (nPrevious > 0 && !isBreak(strWords[nPrevious - 1])) --nPrevious;
+  // Only a last word that repeats the one before it is the copy.
+  if (nPrevious == nBefore ||
+      strWords.compare(nPrevious, nBefore - nPrevious, strWords, nLast, nEnd - nLast) != 0) {
+    return strWords;
+  }
+  strWords.resize(nBefore);
+  return strWords;
 }
 
 void CExercisePage::Begin(const CountedAs& counted) {

@@ -19,6 +19,8 @@ class CWubiPhraseTable;
 
 class CExercisePage : public CContentPage {
  public:
+  // A word set's text without the copy of its last word that ends it.
+  static std::string WithoutEndCopy(std::string strWords);
   // nCourse: 1 English, 0 Wubi.
   explicit CExercisePage(int nCourse);
   ~CExercisePage() override;
@@ -79,8 +81,11 @@ class CExercisePage : public CContentPage {
   // Builds 实战练习 on a Wubi text (GBK) and begins counting it. Without the
   // input method's table a message box says so and nothing starts.
   void StartInputMethod(const std::string& strText, const CountedAs& counted);
-  // The same on a content file; one that cannot be read is reported.
-  void StartInputMethodOnFile(const std::string& strFile, const CountedAs& counted);
+  // The same on a content file; one that cannot be read is reported. A set
+  // of words (bWordSet) ends with its last word once more, for the typing
+  // line that never shows a text's last unit; the input method shows every
+  // character, so that copy is left out.
+  void StartInputMethodOnFile(const std::string& strFile, const CountedAs& counted, bool bWordSet = false);
   // Stops the clocks, collects the results and counts the exercise; once per
   // exercise, whichever of its end, a new choice or leaving the page comes
   // first. bReachedEnd: its end, not a choice or the page left.

@@ -1,5 +1,7 @@
 #include "CFreePracticeMenu.h"
 
+#include <algorithm>
+
 #include "COwnTextList.h"
 #include "platform/core/CDesktop.h"
 #include "platform/core/Keys.h"
@@ -19,9 +21,9 @@ constexpr std::array<int, CFreePracticeMenu::kArticleCount> kArticleNumbers = {0
 // Each kind's entry in the list.
 const std::string& LabelOf(CFreePracticeMenu::Kind kind, bool bEnglish) {
   using Kind = CFreePracticeMenu::Kind;
-  static const std::array<std::string, 7> arrLabels = {
+  static const std::array<std::string, 8> arrLabels = {
       gbk::Text(u8"#:文章练习"), gbk::Text(u8"#:小游戏"), gbk::Text(u8"#:测试练习"), gbk::Text(u8"*:下一课-->>>"),
-      gbk::Text(u8"#:实战练习"), gbk::Text(u8"#:词组练习"), gbk::Text(u8"#:词组实战")};
+      gbk::Text(u8"#:实战练习"), gbk::Text(u8"#:词组练习"), gbk::Text(u8"#:词组实战"), gbk::Text(u8"#:自适应练习")};
   switch (kind) {
     case Kind::kSkill: return arrLabels[0];
     case Kind::kGameOrTest: return bEnglish ? arrLabels[1] : arrLabels[2];
@@ -29,6 +31,7 @@ const std::string& LabelOf(CFreePracticeMenu::Kind kind, bool bEnglish) {
     case Kind::kInputMethod: return arrLabels[4];
     case Kind::kWords: return arrLabels[5];
     case Kind::kWordsInputMethod: return arrLabels[6];
+    case Kind::kAdaptive: return arrLabels[7];
   }
   return arrLabels[0];
 }
@@ -51,9 +54,9 @@ std::string CFreePracticeMenu::ArticlePath(bool bEnglish, int nIndex) {
 }
 
 const std::vector<CFreePracticeMenu::Kind>& CFreePracticeMenu::Kinds(bool bEnglish) {
-  static const std::vector<Kind> arrEnglish = {Kind::kSkill, Kind::kGameOrTest, Kind::kNextStep};
-  static const std::vector<Kind> arrWubi = {Kind::kSkill, Kind::kGameOrTest, Kind::kNextStep,
-                                            Kind::kInputMethod, Kind::kWords, Kind::kWordsInputMethod};
+  static const std::vector<Kind> arrEnglish = {Kind::kSkill, Kind::kGameOrTest, Kind::kNextStep, Kind::kAdaptive};
+  static const std::vector<Kind> arrWubi = {Kind::kSkill,  Kind::kGameOrTest,       Kind::kNextStep, Kind::kInputMethod,
+                                            Kind::kWords, Kind::kWordsInputMethod, Kind::kAdaptive};
   return bEnglish ? arrEnglish : arrWubi;
 }
 
@@ -62,8 +65,10 @@ std::string CFreePracticeMenu::WordSetPath(int nIndex) {
 }
 
 int CFreePracticeMenu::ListTop(bool bEnglish, int H) {
-  // The list grows upwards by a line for every entry past the first three.
-  const int nExtra = (static_cast<int>(Kinds(bEnglish).size()) - 3) * CLessonList::kItemHeight;
+  // Three entries leave a line free below them; the list grows upwards by a
+  // line for every entry past the fourth, so that the learner's texts keep
+  // their room above it at 800 x 600.
+  const int nExtra = std::max(0, static_cast<int>(Kinds(bEnglish).size()) - 4) * CLessonList::kItemHeight;
   return H - 130 - nExtra;
 }
 
@@ -145,9 +150,11 @@ void CFreePracticeMenu::StartKind(Kind kind) {
     case Kind::kInputMethod: StartInputMethodOnFile(GetArticle(), {0, m_nArticle, false}); break;
     case Kind::kWords: StartWords(WordSetPath(m_nWordSet), {0, m_nWordSet, false}); break;
     case Kind::kWordsInputMethod:
-      StartInputMethodOnFile(WordSetPath(m_nWordSet), {0, m_nWordSet, false, CPracticeSession::kWordsInputMethod});
+      StartInputMethodOnFile(WordSetPath(m_nWordSet), {0, m_nWordSet, false, CPracticeSession::kWordsInputMethod},
+                             true);
       break;
-    case Kind::kNextStep: break;
+    case Kind::kNextStep:
+    case Kind::kAdaptive: break;
   }
 }
 
@@ -164,11 +171,15 @@ void CFreePracticeMenu::OnCommand(int nCommand) {
 
 void CFreePracticeMenu::OnOwnTextCommand(int nCommand) {
   if (!m_pOwn) return;
+  SwitchOwnText([this, nCommand] { return m_pOwn->OnCommand(nCommand); });
+}
+
+void CFreePracticeMenu::SwitchOwnText(const std::function<bool()>& fnChoose) {
   const Kind kind = m_kind;
   EndExercise();
   // Another text starts with skill practice; otherwise what ran goes on (a
   // learner's text only by turns with the game or test).
-  const bool bAnother = m_pOwn->OnCommand(nCommand);
+  const bool bAnother = fnChoose();
   const bool bTurns = kind == Kind::kSkill || kind == Kind::kGameOrTest;
   StartKind(bAnother || (IsOnOwnText() && !bTurns) ? Kind::kSkill : kind);
 }
@@ -194,10 +205,8 @@ bool CFreePracticeMenu::OnControlKey(unsigned nVirtKey) {
   }
   if (!m_pOwn) return false;
   if (nVirtKey == kVkDown || nVirtKey == kVkUp) {
-    if (m_pOwn->ChooseNext(nVirtKey == kVkDown ? 1 : -1)) {
-      EndExercise();
-      StartKind(Kind::kSkill);
-    }
+    const int nBy = nVirtKey == kVkDown ? 1 : -1;
+    if (m_pOwn->HasNext(nBy)) SwitchOwnText([this, nBy] { return m_pOwn->ChooseNext(nBy); });
     return true;
   }
   if (nVirtKey == kVkDelete) {
@@ -219,6 +228,11 @@ void CFreePracticeMenu::OnEntryChosen() {
   const int nEntry = m_pList->GetCurSel();
   if (nEntry < 0 || nEntry >= static_cast<int>(arrKinds.size())) return;
   EndExercise();
+  // The adaptive path has a page of its own, which comes back here.
+  if (arrKinds[static_cast<std::size_t>(nEntry)] == Kind::kAdaptive) {
+    AskPane(commands::kShowAdaptive);
+    return;
+  }
   // The list is the page's own texts: a learner's text is left.
   if (m_pOwn) m_pOwn->Leave();
   StartNext(arrKinds[static_cast<std::size_t>(nEntry)]);

@@ -13,6 +13,7 @@
 // practised as an article is (skill practice and the game or test by
 // turns), from the page reached last time, until the list is used again.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ class CFreePracticeMenu : public CExercisePage {
   static constexpr int kWordSetCount = 12;
 
   // What an entry of the list starts.
-  enum class Kind { kSkill, kGameOrTest, kNextStep, kInputMethod, kWords, kWordsInputMethod };
+  enum class Kind { kSkill, kGameOrTest, kNextStep, kInputMethod, kWords, kWordsInputMethod, kAdaptive };
 
   // nCourse: 1 English, 0 Wubi.
   explicit CFreePracticeMenu(int nCourse);
@@ -89,6 +90,9 @@ class CFreePracticeMenu : public CExercisePage {
   void StartKind(Kind kind);
   void OnEntryChosen();
   void OnOwnTextCommand(int nCommand);
+  // Ends what runs, so that a text left keeps its place, then lets fnChoose
+  // choose what the page goes on with (true: another of the learner's texts).
+  void SwitchOwnText(const std::function<bool()>& fnChoose);
   bool IsOnOwnText() const { return m_pOwn && m_pOwn->IsPractising(); }
 
   bool m_bEnglish;

@@ -201,6 +201,11 @@ void CHelpViewer::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
     if (nVirtKey == kVkEscape) ToggleLookup();
     return;
   }
+  // Escape leaves the chart as T does.
+  if (m_bChart && nVirtKey == kVkEscape) {
+    ToggleChart();
+    return;
+  }
   // The text hidden under the chart does not move.
   if (m_bChart || !m_wndView.ScrollByKey(nVirtKey)) CContentPage::OnKeyDown(nVirtKey, nRepeat);
 }

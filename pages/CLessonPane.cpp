@@ -36,6 +36,12 @@ int CLessonPane::DescriptionHeight() {
   return CDesktop::Exists() && CDesktop::Get().ScreenWidth() >= 1000 ? 24 : 18;
 }
 
+Rect CLessonPane::DescriptionBox(const Rect& rcClient) { return {150, 70, rcClient.right - 85, rcClient.bottom - 10}; }
+
+std::string CLessonPane::DescriptionLines(std::string_view gbk, const Rect& rcClient, int nFontHeight) {
+  return pagedraw::WrapToBox(gbk, DescriptionBox(rcClient).Width(), PageFont(nFontHeight));
+}
+
 void CLessonPane::SetUserFile(const std::string& strUserFile) {
   CContentPage::SetUserFile(strUserFile);
   m_record.Load(m_strUserFile);
@@ -94,7 +100,6 @@ void CLessonPane::OnPaint(CPainter& dc) {
 void CLessonPane::DrawLesson(CPainter& dc, int i) {
   if (m_bMenuSound == 1) resources::PlayWave(kTitleSound);
   const int R = m_rcClient.right;
-  const int B = m_rcClient.bottom;
   if (IsEnglish()) {
     pagedraw::DrawShadowed(dc, {20, 13, 560, 70}, resources::LoadString(kEnglishFirstTitle + i),
                            PageFont(kTitleHeight), kTitleColor, kShadowColor, kShadowOffset);
@@ -102,8 +107,9 @@ void CLessonPane::DrawLesson(CPainter& dc, int i) {
   }
   pagedraw::DrawShadowed(dc, {20, 13, R - 40, 70}, wubitexts::WubiLessonTitle(i), PageFont(kTitleHeight),
                          kTitleColor, kShadowColor, kShadowOffset);
-  pagedraw::DrawShadowed(dc, {150, 70, R - 85, B - 10}, wubitexts::WubiLessonDescription(i),
-                         PageFont(m_nDescriptionHeight), kDescriptionColor, kShadowColor, kShadowOffset);
+  pagedraw::DrawShadowed(dc, DescriptionBox(m_rcClient),
+                         DescriptionLines(wubitexts::WubiLessonDescription(i), m_rcClient, m_nDescriptionHeight),
+                         PageFont(m_nDescriptionHeight), kDescriptionColor, kShadowColor, kShadowOffset, kDtNoPrefix);
 }
 
 void CLessonPane::EraseLesson(CPainter& dc, int /*i: every lesson covers the same rectangles*/) {

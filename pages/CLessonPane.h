@@ -7,6 +7,7 @@
 // choice as clicks would, and Enter starts the lesson as a double-click does.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "CLessonList.h"
 #include "content/CUserSettings.h"
@@ -38,6 +39,10 @@ class CLessonPane : public CContentPage {
   CLessonList* GetList() const { return m_pList.get(); }
   // 24 on screens 1000 pixels wide or more, else 18.
   static int DescriptionHeight();
+  // Where a Wubi lesson's description goes on a page of this client area,
+  // and its lines there, one a line feed, in a font nFontHeight high.
+  static Rect DescriptionBox(const Rect& rcClient);
+  static std::string DescriptionLines(std::string_view gbk, const Rect& rcClient, int nFontHeight);
 
  protected:
   void OnPaint(CPainter& dc) override;

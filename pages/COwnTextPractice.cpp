@@ -52,6 +52,13 @@ std::string CutGbk(const std::string& gbkText, std::size_t nMax) {
 
 std::string Count(std::size_t n) { return std::to_string(n); }
 
+// Whether a GBK text has a character starting at byte nAt.
+bool IsCharacterStart(std::string_view gbkText, std::size_t nAt) {
+  std::size_t n = 0;
+  while (n < nAt) n += gbk::IsLeadByte(static_cast<unsigned char>(gbkText[n])) && n + 1 < gbkText.size() ? 2 : 1;
+  return n == nAt;
+}
+
 }  // namespace
 
 COwnTextPractice::COwnTextPractice(bool bEnglish, const CTools& tools) : m_bEnglish(bEnglish), m_tools(tools) {}
@@ -80,7 +87,11 @@ const std::string& COwnTextPractice::GetTitle() const {
 
 std::size_t COwnTextPractice::GetPageStart() const {
   if (!IsPractising()) return 0;
-  return m_places.Get(m_arrTexts[static_cast<std::size_t>(m_nCurrent)].m_gbkName, m_strTyping.size()).m_nPageStart;
+  const std::size_t nStart =
+      m_places.Get(m_arrTexts[static_cast<std::size_t>(m_nCurrent)].m_gbkName, m_strTyping.size()).m_nPageStart;
+  // A place taken in another text of the same length, or written by hand,
+  // may fall inside a character: the text starts again.
+  return IsCharacterStart(m_strTyping, nStart) ? nStart : 0;
 }
 
 int COwnTextPractice::IndexOf(const std::string& gbkName) const {
@@ -145,8 +156,8 @@ void COwnTextPractice::ReportBeforeFirstPractice() {
   strText += T(u8"。");
   bool bConvert = false;
   if (report.m_nTraditional > 0) {
-    strText += T(u8"\n\n按 OK 把繁体字转换成简体字再练习，按 Cancel 保留原文。");
-    bConvert = CDesktop::Get().AskOkCancel(strText) == kIdOk;
+    strText += T(u8"\n\n按“转换”把繁体字转换成简体字再练习，按“保留原文”照原样练习。");
+    bConvert = CDesktop::Get().AskOkCancel(strText, {}, {T(u8"转换"), T(u8"保留原文")}) == kIdOk;
   } else {
     Say(strText);
   }
@@ -197,13 +208,16 @@ bool COwnTextPractice::OnCommand(int nCommand) {
 
 bool COwnTextPractice::Choose(int n) { return Open(n); }
 
-bool COwnTextPractice::ChooseNext(int nBy) {
+int COwnTextPractice::NextIndex(int nBy) const {
   const int nCount = static_cast<int>(m_arrTexts.size());
-  if (nCount == 0) return false;
   // From the articles, the first text down or the last up.
   const int n = m_nCurrent < 0 ? (nBy > 0 ? 0 : nCount - 1) : m_nCurrent + nBy;
-  if (n < 0 || n >= nCount) return false;
-  return Choose(n);
+  return n >= 0 && n < nCount ? n : -1;
+}
+
+bool COwnTextPractice::ChooseNext(int nBy) {
+  const int n = NextIndex(nBy);
+  return n >= 0 && Choose(n);
 }
 
 bool COwnTextPractice::OpenShelf() {
@@ -259,7 +273,7 @@ bool COwnTextPractice::Delete() {
   }
   const CTextLibrary::CText text = m_arrTexts[static_cast<std::size_t>(m_nCurrent)];
   const std::string strAsk = T(u8"删除文章") + Quoted(text.m_gbkTitle) + T(u8"吗？\n文章的文件会删掉，练习记录仍然保留。");
-  if (CDesktop::Get().AskOkCancel(strAsk) != kIdOk) return false;
+  if (CDesktop::Get().AskOkCancel(strAsk, {}, {T(u8"删除"), T(u8"取消")}) != kIdOk) return false;
   if (!m_tools.m_pLibrary->Remove(text.m_gbkName)) {
     Say(T(u8"文章") + Quoted(text.m_gbkTitle) + T(u8"删不掉。"));
     return false;

@@ -58,9 +58,12 @@ class COwnTextPractice {
   // The text nBy places after (or before) the one practised, as a click on
   // its title would choose it; false when there is none there.
   bool ChooseNext(int nBy);
+  bool HasNext(int nBy) const { return NextIndex(nBy) >= 0; }
 
  private:
   bool Choose(int n);
+  // Where ChooseNext goes, -1 for nowhere.
+  int NextIndex(int nBy) const;
   // The panel too low for the list: the list in a box, and its command.
   bool OpenShelf();
   bool Paste();

@@ -318,6 +318,7 @@ void CPracticeSession::CreateWubiLine(int nType, const std::string& strFile) {
   // The test is typed without help; a review also shows what comes next.
   const CoachMode coach = nType == 5 ? CoachMode::kOff : m_pReviewFader ? CoachMode::kReview : CoachMode::kMistakes;
   m_pWubiLine->SetCoach(m_pChaifen, coach, m_pReviewFader);
+  if (m_bFadingCodeHints && coach == CoachMode::kReview) m_pWubiLine->SetCodeHintFader(m_pReviewFader);
   m_pWubiLine->Create(m_pParent, kChildId, RectOf(Child::kTypingLine, nType), kExtra);
   if (m_bIdentificationNotes && nType == 2) m_pWubiLine->SetIdentificationNotes(&NotesTable());
   if (m_bGivenText) {
@@ -595,6 +596,12 @@ void CPracticeSession::Close() {
   m_pCandidateBar.reset();
   m_pImeLine.reset();
   m_pHands.reset();
+  // The radical keys' board lies on the page itself, under no window of
+  // its own: the page paints its background there again.
+  if (m_pKeyboard != nullptr && m_pParent != nullptr && m_pParent->IsWindow() &&
+      !m_pKeyboard->RadicalFrame().IsEmpty()) {
+    m_pParent->InvalidateRect(m_pKeyboard->RadicalFrame());
+  }
   m_pKeyboard.reset();
   m_pCountdown.reset();
   m_pTypingLine.reset();

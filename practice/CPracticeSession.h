@@ -94,6 +94,9 @@ class CPracticeSession {
   // while this fader shows it, and keeps it up to date (not owned; null, as
   // for every exercise but the review: only mistakes are explained).
   void SetReviewFader(CHintFader* pFader) { m_pReviewFader = pFader; }
+  // The code hint fades with the review's 拆分: a character's code is shown
+  // while its 拆分 would be (the adaptive path), not always (the review).
+  void SetFadingCodeHints(bool bOn) { m_bFadingCodeHints = bOn; }
   // Who hears of every judged keystroke of the typing exercises (the game's
   // keys are not told); null: nobody. Handed on to the screen's engines.
   void SetObserver(IPracticeObserver* pObserver);
@@ -213,6 +216,7 @@ class CPracticeSession {
   std::unique_ptr<CChaifenTable> m_pNotesTable;
   const CChaifenTable* m_pChaifen = nullptr;
   CHintFader* m_pReviewFader = nullptr;
+  bool m_bFadingCodeHints = false;
 
   std::int32_t m_nSpeed = 0;
   std::int32_t m_nAccuracy = 0;

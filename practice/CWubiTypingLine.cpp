@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "../content/ContentKey.h"
+#include "../engines/CHintFader.h"
 #include "../engines/IdentificationNote.h"
 #include "../platform/core/CDesktop.h"
 #include "../platform/gfx/CGbk.h"
@@ -115,8 +116,15 @@ std::string CWubiTypingLine::HintText(const std::string& strCode, int nRank) {
   return strHint;
 }
 
-void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
+const std::string* CWubiTypingLine::ShownHint(int nUnit) const {
   const std::string* pCode = m_engine.HintFor(nUnit);
+  if (pCode == nullptr || m_pCodeFader == nullptr) return pCode;
+  const std::string_view strChar = UnitChar(nUnit);
+  return strChar.empty() || m_pCodeFader->IsShown(strChar) ? pCode : nullptr;
+}
+
+void CWubiTypingLine::DrawHint(CPainter& dc, int nUnit) {
+  const std::string* pCode = ShownHint(nUnit);
   if (pCode == nullptr) {
     // The cell after the last shown character has nothing to type: no code
     // of a character the learner cannot see stays up there.

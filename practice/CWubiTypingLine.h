@@ -41,6 +41,9 @@ class CWubiTypingLine : public CTypingWindow {
   // only), how much it says, and a review's fader (not owned). Before SetText.
   void SetCoach(const CChaifenTable* pTable, CoachMode mode, CHintFader* pFader = nullptr);
   const CCoachLine& GetCoachLine() const { return m_coach.GetLine(); }
+  // The code hint of a character is shown only while this fader shows its
+  // hints (not owned; null: always); before SetText.
+  void SetCodeHintFader(const CHintFader* pFader) { m_pCodeFader = pFader; }
   // Where the coach line is drawn, right of the letters typed, above the
   // text: in a line of that client rectangle and font size, and in this one.
   static Rect CoachRectIn(const Rect& rcClient, int nFontSize);
@@ -90,6 +93,9 @@ class CWubiTypingLine : public CTypingWindow {
   // The code hint of the unit, or nothing where the unit has none to show
   // (a hint shown before is wiped out).
   void DrawHint(CPainter& dc, int nUnit);
+  // The code hint the unit shows: none where it has none, or where the
+  // fader has let the character's hints step back.
+  const std::string* ShownHint(int nUnit) const;
   // Beside the hint: the letters typed so far for the current character.
   static Rect TypedLettersRectIn(int nFontSize);
   Rect TypedLettersRect() const { return TypedLettersRectIn(m_engine.GetCell()); }
@@ -115,4 +121,5 @@ class CWubiTypingLine : public CTypingWindow {
   bool m_bLayoutReady = false;
   bool m_bHintShown = false;
   const CChaifenTable* m_pNotes = nullptr;
+  const CHintFader* m_pCodeFader = nullptr;
 };

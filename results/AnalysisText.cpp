@@ -37,10 +37,20 @@ std::string WorstKeyLine(const CKeyStat& stat, bool bTime) {
   return str;
 }
 
+namespace {
+
+// Codes are written in capitals on every screen, as on the keys.
+std::string Upper(std::string str) {
+  for (char& c : str) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return str;
+}
+
+}  // namespace
+
 std::string CodeCell(const std::string& strCode, const std::string& strFullCode) {
   static const std::string strFull = gbk::Text(u8" · 全码 ");
-  if (strFullCode.empty() || strFullCode == strCode) return strCode;
-  return strCode + strFull + strFullCode;
+  if (strFullCode.empty() || strFullCode == strCode) return Upper(strCode);
+  return Upper(strCode) + strFull + Upper(strFullCode);
 }
 
 std::string SplitLine(const std::string& strSpelling, const std::vector<std::string>& arrTypedInstead) {
@@ -52,7 +62,7 @@ std::string SplitLine(const std::string& strSpelling, const std::vector<std::str
   str += strTyped;
   for (std::size_t n = 0; n < arrTypedInstead.size(); ++n) {
     if (n > 0) str += ' ';
-    for (char c : arrTypedInstead[n]) str += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    str += Upper(arrTypedInstead[n]);
   }
   return str;
 }

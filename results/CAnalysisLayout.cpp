@@ -31,6 +31,9 @@ CAnalysisLayout::CAnalysisLayout(int nWidth, int nHeight, bool bEnglish, bool bC
   m_rcCorner = {kMargin, nBottom + 3, nWidth - kMargin, nBottom + 3 + kCornerHeight};
   const int nBelowMap = nTop + kPictureHeight + kGap;
   m_rcMessage = {kMargin, nTop + 40, nWidth - kMargin, nTop + 120};
+  // The top row is full at 800 x 600: the adaptive path's button stands in
+  // the heading of the column beside the keyboard.
+  m_rcAdaptiveButton = {nWidth - kMargin - kButtonWidth, nTop, nWidth - kMargin, nTop + kButtonHeight};
 
   if (bEnglish) {
     m_rcKeyList = {nColumn, nTop, nWidth - kMargin, nTop + kPictureHeight};

@@ -36,5 +36,6 @@ class CAnalysisLayout {
   Rect m_rcProgress;
   Rect m_rcMinutes;
   Rect m_rcMessage;             // the sentence shown instead when there is no history
+  Rect m_rcAdaptiveButton;      // 自适应练习, at the right of the key list's (mistake book's) heading
   Rect m_rcCorner;              // the corner line, right-aligned along the bottom
 };

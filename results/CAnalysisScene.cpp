@@ -23,6 +23,9 @@ constexpr int kBookLine = 20;
 // A character's two lines in the mistake book: the figures, then the 拆分.
 constexpr int kBookSplitLine = 15;
 constexpr int kBookEntry = kBookLine + kBookSplitLine;
+// A row's wrong and right counts stay this near its character on a wide
+// page, where the book's right edge is far away.
+constexpr int kBookWidest = 400;
 constexpr std::size_t kWorstKeys = 5;
 constexpr int kSwatch = 12;
 
@@ -69,8 +72,8 @@ Point CAnalysisScene::MistakeAt(const Rect& rcBook, int nRow, BookColumn column)
     case BookColumn::kChar: return {rcBook.left, nRow < 0 ? y : y - 2};
     case BookColumn::kPinyin: return {rcBook.left + 26, y};
     case BookColumn::kCode: return {rcBook.left + 78, y};
-    case BookColumn::kWrong: return {rcBook.right - 56, y};
-    case BookColumn::kRight: return {rcBook.right - 24, y};
+    case BookColumn::kWrong: return {std::min(rcBook.right, rcBook.left + kBookWidest) - 56, y};
+    case BookColumn::kRight: return {std::min(rcBook.right, rcBook.left + kBookWidest) - 24, y};
   }
   return {rcBook.left, y};
 }
@@ -145,6 +148,7 @@ void CAnalysisScene::PaintLegend(CPainter& dc, Point pt) const {
     dc.FillRect({x, pt.y, x + kSwatch, pt.y + kSwatch}, CKeyHeatMap::HeatColour(CKeyHeatMap::kRedRate * n / 4, m_scheme));
     x += kSwatch + 2;
   }
+  dc.TextOut(x + 2, pt.y, strMany, SmallFont(), kText);
   x += 2 + TextWidth(SmallFont(), strMany) + 10;
   dc.FillRect({x, pt.y, x + kSwatch, pt.y + kSwatch}, m_scheme.m_clrTooFew);
   dc.TextOut(x + kSwatch + 4, pt.y, TooFewLegend(), SmallFont(), kText);

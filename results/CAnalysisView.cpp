@@ -41,6 +41,7 @@ bool CAnalysisView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
   // gets the home-row words.
   if (GetScene().GetData().IsKept() && m_pHistory != nullptr) {
     m_btnWeak.Create(this, layout.m_arrButtons[2], kWeakPracticeId, gbk::Text(u8"弱项练习"), font);
+    m_btnAdaptive.Create(this, layout.m_rcAdaptiveButton, kAdaptiveId, gbk::Text(u8"自适应练习"), font);
   }
   // Nothing to clear without history.
   if (GetScene().GetData().HasHistory()) {
@@ -55,7 +56,7 @@ bool CAnalysisView::CreatePage(CWindow* pParent, int nId, const Rect& rc) {
 void CAnalysisView::BuildRing() {
   // In the order they stand on the page; those not there are passed over.
   for (CPushButton* pButton : {&m_btnOpenRhythm, &m_btnBackToKeys, &m_btnGoalLess, &m_btnGoalMore, &m_btnTargetLess,
-                               &m_btnTargetMore, &m_btnBack, &m_btnClear, &m_btnWeak}) {
+                               &m_btnTargetMore, &m_btnBack, &m_btnClear, &m_btnWeak, &m_btnAdaptive}) {
     m_ring.AddWindow(*pButton, [pButton] { pButton->Click(); });
   }
 }
@@ -177,6 +178,7 @@ void CAnalysisView::OnCommand(int nCommand) {
     case kBackId: AskPane(commands::kShowResults); break;
     case kClearId: OnClear(); break;
     case kWeakPracticeId: OnWeakPractice(); break;
+    case kAdaptiveId: AskPane(commands::kShowAdaptive); break;
     case kOpenRhythmId: ShowRhythm(true); break;
     case kBackToKeysId: ShowRhythm(false); break;
     case kGoalLessId:

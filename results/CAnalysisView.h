@@ -24,6 +24,7 @@ class CAnalysisView : public CContentPage {
   static constexpr int kBackId = 173;
   static constexpr int kClearId = 174;
   static constexpr int kWeakPracticeId = 175;
+  static constexpr int kAdaptiveId = 178;
   static constexpr int kOpenRhythmId = 190;
   static constexpr int kBackToKeysId = 191;
   static constexpr int kGoalLessId = 192;
@@ -86,6 +87,7 @@ class CAnalysisView : public CContentPage {
   CPushButton m_btnBack;
   CPushButton m_btnClear;
   CPushButton m_btnWeak;
+  CPushButton m_btnAdaptive;
   CPushButton m_btnOpenRhythm;
   CPushButton m_btnBackToKeys;
   CPushButton m_btnGoalLess;

@@ -45,7 +45,7 @@ const std::array<std::string, 5>& Labels() {
 const std::array<std::string, CDisplayPage::kAids>& AidTexts() {
   static const std::array<std::string, CDisplayPage::kAids> arr = {
       gbk::Text(u8"每行末尾显示淡色的回车记号，换行处要按回车键。"),
-      gbk::Text(u8"指法练习中按错的键在键盘上停留0.3秒。"),
+      gbk::Text(u8"按错的键松开后，键盘上的叉号再留0.3秒。"),
       gbk::Text(u8"练习时每按一个键都响一声。")};
   return arr;
 }
@@ -263,23 +263,30 @@ void CDisplayPage::PaintSchemes(CPainter& dc, const Rect& rc) const {
 }
 
 void CDisplayPage::PaintSample(CPainter& dc, const Rect& rc) const {
-  // A typing line in the chosen colours: three letters right, one wrong
-  // (and underlined), the rest still to type, and the line's end.
+  // A typing line in the chosen colours and the course's own script: three
+  // characters right, one wrong (and underlined), the rest still to type,
+  // and the line's end.
   const CColorScheme& s = CColorScheme::Of(m_settings.m_nScheme);
   const Rect rcSample = SampleRect(rc.Width(), rc.Height());
   dc.FillRect(rcSample, kBoxFrame);
   dc.FillRect(rcSample.Deflate(1), s.m_clrPanel);
-  const CTextFont font = TimesFont(28, 0);
+  const bool bWubi = GetCourse() != 1;  // the English course is 1
+  const CTextFont font = bWubi ? SongFont(28, 0) : TimesFont(28, 0);
   CFontEngine& fonts = CFontEngine::Instance();
-  static const std::string strText = "Typing tutor";
+  static const std::string strEnglish = "Typing tutor";
+  static const std::string strWubi = gbk::Text(u8"五笔字型打字练习");
+  const std::string& strText = bWubi ? strWubi : strEnglish;
   int x = rcSample.left + 14;
   const int y = rcSample.top + (rcSample.Height() - fonts.LineHeight(font)) / 2;
-  for (std::size_t i = 0; i < strText.size(); ++i) {
-    const std::string_view ch(&strText[i], 1);
-    const Color ink = i < 3 ? s.m_clrRight : i == 3 ? s.m_clrWrong : s.m_clrUntyped;
-    const int w = fonts.CharWidth(font, static_cast<unsigned char>(strText[i]));
+  int nChar = 0;
+  for (std::size_t i = 0; i < strText.size(); ++nChar) {
+    const std::size_t nBytes = static_cast<unsigned char>(strText[i]) >= 0x81 ? 2 : 1;
+    const std::string_view ch(&strText[i], nBytes);
+    i += nBytes;
+    const Color ink = nChar < 3 ? s.m_clrRight : nChar == 3 ? s.m_clrWrong : s.m_clrUntyped;
+    const int w = fonts.TextWidth(font, ch);
     dc.TextOut(x, y, ch, font, ink);
-    if (i == 3) dc.FillRect(CColorScheme::WrongMarkRect(x, y, w, font), s.m_clrWrong);
+    if (nChar == 3) dc.FillRect(CColorScheme::WrongMarkRect(x, y, w, font), s.m_clrWrong);
     x += w;
   }
   if (m_settings.m_bLineEndMarks) {

@@ -129,12 +129,14 @@ int CProgressChart::DrawLegend(CPainter& dc, const Rect& rc, bool bDrills, bool 
     x += fonts.TextWidth(SmallFont(), *pstrLabel) + 14;
   }
   if (nLeftOut <= 0) return x;
-  // On a narrow chart the note goes to the right edge of the axis labels' row.
+  // On a narrow chart the note goes to the row of the axes' top labels,
+  // between them, so that it ends where the plot does, above its top line
+  // and the dots drawn there.
   const std::string strNote =
       gbk::Text(u8"另有 ") + std::to_string(nLeftOut) + gbk::Text(u8" 次中途退出的练习未画出");
   const int nWidth = fonts.TextWidth(SmallFont(), strNote);
-  const int xNote = x + nWidth <= rc.right ? x : rc.right - nWidth;
-  const int yNote = x + nWidth <= rc.right ? y : y + kHeadingHeight - 6;
+  const int xNote = x + nWidth <= rc.right ? x : PlotRect(rc).right - nWidth;
+  const int yNote = x + nWidth <= rc.right ? y : y + kHeadingHeight - 8;
   dc.TextOut(std::max(rc.left, xNote), yNote, strNote, SmallFont(), kText);
   // Nothing more goes on the row when the note took its end.
   return xNote == x ? x + nWidth + 14 : rc.right;

@@ -6,6 +6,7 @@
 #include "engines/KeyboardFacts.h"
 #include "learner/CDailyGoal.h"
 #include "learner/CSpeedForecast.h"
+#include "learner/ForecastText.h"
 #include "learner/LearnerTypes.h"
 
 namespace rhythmtext {
@@ -22,9 +23,8 @@ std::string MissedPairLine(const CPairStat& pair);
 std::string TodayLine(const CGoalStatus& goal);
 // "连续达标 3 天", or how the streak starts when there is none.
 std::string StreakLine(const CGoalStatus& goal);
-// The forecast as a sentence, speeds in strUnit ("个/分", "字/分").
-std::string ForecastSentence(const CForecast& forecast, const std::string& strUnit);
-// The sentence for a history too thin to forecast from.
-const std::string& TooThinSentence();
+// The forecast as a sentence, and the one for a history too thin to forecast from.
+using forecasttext::ForecastSentence;
+using forecasttext::TooThinSentence;
 
 }  // namespace rhythmtext

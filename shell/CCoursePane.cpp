@@ -103,6 +103,14 @@ void CCoursePane::OnCommand(int nCommand) {
     case commands::kShowAnalysis: m_switcher.ShowPage(this, pagetypes::kAnalysis); break;
     case commands::kShowResults: m_switcher.ShowPage(this, pagetypes::kResults); break;
     case commands::kShowWeakPractice: m_switcher.ShowPage(this, pagetypes::kWeakPractice); break;
+    case commands::kShowAdaptive:
+      // The path goes back to the page that opened it.
+      m_nAdaptiveFrom = m_switcher.GetPageType();
+      m_switcher.ShowPage(this, pagetypes::kAdaptive);
+      break;
+    case commands::kLeaveAdaptive:
+      m_switcher.ShowPage(this, m_nAdaptiveFrom != 0 ? m_nAdaptiveFrom : pagetypes::kFreePractice);
+      break;
     // 显示与辅助 belongs to the settings item in the same way.
     case commands::kShowDisplay: m_switcher.ShowPage(this, pagetypes::kDisplay); break;
     case commands::kShowSettings: m_switcher.ShowPage(this, pagetypes::kSettings); break;
@@ -125,7 +133,8 @@ void CCoursePane::OnMenuChoice() {
   // settings item the settings from 显示与辅助.
   const int nShown = m_switcher.GetPageType();
   const bool bSamePage = m_nCurrent == nItem + 1 && nShown != pagetypes::kAnalysis &&
-                         nShown != pagetypes::kWeakPractice && nShown != pagetypes::kDisplay;
+                         nShown != pagetypes::kWeakPractice && nShown != pagetypes::kDisplay &&
+                         nShown != pagetypes::kAdaptive;
   if (nPageType == 0 || bSamePage) return;
   if (m_bMenuSound == 1) PlayClick();
   m_nCurrent = nItem + 1;

@@ -63,6 +63,7 @@ class CCoursePane : public CWindow {
   CMenuBar m_wndMenuBar;
   CPageSwitcher m_switcher;
   int m_nCurrent = 1;
+  int m_nAdaptiveFrom = 0;  // the page type the adaptive path was opened from
   int m_bMenuSound = 1;
   bool m_bSkipActivate = true;
   int m_nCourse;

@@ -1,5 +1,6 @@
 #include "CKeyFocusRing.h"
 
+#include "platform/core/CDesktop.h"
 #include "platform/core/Keys.h"
 
 void CKeyFocusRing::Clear() {
@@ -62,11 +63,8 @@ void CKeyFocusRing::Move(CWindow& page, int nBy) {
 bool CKeyFocusRing::OnKeyDown(CWindow& page, unsigned nVirtKey) {
   if (Count() == 0) return false;
   switch (nVirtKey) {
-    case kVkShift:
-      m_bShift = true;
-      return false;
     case kVkTab:
-      Move(page, m_bShift ? -1 : 1);
+      Move(page, CDesktop::Get().IsKeyDown(kVkShift) ? -1 : 1);
       return true;
     case kVkDown:
       Move(page, 1);
@@ -95,10 +93,6 @@ bool CKeyFocusRing::OnKeyDown(CWindow& page, unsigned nVirtKey) {
     default:
       return false;
   }
-}
-
-void CKeyFocusRing::OnKeyUp(unsigned nVirtKey) {
-  if (nVirtKey == kVkShift) m_bShift = false;
 }
 
 void CKeyFocusRing::Paint(CPainter& dc) const {

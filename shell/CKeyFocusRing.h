@@ -31,7 +31,10 @@ class CKeyFocusRing {
 
   // A key-down or key-up of the page; true when it was the ring's.
   bool OnKeyDown(CWindow& page, unsigned nVirtKey);
-  void OnKeyUp(unsigned nVirtKey);
+  // Whether Shift is down is asked of the desktop, which forgets the keys
+  // held when the window loses the keyboard (their releases go elsewhere):
+  // nothing to note here.
+  void OnKeyUp(unsigned) {}
   // The frame, for the page's paint handler (after everything else).
   void Paint(CPainter& dc) const;
   // Where the frame of a stop lies.
@@ -54,5 +57,4 @@ class CKeyFocusRing {
 
   std::vector<Stop> m_arrStops;
   int m_nFocus = -1;
-  bool m_bShift = false;
 };

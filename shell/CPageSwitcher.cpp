@@ -24,6 +24,7 @@ bool CPageSwitcher::IsPageType(int nPageType) {
     case pagetypes::kSettings:
     case pagetypes::kAnalysis:
     case pagetypes::kWeakPractice:
+    case pagetypes::kAdaptive:
     case pagetypes::kDisplay:
       return true;
     default:

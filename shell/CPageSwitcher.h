@@ -41,7 +41,7 @@ class CPageSwitcher {
   // The page types a user record may hold and reopen at start-up.
   static bool IsStoredPageType(int nPageType) {
     return nPageType != pagetypes::kAnalysis && nPageType != pagetypes::kWeakPractice &&
-           nPageType != pagetypes::kDisplay && IsPageType(nPageType);
+           nPageType != pagetypes::kDisplay && nPageType != pagetypes::kAdaptive && IsPageType(nPageType);
   }
   static bool TakesFocus(int nPageType);
 

@@ -21,6 +21,10 @@ constexpr int kShowResults = 171;
 constexpr int kShowWeakPractice = 172;
 constexpr int kShowDisplay = 173;
 constexpr int kShowSettings = 174;
+// The adaptive path, from the analysis page or free practice; and back to
+// whichever of them opened it.
+constexpr int kShowAdaptive = 176;
+constexpr int kLeaveAdaptive = 177;
 
 // Any lesson list to its page: a lesson was double-clicked.
 constexpr int kLessonDoubleClicked = 135;

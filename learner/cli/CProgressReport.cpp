@@ -5,7 +5,10 @@
 
 #include "engines/CWubiCodeTable.h"
 #include "learner/CLearnerStore.h"
+#include "learner/CAdaptivePractice.h"
+#include "learner/CPathContent.h"
 #include "learner/CWeakPractice.h"
+#include "platform/gfx/PrivateGlyphs.h"
 #include "learner/CWubiDictionary.h"
 #include "learner/LearnerDays.h"
 #include "platform/core/CUserFolder.h"
@@ -34,6 +37,7 @@ const char* CProgressReport::Usage() {
   return "Usage: dactyra-progress [--data DIR] USER keys|chars|history|pairs [--course english|wubi] [--csv]\n"
          "       dactyra-progress [--data DIR] USER goal [--course english|wubi] [--date YYYY-MM-DD] [--days N] [--csv]\n"
          "       dactyra-progress [--data DIR] USER practice english|wubi [--date YYYY-MM-DD] [--seed N]\n"
+         "       dactyra-progress [--data DIR] USER path english|wubi [--date YYYY-MM-DD] [--seed N]\n"
          "  keys     key statistics, worst first: key, presses, errors, error rate,\n"
          "           average time and the key most often typed instead\n"
          "  chars    the Wubi mistake book: character, pinyin, code, full code, wrong, right\n"
@@ -48,11 +52,14 @@ const char* CProgressReport::Usage() {
          "  practice the text the analysis page's weak-spot practice starts on that day\n"
          "           (default today) after its title line; for Wubi first the characters\n"
          "           due and in the book, and the next day one is due when none is\n"
+         "  path     the adaptive path as its page makes the next exercise on that day\n"
+         "           (default today): the items unlocked, those this step unlocks, the\n"
+         "           focus, the next item to unlock, the target, then the text\n"
          "  --data DIR  the folder of the user files (default: where the tutor keeps them)\n"
          "  --course    english (default for keys, history, pairs and goal) or wubi\n"
          "  --csv       RFC 4180 CSV with a header line instead of aligned text\n"
-         "  --date      practice: the day, in UTC; goal: the learner's day\n"
-         "  --seed      practice: the seed of the English text (default: the tutor's for the day)\n"
+         "  --date      practice, path: the day, in UTC; goal: the learner's day\n"
+         "  --seed      practice, path: the seed of the text (default: the tutor's for the day)\n"
          "USER is the name as typed at log-in, or its user key (the name of its\n"
          "record files). Days and times are UTC, but for goal, whose days are the\n"
          "learner's own in the system's time zone (TZ), as the tutor counts them.\n";
@@ -116,11 +123,11 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
     }
   }
   if (options.m_bHelp) return true;
-  if (arrPositional.size() == 3 && arrPositional[1] == "practice") {
+  if (arrPositional.size() == 3 && (arrPositional[1] == "practice" || arrPositional[1] == "path")) {
     options.m_strUser = arrPositional[0];
-    options.m_kind = Kind::kPractice;
+    options.m_kind = arrPositional[1] == "path" ? Kind::kPath : Kind::kPractice;
     if (!ParseCourse(arrPositional[2], options.m_nCourse)) {
-      strError = "practice takes english or wubi, not '" + arrPositional[2] + "'";
+      strError = arrPositional[1] + " takes english or wubi, not '" + arrPositional[2] + "'";
       return false;
     }
     if (options.m_strUser.empty()) {
@@ -130,7 +137,7 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
     return true;
   }
   if (arrPositional.size() != 2) {
-    strError = "give a user and one of keys, chars, history, pairs, goal, or practice english|wubi";
+    strError = "give a user and one of keys, chars, history, pairs, goal, practice english|wubi or path english|wubi";
     return false;
   }
   options.m_strUser = arrPositional[0];
@@ -190,6 +197,13 @@ bool CProgressReport::Write(const CLearnerStore& store, const COptions& options,
     case Kind::kKeys: out(Keys(store, strUser, options)); break;
     case Kind::kChars: out(Chars(store, strUser, options.m_bCsv)); break;
     case Kind::kPractice: out(Practice(store, strUser, options)); break;
+    case Kind::kPath:
+      if (options.m_nCourse == 0 && m_pWubiPath == nullptr) {
+        strError = "the Wubi path's content (wb/wb_e.kxt, wb/chaifen.kxt, the word sets) could not be read";
+        return false;
+      }
+      out(Path(store, strUser, options));
+      break;
     case Kind::kPairs: out(CRhythmReport::Pairs(store, strUser, options.m_nCourse, options.m_bCsv)); break;
     case Kind::kGoal:
       out(CRhythmReport::Goal(store, strUser, options.m_nCourse, options.m_nDay, options.m_nDays, options.m_bCsv));
@@ -346,6 +360,60 @@ bool CProgressReport::ParseDate(const std::string& str, std::int64_t& nDay) {
   if (d > kDays[m - 1] + (m == 2 && bLeap ? 1 : 0)) return false;
   nDay = DayOfCivil(y, m, d);
   return true;
+}
+
+namespace {
+
+// GBK as a terminal shows it: UTF-8, a private radical by its name.
+std::string Readable(const std::string& gbkText) {
+  std::string strOut;
+  std::size_t i = 0;
+  while (i < gbkText.size()) {
+    const std::size_t nFrom = i;
+    const PrivateGlyph* pGlyph = FindPrivateGlyph(gbk::NextChar(gbkText, i));
+    if (pGlyph != nullptr && pGlyph->m_szName != nullptr) {
+      strOut += reinterpret_cast<const char*>(pGlyph->m_szName);
+    } else {
+      strOut += gbk::ToUtf8(std::string_view(gbkText).substr(nFrom, i - nFrom));
+    }
+  }
+  return strOut;
+}
+
+// The tutor's line ends are CR LF; a terminal's are LF.
+std::string TerminalLines(const std::string& strUtf8) {
+  std::string strOut;
+  for (std::size_t i = 0; i < strUtf8.size(); ++i) {
+    if (strUtf8[i] == '\r' && i + 1 < strUtf8.size() && strUtf8[i + 1] == '\n') continue;
+    strOut += strUtf8[i];
+  }
+  return strOut;
+}
+
+}  // namespace
+
+std::string CProgressReport::Path(const CLearnerStore& store, const std::string& strUser,
+                                  const COptions& options) const {
+  const CAdaptivePath english = CAdaptivePath::English();
+  const CAdaptivePath& path = options.m_nCourse == 1 ? english : *m_pWubiPath;
+  std::optional<std::uint64_t> nSeed;
+  if (options.m_bSeedGiven) nSeed = options.m_nSeed;
+  const CAdaptivePlan plan =
+      CAdaptivePractice::Make(store, strUser, path, pathcontent::EnglishWords(), options.m_nDay, nSeed);
+  const CPathEvaluation& eval = plan.m_eval;
+  auto names = [&](int nFrom, int nTo) {
+    std::string str;
+    for (int i = nFrom; i < nTo; ++i) str += ' ' + Readable(path.Items()[static_cast<std::size_t>(i)].m_strName);
+    return str;
+  };
+  std::string strOut = "unlocked " + std::to_string(eval.m_nUnlocked) + "/" + std::to_string(path.Items().size()) +
+                       ":" + names(0, eval.m_nUnlocked) + "\n";
+  if (eval.m_nUnlocked > eval.m_nUnlockedBefore) strOut += "new:" + names(eval.m_nUnlockedBefore, eval.m_nUnlocked) + "\n";
+  if (eval.m_bHasFocus) strOut += "focus: " + Readable(path.MeasureName(eval.m_nFocusMeasure)) + "\n";
+  if (!eval.IsComplete(path.Items().size())) strOut += "next:" + names(eval.m_nUnlocked, eval.m_nUnlocked + 1) + "\n";
+  strOut += gbk::ToUtf8(CAdaptivePractice::TargetLine(path.Course(), plan.m_nTarget)) + "\n";
+  strOut += Readable(plan.m_strTitle) + "\n\n";
+  return strOut + TerminalLines(Readable(plan.m_strText));
 }
 
 std::string CProgressReport::Practice(const CLearnerStore& store, const std::string& strUser,

@@ -9,13 +9,14 @@
 #include <string_view>
 #include <vector>
 
+class CAdaptivePath;
 class CLearnerStore;
 class CWubiCodeTable;
 class CWubiDictionary;
 
 class CProgressReport {
  public:
-  enum class Kind { kKeys, kChars, kHistory, kPractice, kPairs, kGoal };
+  enum class Kind { kKeys, kChars, kHistory, kPractice, kPairs, kGoal, kPath };
   static constexpr int kMaxDays = 3660;
 
   struct COptions {
@@ -50,6 +51,8 @@ class CProgressReport {
   // The English lessons with a finished exercise in the learner's record,
   // which the practice text keeps to (bit n - 1 for lesson n).
   void SetLessonsDone(std::uint32_t nLessonsDone) { m_nLessonsDone = nLessonsDone; }
+  // The Wubi adaptive path the path report follows (the English one is built in).
+  void SetWubiPath(const CAdaptivePath* pPath) { m_pWubiPath = pPath; }
 
   // Where a report goes, a piece at a time.
   using Sink = std::function<void(std::string_view)>;
@@ -78,8 +81,10 @@ class CProgressReport {
   bool History(const CLearnerStore& store, const std::string& strUser, const COptions& options, const Sink& out) const;
   std::string CodeOf(const std::string& strChar) const;
   std::string Practice(const CLearnerStore& store, const std::string& strUser, const COptions& options) const;
+  std::string Path(const CLearnerStore& store, const std::string& strUser, const COptions& options) const;
 
   const CWubiDictionary* m_pDictionary = nullptr;
   const CWubiCodeTable* m_pTable = nullptr;
   std::uint32_t m_nLessonsDone = 0;
+  const CAdaptivePath* m_pWubiPath = nullptr;
 };

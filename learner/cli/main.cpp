@@ -2,6 +2,7 @@
 // history from progress.db, for teachers and scripts.
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engines/CWubiCodeTable.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CLearnerStore.h"
+#include "learner/CPathContent.h"
 #include "learner/CWubiDictionary.h"
 #include "learner/LearnerDays.h"
 #include "platform/core/CFileFault.h"
@@ -60,7 +62,8 @@ int main(int argc, char** argv) {
     std::fputs(CProgressReport::Usage(), stdout);
     return 0;
   }
-  if (options.m_kind == CProgressReport::Kind::kPractice && !options.m_bDateGiven) {
+  if ((options.m_kind == CProgressReport::Kind::kPractice || options.m_kind == CProgressReport::Kind::kPath) &&
+      !options.m_bDateGiven) {
     options.m_nDay = DayOf(static_cast<std::int64_t>(std::time(nullptr)));
   }
   // The goal's days are the learner's own, in the system's time zone.
@@ -99,6 +102,13 @@ int main(int argc, char** argv) {
     report.SetCodeTable(&table);
   }
   if (options.m_kind == CProgressReport::Kind::kPractice) report.SetLessonsDone(EnglishLessonsDone(options.m_strUser));
+  std::optional<CAdaptivePath> wubiPath;
+  if (options.m_kind == CProgressReport::Kind::kPath && options.m_nCourse == 0) {
+    std::string strReason;
+    wubiPath = pathcontent::WubiPath(nullptr, strReason);
+    if (!wubiPath) return Fail("the Wubi path's content cannot be read: " + gbk::ToUtf8(strReason));
+    report.SetWubiPath(&*wubiPath);
+  }
   const auto toStdout = [](std::string_view str) { std::fwrite(str.data(), 1, str.size(), stdout); };
   if (!report.Write(store, options, toStdout, strError)) {
     std::fflush(stdout);

@@ -41,8 +41,46 @@ std::size_t CharEnd(std::string_view s, std::size_t i, std::size_t nEnd) {
 
 }  // namespace
 
+bool CTextLayout::MayNotStartLine(char32_t cp) {
+  // ，。、；：？！ ） 」 』 ” ’ 》 】 〉 〕 … and the ASCII closers a Latin run may begin with.
+  static constexpr std::u32string_view kClosing = U"\uFF0C\u3002\u3001\uFF1B\uFF1A\uFF1F\uFF01\uFF09\u300D\u300F"
+                                                  U"\u201D\u2019\u300B\u3011\u3009\u3015\u2026,.;:?!)]}";
+  return cp != 0 && kClosing.find(cp) != std::u32string_view::npos;
+}
+
+bool CTextLayout::MayNotEndLine(char32_t cp) {
+  // （ 「 『 “ ‘ 《 【 〈 〔
+  static constexpr std::u32string_view kOpening = U"\uFF08\u300C\u300E\u201C\u2018\u300A\u3010\u3008\u3014";
+  return cp != 0 && kOpening.find(cp) != std::u32string_view::npos;
+}
+
+namespace {
+
+// The first and the last character of a token.
+char32_t FirstOf(std::string_view gbk, std::size_t nFrom, std::size_t nTo) {
+  std::size_t i = nFrom;
+  return gbk::NextChar(gbk.substr(0, nTo), i);
+}
+
+char32_t LastOf(std::string_view gbk, std::size_t nFrom, std::size_t nTo) {
+  char32_t cp = 0;
+  for (std::size_t i = nFrom; i < nTo;) cp = gbk::NextChar(gbk.substr(0, nTo), i);
+  return cp;
+}
+
+}  // namespace
+
 void CTextLayout::WrapSegment(std::string_view gbk, std::size_t nFrom, std::size_t nTo, int nMaxWidth,
                               std::vector<TextLine>& out) const {
+  // A token of the line so far: where it starts, and where the line's
+  // content ended before it (the spaces between hang off a line cut there).
+  struct Token {
+    std::size_t m_nStart;
+    std::size_t m_nEnd;
+    std::size_t m_nContentEndBefore;
+    int m_nContentWidthBefore;
+  };
+  std::vector<Token> arrTokens;
   std::size_t nLineStart = nFrom;
   std::size_t nContentEnd = nFrom;  // end of the line's last non-space
   int nWidth = 0;                   // including hanging spaces so far
@@ -54,6 +92,23 @@ void CTextLayout::WrapSegment(std::string_view gbk, std::size_t nFrom, std::size
     nLineStart = nContentEnd = nNextStart;
     nWidth = nContentWidth = 0;
     bHasContent = false;
+    arrTokens.clear();
+  };
+  // Where the line may end before the token [nStart, nEnd) that does not
+  // fit: a line starts with no closing mark and ends with no opening one,
+  // so the characters beside such a mark go down with it. The index of the
+  // first token to go down, arrTokens.size() for the new one alone, or
+  // none when the line would be left empty.
+  auto breakBefore = [&](std::size_t nStart, std::size_t nEnd) {
+    std::size_t k = arrTokens.size();
+    auto startOf = [&](std::size_t n) {
+      return n < arrTokens.size() ? FirstOf(gbk, arrTokens[n].m_nStart, arrTokens[n].m_nEnd)
+                                  : FirstOf(gbk, nStart, nEnd);
+    };
+    while (k >= 1 && (MayNotStartLine(startOf(k)) ||
+                      MayNotEndLine(LastOf(gbk, arrTokens[k - 1].m_nStart, arrTokens[k - 1].m_nEnd))))
+      --k;
+    return k == 0 ? arrTokens.size() : k;
   };
   while (i < nTo) {
     if (gbk[i] == ' ') {
@@ -71,6 +126,7 @@ void CTextLayout::WrapSegment(std::string_view gbk, std::size_t nFrom, std::size
       while (j < nTo && gbk[j] != ' ' && !gbk::IsLeadByte(static_cast<unsigned char>(gbk[j]))) ++j;
     int w = WidthOf(gbk, i, j);
     if (nWidth + w <= nMaxWidth) {
+      arrTokens.push_back({i, j, nContentEnd, nContentWidth});
       nWidth += w;
       nContentEnd = i = j;
       nContentWidth = nWidth;
@@ -78,6 +134,14 @@ void CTextLayout::WrapSegment(std::string_view gbk, std::size_t nFrom, std::size
       continue;
     }
     if (bHasContent) {
+      const std::size_t k = breakBefore(i, j);
+      if (k < arrTokens.size()) {
+        // The line ends earlier; its last tokens are laid out again on the next.
+        const Token cut = arrTokens[k];
+        nContentEnd = cut.m_nContentEndBefore;
+        nContentWidth = cut.m_nContentWidthBefore;
+        i = cut.m_nStart;
+      }
       endLine(i);  // the spaces before the token hang off this line
       continue;
     }
@@ -90,6 +154,7 @@ void CTextLayout::WrapSegment(std::string_view gbk, std::size_t nFrom, std::size
       nWidth += cw;
       k = next;
     } while (k < j);
+    arrTokens.push_back({i, k, nContentEnd, nContentWidth});
     nContentEnd = i = k;
     nContentWidth = nWidth;
     bHasContent = true;

@@ -1,7 +1,9 @@
 #pragma once
 // Splits text into the lines DrawText shows: hard breaks at CR LF, LF and CR;
 // with word breaking, Latin text wraps at spaces (a word wider than the line
-// is split between characters) and Chinese text between any two characters.
+// is split between characters) and Chinese text between any two characters,
+// except that no line starts with a closing mark (，。、） ...) or ends with an
+// opening one (（“《 ...): the character beside the mark goes down with it.
 // Spaces where a line wraps hang off its end and do not start the next line.
 #include <cstddef>
 #include <functional>
@@ -30,6 +32,11 @@ class CTextLayout {
   // Lines of text (already prefix-processed) for a rectangle nMaxWidth wide,
   // by the kDtWordBreak and kDtSingleLine flags. Empty text has no lines.
   std::vector<TextLine> Layout(std::string_view gbk, int nMaxWidth, unsigned nFlags) const;
+
+  // The marks a wrapped line may not start with (closing punctuation) and
+  // may not end with (opening punctuation), as Unicode characters.
+  static bool MayNotStartLine(char32_t cp);
+  static bool MayNotEndLine(char32_t cp);
 
  private:
   int WidthOf(std::string_view gbk, std::size_t nFrom, std::size_t nTo) const;

@@ -373,7 +373,7 @@ extern const PrivateGlyph kGlyphs[] = {
       "................",
       "................"},
      u8"龰"},
-    // ⺊, 卜 without its dot (top of 占, 卓 and 点)
+    // ⺊, 丨 with a short 横 to its right (卜 with its dot drawn as a 横): the top of 占, 卓 and 点
     {0xE18B,
      {"................",
       "......#.........",

@@ -72,4 +72,32 @@ TEST_F(KeyboardOnly, ASessionFromTheLogInToTheEndWithoutAMouse) {
   EXPECT_TRUE(Exists("analysis.bmp"));
 }
 
+// Shift+Tab steps back only while Shift is down: a Shift let go while the
+// window was away (Shift+Alt+Tab to another program) sends no release, and
+// Tab must step forward again on return.
+TEST_F(KeyboardOnly, TabStepsForwardAgainAfterShiftWasLetGoElsewhere) {
+  // The settings page's first stops are its three sound switches: the
+  // second framed, then Tab with Shift down, and Space.
+  struct Case {
+    const char* m_pszBetween;  // after Shift goes down
+    bool m_bMenu, m_bGame;     // the switch turned on
+  } const arrCases[] = {{"", true, false}, {"focus out\nwait 100\nfocus in\n", false, true}};
+  for (const Case& c : arrCases) {
+    SCOPED_TRACE(c.m_pszBetween);
+    WriteRecord("Li.kxen", [](CUserSettings& r) {
+      r.m_nPageType = 7;
+      r.m_bMenuSound = 0;
+      r.m_bPracticeSound = 0;
+      r.m_bGameSound = 0;
+    });
+    ASSERT_EQ(Run("wait 100\nkey TAB\nkey TAB\ndown SHIFT\n" + std::string(c.m_pszBetween) +
+                  "key TAB\nkey SPACE\nwait 100\n" + ClickItem(3)),
+              0);
+    const CUserSettings record = ReadRecord();
+    EXPECT_EQ(record.m_bMenuSound, c.m_bMenu ? 1 : 0);
+    EXPECT_EQ(record.m_bPracticeSound, 0);
+    EXPECT_EQ(record.m_bGameSound, c.m_bGame ? 1 : 0);
+  }
+}
+
 }  // namespace

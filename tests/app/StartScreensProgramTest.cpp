@@ -16,7 +16,7 @@ namespace {
 
 class StartScreens : public CProgramRun {};
 
-constexpr std::uint64_t kFirstScreenHash = 11259363532458410220ull;
+constexpr std::uint64_t kFirstScreenHash = 17620607546556401586ull;
 
 TEST_F(StartScreens, AMissingCodeTableIsReportedInABoxAboveTheSplashThatTakesTheKeys) {
   UseContentWithout("wb/wb.kxt");
@@ -44,7 +44,9 @@ std::uint64_t PixelHash(const CPixelImage& img) {
 TEST_F(StartScreens, TheFirstScreenIsPixelForPixelWhatItWas) {
   // The welcome box on the desktop colour as the program has drawn it since
   // before its start-up was reordered (the fonts, texts and pictures made
-  // ready on a second thread). A change to the box's art changes this too.
+  // ready on a second thread). A change to the box's art changes this too,
+  // and did the wrap that keeps a line from starting with a comma ("…提示等，"
+  // ends a line, "让你完全掌握五笔！！" starts the next).
   ASSERT_EQ(RunScript("wait 100\nshot first.bmp\n"), 0);
   const CPixelImage first = ShotOrFail("first.bmp");
   EXPECT_EQ(PixelHash(first), kFirstScreenHash) << "the first screen is in " << (m_dir / "first.bmp").string();

@@ -182,6 +182,53 @@ TEST(ImePracticeEngine, TurnsPagesAndNeverTakesBackAcrossThem) {
   EXPECT_TRUE(run.m_bPosted);
 }
 
+TEST(ImePracticeEngine, NoRowStartsWithAClosingMarkOrEndsWithAnOpeningOneAndTheTextsLinesAndWordsShow) {
+  // Two cells a row, and room for one more at the right edge.
+  struct Case {
+    const char* m_szText;
+    std::vector<Point> m_arrPlaces;  // column and row of each cell
+  } cases[] = {
+      {"中一国中", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+      // The comma hangs at the end of the row it closes.
+      {"中一，国", {{0, 0}, {1, 0}, {2, 0}, {0, 1}}},
+      // The opening quote starts the row of what it opens; the closing one hangs.
+      {"中“一”国", {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}}},
+      // A title on a row of its own, not run into the text after it.
+      {"中\n一国", {{0, 0}, {0, 1}, {1, 1}}},
+      // A line end after a full row, a blank line, CR LF, a line end at the
+      // start or before letters the input method does not type: no empty row.
+      {"中一\n\n国", {{0, 0}, {1, 0}, {0, 1}}},
+      {"\n中\r\n一", {{0, 0}, {0, 1}}},
+      {"中\nab一", {{0, 0}, {0, 1}}},
+  };
+  // Four cells a row: blanks between words leave a cell empty, but never at
+  // a row's start, and a line end is a new row whatever blanks come with it.
+  const Case blanks[] = {
+      {"中一 国中", {{0, 0}, {1, 0}, {3, 0}, {0, 1}}},
+      {"中一国 中", {{0, 0}, {1, 0}, {2, 0}, {0, 1}}},
+      {" 中\t\t一", {{0, 0}, {2, 0}}},
+      {"中 \n 一", {{0, 0}, {0, 1}}},
+  };
+  for (const Case& c : blanks) {
+    CPracticeRun run(c.m_szText, {0, 0, 120, 400});
+    ASSERT_EQ(run.m_engine.GetPageCells(), static_cast<int>(c.m_arrPlaces.size())) << c.m_szText;
+    for (std::size_t n = 0; n < c.m_arrPlaces.size(); ++n) {
+      const Point pt = run.m_engine.GetCellPoint(static_cast<int>(n));
+      EXPECT_EQ(pt.x, CImePracticeEngine::kLeftMargin + 20 * c.m_arrPlaces[n].x) << c.m_szText << " cell " << n;
+      EXPECT_EQ(pt.y, CImePracticeEngine::kTopMargin + 20 * c.m_arrPlaces[n].y) << c.m_szText << " cell " << n;
+    }
+  }
+  for (const Case& c : cases) {
+    CPracticeRun run(c.m_szText, {0, 0, 80, 400});
+    ASSERT_EQ(run.m_engine.GetPageCells(), static_cast<int>(c.m_arrPlaces.size())) << c.m_szText;
+    for (std::size_t n = 0; n < c.m_arrPlaces.size(); ++n) {
+      const Point pt = run.m_engine.GetCellPoint(static_cast<int>(n));
+      EXPECT_EQ(pt.x, CImePracticeEngine::kLeftMargin + 20 * c.m_arrPlaces[n].x) << c.m_szText << " cell " << n;
+      EXPECT_EQ(pt.y, CImePracticeEngine::kTopMargin + 20 * c.m_arrPlaces[n].y) << c.m_szText << " cell " << n;
+    }
+  }
+}
+
 TEST(ImePracticeEngine, ATextWithNothingToTypeEndsAtTheFirstKey) {
   CPracticeRun run("abc");
   EXPECT_EQ(run.m_engine.GetPageCells(), 0);

@@ -1,4 +1,5 @@
-// The knowledge view's line cutting: 25-pixel cells, whatever the glyphs.
+// The program's line cutting: the knowledge view's 25-pixel cells, whatever
+// the glyphs, and measured widths for the lesson descriptions, by one rule.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,6 +68,10 @@ TEST(TextWrap, LatinWordsAreNeverCutAndNoLineStartsWithAClosingMark) {
        {Repeat(strHan, 23), strHan + ",a "}},
       {"an opening mark may start a line", Repeat(strHan, 24) + gbk::Text(u8"“好"),
        {Repeat(strHan, 24), gbk::Text(u8"“好 ")}},
+      {"a letter that goes past the limit stays with the character it touches", str22 + gbk::Text(u8"G键"),
+       {str22, gbk::Text(u8"G键 ")}},
+      {"and so does its closing mark", str22 + gbk::Text(u8"G键："), {str22, gbk::Text(u8"G键： ")}},
+      {"a blank parts them", str22 + gbk::Text(u8"G 键"), {str22 + "G", gbk::Text(u8"键 ")}},
   };
   for (const Case& c : arrCases) {
     const Lines lines = textwrap::WrapCells(c.m_strText, 600);
@@ -96,6 +101,63 @@ TEST(TextWrap, SpacesDoNotCountTowardsTheWidth) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], std::string(23, 'x'));
   EXPECT_EQ(lines[1], std::string(7, 'x') + " ");
+}
+
+// Widths as the Song face gives them: a double-byte character 2, a byte 1.
+int SongWidth(std::string_view gbk) {
+  int n = 0;
+  for (std::size_t i = 0; i < gbk.size(); ++i) {
+    if (static_cast<unsigned char>(gbk[i]) >= 0x80 && i + 1 < gbk.size()) ++i, ++n;
+    ++n;
+  }
+  return n;
+}
+
+TEST(TextWrap, DescriptionsWrapToTheirWidthByTheSameRule) {
+  const std::string strHan = gbk::Text(u8"字");
+  auto g = [](const char8_t* psz) { return gbk::Text(psz); };
+  struct Case {
+    const char* m_pszWhat;
+    std::string m_strText;
+    Lines m_arrLines;
+  };
+  // 20 wide: ten Chinese characters or twenty letters a line.
+  const Case arrCases[] = {
+      {"what does not fit starts the next line", Repeat(strHan, 12), {Repeat(strHan, 10), Repeat(strHan, 2)}},
+      {"a semicolon takes the character before it down", Repeat(strHan, 10) + g(u8"；字"),
+       {Repeat(strHan, 9), g(u8"字；字")}},
+      {"so does a colon", Repeat(strHan, 10) + g(u8"：字"), {Repeat(strHan, 9), g(u8"字：字")}},
+      {"a letter stays with the character it touches", Repeat(strHan, 9) + g(u8"G键"),
+       {Repeat(strHan, 9), g(u8"G键")}},
+      {"with its closing mark", Repeat(strHan, 8) + g(u8"G键：王"), {Repeat(strHan, 8), g(u8"G键：王")}},
+      {"a word is not cut", Repeat(strHan, 8) + "Shift", {Repeat(strHan, 8), "Shift"}},
+      {"blanks where a line wraps are dropped", Repeat(strHan, 9) + "  " + Repeat(strHan, 2),
+       {Repeat(strHan, 9), Repeat(strHan, 2)}},
+      {"blanks inside a line stay", g(u8"11-G  王旁"), {g(u8"11-G  王旁")}},
+      {"a line of the text keeps the blanks it starts with", "  " + strHan + "\n" + strHan, {"  " + strHan, strHan}},
+      {"line ends stay, and an empty line is a line", "a\n\nb\r\nc\rd", {"a", "", "b", "c", "d"}},
+      {"a line end at the very end adds no line", "a\n", {"a"}},
+      {"an opening mark may start a line", Repeat(strHan, 10) + g(u8"“好"), {Repeat(strHan, 10), g(u8"“好")}},
+      {"a word wider than a line is cut where the line is full", std::string(25, 'x'),
+       {std::string(20, 'x'), std::string(5, 'x')}},
+      {"a run wider than a line is placed unit by unit", std::string(19, 'x') + g(u8"键：："),
+       {std::string(19, 'x'), g(u8"键：：")}},
+      {"empty text has no lines", "", {}},
+  };
+  for (const Case& c : arrCases) {
+    EXPECT_EQ(textwrap::WrapToWidth(c.m_strText, 20, SongWidth), c.m_arrLines) << c.m_pszWhat;
+  }
+  // Nothing is lost but the blanks at a wrap.
+  const std::string strText = Repeat(g(u8"按G键，再按Enter键；") + "  ", 7);
+  std::string strJoined;
+  for (const std::string& strLine : textwrap::WrapToWidth(strText, 17, SongWidth)) {
+    EXPECT_LE(SongWidth(strLine), 17) << strLine;
+    strJoined += strLine;
+  }
+  std::string strDense = strText;
+  std::erase(strDense, ' ');
+  std::erase(strJoined, ' ');
+  EXPECT_EQ(strJoined, strDense);
 }
 
 }  // namespace

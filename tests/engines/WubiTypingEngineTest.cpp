@@ -428,14 +428,15 @@ TEST(WubiTypingEngine, WordsAreUnitsTypedByTheirPhraseCodes) {
   engine.SetText(G(u8"中国 我的 是人"));
   EXPECT_EQ(engine.GetPage(), G(u8"中国我的是"));
   EXPECT_EQ(engine.GetCodes(), (std::vector<std::string>{"khlg", "trnt", "r", "j", "w"}));
-  EXPECT_EQ(engine.GetCells()[1], (Point{60, 40})) << "the word takes two cells";
+  EXPECT_EQ(engine.GetCells()[1], (Point{70, 40})) << "the word takes two cells and half a cell after it";
+  EXPECT_EQ(engine.GetCells()[2], (Point{90, 40})) << "a character on its own is set off by nothing";
   EXPECT_EQ(engine.GetUnitBytes(0), 4u);
   const CWubiKeyEffects fx = TypeAll(engine, "khlg");
   EXPECT_EQ(engine.GetTypedCount(), 1u);
   EXPECT_EQ(engine.GetCorrectCount(), 1u);
   ASSERT_EQ(fx.m_nCells, 1);
   EXPECT_EQ(fx.m_arrCells[0].m_nBytes, 4u);
-  EXPECT_EQ(engine.GetCaretX(), 60);
+  EXPECT_EQ(engine.GetCaretX(), 70);
   TypeAll(engine, "trnt\b\b");
   EXPECT_EQ(engine.GetCaretX(), 20);
   EXPECT_EQ(engine.GetTypedCount(), 0u);

@@ -10,12 +10,12 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "OlderHistory.h"
+#include "TornPage.h"
 #include "engines/CHintFader.h"
 #include "learner/CExerciseRecorder.h"
 #include "learner/CIntegrityCheck.h"
@@ -324,13 +324,8 @@ TEST_F(ForeignHistory, TheFullCheckIsDueWeeklyAndAfterAnUncleanEndAndFindsDamage
   EXPECT_EQ(check.Wait(), CIntegrityCheck::Outcome::kWhole);
   EXPECT_EQ(check.Wait(), CIntegrityCheck::Outcome::kNone);
 
-  // A page in the middle of the file torn: the open's cheap look passes it.
-  const std::uintmax_t nSize = fs::file_size(m_strPath);
-  {
-    std::fstream file(m_strPath, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(static_cast<std::streamoff>(nSize / 4096 / 2 * 4096));
-    file << std::string(4096, '\xFF');
-  }
+  // A page in the middle of the exercises torn: the open's cheap look passes it.
+  ASSERT_TRUE(tornpage::TearAPageOfTheHistory(m_strPath));
   CLearnerStore store;
   std::string strMessage;
   ASSERT_TRUE(store.Open(m_strPath, &strMessage)) << strMessage;

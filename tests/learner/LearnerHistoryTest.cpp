@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "TornPage.h"
 #include "engines/IPracticeObserver.h"
 #include "learner/CExerciseRecorder.h"
 #include "learner/CLearnerHistory.h"
@@ -183,12 +183,7 @@ TEST_F(LearnerHistory, DamageTheFullCheckFindsIsReportedAtTheNextRowAndTheFileSe
       ASSERT_TRUE(store.WriteExercise("Li", recorder.Finish(200, 1767603600 + n, 1, 0, 100, 0)));
     }
   }
-  const std::uintmax_t nSize = fs::file_size(m_strPath);
-  {
-    std::fstream file(m_strPath, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(static_cast<std::streamoff>(nSize / 4096 / 2 * 4096));
-    file << std::string(4096, '\xFF');
-  }
+  ASSERT_TRUE(tornpage::TearAPageOfTheHistory(m_strPath));
   CLearnerHistory history;
   std::string strMessage;
   // Never checked: the check runs behind the log-in, which it does not hold up.

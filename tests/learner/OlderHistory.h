@@ -8,10 +8,14 @@
 namespace olderhistory {
 
 // Before the exercises' stable ids and the class server's outbox.
-inline const std::string kBackToVersion8 =
+inline const std::string kBackToVersion9 =
     "DROP TABLE outbox_keys; DROP TABLE outbox_instead; DROP TABLE outbox_pairs; DROP TABLE outbox_chars;"
     " DROP TABLE outbox_wrong_codes; DROP TABLE outbox; DROP TABLE class_links; DROP TABLE cleared;"
-    " DROP INDEX history_by_uuid; ALTER TABLE history DROP COLUMN uuid; PRAGMA user_version = 8;";
+    " DROP INDEX history_by_uuid; ALTER TABLE history DROP COLUMN uuid; PRAGMA user_version = 9;";
+
+// Before the adaptive path's measures, state and hints.
+inline const std::string kBackToVersion8 =
+    kBackToVersion9 + " DROP TABLE char_hints; DROP TABLE path_state; DROP TABLE history_items; PRAGMA user_version = 8;";
 
 // Before the codes typed instead and the review's right answers in a row.
 inline const std::string kBackToVersion7 =

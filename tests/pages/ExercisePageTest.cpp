@@ -124,3 +124,21 @@ TEST(ExercisePage, LeavingThePageEndsTheExerciseThenTheOwnChildrenGo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExercisePage, AWordSetTypedThroughTheInputMethodLeavesOutTheCopyOfItsLastWord) {
+  struct Case {
+    const char* m_szWords;
+    const char* m_szTyped;
+  } cases[] = {
+      {"为什么 投资者\n投资者\n", "为什么 投资者"},
+      {"中国 一个\r\n一个", "中国 一个"},
+      {"中国 一个", "中国 一个"},  // no copy: the text as it is
+      {"投资者\n", "投资者\n"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CExercisePage::WithoutEndCopy(c.m_szWords), c.m_szTyped) << c.m_szWords;
+}
+
+}  // namespace

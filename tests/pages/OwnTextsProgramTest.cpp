@@ -160,6 +160,9 @@ TEST_F(OwnTextsProgram, APastedChineseTextIsMadeSimplifiedPractisedNamedAndReope
   EXPECT_NE(arrBoxes[0].find("《小草從地里探出头来★》"), std::string::npos) << arrBoxes[0];
   EXPECT_NE(arrBoxes[0].find("没有五笔编码的字符：2 个（從、★）"), std::string::npos) << arrBoxes[0];
   EXPECT_NE(arrBoxes[0].find("繁体字：1 个（從）"), std::string::npos) << arrBoxes[0];
+  // The box's buttons are named in Chinese, as the question says.
+  EXPECT_NE(arrBoxes[0].find("按“转换”把繁体字转换成简体字再练习，按“保留原文”照原样练习。"), std::string::npos)
+      << arrBoxes[0];
   ASSERT_EQ(Texts(), (std::set<std::string>{"小草從地里探出头来★.txt"}));
   EXPECT_EQ(ReadFile("texts/小草從地里探出头来★.txt"), strKept);
   EXPECT_TRUE(Exists("Li.textpages"));
@@ -261,6 +264,55 @@ TEST_F(OwnTextsProgram, AFilePutInTheFolderThatIsNoTextIsNamedOnceAndAGbkFileIsT
   EXPECT_EQ(ReadFile("texts/gbk.txt"), "这是一个用国标码写成的中文文件，放进了文件夹。\n");
   ASSERT_EQ(Run(kToWubi), 0);
   EXPECT_TRUE(Trace("msgbox").empty());
+}
+
+// Ctrl+Down and Ctrl+Up step through the texts as clicks on them do: each
+// text opens at the page it was left on and keeps that place when the next
+// is chosen, whatever ran before it (an article here).
+TEST_F(OwnTextsProgram, TextsChosenByTheKeysKeepTheirOwnPlaces) {
+  WriteRecord("Li.kxen", [](CUserSettings& record) { record.m_nPageType = 6; });
+  fs::create_directories(m_dir / "texts");
+  std::string strWords;
+  for (int i = 0; i < 40; ++i) strWords += "the quick brown fox jumps over the lazy dog ";
+  strWords.pop_back();
+  WriteFile("texts/a.txt", strWords + "\n");
+  WriteFile("texts/b.txt", "and " + strWords + "\n");
+  const std::size_t nLengthA = CTextNormaliser::TypingText(strWords + "\n", true).size();
+  const std::size_t nLengthB = CTextNormaliser::TypingText("and " + strWords + "\n", true).size();
+  // Places the learner reached earlier, as the places file keeps them.
+  CTextPlaces places;
+  places.Set("a.txt", {400, nLengthA, false});
+  places.Set("b.txt", {800, nLengthB, false});
+  ASSERT_TRUE(places.Save((m_dir / "Li.textpages").string()));
+
+  const std::string kCtrlDown = "down CONTROL\nkey DOWN\nup CONTROL\nwait 600\n";
+  ASSERT_EQ(Run("wait 600\n" + kCtrlDown + kCtrlDown + "key ESCAPE\nwait 600\n"), 0) << ReadFile("output.txt");
+  EXPECT_TRUE(Trace("msgbox").empty());
+  ASSERT_TRUE(places.Load((m_dir / "Li.textpages").string()));
+  EXPECT_EQ(places.Get("a.txt", nLengthA).m_nPageStart, 400u);
+  EXPECT_EQ(places.Get("b.txt", nLengthB).m_nPageStart, 800u);
+}
+
+// A place kept for a text that has changed since, or written by hand, may
+// fall inside a character: the text then starts again rather than show its
+// bytes paired wrong. A place between characters is kept.
+TEST_F(OwnTextsProgram, APlaceInsideACharacterStartsTheTextAgain) {
+  WriteRecord("Li.kxwb", [](CUserSettings& record) { record.m_nPageType = 6; });
+  fs::create_directories(m_dir / "texts");
+  const std::string strText = "我们今天学习五笔字型输入法，大家一起来练习打字吧。\n";
+  WriteFile("texts/a.txt", strText);
+  const std::size_t nLength = CTextNormaliser::TypingText(strText, false).size();
+  const std::string kCtrlDown = "down CONTROL\nkey DOWN\nup CONTROL\nwait 600\n";
+  for (const auto& [nPlanted, nKept] : {std::pair<std::size_t, std::size_t>{3, 0}, {4, 4}}) {
+    SCOPED_TRACE(nPlanted);
+    CTextPlaces places;
+    places.Set("a.txt", {nPlanted, nLength, true});
+    ASSERT_TRUE(places.Save((m_dir / "Li.textpages").string()));
+    ASSERT_EQ(Run(kToWubi + kCtrlDown + "key ESCAPE\nwait 600\n"), 0) << ReadFile("output.txt");
+    EXPECT_TRUE(Trace("msgbox").empty());
+    ASSERT_TRUE(places.Load((m_dir / "Li.textpages").string()));
+    EXPECT_EQ(places.Get("a.txt", nLength).m_nPageStart, nKept);
+  }
 }
 
 }  // namespace

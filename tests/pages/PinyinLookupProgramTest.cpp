@@ -1,7 +1,8 @@
 // 拼音查字 on the Wubi knowledge page in the whole program, run headless on
 // the built content: P opens it, "jing" lists 经 first, its number shows
 // its 拆分, XCAG and its radicals marked on the keys, pixel for pixel as
-// the view draws that state; Escape brings the text back.
+// the view draws that state; Escape brings the text back, from the lookup
+// and from the radical chart alike.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -93,6 +94,18 @@ TEST_F(PinyinLookupProgram, JingLists经AndChoosingItShowsItsSplitAndXCAG) {
   fresh.TypeChar('t');
   m_lookup = fresh;
   EXPECT_EQ(Differences(ShotOrFail("again.bmp"), {1024, 768}, Expected({1024, 768})), 0);
+}
+
+TEST_F(PinyinLookupProgram, EscapeLeavesTheRadicalChartAsTDoes) {
+  WriteRecord("Li.kxen", [](CUserSettings& r) { r.m_nPageType = 1; });
+  WriteRecord("Li.kxwb", [](CUserSettings& r) { r.m_nPageType = 3; });
+  ASSERT_EQ(Run(ClickItem(5) + "shot text.bmp\ntype t\nshot chart.bmp\nkey ESCAPE\nshot back.bmp\n" +
+                "type t\ntype T\nshot again.bmp\nquit\n"),
+            0);
+  const Rect rcPage{50, 105, 979, 700};
+  EXPECT_GT(CountDifferences(ShotOrFail("text.bmp"), ShotOrFail("chart.bmp"), rcPage), 10000);
+  EXPECT_EQ(CountDifferences(ShotOrFail("text.bmp"), ShotOrFail("back.bmp"), rcPage), 0);
+  EXPECT_EQ(CountDifferences(ShotOrFail("text.bmp"), ShotOrFail("again.bmp"), rcPage), 0);
 }
 
 }  // namespace

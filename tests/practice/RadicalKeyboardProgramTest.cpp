@@ -150,6 +150,33 @@ TEST_F(RadicalKeyboardProgram, TheWubiDrillShowsLargeRadicalKeysInEveryLook) {
   }
 }
 
+TEST_F(RadicalKeyboardProgram, SentencesAfterTheDrillLeaveNothingOfTheKeysBoard) {
+  // The board lies on the page under no window of its own; once the drill
+  // has gone no pixel of its two colours may stay, not even in the corners
+  // the sentences' windows leave free.
+  for (const std::string strScreen : {"800x600", "1024x768"}) {
+    SCOPED_TRACE(strScreen);
+    const Size screen = ScreenOf(strScreen);
+    OpenLessonOne(1, true);
+    // The third entry of the exercise list, at the page's lower right.
+    const Point ptSentences{kPage.x + screen.cx - 15 - 90, kPage.y + screen.cy - 70 - 173 + 29 + 40};
+    ASSERT_EQ(Run(ClickItem(5) + "shot drill.bmp\nclick " + std::to_string(ptSentences.x) + " " +
+                      std::to_string(ptSentences.y) + "\nwait 600\nshot sentences.bmp\nquit\n",
+                  strScreen),
+              0);
+    const Rect rcScreen{0, 0, screen.cx, screen.cy};
+    const Color kBoardEdge = Rgb(0x24, 0x24, 0x48);
+    const Color kBoardFace = Rgb(0x3A, 0x3A, 0x6E);
+    EXPECT_GT(CountColour(ShotOrFail("drill.bmp"), rcScreen, kBoardFace), 1000);
+    const CPixelImage sentences = ShotOrFail("sentences.bmp");
+    EXPECT_GT(CountNot(sentences, CPracticeSession::ChildRect(Child::kEchoPad, 3, screen.cx, screen.cy)
+                                      .Offset(kPage.x, kPage.y)),
+              1000)
+        << "the sentences are on screen";
+    EXPECT_EQ(CountColour(sentences, rcScreen, kBoardEdge) + CountColour(sentences, rcScreen, kBoardFace), 0);
+  }
+}
+
 TEST_F(RadicalKeyboardProgram, TheDrillAndGuidedPracticeRadicalsStandTallEnoughToRead) {
   // Full-height radicals at least 12 pixels at 1024 x 768 and 10 at
   // 800 x 600, on the caps as the screen shows them (the test above holds

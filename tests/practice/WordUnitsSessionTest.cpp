@@ -61,7 +61,7 @@ TEST_F(WordUnitsSession, TheCaretIsAsWideAsTheWordToType) {
   EXPECT_EQ(CaretRect().left, x0);
   for (const char c : std::string("khlg")) Session().OnChar(static_cast<unsigned char>(c));
   EXPECT_EQ(CaretRect().Width(), 2 * kFontSize) << "一个";
-  EXPECT_EQ(CaretRect().left, x0 + 2 * kFontSize);
+  EXPECT_EQ(CaretRect().left, x0 + 2 * kFontSize + kFontSize / 2) << "half a cell between words";
   for (const char c : std::string("ggwh")) Session().OnChar(static_cast<unsigned char>(c));
   EXPECT_EQ(CaretRect().Width(), kFontSize) << "中 on its own";
 }

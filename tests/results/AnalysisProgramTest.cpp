@@ -223,7 +223,8 @@ TEST_F(AnalysisProgram, AMistypedCharacterGoesIntoTheMistakeBookWithItsPinyinAnd
                       CAnalysisScene::MistakeAt(rcBook, 0, Column::kChar)));
   EXPECT_TRUE(ShowsAt(shot, TextImage(strPinyin, small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kPinyin)));
   const std::string strCell = analysistext::CodeCell(strCode, strFull);
-  EXPECT_EQ(gbk::ToUtf8(strCell), strCode == strFull ? strCode : strCode + " · 全码 " + strFull);
+  // In capitals, as the codes typed instead and the keys are.
+  EXPECT_EQ(gbk::ToUtf8(strCell), strCode == strFull ? "XCAG" : "X · 全码 XCAG");
   EXPECT_TRUE(ShowsAt(shot, TextImage(strCell, small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kCode)));
   EXPECT_TRUE(ShowsAt(shot, TextImage("1", small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kWrong)));
   EXPECT_TRUE(ShowsAt(shot, TextImage("0", small, c), CAnalysisScene::MistakeAt(rcBook, 0, Column::kRight)));

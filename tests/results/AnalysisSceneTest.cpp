@@ -18,6 +18,7 @@
 #include "engines/KeyboardFacts.h"
 #include "learner/CLearnerHistory.h"
 #include "learner/CWubiDictionary.h"
+#include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
 #include "platform/gfx/CImageCodec.h"
 #include "results/AnalysisStyle.h"
@@ -119,9 +120,9 @@ TEST(AnalysisText, KeyListAndMistakeBookLines) {
   EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key(',', 3, 0, 900))), ", 0% · 3次 · 300毫秒");
   EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('\r', 3, 3, 0, ' '))), "回车 100% · 3次 · 0毫秒 · 常打成 空格");
   EXPECT_EQ(gbk::ToUtf8(analysistext::WorstKeyLine(Key('e', 320, 38, 1, 'r'), false)), "E 12% · 320次 · 常打成 R");
-  EXPECT_EQ(gbk::ToUtf8(analysistext::CodeCell("x", "xcag")), "x · 全码 xcag");
-  EXPECT_EQ(analysistext::CodeCell("xcag", "xcag"), "xcag");
-  EXPECT_EQ(analysistext::CodeCell("xca", ""), "xca");
+  EXPECT_EQ(gbk::ToUtf8(analysistext::CodeCell("x", "xcag")), "X · 全码 XCAG");
+  EXPECT_EQ(analysistext::CodeCell("xcag", "xcag"), "XCAG");
+  EXPECT_EQ(analysistext::CodeCell("xca", ""), "XCA");
   // 2026-01-05 is day 20458; the turn of a year and a leap day.
   EXPECT_EQ(analysistext::MonthDay(20458), "1/5");
   EXPECT_EQ(analysistext::MonthDay(20453), "12/31");
@@ -225,6 +226,22 @@ TEST(AnalysisScene, AKeyWithTwoPressesIsNotRed) {
     EXPECT_EQ(img.GetPixel(xRing, rcPlot.bottom - 2), analysisstyle::kTooFew);
     const int xMiddle = rcPlot.left + nSlot * 7 + nSlot / 2;
     EXPECT_EQ(img.GetPixel(xMiddle, rcPlot.bottom - 2), CKeyHeatMap::HeatColour(7.0 / 181));
+  }
+}
+
+TEST(AnalysisScene, TheHeatMapsLegendNamesBothEndsOfItsTints) {
+  // "错得少", five tints, "多", then the grey of too few presses.
+  CAnalysisScene scene(1, nullptr, nullptr);
+  scene.SetData(EnglishData());
+  CFontEngine& fonts = CFontEngine::Instance();
+  for (Size page : {kSmallPage, kLargePage}) {
+    const CPixelImage img = Render(scene, page, "analysis-legend-" + std::to_string(page.cx));
+    const Point pt = CAnalysisLayout(page.cx, page.cy, true).m_ptLegend;
+    const int xTints = pt.x + fonts.TextWidth(analysisstyle::SmallFont(), gbk::Text(u8"错得少")) + 4;
+    const int xMany = xTints + 5 * (12 + 2);
+    const int nMany = fonts.TextWidth(analysisstyle::SmallFont(), gbk::Text(u8"多"));
+    EXPECT_GT(CountColour(img, {xTints - 20, pt.y, xTints, pt.y + 12}, analysisstyle::kText), 10) << page.cx;
+    EXPECT_GT(CountColour(img, {xMany, pt.y, xMany + 2 + nMany, pt.y + 12}, analysisstyle::kText), 10) << page.cx;
   }
 }
 
@@ -407,13 +424,18 @@ TEST(AnalysisScene, AWubiDrillIsChartedInKeysAMinute) {
 TEST(AnalysisScene, ALeftEarlyExerciseIsNotAPoint) {
   CHistoryRow left = Exercise(0, 0);
   left.m_bLeftEarly = true;
+  // Steady exercises, as the tutor records them: the legend names three lines.
+  CHistoryRow first = Exercise(40, 96);
+  CHistoryRow second = Exercise(55, 75);
+  first.m_nSteadiness = 80;
+  second.m_nSteadiness = 70;
   CAnalysisData data;
-  data.Set({}, {}, {Exercise(40, 96), left, Exercise(55, 75)}, Days(14), 2);
+  data.Set({}, {}, {first, left, second}, Days(14), 2);
   ASSERT_EQ(data.History().size(), 2u);
   EXPECT_EQ(data.History()[1].m_nSpeed, 55);
   EXPECT_EQ(data.LeftEarly(), 3);
   CAnalysisData none;
-  none.Set({}, {}, {Exercise(40, 96), Exercise(55, 75)}, Days(14));
+  none.Set({}, {}, {first, second}, Days(14));
   for (int nCourse : {0, 1}) {
     for (Size page : {kSmallPage, kLargePage}) {
       CAnalysisScene scene(nCourse, nullptr, nullptr);
@@ -426,7 +448,7 @@ TEST(AnalysisScene, ALeftEarlyExerciseIsNotAPoint) {
       const CAnalysisLayout layout(page.cx, page.cy, nCourse == 1);
       const Rect rcPlot = CProgressChart::PlotRect(layout.m_rcProgress);
       EXPECT_EQ(Dots(img, rcPlot.Deflate(-4), analysisstyle::kSpeed), Dots(imgPlain, rcPlot.Deflate(-4), analysisstyle::kSpeed));
-      // The note, on the legend's line above the plot and inside the chart.
+      // The note, on the legend's line or the labels' row above the plot.
       const Rect rcHeading{layout.m_rcProgress.left, layout.m_rcProgress.top, layout.m_rcProgress.right, rcPlot.top};
       int nDiffering = 0;
       for (int y = 0; y < page.cy; ++y) {
@@ -434,7 +456,11 @@ TEST(AnalysisScene, ALeftEarlyExerciseIsNotAPoint) {
           if (img.GetPixel(x, y) == imgPlain.GetPixel(x, y)) continue;
           ++nDiffering;
           EXPECT_TRUE(rcHeading.Contains({x, y})) << x << "," << y << " " << strName;
-          if (!rcHeading.Contains({x, y})) return;
+          // Clear of the accuracy's labels right of the plot, and of the
+          // dots of a 100 % accuracy on its top line.
+          EXPECT_LT(x, rcPlot.right) << x << "," << y << " " << strName;
+          EXPECT_LT(y, rcPlot.top - analysisstyle::kDot / 2) << x << "," << y << " " << strName;
+          if (!rcHeading.Contains({x, y}) || x >= rcPlot.right || y >= rcPlot.top - analysisstyle::kDot / 2) return;
         }
       }
       EXPECT_GT(nDiffering, 100) << strName;
@@ -476,6 +502,21 @@ int PastTheRightEdge(const CPixelImage& img, const Rect& rc, Size page) {
 }
 
 }  // namespace
+
+TEST(AnalysisScene, TheMistakeBooksCountsStayNearTheirCharacters) {
+  // On a full HD page the book is some 1,000 pixels wide; a row's counts
+  // stay within reading distance of its character, clear of its codes.
+  using Column = CAnalysisScene::BookColumn;
+  for (Size page : {kSmallPage, kLargePage, Size{1905, 1010}}) {
+    const Rect rcBook = CAnalysisLayout(page.cx, page.cy, false).m_rcMistakes;
+    const int xWrong = CAnalysisScene::MistakeAt(rcBook, 0, Column::kWrong).x;
+    const int xRight = CAnalysisScene::MistakeAt(rcBook, 0, Column::kRight).x;
+    EXPECT_LE(xWrong - rcBook.left, 360) << page.cx;
+    EXPECT_GE(xWrong - CAnalysisScene::MistakeAt(rcBook, 0, Column::kCode).x, 100) << page.cx;
+    EXPECT_LT(xWrong, xRight) << page.cx;
+    EXPECT_LE(xRight + 24, rcBook.right) << page.cx;
+  }
+}
 
 TEST(AnalysisScene, LongLinesStayInsideTheirPartsOnTheSmallestPage) {
   // The review line with large counts, and key lines of Enter and Space,

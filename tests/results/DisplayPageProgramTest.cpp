@@ -6,6 +6,9 @@
 
 #include "CProgramRun.h"
 #include "content/CDisplaySettings.h"
+#include "platform/gfx/CFontEngine.h"
+#include "platform/gfx/CGbk.h"
+#include "platform/gfx/CPainter.h"
 #include "results/CDisplayPage.h"
 #include "shell/CColorScheme.h"
 
@@ -73,8 +76,22 @@ TEST_F(DisplayPage, TheMouseWorksItTooAndBothCoursesShareWhatIsChosen) {
   EXPECT_EQ(Saved(), expected);
   const CPixelImage wubi = ShotOrFail("wubi.bmp");
   const Rect rcSample = CDisplayPage::SampleRect(kPageSize.cx, kPageSize.cy);
-  EXPECT_EQ(wubi.GetPixel(kPage.x + rcSample.left + 4, kPage.y + rcSample.top + 4),
-            CColorScheme::Of(CDisplaySettings::kColourSafe).m_clrPanel);
+  const CColorScheme& safe = CColorScheme::Of(CDisplaySettings::kColourSafe);
+  EXPECT_EQ(wubi.GetPixel(kPage.x + rcSample.left + 4, kPage.y + rcSample.top + 4), safe.m_clrPanel);
+  // The Wubi course's sample line is Chinese, as its typing lines are: its
+  // first character typed right.
+  const CTextFont song = SongFont(28, 0);
+  CFontEngine& fonts = CFontEngine::Instance();
+  const std::string strFirst = gbk::Text(u8"五");
+  CPixelImage first(fonts.TextWidth(song, strFirst), fonts.LineHeight(song), safe.m_clrPanel);
+  CPainter(first).TextOut(0, 0, strFirst, song, safe.m_clrRight);
+  const Point ptFirst{kPage.x + rcSample.left + 14,
+                      kPage.y + rcSample.top + (rcSample.Height() - fonts.LineHeight(song)) / 2};
+  int nDifferent = 0;
+  for (int y = 0; y < first.Height(); ++y) {
+    for (int x = 0; x < first.Width(); ++x) nDifferent += wubi.GetPixel(ptFirst.x + x, ptFirst.y + y) != first.GetPixel(x, y);
+  }
+  EXPECT_EQ(nDifferent, 0);
   EXPECT_EQ(ReadFile("Li.kxwb").size(), 876u);
 }
 

@@ -100,7 +100,7 @@ TEST_F(PageSwitcher, TypesWithoutAPageLeaveTheOpenPageAlone) {
   m_switcher.ShowPage(nullptr, 4);
   CContentPage* pOpen = m_switcher.GetPage();
   TakeEvents();
-  for (int nType : {0, 5, 11, -1, 99}) {
+  for (int nType : {0, 5, 12, -1, 99}) {
     m_switcher.ShowPage(nullptr, nType);
     EXPECT_EQ(m_switcher.GetPage(), pOpen) << nType;
     EXPECT_EQ(m_switcher.GetPageType(), 4) << nType;
@@ -150,8 +150,8 @@ TEST_F(PageSwitcher, FreeingTheSwitcherClosesItsPage) {
 
 // Every page's controls are worked from the keyboard too.
 TEST(PageSwitcherRules, EveryPageTakesTheFocus) {
-  for (int nType = -1; nType <= 11; ++nType) {
-    bool bExpected = nType >= 1 && nType <= 10 && nType != 5;
+  for (int nType = -1; nType <= 12; ++nType) {
+    bool bExpected = nType >= 1 && nType <= 11 && nType != 5;
     EXPECT_EQ(CPageSwitcher::TakesFocus(nType), bExpected) << nType;
   }
 }
@@ -173,5 +173,7 @@ TEST(PageSwitcherRules, TheAnalysisIsShownButNeverReopenedFromARecord) {
   EXPECT_FALSE(CPageSwitcher::IsStoredPageType(pagetypes::kAnalysis));
   EXPECT_TRUE(CPageSwitcher::IsPageType(pagetypes::kDisplay));
   EXPECT_FALSE(CPageSwitcher::IsStoredPageType(pagetypes::kDisplay));
+  EXPECT_TRUE(CPageSwitcher::IsPageType(pagetypes::kAdaptive));
+  EXPECT_FALSE(CPageSwitcher::IsStoredPageType(pagetypes::kAdaptive));
   EXPECT_FALSE(CPageSwitcher::IsStoredPageType(5));
 }

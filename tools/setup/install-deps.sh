@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev zlib1g-dev
   fonts-arphic-uming fonts-wqy-zenhei fonts-liberation
   rime-data-wubi rime-data-pinyin-simp rime-data-stroke opencc libopencc-dev unicode-data python3-jieba
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 scowl
   libpq-dev postgresql
   xvfb xfonts-base xdotool imagemagick x11-utils jwm
   desktop-file-utils appstream man-db groff-base

@@ -193,8 +193,11 @@ def last_strokes(radicals, writings, structure):
     if radical in rs.LAST_STROKE:
         return {rs.LAST_STROKE[radical]}
     own = {form[-1] for form in rs.STROKES.get(radical, ())}
+    framed = index == len(radicals) - 1 > 0 and structure == "杂合" and radicals[0] in rs.FRAMES
     for writing in writings:
-        if _ends_with_radical(writing, radical):
+        if framed and any(writing.endswith(tail) for _head, tail in rs.FRAMES[radicals[0]]):
+            candidates |= own  # the frame's closing stroke is not the last radical's (图's 丷 or 冫)
+        elif _ends_with_radical(writing, radical):
             candidates.add(writing[-1])
         else:
             candidates |= own

@@ -3,7 +3,8 @@
 
     check_chaifen.py --key-table wb_e.txt --table chaifen.txt --dict wubi86.dict.yaml
                      --strokes stroke.dict.yaml [--national-list UNIHAN] [--source LABEL=PATH ...]
-                     [--simple-codes wb.txt] [--stamp FILE] [--content-out FILE]
+                     [--simple-codes wb.txt] [--families EXCEPTIONS] [--stamp FILE]
+                     [--content-out FILE]
 
 Every entry must give its character's full code from the code table: the
 keys of its radicals from the key table, and for fewer than four radicals
@@ -13,7 +14,9 @@ twice and LL. Every character of the national common list (level 1, from
 the Unihan folder or the file of its kTGH lines that --national-list
 names), of each --source (a UTF-8 file, or a folder whose
 *.txt files are read) and every character whose code in --simple-codes (the
-generated code table) has one or two letters must have an entry.
+generated code table) has one or two letters must have an entry. With
+--families, characters that share a component must split it alike
+(chaifenfamily.py), but for the runs the allow-list EXCEPTIONS names.
 
 Prints the coverage; on any failure prints one line per fault and exits 1,
 otherwise writes --stamp (if given) and the table the program reads
@@ -26,6 +29,7 @@ import os
 import sys
 
 import chaifen
+import chaifenfamily
 import nationallist
 import radicalstrokes as rs
 import wubidict
@@ -103,6 +107,7 @@ def main(argv):
     parser.add_argument("--national-list")
     parser.add_argument("--source", action="append", default=[], metavar="LABEL=PATH")
     parser.add_argument("--simple-codes")
+    parser.add_argument("--families", metavar="EXCEPTIONS")
     parser.add_argument("--stamp")
     parser.add_argument("--content-out")
     args = parser.parse_args(argv[1:])
@@ -123,6 +128,18 @@ def main(argv):
         fault = proof.check(entry)
         if fault:
             faults.append(fault)
+
+    family_line = None
+    if args.families:
+        try:
+            allowed = chaifenfamily.read_exceptions(args.families)
+        except (chaifen.TableError, OSError) as error:
+            print(f"chaifen: {error}", file=sys.stderr)
+            return 1
+        family_faults, found, unaligned = chaifenfamily.faults(entries, keys, strokes, allowed)
+        faults += family_faults
+        family_line = (f"  shared components: {len(found)} runs with another character's strokes split another way, "
+                       f"{len(allowed)} allowed; {len(unaligned)} entries not in writing order not compared")
 
     sources = []
     if args.national_list:
@@ -150,6 +167,8 @@ def main(argv):
           f"{len(covered)} characters to cover")
     for line in lines:
         print(line)
+    if family_line:
+        print(family_line)
     if faults:
         for fault in faults:
             print(f"chaifen: {fault}", file=sys.stderr)

@@ -53,10 +53,10 @@ def move_radical(key_table, radical, source, target):
 
 
 class ChaifenProof(unittest.TestCase):
-    def run_proof(self, table=None, key_table=None):
+    def run_proof(self, table=None, key_table=None, exceptions=None):
         with tempfile.TemporaryDirectory() as folder:
             command = list(COMMAND)
-            for flag, text in (("--table", table), ("--key-table", key_table)):
+            for flag, text in (("--table", table), ("--key-table", key_table), ("--families", exceptions)):
                 if text is not None:
                     path = os.path.join(folder, os.path.basename(option(flag)))
                     with open(path, "w", encoding="utf-8") as out:
@@ -72,6 +72,7 @@ class ChaifenProof(unittest.TestCase):
         for label in ("national list level 1", "generated lessons", "hand-written lessons", "articles",
                       "一级/二级简码"):
             self.assertRegex(out, rf"{label}: (\d+) characters, \1 with entries")
+        self.assertRegex(out, r"shared components: \d+ runs .* \d+ allowed")
 
     def test_refuses_a_planted_fault_naming_it(self):
         table = read(option("--table"))
@@ -102,6 +103,37 @@ class ChaifenProof(unittest.TestCase):
                 self.assertEqual(status, 1)
                 for message in messages:
                     self.assertIn(message, err)
+
+    def test_refuses_a_component_split_two_ways(self):
+        table = read(option("--table"))
+        cases = [
+            ("a component cut further than its own entry",
+             replace_line(table, "键\t", "键\t钅 彐 干 廴"), "键 splits the strokes of 建 as 彐 干 廴, but 建 is 彐 二 丨 廴"),
+            ("a look-alike radical on the same key", replace_line(table, "结\t", "结\t纟 土 口\t左右"),
+             "结 splits the strokes of 吉 as 土 口, but 吉 is 士 口"),
+            ("a hidden radical of the wrong shape", replace_line(table, "偷\t", "偷\t亻 人 一 (日) 刂"),
+             "偷 splits the strokes of 俞 as 人 一 日 刂, but 俞 is 人 一 月 刂"),
+            ("radicals merged that the component keeps apart",
+             replace_line(table, "律\t", "律\t彳 彐 干\t左右"), "律 splits the strokes of 聿 as 彐 干"),
+        ]
+        for what, planted, message in cases:
+            with self.subTest(what):
+                status, _out, err = self.run_proof(planted)
+                self.assertEqual(status, 1)
+                self.assertIn(message, err)
+
+    def test_the_allow_list_names_real_exceptions_only(self):
+        table = read(option("--table"))
+        exceptions = read(option("--families"))
+        planted = replace_line(table, "结\t", "结\t纟 土 口\t左右")
+        status, _out, err = self.run_proof(planted, exceptions=exceptions + "结\t吉\t(planted)\n")
+        self.assertEqual(status, 0, err)
+        status, _out, err = self.run_proof(exceptions=exceptions + "经\t圣\tno such finding\n")
+        self.assertEqual(status, 1)
+        self.assertIn("allowed 经 against 圣 is no longer a finding", err)
+        status, _out, err = self.run_proof(exceptions=exceptions + "经\t圣\n")
+        self.assertEqual(status, 1)
+        self.assertIn("expected characters<TAB>character<TAB>why", err)
 
     def test_refuses_a_character_given_twice(self):
         table = read(option("--table")) + "经\t纟 又 工\t左右\n"

@@ -46,6 +46,30 @@ TEST(TextLayout, BreaksByFlag) {
   EXPECT_TRUE(FixedLayout().Layout("", 100, kDtWordBreak).empty());
 }
 
+TEST(TextLayout, NoLineStartsWithAClosingMarkOrEndsWithAnOpeningOne) {
+  // Chinese characters are 20 pixels wide: four to a line of 80.
+  struct Case {
+    const char* what;
+    const char8_t* text;
+    int width;
+    std::vector<std::u8string> lines;
+  } cases[] = {
+      {"a comma takes the character before it down", u8"一二三四，五", 80, {u8"一二三|60", u8"四，五|60"}},
+      {"so does a colon after a Latin letter", u8"各键ABC：王", 80, {u8"各键|40", u8"ABC：王|70"}},
+      {"two closing marks go down with one character", u8"一二三四。”五", 80, {u8"一二三|60", u8"四。”五|80"}},
+      {"an opening mark goes down with what it opens", u8"一二三“四”", 80, {u8"一二三|60", u8"“四”|60"}},
+      {"an opening mark before a closing one", u8"一二“三，四", 80, {u8"一二|40", u8"“三，四|80"}},
+      {"a mark that fits stays", u8"一二三，四", 80, {u8"一二三，|80", u8"四|20"}},
+      {"the space before the character that goes down hangs", u8"一二 三，", 70, {u8"一二|40", u8"三，|40"}},
+      {"a line of one character keeps it", u8"一，", 20, {u8"一|20", u8"，|20"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arrExpected;
+    for (const std::u8string& line : c.lines) arrExpected.emplace_back(line.begin(), line.end());
+    EXPECT_EQ(Lines(gbk::Text(c.text), c.width, kDtWordBreak), arrExpected) << c.what;
+  }
+}
+
 TEST(TextLayout, OneCharacterPerLineInANarrowColumn) {
   // A title drawn down a column exactly one Chinese character wide.
   const std::string title = gbk::Text(u8"练习时间");
