@@ -130,9 +130,10 @@ void MeasureAll(const fs::path& dir, const char* pszWhat, const std::map<std::st
       if (pFrom != pTo) measure(*pFrom, *pTo);
     }
   }
-  // The two pages that open from inside another page.
+  // The pages that open from inside another page.
   measure(kLessons, Page{"exercise menu", {{974, 718}}});
   measure(kFree, Page{"game", {{919, 690}}});
+  measure(kFree, Page{"adaptive path", {{924, 722}}});
   timinglog::Report("  all switches", arrAll, "ms");
   std::printf("  slowest: %s (%.2f ms)\n", strWorst.c_str(), dWorst);
 }

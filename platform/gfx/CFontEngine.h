@@ -8,6 +8,7 @@
 
 #include "CGlyph.h"
 #include "CTextFont.h"
+#include "Geometry.h"
 
 class CFontEngine {
  public:
@@ -33,8 +34,14 @@ class CFontEngine {
   // its font size.
   virtual int EmSize(const CTextFont& font) = 0;
   // The cached glyph of a Unicode character (never null: characters no face
-  // has come back as a framed placeholder box). Valid for the engine's life.
+  // has come back as a framed placeholder box). The cache is bounded, so the
+  // glyph is valid for the next thousand lookups at least: long enough to
+  // draw or measure it, not to keep.
   virtual const CGlyph& GetGlyph(const CTextFont& font, char32_t code) = 0;
+
+  // The scale of the screen text is drawn on: the glyph cache is bounded by
+  // the bytes a few screens' glyphs take at that scale.
+  virtual void SetScreenScale(PixelScale scale) = 0;
 
   // Looks for the faces the program's fonts are drawn with. Adds one line to
   // arrProblems for each family no installed font provides, naming the

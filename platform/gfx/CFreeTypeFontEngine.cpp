@@ -111,7 +111,8 @@ int& CFreeTypeFontEngine::LiveEngines() {
 
 CFreeTypeFontEngine::CFreeTypeFontEngine() : CFreeTypeFontEngine(SmallTextStyle{}) {}
 
-CFreeTypeFontEngine::CFreeTypeFontEngine(SmallTextStyle style) : m_style(style) {
+CFreeTypeFontEngine::CFreeTypeFontEngine(SmallTextStyle style, std::size_t nCacheBytes)
+    : m_style(style), m_nCacheBytesAtOne(nCacheBytes), m_nCacheBudget(nCacheBytes) {
   if (FT_Init_FreeType(&m_pLibrary) != 0) m_pLibrary = nullptr;
   FcInit();
   ++LiveEngines();
@@ -440,11 +441,41 @@ std::unique_ptr<CGlyph> CFreeTypeFontEngine::Render(const CTextFont& font, Sized
 
 const CGlyph& CFreeTypeFontEngine::GetGlyph(const CTextFont& font, char32_t code) {
   const std::uint64_t key = (static_cast<std::uint64_t>(FontKey(font)) << 21) | (code & 0x1FFFFF);
+  const std::uint64_t nLookup = ++m_nLookups;
   auto it = m_mapGlyphs.find(key);
-  if (it != m_mapGlyphs.end()) return *it->second;
+  if (it != m_mapGlyphs.end()) {
+    m_lruGlyphs.splice(m_lruGlyphs.begin(), m_lruGlyphs, it->second);
+    it->second->m_nLastLookup = nLookup;
+    return it->second->m_glyph;
+  }
   SizedFont& sized = GetSized(font);
   std::unique_ptr<CGlyph> g = Render(font, sized, code);
-  return *(m_mapGlyphs[key] = std::move(g));
+  CachedGlyph& cached = m_lruGlyphs.emplace_front();
+  cached.m_nKey = key;
+  cached.m_nLastLookup = nLookup;
+  cached.m_glyph = std::move(*g);
+  // The coverage, the node and the map's entry, roughly.
+  cached.m_nBytes = cached.m_glyph.m_arrCoverage.capacity() + sizeof(CachedGlyph) + 64;
+  m_nCachedBytes += cached.m_nBytes;
+  m_mapGlyphs.emplace(key, m_lruGlyphs.begin());
+  TrimCache();
+  return cached.m_glyph;
+}
+
+void CFreeTypeFontEngine::SetScreenScale(PixelScale scale) {
+  const std::size_t q = static_cast<std::size_t>(scale.Quarters());
+  m_nCacheBudget = m_nCacheBytesAtOne / 16 * q * q;
+  TrimCache();
+}
+
+void CFreeTypeFontEngine::TrimCache() {
+  while (m_nCachedBytes > m_nCacheBudget && !m_lruGlyphs.empty() &&
+         m_nLookups - m_lruGlyphs.back().m_nLastLookup >= kKeptLookups) {
+    const CachedGlyph& oldest = m_lruGlyphs.back();
+    m_nCachedBytes -= oldest.m_nBytes;
+    m_mapGlyphs.erase(oldest.m_nKey);
+    m_lruGlyphs.pop_back();
+  }
 }
 
 int CFreeTypeFontEngine::CharWidth(const CTextFont& font, unsigned nCode) {

@@ -5,7 +5,9 @@
 #include FT_FREETYPE_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,9 +26,19 @@ class CFreeTypeFontEngine : public CFontEngine {
     bool m_bHinting = false;         // outlines up to kHintedPpem hinted (light), not only smoothed
   };
   static constexpr int kHintedPpem = 16;
+  // The rendered glyphs kept at scale 1, in bytes of coverage and
+  // bookkeeping: a few screens' worth at the largest typing size, a quarter
+  // of what passing through every size gathers. At a larger scale a glyph
+  // has the square of it in pixels, and so has the bound. The glyphs looked
+  // up longest ago go first.
+  static constexpr std::size_t kDefaultCacheBytes = 4u << 20;
+  // However full the cache, the glyphs of the last this many lookups stay:
+  // a glyph handed out is valid at least that long.
+  static constexpr std::uint64_t kKeptLookups = 1024;
 
   CFreeTypeFontEngine();
-  explicit CFreeTypeFontEngine(SmallTextStyle style);
+  // nCacheBytes: the glyph cache's bound at scale 1.
+  explicit CFreeTypeFontEngine(SmallTextStyle style, std::size_t nCacheBytes = kDefaultCacheBytes);
   ~CFreeTypeFontEngine() override;
   CFreeTypeFontEngine(const CFreeTypeFontEngine&) = delete;
   CFreeTypeFontEngine& operator=(const CFreeTypeFontEngine&) = delete;
@@ -39,10 +51,14 @@ class CFreeTypeFontEngine : public CFontEngine {
   int EmSize(const CTextFont& font) override;
   const CGlyph& GetGlyph(const CTextFont& font, char32_t code) override;
   bool CheckFaces(std::vector<std::string>& arrProblems) override;
+  void SetScreenScale(PixelScale scale) override;
 
   // Family name of the face a font's characters come from first ("" when
   // none was found), for tests and diagnostics.
   std::string PrimaryFamily(const CTextFont& font);
+  // What the glyph cache holds now, for tests and benchmarks.
+  std::size_t CachedGlyphBytes() const { return m_nCachedBytes; }
+  std::size_t CachedGlyphCount() const { return m_lruGlyphs.size(); }
 
  private:
   struct LoadedFace {
@@ -58,6 +74,12 @@ class CFreeTypeFontEngine : public CFontEngine {
   struct SizedFace {
     LoadedFace* m_pFace = nullptr;
     int m_nPpem = 0;
+  };
+  struct CachedGlyph {
+    std::uint64_t m_nKey = 0;
+    std::uint64_t m_nLastLookup = 0;
+    std::size_t m_nBytes = 0;
+    CGlyph m_glyph;
   };
   struct SizedFont {
     std::vector<SizedFace> m_arrFaces;
@@ -82,6 +104,8 @@ class CFreeTypeFontEngine : public CFontEngine {
   std::unique_ptr<CGlyph> Render(const CTextFont& font, SizedFont& sized, char32_t code);
   std::unique_ptr<CGlyph> RenderFromFace(const SizedFont& sized, const SizedFace& face, unsigned nIndex);
   std::unique_ptr<CGlyph> RenderPicture(const SizedFont& sized, char32_t code);
+  // Drops the glyphs looked up longest ago until the cache is within its bytes.
+  void TrimCache();
 
   SmallTextStyle m_style;
   FT_Library m_pLibrary = nullptr;
@@ -90,7 +114,15 @@ class CFreeTypeFontEngine : public CFontEngine {
   std::array<std::vector<LoadedFace*>, 6> m_arrChains;
   std::array<bool, 6> m_arrChainReady{};
   std::unordered_map<std::uint32_t, std::unique_ptr<SizedFont>> m_mapSized;
-  std::unordered_map<std::uint64_t, std::unique_ptr<CGlyph>> m_mapGlyphs;
+  // The glyph cache: most recently looked up first. A hit moves its node to
+  // the front (a splice, no allocation); list nodes never move, so the
+  // references handed out stay put until their glyph is dropped.
+  std::list<CachedGlyph> m_lruGlyphs;
+  std::unordered_map<std::uint64_t, std::list<CachedGlyph>::iterator> m_mapGlyphs;
+  std::size_t m_nCacheBytesAtOne = kDefaultCacheBytes;
+  std::size_t m_nCacheBudget = kDefaultCacheBytes;
+  std::size_t m_nCachedBytes = 0;
+  std::uint64_t m_nLookups = 0;
   // The last font asked for: text comes in runs of one font.
   std::uint32_t m_nLastKey = 0xFFFFFFFF;
   SizedFont* m_pLastSized = nullptr;

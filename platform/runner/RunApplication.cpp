@@ -288,6 +288,8 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
     return Refuse(o, strProgram, strProblem);
   }
 
+  CFontEngine::Instance().SetScreenScale(pBackend->GetScreen().Scale());
+
   int nExit = 0;
   {
     CDesktop desk(*pBackend);

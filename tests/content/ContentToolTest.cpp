@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "ContentSource.h"
 #include "content/CContentCipher.h"
@@ -99,6 +101,99 @@ TEST_F(ContentToolRun, RefusesBadSourcesAndWritesNothing) {
   EXPECT_EQ(Run("write " + Path("missing.txt") + " " + Path("x.kxt")), 1);
   EXPECT_EQ(Run("read " + Path("missing.kxt")), 1);
   EXPECT_EQ(Run("frobnicate"), 2);
+}
+
+class ContentToolTargets : public ContentToolRun {
+ protected:
+  void SetUp() override {
+    ContentToolRun::SetUp();
+    std::ofstream(m_dir / "lesson.txt", std::ios::binary) << "asdf jkl;\n";
+    std::ofstream(m_dir / "victim", std::ios::binary) << "keep";
+  }
+  struct Writing {
+    std::string m_strTarget;  // the file's name in m_dir
+    std::string m_strCommand;
+  };
+  // Every command that writes a file, each writing a name of its own made
+  // from name: the lesson writer and the sheet in each of its formats (at the
+  // lowest resolution, to be quick).
+  std::vector<Writing> Commands(const std::string& name) const {
+    const std::string strTable = DACTYRA_SOURCE_DIR "/courseware/wubi/wb_e.txt";
+    std::vector<Writing> arr;
+    arr.push_back({name + ".kxt", "write " + Path("lesson.txt") + " " + Path(name + ".kxt")});
+    for (const char* szType : {".png", ".svg", ".bmp"})
+      arr.push_back({name + szType, "keyboard --dpi 72 " + Path(name + szType) + " '" + strTable + "'"});
+    return arr;
+  }
+  // Puts a thing of the kind named at path.
+  void Make(const std::string& strKind, const fs::path& path) const {
+    if (strKind == "pipe") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (strKind == "folder") {
+      fs::create_directory(path);
+    } else if (strKind == "link to a file") {
+      fs::create_symlink(m_dir / "victim", path);
+    } else if (strKind == "link to a pipe") {
+      ASSERT_EQ(::mkfifo((path.string() + "-pipe").c_str(), 0600), 0);
+      fs::create_symlink(path.string() + "-pipe", path);
+    } else if (strKind == "dangling link") {
+      fs::create_symlink(m_dir / "nowhere", path);
+    }
+  }
+};
+
+TEST_F(ContentToolTargets, RefusesATargetThatIsNotARegularFileAndLeavesItAsItWas) {
+  for (const char* szKind : {"pipe", "folder", "link to a file", "link to a pipe", "dangling link"}) {
+    std::string name = std::string("target ") + szKind;
+    for (char& ch : name) ch = ch == ' ' ? '-' : ch;
+    for (const auto& [target, strCommand] : Commands(name)) {
+      SCOPED_TRACE(std::string(szKind) + ": " + strCommand);
+      Make(szKind, m_dir / target);
+      const fs::file_status before = fs::symlink_status(m_dir / target);
+      EXPECT_EQ(Run(strCommand), 1);
+      EXPECT_NE(Slurp(m_dir / "err.txt").find("cannot write " + (m_dir / target).string() + ": not a regular file"),
+                std::string::npos)
+          << Slurp(m_dir / "err.txt");
+      EXPECT_EQ(fs::symlink_status(m_dir / target).type(), before.type());
+      EXPECT_FALSE(fs::exists(fs::symlink_status(m_dir / (target + ".part"))));
+    }
+  }
+  EXPECT_EQ(Slurp(m_dir / "victim"), "keep");
+  EXPECT_FALSE(fs::exists(m_dir / "nowhere"));
+}
+
+TEST_F(ContentToolTargets, NeverWritesThroughWhatIsAlreadyAtTheTemporaryName) {
+  for (const char* szPlanted : {"link to a file", "dangling link", "file"}) {
+    std::string name = std::string("planted ") + szPlanted;
+    for (char& ch : name) ch = ch == ' ' ? '-' : ch;
+    for (const auto& [target, strCommand] : Commands(name)) {
+      SCOPED_TRACE(std::string(szPlanted) + ": " + strCommand);
+      const fs::path part = m_dir / (target + ".part");
+      if (std::string(szPlanted) == "link to a file") fs::create_symlink(m_dir / "victim", part);
+      if (std::string(szPlanted) == "dangling link") fs::create_symlink(m_dir / "nowhere", part);
+      if (std::string(szPlanted) == "file") std::ofstream(part, std::ios::binary) << "another run's";
+      EXPECT_EQ(Run(strCommand), 1);
+      EXPECT_NE(Slurp(m_dir / "err.txt").find(part.string() + " is in the way"), std::string::npos)
+          << Slurp(m_dir / "err.txt");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(m_dir / target)));
+      EXPECT_TRUE(fs::exists(fs::symlink_status(part))) << "not the tool's to remove";
+    }
+  }
+  EXPECT_EQ(Slurp(m_dir / "victim"), "keep");
+  EXPECT_FALSE(fs::exists(m_dir / "nowhere"));
+}
+
+TEST_F(ContentToolTargets, ReplacesARegularFileWholeKeepingItsPermissions) {
+  for (const auto& [target, strCommand] : Commands("old")) {
+    SCOPED_TRACE(strCommand);
+    std::ofstream(m_dir / target, std::ios::binary) << "old";
+    fs::permissions(m_dir / target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(Run(strCommand), 0) << Slurp(m_dir / "err.txt");
+    EXPECT_GT(Slurp(m_dir / target).size(), 3u);
+    EXPECT_EQ(fs::status(m_dir / target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_FALSE(fs::exists(m_dir / (target + ".part")));
+  }
 }
 
 TEST_F(ContentToolRun, HelpTellsTeachersHowToWriteLessons) {

@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -246,6 +247,121 @@ TEST_F(AdaptivePathProgram, TheWubiPathsCharactersShowTheirSplitUntilTypedRightT
   int nKept = 0;
   for (const auto& [strChar, nRights] : OpenStore()->GetCharHints("Li")) nKept += nRights >= 2 ? 1 : 0;
   EXPECT_GT(nKept, 0);
+}
+
+// Once a 一级简码 character's item is unlocked the path's texts hold it, and
+// the typing line takes it by its one letter.
+TEST_F(AdaptivePathProgram, AnUnlockedSimpleCodeIsTypedByItsOneLetter) {
+  WriteRecord("Li.kxwb", [](CUserSettings& r) { r.m_nPageType = 1; });
+  ASSERT_EQ(Run(kToWubi + ClickItem(kFreePracticeItem) + kPathEntry + "key ESCAPE\nwait 600\n"), 0)
+      << ReadFile("output.txt");
+  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
+  CChaifenTable chaifen;
+  ASSERT_TRUE(chaifen.Parse(content::ReadContentText(".\\wb\\chaifen.kxt")));
+  std::string strError;
+  const std::optional<CAdaptivePath> path = pathcontent::WubiPath(&chaifen, strError);
+  filesystem_paths::SetContentDir("");
+  ASSERT_TRUE(path.has_value()) << strError;
+  const std::string strWei = gbk::Text("为");
+  int nItem = -1;
+  for (std::size_t i = 0; i < path->Items().size(); ++i) {
+    if (path->Items()[i].m_tier == PathTier::kOneKey && path->Items()[i].m_strName == strWei) nItem = static_cast<int>(i);
+  }
+  ASSERT_GE(nItem, 0);
+  {
+    CLearnerStore store;
+    ASSERT_TRUE(store.Open((m_dir / "progress.db").string(), nullptr));
+    ASSERT_TRUE(store.SetPathState("Li", 0, {nItem + 1 - path->StartCount(), 0}));
+  }
+  const CAdaptivePlan plan =
+      CAdaptivePractice::Make(*OpenStore(), "Li", *path, pathcontent::EnglishWords(), kFirstDay);
+  ASSERT_EQ(path->MeasureName(plan.m_eval.m_nFocusMeasure), strWei);
+  EXPECT_NE(plan.m_strCodes.find(strWei + "o\r\n"), std::string::npos);
+  std::map<std::string, std::string> codes;
+  std::istringstream lines(plan.m_strCodes);
+  for (std::string strLine; std::getline(lines, strLine);) {
+    if (strLine.size() > 3) codes[strLine.substr(0, 2)] = strLine.substr(2, strLine.find('\r') - 2);
+  }
+  const std::vector<std::string> arrChars = Characters(plan.m_strText);
+  std::string strTyping;
+  int nWei = 0;
+  for (std::size_t i = 0; i < 10 && i < arrChars.size(); ++i) {
+    ASSERT_TRUE(codes.contains(arrChars[i])) << gbk::ToUtf8(arrChars[i]);
+    strTyping += "type " + codes[arrChars[i]] + "\nwait 300\n";
+    nWei += arrChars[i] == strWei ? 1 : 0;
+  }
+  EXPECT_GT(nWei, 0);
+  ASSERT_EQ(Run(kToWubi + ClickItem(kFreePracticeItem) + kPathEntry + "key RETURN\nwait 600\n" + strTyping +
+                "key ESCAPE\nwait 600\n"),
+            0)
+      << ReadFile("output.txt");
+  const std::vector<CHistoryRow> arrRows = PathRows(0);
+  ASSERT_EQ(arrRows.size(), 1u);
+  EXPECT_EQ(arrRows[0].m_nAccuracy, 100);
+  EXPECT_EQ(arrRows[0].m_nChars, 10);
+  // 为 typed by its simple code counts for its item.
+  const CAdaptivePlan after =
+      CAdaptivePractice::Make(*OpenStore(), "Li", *path, pathcontent::EnglishWords(), kFirstDay);
+  EXPECT_EQ(after.m_arrConfidence[path->MeasureOf(PathMeasure::kShortChar, strWei)].m_nPresses, nWei);
+}
+
+// At the path's end its texts hold two-character words, typed by their
+// phrase codes (the first two letters of each character's full code).
+TEST_F(AdaptivePathProgram, TheLastTiersWordsAreTypedByTheirPhraseCodes) {
+  WriteRecord("Li.kxwb", [](CUserSettings& r) { r.m_nPageType = 1; });
+  ASSERT_EQ(Run(kToWubi + ClickItem(kFreePracticeItem) + kPathEntry + "key ESCAPE\nwait 600\n"), 0)
+      << ReadFile("output.txt");
+  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
+  CChaifenTable chaifen;
+  ASSERT_TRUE(chaifen.Parse(content::ReadContentText(".\\wb\\chaifen.kxt")));
+  std::string strError;
+  const std::optional<CAdaptivePath> path = pathcontent::WubiPath(&chaifen, strError);
+  filesystem_paths::SetContentDir("");
+  ASSERT_TRUE(path.has_value()) << strError;
+  {
+    CLearnerStore store;
+    ASSERT_TRUE(store.Open((m_dir / "progress.db").string(), nullptr));
+    ASSERT_TRUE(store.SetPathState("Li", 0, {static_cast<int>(path->Items().size()), 0}));
+  }
+  const CAdaptivePlan plan =
+      CAdaptivePractice::Make(*OpenStore(), "Li", *path, pathcontent::EnglishWords(), kFirstDay);
+  ASSERT_TRUE(plan.m_bWords);
+  std::map<std::string, std::string> codes;
+  std::istringstream lines(plan.m_strCodes);
+  for (std::string strLine; std::getline(lines, strLine);) {
+    if (strLine.size() > 3) codes[strLine.substr(0, 2)] = strLine.substr(2, strLine.find('\r') - 2);
+  }
+  // The units up to the second word: groups of characters, words alone between spaces.
+  std::istringstream units(plan.m_strText);
+  std::string strTyping, strUnit;
+  int nWords = 0, nChars = 0;
+  while (nWords < 2 && units >> strUnit) {
+    // (a group of two characters that make a word is typed as one, too)
+    const bool bWord = std::ranges::find(path->Words(), strUnit) != path->Words().end();
+    if (bWord) {
+      const ChaifenEntry* pFirst = chaifen.Find(strUnit.substr(0, 2));
+      const ChaifenEntry* pSecond = chaifen.Find(strUnit.substr(2, 2));
+      ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr) << gbk::ToUtf8(strUnit);
+      strTyping += "type " + pFirst->m_strCode.substr(0, 2) + pSecond->m_strCode.substr(0, 2) + "\nwait 300\n";
+      ++nWords;
+      ++nChars;  // a word is one unit of the line, as in word practice
+      continue;
+    }
+    for (const std::string& strChar : Characters(strUnit)) {
+      ASSERT_TRUE(codes.contains(strChar)) << gbk::ToUtf8(strChar);
+      strTyping += "type " + codes[strChar] + "\nwait 300\n";
+      ++nChars;
+    }
+  }
+  ASSERT_EQ(nWords, 2) << gbk::ToUtf8(plan.m_strText);
+  ASSERT_EQ(Run(kToWubi + ClickItem(kFreePracticeItem) + kPathEntry + "key RETURN\nwait 600\n" + strTyping +
+                "key ESCAPE\nwait 600\n"),
+            0)
+      << ReadFile("output.txt");
+  const std::vector<CHistoryRow> arrRows = PathRows(0);
+  ASSERT_EQ(arrRows.size(), 1u);
+  EXPECT_EQ(arrRows[0].m_nAccuracy, 100);
+  EXPECT_EQ(arrRows[0].m_nChars, nChars);
 }
 
 TEST_F(AdaptivePathProgram, TheReportRefusesWhatItCannotAnswer) {

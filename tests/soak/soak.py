@@ -8,8 +8,11 @@ For every seed, in a scratch folder of its own (all seeds at the same time):
     exist; every trace line is stamped within the script's time);
   - every user record (*.kxen, *.kxwb) is 876 bytes, and the user list
     parses to its last byte;
-  - resident memory in the last tenth of the run is not above the first
-    tenth's (with a little room for the allocator).
+  - the peak resident memory of the whole run is not above that of a run of
+    the script's first tenth alone (with a little room for the allocator and
+    the pages and sizes first seen later). Both peaks are the kernel's count
+    at the end of each run, not samples taken while it runs, so neither the
+    machine's load nor the moment a sample happens to fall on changes them.
 
     soak.py --program build-sanitize/run/dactyra --lines 20000 --seeds 4
     soak.py --program build/run/dactyra --lines 1000000 --seeds 8 --first-seed 100
@@ -33,11 +36,13 @@ import soakgen  # noqa: E402
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "SUMMARY: UndefinedBehaviorSanitizer", "SUMMARY: AddressSanitizer")
 RECORD_SIZE = 876
-# Resident memory may differ this much between the two tenths without a
-# leak: allocator caches, the glyph cache (every size the settings page
-# offers) and the sanitizer's quarantine fill in steps.
+# The peaks may differ this much without a leak: allocator caches, the glyph
+# cache (up to its bound), the pages first opened after the first tenth and
+# the sanitizer's quarantine fill in steps.
 RSS_SLACK_KB = 32 * 1024
 RSS_SLACK_RATIO = 1.10
+# A seed of fewer lines has too short a first tenth to be a baseline.
+MIN_LINES_FOR_MEMORY = 200
 
 
 def program_environment():
@@ -51,15 +56,20 @@ def program_environment():
     return env
 
 
-def resident_kb(pid):
-    try:
-        with open("/proc/%d/status" % pid) as f:
-            for line in f:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-    except OSError:
-        pass
-    return None
+def run_program(args, folder, script):
+    """Runs the program on script in folder; its exit status and peak
+    resident memory in kB (what the kernel counted for the process)."""
+    with open(os.path.join(folder, "script.txt"), "w", encoding="utf-8") as f:
+        f.write("\n".join(script) + "\n")
+    command = [args.program, "--screen", "1024x768", "--script", "script.txt", "--trace", "trace.txt"]
+    if args.content:
+        command += ["--content", args.content]
+    with open(os.path.join(folder, "output.txt"), "wb") as out:
+        proc = subprocess.Popen(command, cwd=folder, stdout=out, stderr=subprocess.STDOUT,
+                                env=program_environment())
+        _, wait_status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(wait_status)
+    return proc.returncode, usage.ru_maxrss
 
 
 def list_parses(data):
@@ -81,39 +91,39 @@ class SeedRun:
         self.lines = lines
         self.folder = os.path.join(root, "seed-%d" % seed)
         self.problems = []
-        self.samples = []
+        self.first_peak_kb = None
+        self.peak_kb = None
         self.seconds = 0.0
 
     def run(self):
         os.makedirs(self.folder)
-        script = soakgen.generate(self.seed, self.lines) + ["shot end.bmp"]
-        with open(os.path.join(self.folder, "script.txt"), "w", encoding="utf-8") as f:
-            f.write("\n".join(script) + "\n")
-        command = [self.args.program, "--screen", "1024x768", "--script", "script.txt", "--trace", "trace.txt"]
-        if self.args.content:
-            command += ["--content", self.args.content]
+        script = soakgen.generate(self.seed, self.lines)
         start = time.monotonic()
-        with open(os.path.join(self.folder, "output.txt"), "wb") as out:
-            proc = subprocess.Popen(command, cwd=self.folder, stdout=out, stderr=subprocess.STDOUT,
-                                    env=program_environment())
-            while proc.poll() is None:
-                kb = resident_kb(proc.pid)
-                if kb is not None:
-                    self.samples.append(kb)
-                time.sleep(0.05)
+        if self.lines >= MIN_LINES_FOR_MEMORY:
+            # The baseline: the same start and the first tenth, in a folder of its own.
+            first = os.path.join(self.folder, "first-tenth")
+            os.makedirs(first)
+            status, self.first_peak_kb = run_program(self.args, first, script[:len(script) // 10] + ["shot end.bmp"])
+            if status != 0:
+                self.problems.append("the first tenth alone ended with status %d" % status)
+            self.check_output(first)
+        status, self.peak_kb = run_program(self.args, self.folder, script + ["shot end.bmp"])
         self.seconds = time.monotonic() - start
-        self.check(proc.returncode, script)
+        self.check(status, script)
+
+    def check_output(self, folder):
+        with open(os.path.join(folder, "output.txt"), "rb") as f:
+            output = f.read().decode("utf-8", "replace")
+        for mark in SANITIZER_MARKS:
+            if mark in output:
+                self.problems.append("sanitizer output in %s: %s" % (os.path.relpath(folder, self.folder), mark))
+                break
 
     def check(self, status, script):
         folder = self.folder
         if status != 0:
             self.problems.append("exit status %d" % status)
-        with open(os.path.join(folder, "output.txt"), "rb") as f:
-            output = f.read().decode("utf-8", "replace")
-        for mark in SANITIZER_MARKS:
-            if mark in output:
-                self.problems.append("sanitizer output: " + mark)
-                break
+        self.check_output(folder)
         if not os.path.exists(os.path.join(folder, "end.bmp")):
             self.problems.append("the script did not reach its end")
         end_ms = script_time_ms(script)
@@ -139,21 +149,17 @@ class SeedRun:
         self.check_memory()
 
     def check_memory(self):
-        n = len(self.samples)
-        if n < 20:
+        if self.first_peak_kb is None:
             return  # too short a run to tell growth from start-up
-        tenth = n // 10
-        first = max(self.samples[:tenth])
-        last = max(self.samples[-tenth:])
-        if last > first * RSS_SLACK_RATIO + RSS_SLACK_KB:
-            self.problems.append("resident memory grew from %d kB to %d kB" % (first, last))
+        if self.peak_kb > self.first_peak_kb * RSS_SLACK_RATIO + RSS_SLACK_KB:
+            self.problems.append("peak resident memory grew from %d kB (the first tenth alone) to %d kB" % (
+                self.first_peak_kb, self.peak_kb))
 
     def summary(self):
         rss = ""
-        tenth = len(self.samples) // 10
-        if tenth:
-            rss = ", resident %d kB in the first tenth, %d kB in the last" % (
-                max(self.samples[:tenth]), max(self.samples[-tenth:]))
+        if self.first_peak_kb is not None:
+            rss = ", peak resident %d kB for the first tenth alone, %d kB for the whole" % (
+                self.first_peak_kb, self.peak_kb)
         state = "ok" if not self.problems else "FAILED: " + "; ".join(self.problems)
         return "soak seed %d: %d lines in %.1f s%s: %s" % (self.seed, self.lines, self.seconds, rss, state)
 

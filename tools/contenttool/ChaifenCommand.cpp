@@ -43,6 +43,12 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
+bool IsChinese(std::string_view ch) {
+  if (ch.size() != 2) return false;
+  const char32_t code = gbk::DecodeChar(static_cast<unsigned char>(ch[0]), static_cast<unsigned char>(ch[1]));
+  return code >= 0x3400 && code <= 0x9FFF;
+}
+
 // The two-byte characters of a GBK text, each once, in their order.
 std::vector<std::string> Characters(std::string_view gbkText) {
   std::vector<std::string> arrChars;
@@ -52,12 +58,26 @@ std::vector<std::string> Characters(std::string_view gbkText) {
     if (gbk::IsLeadByte(chLead) && i + 1 < gbkText.size()) {
       std::string ch(gbkText.substr(i, 2));
       // Chinese characters only: no punctuation, no private-use radicals.
-      const char32_t code = gbk::DecodeChar(chLead, static_cast<unsigned char>(gbkText[i + 1]));
-      if (code >= 0x3400 && code <= 0x9FFF && setSeen.insert(ch).second) arrChars.push_back(ch);
+      if (IsChinese(ch) && setSeen.insert(ch).second) arrChars.push_back(ch);
       i += 2;
     } else {
       ++i;
     }
+  }
+  return arrChars;
+}
+
+// Every character a learner asked about, each once, in their order; spaces
+// between them are only separators.
+std::vector<std::string> ArgumentCharacters(std::string_view gbkArg) {
+  std::vector<std::string> arrChars;
+  std::set<std::string> setSeen;
+  for (std::size_t i = 0; i < gbkArg.size();) {
+    const auto chLead = static_cast<unsigned char>(gbkArg[i]);
+    const std::size_t nLength = gbk::IsLeadByte(chLead) && i + 1 < gbkArg.size() ? 2 : 1;
+    std::string ch(gbkArg.substr(i, nLength));
+    i += nLength;
+    if (ch != " " && ch != "\t" && setSeen.insert(ch).second) arrChars.push_back(ch);
   }
   return arrChars;
 }
@@ -107,11 +127,16 @@ int Show(const std::vector<std::string>& arrArgs, std::ostream& out, std::ostrea
       nStatus = 1;
       continue;
     }
-    for (const std::string& ch : Characters(gbkArg)) {
+    const std::vector<std::string> arrChars = ArgumentCharacters(gbkArg);
+    if (arrChars.empty()) {
+      err << "dactyra-content: \"" << arg << "\" names no character\n";
+      nStatus = 1;
+    }
+    for (const std::string& ch : arrChars) {
       if (const ChaifenEntry* pEntry = table.Find(ch)) {
         out << content_files::ToTerminal(Describe(*pEntry, codes)) << "\n";
       } else {
-        err << gbk::ToUtf8(ch) << ": not in the decomposition table\n";
+        err << content_files::ToTerminal(ch) << (IsChinese(ch) ? ": not in the decomposition table\n" : ": not a Chinese character\n");
         nStatus = 1;
       }
     }

@@ -1,6 +1,5 @@
 // dactyra-content: writes content files from UTF-8 sources and reads them back.
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,19 +84,8 @@ int Write(const std::string& source, const std::string& target) {
     std::cerr << source << ": " << error << "\n";
     return 1;
   }
-  const std::string temp = target + ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << KeyedCipher().EncryptBytes(gbkText);
-    if (!out.flush()) {
-      std::cerr << "dactyra-content: cannot write " << target << "\n";
-      std::remove(temp.c_str());
-      return 1;
-    }
-  }
-  if (std::rename(temp.c_str(), target.c_str()) != 0) {
-    std::cerr << "dactyra-content: cannot write " << target << "\n";
-    std::remove(temp.c_str());
+  if (!content_files::WriteWhole(target, KeyedCipher().EncryptBytes(gbkText), error)) {
+    std::cerr << "dactyra-content: " << error << "\n";
     return 1;
   }
   return 0;

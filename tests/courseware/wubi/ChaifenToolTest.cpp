@@ -73,9 +73,24 @@ TEST_F(ChaifenTool, PrintsTheSplitStructureAndCodesOfEachCharacter) {
 }
 
 TEST_F(ChaifenTool, SaysWhichCharactersItHasNoEntryFor) {
-  EXPECT_EQ(Run("经 戆"), 1);
-  EXPECT_NE(m_out.find("经  纟X"), std::string::npos);
-  EXPECT_EQ(m_err, "戆: not in the decomposition table\n");
+  // Every character asked about is printed or named on stderr; any of the
+  // latter makes the status 1.
+  const struct {
+    const char* m_szArgs;
+    const char* m_szErr;
+    bool m_bPrintsJing;  // 经's line is still printed
+  } cases[] = {
+      {"经 戆", "戆: not in the decomposition table\n", true},
+      {"a", "a: not a Chinese character\n", false},
+      {"经a戆", "a: not a Chinese character\n戆: not in the decomposition table\n", true},
+      {"'经，' 7", "，: not a Chinese character\n7: not a Chinese character\n", true},
+      {"''", "dactyra-content: \"\" names no character\n", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.m_szArgs), 1) << c.m_szArgs;
+    EXPECT_EQ(m_err, c.m_szErr) << c.m_szArgs;
+    EXPECT_EQ(m_out.find("经  纟X") != std::string::npos, c.m_bPrintsJing) << c.m_szArgs;
+  }
   EXPECT_EQ(Run(""), 2);
   EXPECT_EQ(Run("--check a b"), 2);
 }
