@@ -14,6 +14,7 @@ struct Words {
   std::string strOn = gbk::Text(u8"在");
   std::string strTypedAs = gbk::Text(u8"，打成了");
   std::string strSpace = gbk::Text(u8"空格");
+  std::string strEnter = gbk::Text(u8"回车");
   std::string strOtherKey = gbk::Text(u8"别的键");
   std::string arrStrokeOrder[3] = {gbk::Text(u8"首笔"), gbk::Text(u8"次笔"), gbk::Text(u8"末笔")};
   std::string strSingleStroke = gbk::Text(u8"单笔画补");
@@ -52,6 +53,7 @@ char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 std::string TypedName(char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return std::string(1, UpperChar(c));
   if (c == '_') return GetWords().strSpace;
+  if (c == '\r') return GetWords().strEnter;
   if (c >= '!' && c <= '~') return std::string(1, c);
   return GetWords().strOtherKey;
 }

@@ -43,7 +43,7 @@ struct CCodeAttempt {
   std::string_view m_strJudged;  // the code the exercise judges, lower case
   // The letters typed for it, as the typing line keeps them: a space as
   // '_' (after a letter it ends the code, as an input method's Space
-  // would), anything else that prints nothing as '?'.
+  // would), Enter as '\r', anything else that prints nothing as '?'.
   std::string_view m_strTyped;
   // The character before it and its judged code, when it was typed just
   // before: letters of its full code typed past its simple code spill

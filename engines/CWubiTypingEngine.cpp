@@ -45,6 +45,8 @@ void CWubiTypingEngine::AddTypedLetter(CWubiKeyEffects& fx, char ch, bool bWrong
   char chShown = ch;
   if (ch == ' ') {
     chShown = '_';
+  } else if (ch == '\r') {
+    // Enter stays itself, so that the coach can name it.
   } else if (ch < '!' || ch > '~') {
     chShown = '?';
   }

@@ -117,7 +117,7 @@ class CWubiTypingEngine {
   std::uint32_t GetAccuracy() const;
 
   // The code letters typed so far for the current character, as typed (a
-  // space as '_', other keys that print nothing as '?'), and whether letter
+  // space as '_', Enter as '\r', other keys that print nothing as '?'), and whether letter
   // n was wrong. Empty between characters.
   std::string_view GetTypedLetters() const { return {m_arrTypedLetters.data(), m_nTypedLetters}; }
   // The letters the unit completed last was typed with, as GetTypedLetters

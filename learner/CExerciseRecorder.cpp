@@ -195,8 +195,16 @@ void CExerciseRecorder::CountRadical(std::string_view strRadical, const CLetterP
   if (!press.m_bRight) ++count.m_nErrors;
 }
 
-void CExerciseRecorder::CountWrongCode(CCharCounter& chr, std::string_view strTyped) {
-  strTyped = strTyped.substr(0, kMaxCodeLetters);
+void CExerciseRecorder::CountWrongCode(CCharCounter& chr, std::string_view strTypedAsJudged) {
+  // The history keeps a key that prints nothing (Enter, which the coach
+  // names) as '?', as the typing line shows it; no control byte is stored.
+  std::array<char, kMaxCodeLetters> arrTyped{};
+  const std::size_t nLetters = std::min(strTypedAsJudged.size(), arrTyped.size());
+  for (std::size_t n = 0; n < nLetters; ++n) {
+    const char c = strTypedAsJudged[n];
+    arrTyped[n] = static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  }
+  const std::string_view strTyped(arrTyped.data(), nLetters);
   std::int32_t* pNext = &chr.m_nFirstWrong;
   while (*pNext >= 0) {
     CWrongCounter& wrong = m_arrWrongCodes[static_cast<std::size_t>(*pNext)];

@@ -161,8 +161,11 @@ void CWubiTypingLine::DrawTypedLetters(CPainter& dc) const {
   int x = rc.left;
   for (std::size_t n = 0; n < strLetters.size(); ++n) {
     const bool bWrong = m_engine.IsTypedLetterWrong(n);
-    const int w = fonts.CharWidth(font, static_cast<unsigned char>(strLetters[n]));
-    dc.TextOut(x, rc.top, strLetters.substr(n, 1), font, bWrong ? m_scheme.m_clrWrong : m_scheme.m_clrProgress);
+    // Enter has no letter of its own in the row: it shows as '?', as other
+    // keys that print nothing do.
+    const std::string_view strShown = strLetters[n] == '\r' ? std::string_view("?") : strLetters.substr(n, 1);
+    const int w = fonts.CharWidth(font, static_cast<unsigned char>(strShown[0]));
+    dc.TextOut(x, rc.top, strShown, font, bWrong ? m_scheme.m_clrWrong : m_scheme.m_clrProgress);
     if (bWrong) DrawWrongMark(dc, x, rc.top, w, font);
     x += w;
   }

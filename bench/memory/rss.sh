@@ -10,7 +10,12 @@ display=":$((90 + RANDOM % 100))"
 
 Xvfb "$display" -noreset -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb=$!
-cleanup() { kill "$prog" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
+# The program saves as it ends: wait for it before its folder goes.
+cleanup() {
+  kill "${prog:-}" 2>/dev/null && wait "$prog" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
 trap cleanup EXIT
 sleep 1
 

@@ -190,8 +190,10 @@ std::string FontRefusal(const FontCheck& check) {
 }
 
 // A refusal before the desktop exists: on standard error, in the trace, and
-// in a box of its own (a start from the desktop's menu has no terminal).
-int Refuse(const Options& o, const std::string& strTitle, const std::string& strTextUtf8) {
+// in a box of its own (a start from the desktop's menu has no terminal). The
+// box may say more than the other two (strBoxTextUtf8, when not empty).
+int Refuse(const Options& o, const std::string& strTitle, const std::string& strTextUtf8,
+           const std::string& strBoxTextUtf8 = {}) {
   std::fprintf(stderr, "%s\n", strTextUtf8.c_str());
   if (!o.m_strTrace.empty()) {
     if (std::FILE* f = std::fopen(o.m_strTrace.c_str(), "w")) {
@@ -199,8 +201,22 @@ int Refuse(const Options& o, const std::string& strTitle, const std::string& str
       std::fclose(f);
     }
   }
-  if (!o.m_bHeadless) ShowRefusalBox(strTitle, strTextUtf8);
+  if (!o.m_bHeadless) ShowRefusalBox(strTitle, strBoxTextUtf8.empty() ? strTextUtf8 : strBoxTextUtf8);
   return 1;
+}
+
+std::string FolderInUseSentence(const CFileLocations& locations) {
+  const std::string& strDir = locations.GetUserDir();
+  return "another copy of the program is using the folder for user files " + (strDir.empty() ? "." : strDir);
+}
+
+// The box is drawn with the X server's own fonts in the user's locale. Where
+// that locale cannot show Chinese (C, POSIX) the Chinese line comes out empty,
+// so the box also says it in English, on a line of its own.
+std::string FolderInUseBoxText(const std::string& strTextUtf8, const CFileLocations& locations) {
+  std::string strEnglish = FolderInUseSentence(locations);
+  strEnglish[0] = 'A';
+  return strTextUtf8 + "\n" + strEnglish;
 }
 
 }  // namespace
@@ -235,10 +251,9 @@ int RunApplication(int argc, char** argv, CApplicationBase& app) {
   // exactly as it finds it, down to the first copy's saves in progress.
   const CFolderLock lock(locations.GetUserDir());
   if (lock.IsBusy()) {
-    std::fprintf(stderr, "%s: another copy of the program is using the folder for user files %s\n",
-                 strProgram.c_str(), locations.GetUserDir().empty() ? "." : locations.GetUserDir().c_str());
+    std::fprintf(stderr, "%s: %s\n", strProgram.c_str(), FolderInUseSentence(locations).c_str());
     const std::string strText = gbk::ToUtf8(app.GetFolderInUseText());
-    return strText.empty() ? 1 : Refuse(o, strProgram, strText);
+    return strText.empty() ? 1 : Refuse(o, strProgram, strText, FolderInUseBoxText(strText, locations));
   }
   // Saves that a crash cut short left their temporary files behind.
   CUserFolder(locations.GetUserDir()).RemoveStaleTemporaries();

@@ -3,6 +3,8 @@
 // back from the X server. Timings have slack: every check polls.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -379,6 +381,88 @@ TEST_F(RealWindow, AWindowLargerThanTheScreenOrNoFontIsRefusedInABoxOfItsOwn) {
     EXPECT_EQ(WaitForExit(), 1) << c.m_pszMessage;
     EXPECT_NE(m_pSession->Output().find(c.m_pszMessage), std::string::npos) << m_pSession->Output();
   }
+  EXPECT_FALSE(fs::exists(m_dir / "TypeName.ini"));
+}
+
+// The lines of light ink in a picture of SDL's box (light text on a dark
+// face), top to bottom: rows with ink next to each other make one line.
+struct InkLine {
+  int m_nTop = 0, m_nBottom = 0, m_nLeft = 0, m_nRight = 0, m_nPixels = 0;
+};
+std::vector<InkLine> InkLinesIn(const CPixelImage& img, const Rect& rc) {
+  std::vector<InkLine> arrLines;
+  bool bInLine = false;
+  for (int y = rc.top; y < rc.bottom; ++y) {
+    InkLine row{y, y + 1, rc.right, rc.left, 0};
+    for (int x = rc.left; x < rc.right; ++x) {
+      const Color c = img.GetPixel(x, y);
+      if (RedOf(c) + GreenOf(c) + BlueOf(c) < 3 * 160) continue;
+      row.m_nLeft = std::min(row.m_nLeft, x);
+      row.m_nRight = std::max(row.m_nRight, x + 1);
+      ++row.m_nPixels;
+    }
+    if (row.m_nPixels == 0) {
+      bInLine = false;
+    } else if (!bInLine) {
+      arrLines.push_back(row);
+      bInLine = true;
+    } else {
+      InkLine& line = arrLines.back();
+      line.m_nBottom = y + 1;
+      line.m_nLeft = std::min(line.m_nLeft, row.m_nLeft);
+      line.m_nRight = std::max(line.m_nRight, row.m_nRight);
+      line.m_nPixels += row.m_nPixels;
+    }
+  }
+  return arrLines;
+}
+
+TEST_F(RealWindow, ASecondCopyOnTheSameFolderSaysSoInABoxThatCanBeRead) {
+  // The first copy is the test itself, holding the folder's lock.
+  const int fd = ::open((m_dir / "dactyra.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  ASSERT_TRUE(m_pSession->StartServer(800, 600)) << "Xvfb did not start";
+  struct Case {
+    const char* m_pszLocale;
+    bool m_bChinese;  // whether the locale's X font set can draw the Chinese line
+  };
+  for (const Case& c : {Case{"C.UTF-8", true}, Case{"C", false}}) {
+    SCOPED_TRACE(c.m_pszLocale);
+    ASSERT_TRUE(m_pSession->StartProgram({"--window", "800x600"},
+                                         {{"SDL_AUDIODRIVER", "dummy"}, {"LC_ALL", c.m_pszLocale}}));
+    std::optional<Rect> rcBox;
+    for (int i = 0; i < 100 && !rcBox; ++i, Pause(50)) rcBox = BoxNotOf(0x000000);
+    ASSERT_TRUE(rcBox) << "no box";
+    Pause(300);  // mapped, now drawn
+    std::optional<CPixelImage> img = m_pSession->Shot();
+    ASSERT_TRUE(img);
+    std::vector<InkLine> arrLines = InkLinesIn(*img, *rcBox);
+    // The text's lines, then the OK button's label.
+    ASSERT_GE(arrLines.size(), 2u);
+    const InkLine ok = arrLines.back();
+    arrLines.pop_back();
+    // The English line is there in every locale: the last line of text, a long one.
+    EXPECT_GE(arrLines.back().m_nRight - arrLines.back().m_nLeft, 300);
+    if (c.m_bChinese) {
+      // 18 characters of some 12 pixels each, above the English line, with
+      // ink spread over every one of them.
+      ASSERT_EQ(arrLines.size(), 2u);
+      const InkLine& chinese = arrLines.front();
+      EXPECT_GE(chinese.m_nBottom - chinese.m_nTop, 9);
+      EXPECT_GE(chinese.m_nRight - chinese.m_nLeft, 18 * 10);
+      EXPECT_GE(chinese.m_nPixels, 18 * 20);
+    }
+    Click({(ok.m_nLeft + ok.m_nRight) / 2, (ok.m_nTop + ok.m_nBottom) / 2});
+    EXPECT_EQ(WaitForExit(), 1);
+    // Standard error keeps its two lines, the Chinese one as the tutor has it.
+    const std::string strOut = m_pSession->Output();
+    EXPECT_NE(strOut.find("another copy of the program is using the folder for user files ."), std::string::npos)
+        << strOut;
+    EXPECT_NE(strOut.find("\n已经有一个打字练习在使用这个文件夹\n"), std::string::npos)
+        << strOut;
+  }
+  ::close(fd);
   EXPECT_FALSE(fs::exists(m_dir / "TypeName.ini"));
 }
 

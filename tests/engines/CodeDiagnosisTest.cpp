@@ -59,6 +59,7 @@ TEST_F(CodeDiagnosis, NamesWhatWentWrongOnRealCharacters) {
       {u8"我", "trnt", "trnr", CodeFault::kWrongRadicalKey, 3, u8"第4码：丿在T，打成了R"},
       // A space typed first is a wrong key, not the end of the code.
       {u8"经", "x", "_", CodeFault::kWrongRadicalKey, 0, u8"第1码：纟在X，打成了空格"},
+      {u8"经", "xcag", "\rcag", CodeFault::kWrongRadicalKey, 0, u8"第1码：纟在X，打成了回车"},
       // The radicals' keys in another order.
       {u8"汉", "ic", "ci", CodeFault::kRadicalOrder, 0, u8"字根要按书写顺序：氵I 又C"},
       {u8"型", "gajf", "gjaf", CodeFault::kRadicalOrder, 1, u8"字根要按书写顺序：一G 廾A 刂J 土F"},

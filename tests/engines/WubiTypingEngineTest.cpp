@@ -408,6 +408,12 @@ TEST(WubiTypingEngine, TheLettersTypedSoFarAreRedrawnOnlyWhenTheyChange) {
   EXPECT_TRUE(TypeAll(engine, "nt").m_bTypedLetters);  // emptied
   EXPECT_FALSE(engine.TypeKey('r').m_bTypedLetters);   // one letter: nothing to show or clear
   EXPECT_FALSE(engine.TypeKey(8).m_bTypedLetters);
+  // Enter is kept as itself, for the coach to name, not as the '?' of
+  // other keys that print nothing.
+  CWubiTypingEngine keys = MakeEngine(u8"我的是");
+  keys.TypeKey('\r');
+  keys.TypeKey('\x01');
+  EXPECT_EQ(keys.GetTypedLetters(), "\r?");
   // The key that turns the page is not judged: the new page starts empty.
   CWubiTypingEngine paged = MakeEngine(u8"的是的是的是的是中国人");
   TypeAll(paged, "rjrjqrjrj\r");

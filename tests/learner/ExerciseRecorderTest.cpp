@@ -71,6 +71,21 @@ TEST(ExerciseRecorder, WubiCharactersAndTheirCodeLettersAreCounted) {
   EXPECT_EQ(rec.m_arrKeys[0].m_nPresses, 2);
 }
 
+TEST(ExerciseRecorder, AWrongCodeIsKeptWithoutControlBytes) {
+  // Enter typed for the first letter reaches the recorder as itself (the
+  // coach names it); the history keeps it as '?', with a space as typed.
+  CExerciseRecorder recorder;
+  recorder.Begin(0, 7, 4, -1, false, 0);
+  recorder.OnCharJudged("\xBE\xAD", "xcag", "\rcag", false, 100);
+  recorder.OnCharJudged("\xBE\xAD", "xcag", "?cag", false, 200);
+  recorder.OnCharJudged("\xBE\xAD", "xcag", "xca ", false, 300);
+  const CExerciseRecord rec = recorder.Finish(400, 0, 3, 0, 0, 0);
+  ASSERT_EQ(rec.m_arrWrongCodes.size(), 2u);
+  EXPECT_EQ(rec.m_arrWrongCodes[0].m_strTyped, "?cag");
+  EXPECT_EQ(rec.m_arrWrongCodes[0].m_nCount, 2);
+  EXPECT_EQ(rec.m_arrWrongCodes[1].m_strTyped, "xca ");
+}
+
 TEST(ExerciseRecorder, OnlyKeysBetweenBeginAndFinishCountAndBeginStartsAfresh) {
   CExerciseRecorder recorder;
   recorder.OnKeyJudged('a', 'a', true, 10);

@@ -120,4 +120,15 @@ TEST_F(CoachLineProgram, SkillPracticeExplainsTheCodeTypedAndTheTestNothing) {
   }
 }
 
+TEST_F(CoachLineProgram, EnterTypedForALetterIsNamed) {
+  // Enter pressed where a code letter belongs, then the code's letters: the
+  // coach says the first letter became 回车, not a '?' nobody typed.
+  OpenWubi(7, 4);
+  ASSERT_EQ(Run(ClickItem(5) + "key RETURN\ntype yyyy\nquit\n"), 0) << ReadFile("output.txt");
+  const std::vector<std::string> arrCoach = Trace("coach");
+  ASSERT_FALSE(arrCoach.empty());
+  EXPECT_NE(arrCoach[0].find("第1码"), std::string::npos) << arrCoach[0];
+  EXPECT_NE(arrCoach[0].find("打成了回车"), std::string::npos) << arrCoach[0];
+}
+
 }  // namespace
