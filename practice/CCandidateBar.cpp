@@ -104,6 +104,25 @@ void CCandidateBar::Draw(CPainter& dc) const {
 
 void CCandidateBar::OnPaint(CPainter& dc) { Draw(dc); }
 
+int CCandidateBar::CandidateAt(Point pt) const {
+  if (m_pInput == nullptr) return -1;
+  for (int n = 0; n < m_pInput->GetCandidateCount(); ++n) {
+    if (CandidateRect(n).Contains(pt)) return n;
+  }
+  return -1;
+}
+
+void CCandidateBar::OnLButtonDown(unsigned nFlags, Point pt) {
+  const int n = CandidateAt(pt);
+  // The handler may end the exercise, and this bar with it.
+  if (n >= 0 && m_onChoose) {
+    const std::function<void(int)> onChoose = m_onChoose;
+    onChoose(n);
+    return;
+  }
+  CWindow::OnLButtonDown(nFlags, pt);
+}
+
 void CCandidateBar::OnSetFocus(CWindow* pOldFocus) {
   CWindow::OnSetFocus(pOldFocus);
   // The owner page keeps the keyboard.

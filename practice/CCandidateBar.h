@@ -4,7 +4,9 @@
 // first line and the numbered candidates of the page on the next (the first
 // one marked, each with its code while the wildcard Z is in the code, < and
 // > where pages lie before or after). With no code open the box is gone and
-// the panel colour shows. It only draws what the input engine holds.
+// the panel colour shows. It only draws what the input engine holds; a click
+// on a candidate is handed to the owner, which chooses it as its digit would.
+#include <functional>
 #include <string_view>
 
 #include "../engines/CWubiInputEngine.h"
@@ -32,6 +34,8 @@ class CCandidateBar : public CWindow {
   bool Create(CWindow* pParent, int nId, const Rect& rc);
   // The engine whose code and candidates are shown; not owned.
   void SetInput(const CWubiInputEngine* pInput) { m_pInput = pInput; }
+  // Called with the page's index of a candidate clicked (0 for the first).
+  void SetOnChoose(std::function<void(int)> onChoose) { m_onChoose = std::move(onChoose); }
   // Draws the bar again after the code or the candidates changed.
   void Refresh();
 
@@ -42,9 +46,12 @@ class CCandidateBar : public CWindow {
   Rect CandidateRect(int n) const;
   // The type size the page's candidates are drawn in.
   int CandidateFontSize() const;
+  // The candidate under pt (client coordinates), -1 for none.
+  int CandidateAt(Point pt) const;
 
  protected:
   void OnPaint(CPainter& dc) override;
+  void OnLButtonDown(unsigned nFlags, Point pt) override;
   void OnSetFocus(CWindow* pOldFocus) override;
 
  private:
@@ -57,4 +64,5 @@ class CCandidateBar : public CWindow {
   static CTextFont Font(int nFontSize = kFontSize) { return SongFont(nFontSize, 0); }
 
   const CWubiInputEngine* m_pInput = nullptr;
+  std::function<void(int)> m_onChoose;
 };

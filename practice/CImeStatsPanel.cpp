@@ -19,6 +19,12 @@ constexpr int kTop = 12;
 constexpr int kLabelLeft = 12;
 constexpr int kValueLeft = 46;
 constexpr int kUnitWidth = 34;  // room for 字/分 at the right
+constexpr int kCodeRow = 2;
+// 码长's row is full: its value starts under its label's end, and the text's
+// ideal, named ("理论2.15"), stands in the unit's room and up to the edge.
+constexpr int kCodeValueLeft = 44;
+constexpr int kIdealRight = 10;
+constexpr int kIdealGap = 2;
 
 std::string Hundredths(int n) {
   char sz[24];
@@ -62,8 +68,8 @@ std::string CImeStatsPanel::RowValue(int n, const CImeFigures& figures) {
   switch (n) {
     case 0: return std::to_string(figures.m_nSpeed);
     case 1: return Hundredths(figures.m_nKeysPerSecond100);
-    // Keys per character typed, and the fewest the text takes.
-    case 2: return Hundredths(figures.m_nCodeLength100) + "/" + Hundredths(figures.m_nIdealLength100);
+    // Keys per character typed; the fewest the text takes stands beside it (RowIdeal).
+    case kCodeRow: return Hundredths(figures.m_nCodeLength100);
     case 3: return std::to_string(figures.m_nChoices);
     case 4: return std::to_string(figures.m_nAccuracy);
     case 5: return std::to_string(figures.m_nBackspaces);
@@ -71,11 +77,23 @@ std::string CImeStatsPanel::RowValue(int n, const CImeFigures& figures) {
   }
 }
 
+std::string CImeStatsPanel::RowIdeal(int n, const CImeFigures& figures) {
+  static const std::string strIdeal = gbk::Text(u8"理论");
+  return n == kCodeRow ? strIdeal + Hundredths(figures.m_nIdealLength100) : std::string();
+}
+
 Rect CImeStatsPanel::ValueRect(const Rect& rc, int n) {
   const int y = rc.top + kTop + n * kRowHeight;
-  // 码长 has no unit: its two numbers take the unit's room.
+  if (n == kCodeRow) return {rc.left + kCodeValueLeft, y, IdealRect(rc).left - kIdealGap, y + kRowHeight};
   const int nRight = RowUnit(n).empty() ? rc.right - 10 : rc.right - 10 - kUnitWidth;
   return {rc.left + kValueLeft, y, nRight, y + kRowHeight};
+}
+
+Rect CImeStatsPanel::IdealRect(const Rect& rc) {
+  // As wide as the widest ideal a text can have below ten keys a character.
+  static const int nWidth = CFontEngine::Instance().TextWidth(UnitFont(), RowIdeal(kCodeRow, {})) + 1;
+  const int y = rc.top + kTop + kCodeRow * kRowHeight;
+  return {rc.right - kIdealRight - nWidth, y, rc.right - kIdealRight, y + kRowHeight};
 }
 
 void CImeStatsPanel::Update(std::int64_t nNowMs) {
@@ -110,6 +128,11 @@ void CImeStatsPanel::DrawValues(CPainter& dc) const {
     const int w = CFontEngine::Instance().TextWidth(NumberFont(), strValue);
     dc.TextOut(std::max(rcValue.left, rcValue.right - w), rcValue.top + 2, strValue, NumberFont(), m_scheme.m_clrPanelText);
   }
+  const Rect rcIdeal = IdealRect(rc);
+  dc.FillRect(rcIdeal, m_scheme.m_clrPanel);
+  const std::string strIdeal = RowIdeal(kCodeRow, m_shown);
+  const int w = CFontEngine::Instance().TextWidth(UnitFont(), strIdeal);
+  dc.TextOut(std::max(rcIdeal.left, rcIdeal.right - w), rcIdeal.top + 3, strIdeal, UnitFont(), m_scheme.m_clrPanelText);
 }
 
 void CImeStatsPanel::OnPaint(CPainter& dc) {

@@ -1,7 +1,7 @@
 #pragma once
 // The statistics panel of 实战练习: the figures Chinese typists measure
 // themselves by, live: 速度 (characters a minute), 击键 (keys a second),
-// 码长 (keys per character, beside the fewest the text can be typed with),
+// 码长 (keys per character, beside 理论 and the fewest the text can be typed with),
 // 重码 (candidates chosen other than the first), accuracy and Backspaces.
 // Its one-second clock (timer 10) keeps speed and keys a second moving
 // between keys; it starts with the first key and stops with the exercise.
@@ -39,8 +39,12 @@ class CImeStatsPanel : public CWindow {
   static std::string RowLabel(int n);
   static std::string RowValue(int n, const CImeFigures& figures);
   static std::string RowUnit(int n);
-  // Where row n's value is drawn.
+  // What stands in row n's unit room when the figures fill it: "理论" and
+  // the text's ideal 码长 in 码长's row, nothing in the others.
+  static std::string RowIdeal(int n, const CImeFigures& figures);
+  // Where row n's value is drawn, and where 码长's ideal is.
   static Rect ValueRect(const Rect& rcClient, int n);
+  static Rect IdealRect(const Rect& rcClient);
 
  protected:
   void OnTimer(int nId) override;

@@ -190,6 +190,8 @@ int CPracticeSession::StartInputMethod(CWindow* pParent, const std::string& strT
   m_pCandidateBar = std::make_unique<CCandidateBar>();
   m_pCandidateBar->SetInput(&m_pImeLine->Engine().GetInput());
   m_pCandidateBar->SetPanelColour(m_scheme.m_clrPanel);
+  // A click picks a candidate as its digit does, and counts as that key.
+  m_pCandidateBar->SetOnChoose([this](int n) { CharInputMethod(static_cast<unsigned>('1' + n)); });
   m_pCandidateBar->Create(m_pParent, kChildId, RectOf(Child::kCandidateBar, kInputMethod));
   m_pImeStats = std::make_unique<CImeStatsPanel>();
   m_pImeStats->SetEngine(&m_pImeLine->Engine());

@@ -62,8 +62,14 @@ void CAnalysisView::BuildRing() {
 }
 
 void CAnalysisView::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
+  // Escape goes up one step: from the goal view to the keys, then to the results table.
   if (nVirtKey == kVkEscape) {
-    AskPane(commands::kShowResults);
+    if (m_bRhythm) {
+      ShowRhythm(false);
+      SetFocus();
+    } else {
+      AskPane(commands::kShowResults);
+    }
     return;
   }
   if (m_ring.OnKeyDown(*this, nVirtKey)) return;

@@ -120,7 +120,9 @@ bool CDesktop::Impl::TakeAccelerator(const InputEvent& ev) {
     Dispatch([&] { bTaken = p->OnAcceleratorKey(ev.m_nVirtKey, bAlt); });
   }
   m_bSwallowChar = bTaken;
-  return bTaken || bAlt;
+  // With no box up an Alt chord is a menu key, taken or not; a box up takes
+  // its own (Alt+Down opens a drop-down list).
+  return bTaken || (bAlt && Modal() == nullptr);
 }
 
 void CDesktop::Impl::DispatchKey(const InputEvent& ev) {

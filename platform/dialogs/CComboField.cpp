@@ -382,7 +382,8 @@ void CComboField::OnKeyDown(unsigned nVirtKey, unsigned nRepeat) {
       m_edit.MoveEnd(m_bShiftDown);
       break;
     case kVkF4:
-      ShowDropDown(!bDropped);
+      // Alt+F4 is the window's, not the list's.
+      if (!m_bAltDown) ShowDropDown(!bDropped);
       return;
     case kVkUp:
     case kVkDown:

@@ -399,7 +399,9 @@ void CSdlBackend::Translate(const SDL_Event& e) {
 void CSdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
   const unsigned nVk = sdlkeys::VirtualKeyForScancode(key.keysym.scancode);
   const Uint16 nMods = key.keysym.mod;
-  if (nVk == 0 || nVk == kVkMenu) return;
+  // Alt itself comes too, so that the desktop and a box's fields know it is held
+  // (Alt+Down); with no box up its press goes no further, being a chord's.
+  if (nVk == 0) return;
   if (key.type == SDL_KEYUP) {
     Push(InputKind::kKeyUp, key.timestamp).m_nVirtKey = nVk;
     return;

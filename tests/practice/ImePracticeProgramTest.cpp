@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,10 +13,15 @@
 #include "content/CContentCipher.h"
 #include "content/ContentKey.h"
 #include "engines/CImePracticeEngine.h"
+#include "engines/CWubiInputEngine.h"
 #include "engines/CWubiPhraseTable.h"
 #include "learner/CLearnerStore.h"
+#include "platform/gfx/CFontEngine.h"
 #include "platform/gfx/CGbk.h"
+#include "platform/gfx/CPainter.h"
+#include "shell/CColorScheme.h"
 #include "practice/CCandidateBar.h"
+#include "practice/CImeStatsPanel.h"
 #include "practice/CWubiTypingLine.h"
 
 namespace {
@@ -31,6 +37,7 @@ constexpr int kKeyGapMs = 250;
 // Entry 4 of the Wubi free-practice list, and where the candidate bar is, on 1024 x 768.
 constexpr const char* kInputMethodEntry = "click 920 662\nwait 600\n";
 constexpr Rect kBar{40, 660, 800, 740};
+constexpr Point kBarCorner{50, 671};  // the bar's own top left on the screen
 
 class ImePracticeProgram : public CProgramRun {
  protected:
@@ -49,12 +56,17 @@ class ImePracticeProgram : public CProgramRun {
     WriteRecord("Li.kxwb", [](CUserSettings& r) { r.m_nPageType = 6; });
   }
 
-  // Wubi free practice, the entry, then every key apart by the gap.
-  std::string Script(const std::string& strAfterFourKeys) const {
+  // Wubi free practice, the entry, then every key apart by the gap; with
+  // strChoice, that line instead of the key 2 that picks 寸.
+  std::string Script(const std::string& strAfterFourKeys, const std::string& strChoice = {}) const {
     std::string str = ClickItem(5) + kInputMethodEntry;
     for (std::size_t n = 0; n < std::size(kKeys); ++n) {
       const std::string strKey = kKeys[n];
-      str += strKey.size() == 1 ? "type " + strKey + "\n" : "key " + strKey + "\n";
+      if (n == 4 && !strChoice.empty()) {
+        str += strChoice;
+      } else {
+        str += strKey.size() == 1 ? "type " + strKey + "\n" : "key " + strKey + "\n";
+      }
       if (n == 3) str += strAfterFourKeys;
       if (n + 1 < std::size(kKeys)) str += "wait " + std::to_string(kKeyGapMs) + "\n";
     }
@@ -105,6 +117,91 @@ TEST_F(ImePracticeProgram, TypesAnArticleThroughTheInputMethodAndKeepsTheTypists
   EXPECT_EQ(row.m_nIdealLength100, CImePracticeEngine::CodeLength100(nIdeal, 5));
   // These keys were the fewest: 是 took 一's place for as many keys.
   EXPECT_EQ(nIdeal, nKeys);
+}
+
+// The mouse picks a candidate as its digit would: a click on the code line
+// or between candidates does nothing, a click on the second one is the same
+// 重码 choice (and key) as 2, and the row comes out as the typed one.
+TEST_F(ImePracticeProgram, AClickOnACandidateChoosesItAsItsDigitWould) {
+  CWubiPhraseTable table;
+  ASSERT_TRUE(table.Load((m_content / "wb" / CWubiPhraseTable::kFileName).string()));
+  CWubiInputEngine input(&table);
+  for (const char ch : std::string("fghy")) input.TypeKey(static_cast<unsigned char>(ch));
+  ASSERT_GE(input.GetCandidateCount(), 2);
+  EXPECT_EQ(gbk::ToUtf8(std::string(input.GetCandidate(1).m_strText)), "寸");
+  // Where the bar lays its second candidate: after the first and the gap.
+  CFontEngine& fonts = CFontEngine::Instance();
+  const CTextFont font = SongFont(CCandidateBar::kFontSize, 0);
+  const int xFirstEnd = CCandidateBar::kMargin + fonts.TextWidth(font, "1.") +
+                        fonts.TextWidth(font, input.GetCandidate(0).m_strText);
+  const int y = kBarCorner.y + CCandidateBar::kMargin + CCandidateBar::kLineHeight + CCandidateBar::kFontSize / 2;
+  const std::string strClicks = "click " + std::to_string(kBarCorner.x + 60) + " " + std::to_string(kBarCorner.y + 12) +
+                                "\nclick " + std::to_string(kBarCorner.x + xFirstEnd + 6) + " " + std::to_string(y) +
+                                "\nshot still.bmp\nclick " + std::to_string(kBarCorner.x + xFirstEnd + 20) + " " +
+                                std::to_string(y) + "\n";
+  ASSERT_EQ(Run(Script("", strClicks)), 0);
+  // Neither the code line nor the gap chose: the box was still open.
+  EXPECT_GT(CountColour(ShotOrFail("still.bmp"), kBar, CCandidateBar::kBox), 10000);
+  const std::vector<CHistoryRow> rows = History();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].m_nChars, 5);
+  EXPECT_EQ(rows[0].m_nAccuracy, 80) << "寸 right, 是 for 一 wrong";
+  EXPECT_EQ(rows[0].m_nChoices, 1);
+  EXPECT_EQ(rows[0].m_nKeystrokes, static_cast<int>(std::size(kKeys)));
+}
+
+// Where img stands whole inside rc of the shot; {-1, -1} when nowhere.
+Point Find(const CPixelImage& shot, const CPixelImage& img, const Rect& rc) {
+  for (int y = rc.top; y + img.Height() <= rc.bottom; ++y) {
+    for (int x = rc.left; x + img.Width() <= rc.right; ++x) {
+      bool bAll = true;
+      for (int j = 0; j < img.Height() && bAll; ++j) {
+        for (int i = 0; i < img.Width() && bAll; ++i) bAll = shot.GetPixel(x + i, y + j) == img.GetPixel(i, j);
+      }
+      if (bAll) return {x, y};
+    }
+  }
+  return {-1, -1};
+}
+
+// The panel's 码长 row says which figure is the text's ideal: the keys a
+// character typed, then "理论" with the ideal, whole inside the panel (its
+// colour still right of it) at both page sizes.
+TEST_F(ImePracticeProgram, TheCodeLengthRowNamesTheTextsIdeal) {
+  const CColorScheme scheme = CColorScheme::Of(0);
+  auto image = [&scheme](const std::string& str, const CTextFont& font) {
+    CPixelImage img(CFontEngine::Instance().TextWidth(font, str), CFontEngine::Instance().LineHeight(font),
+                    scheme.m_clrPanel);
+    CPainter(img).TextOut(0, 0, str, font, scheme.m_clrPanelText);
+    return img;
+  };
+  // 寸 by fghy and 2: five keys for one character; the text's ideal is 2.60.
+  CImeFigures figures;
+  figures.m_nCodeLength100 = 500;
+  figures.m_nIdealLength100 = 260;
+  const int nRow = 2;
+  ASSERT_EQ(gbk::ToUtf8(CImeStatsPanel::RowLabel(nRow)), "码长");
+  EXPECT_EQ(gbk::ToUtf8(CImeStatsPanel::RowValue(nRow, figures)), "5.00");
+  EXPECT_EQ(gbk::ToUtf8(CImeStatsPanel::RowIdeal(nRow, figures)), "理论2.60");
+  const CPixelImage value = image(CImeStatsPanel::RowValue(nRow, figures), TimesFont(16, 600));
+  const CPixelImage ideal = image(CImeStatsPanel::RowIdeal(nRow, figures), SongFont(12, 300));
+  for (const Size screen : {Size{800, 600}, Size{1024, 768}}) {
+    SCOPED_TRACE(screen.cx);
+    const std::string strEntry =
+        "click " + std::to_string(screen.cx - 104) + " " + std::to_string(screen.cy - 106) + "\nwait 600\n";
+    ASSERT_EQ(Run(ClickItem(5) + strEntry + "type fghy\nwait 100\ntype 2\nwait 100\nshot panel.bmp\n",
+                  std::to_string(screen.cx) + "x" + std::to_string(screen.cy)),
+              0);
+    const CPixelImage shot = ShotOrFail("panel.bmp");
+    const Rect rcRight{screen.cx - 200, 150, screen.cx, 400};
+    const Point ptValue = Find(shot, value, rcRight);
+    const Point ptIdeal = Find(shot, ideal, rcRight);
+    ASSERT_GE(ptValue.x, 0);
+    ASSERT_GE(ptIdeal.x, 0);
+    EXPECT_LT(ptValue.x + value.Width(), ptIdeal.x);
+    EXPECT_LT(std::abs(ptValue.y + value.Height() - ptIdeal.y - ideal.Height()), 6) << "on one row";
+    EXPECT_EQ(shot.GetPixel(ptIdeal.x + ideal.Width() + 1, ptIdeal.y + 2), scheme.m_clrPanel);
+  }
 }
 
 TEST_F(ImePracticeProgram, EscapeDropsTheCodeBeforeItLeavesThePage) {

@@ -35,6 +35,7 @@
 #include "results/CKeyHeatMap.h"
 #include "results/CProgressChart.h"
 #include "results/CResultsView.h"
+#include "results/CRhythmLayout.h"
 #include "shell/CDibImage.h"
 
 namespace {
@@ -268,6 +269,24 @@ TEST_F(AnalysisProgram, ClearingAsksFirstThenForgetsTheHistoryButNotTheRecords) 
   const CPixelImage cleared = ShotOrFail("cleared.bmp");
   EXPECT_GT(CountNot(cleared, OnScreen(layout.m_rcMessage)), 200);
   EXPECT_EQ(CountNot(cleared, OnScreen({layout.m_rcMessage.left, layout.m_rcMessage.bottom, 990, 680})), 0);
+}
+
+// Escape goes up one step at a time: from 目标与节奏 back to 按键分析,
+// from there to the results table.
+TEST_F(AnalysisProgram, EscapeLeavesTheGoalViewForTheKeysThenForTheResults) {
+  WriteEnglishLessonThree();
+  const Size screen{1024, 768};
+  const CAnalysisLayout layout = Layout(screen, true);
+  ASSERT_EQ(Run(TwoEnglishExercises() + ClickItem(kResultsItem) + "shot results.bmp\n" + OpenAnalysis(screen) +
+                    "shot keys.bmp\n" + Click(CRhythmLayout::OpenButton(layout)) + "shot goal.bmp\n" +
+                    "key ESCAPE\nwait 100\nshot back.bmp\nkey ESCAPE\nwait 100\nshot up.bmp\n",
+                ScreenText(screen)),
+            0);
+  // Below the buttons: after a key the focus ring stands on 目标与节奏.
+  const Rect rcBelow{0, OnScreen(CRhythmLayout::OpenButton(layout)).bottom + 1, 1024, 768};
+  ASSERT_GT(CountDifferences(ShotOrFail("keys.bmp"), ShotOrFail("goal.bmp"), rcBelow), 1000);
+  EXPECT_EQ(CountDifferences(ShotOrFail("keys.bmp"), ShotOrFail("back.bmp"), rcBelow), 0);
+  EXPECT_EQ(CountDifferences(ShotOrFail("results.bmp"), ShotOrFail("up.bmp"), rcBelow), 0);
 }
 
 // Sentence practice left after a few keys is kept, marked left early: the

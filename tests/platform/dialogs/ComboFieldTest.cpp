@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"F4DropsAndEnterTakesTheHighlight", "key 115\nkey DOWN\nkey DOWN\nkey RETURN", "王小明"},
         TypingCase{"F4ByName", "key F4\nkey DOWN\nkey RETURN", "Li"},
         TypingCase{"AltDownDrops", "down ALT\nkey DOWN\nup ALT\nkey DOWN\nkey RETURN", "Li"},
+        // Escape closing only the list shows Alt+Down opened it (else it cancels the box).
+        TypingCase{"AltDownDropsForEscapeToClose", "down ALT\nkey DOWN\nup ALT\nkey ESCAPE\ntype ok", "ok"},
         TypingCase{"EscapeClosesOnlyTheList", "key 115\nkey ESCAPE\ntype ok", "ok"}),
     [](const auto& info) { return std::string(info.param.m_pszName); });
 

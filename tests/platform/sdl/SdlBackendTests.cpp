@@ -132,8 +132,10 @@ TEST_F(SdlBackend, AKeyGivesItsCodeItsCharacterAndItsRelease) {
   EXPECT_EQ(arr[5].m_nVirtKey, kVkShift);
 }
 
-// An Alt chord is the program's key (a menu item's letter), never a character.
-TEST_F(SdlBackend, AltChordsComeAsKeysOnlyAndKeysWithoutACodeGiveNothing) {
+// An Alt chord is the program's key (a menu item's letter), never a
+// character; Alt itself comes, marked as a chord's, so that a box's field
+// knows it is held (Alt+Down opens a drop-down list).
+TEST_F(SdlBackend, AltAndItsChordsComeAsKeysOnlyAndKeysWithoutACodeGiveNothing) {
   Open({200, 100}, 1);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_LALT, KMOD_LALT);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_LALT);
@@ -141,12 +143,20 @@ TEST_F(SdlBackend, AltChordsComeAsKeysOnlyAndKeysWithoutACodeGiveNothing) {
   PushKey(SDL_KEYUP, SDL_SCANCODE_LALT, KMOD_NONE);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_APPLICATION, KMOD_NONE);
   const std::vector<InputEvent> arr = Drain();
-  ASSERT_EQ(arr.size(), 2u);
-  EXPECT_EQ(arr[0].m_kind, InputKind::kKeyDown);
-  EXPECT_EQ(arr[0].m_nVirtKey, unsigned('F'));
-  EXPECT_EQ(arr[0].m_nFlags, kKeyAltHeld);
-  EXPECT_EQ(arr[1].m_kind, InputKind::kKeyUp);
-  EXPECT_EQ(arr[1].m_nVirtKey, unsigned('F'));
+  ASSERT_EQ(arr.size(), 4u);
+  const struct {
+    InputKind m_kind;
+    unsigned m_nVirtKey;
+    unsigned m_nFlags;
+  } kExpected[] = {{InputKind::kKeyDown, kVkMenu, kKeyAltHeld},
+                   {InputKind::kKeyDown, unsigned('F'), kKeyAltHeld},
+                   {InputKind::kKeyUp, unsigned('F'), 0},
+                   {InputKind::kKeyUp, kVkMenu, 0}};
+  for (std::size_t i = 0; i < arr.size(); ++i) {
+    EXPECT_EQ(arr[i].m_kind, kExpected[i].m_kind) << i;
+    EXPECT_EQ(arr[i].m_nVirtKey, kExpected[i].m_nVirtKey) << i;
+    EXPECT_EQ(arr[i].m_nFlags, kExpected[i].m_nFlags) << i;
+  }
 }
 
 TEST_F(SdlBackend, TextFieldsTakePrintableTextFromTheInputMethodOnly) {
