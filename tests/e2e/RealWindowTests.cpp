@@ -502,6 +502,28 @@ TEST_F(RealWindow, AnIdleProgramUsesNoProcessorTime) {
   EXPECT_TRUE(m_pSession->Program().IsRunning());
 }
 
+// Alt+Down in the name field drops the list of known names on a real
+// screen too (the list covers some hundreds of pixels under the field).
+TEST_F(RealWindow, AltDownDropsTheNameList) {
+  WriteUserInPractice("Ann");
+  Start();
+  const View v;
+  const Point ok = v.WelcomeOkButton(), only = v.WelcomeOnly();
+  ASSERT_TRUE(m_pSession->WaitForPixel(ok.x, ok.y, kButtonFace)) << "no welcome box";
+  m_pSession->Key("Return");
+  ASSERT_TRUE(m_pSession->WaitForPixel(only.x, only.y, kDesktop)) << "welcome box still there";
+  Pause(300);
+  const std::optional<CPixelImage> before = m_pSession->Shot();
+  m_pSession->Key("alt+Down");
+  Pause(500);
+  const std::optional<CPixelImage> after = m_pSession->Shot();
+  ASSERT_TRUE(before && after);
+  int nChanged = 0;
+  for (int y = 0; y < before->Height(); ++y)
+    for (int x = 0; x < before->Width(); ++x) nChanged += before->GetPixel(x, y) != after->GetPixel(x, y);
+  EXPECT_GT(nChanged, 300) << "no list";
+}
+
 TEST_F(RealWindow, KeysTypedInAPracticeScreenReachItAsCharacters) {
   WriteUserInPractice("Ann");
   const fs::path timing = m_dir / "timing.txt";
