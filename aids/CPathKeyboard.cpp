@@ -53,7 +53,11 @@ void CPathKeyboard::Frame(const Rect& rc, Color c) {
   }
 }
 
-void CPathKeyboard::Paint(CPainter& dc, Point pt) const {
+void CPathKeyboard::Paint(CPainter& dc, const Rect& rcTo) const {
   if (m_picture.IsEmpty()) return;
-  dc.Blit(pt.x, pt.y, m_picture.Width(), m_picture.Height(), m_picture, 0, 0);
+  if (rcTo.Width() == m_picture.Width() && rcTo.Height() == m_picture.Height()) {
+    dc.Blit(rcTo.left, rcTo.top, m_picture.Width(), m_picture.Height(), m_picture, 0, 0);
+    return;
+  }
+  dc.StretchBlit(rcTo, m_picture, {0, 0, m_picture.Width(), m_picture.Height()});
 }

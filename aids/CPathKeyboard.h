@@ -3,7 +3,7 @@
 // keyboard: every key the path teaches tinted by its mark (locked grey,
 // unlocked by how near its target it is), the focus key framed; keys the
 // path does not teach keep their own look. Made once from the marks, then
-// only copied.
+// only copied, at its own size or stretched (twice its size on large pages).
 #include <utility>
 #include <vector>
 
@@ -19,7 +19,8 @@ class CPathKeyboard {
   // (a digit and its shifted sign) takes the mark given last.
   bool Build(const std::vector<std::pair<char, CPathMark>>& arrMarks, const CPathColours& colours);
   Size GetSize() const { return {m_picture.Width(), m_picture.Height()}; }
-  void Paint(CPainter& dc, Point pt) const;
+  // The picture over rcTo: copied where rcTo is its size, stretched otherwise.
+  void Paint(CPainter& dc, const Rect& rcTo) const;
 
  private:
   void Tint(const Rect& rc, Color c, double dShare);

@@ -22,8 +22,16 @@ namespace {
 constexpr Color kChartGround = Rgb(0xF4, 0xF4, 0xF8);
 
 CTextFont TitleFont() { return SongFont(16, 700); }
-CTextFont LineFont() { return SongFont(14); }
 CTextFont ButtonFont() { return SongFont(12); }
+
+// The figures' type, smaller for a line too long for its room (a long list
+// of what is still short of the target), so that none is cut off.
+CTextFont LineFontFor(const std::string& strLine, int nFont, int nRoom) {
+  constexpr int kSmallest = 10;
+  CTextFont font = SongFont(nFont);
+  while (font.m_nHeight > kSmallest && CFontEngine::Instance().TextWidth(font, strLine) > nRoom) --font.m_nHeight;
+  return font;
+}
 
 CPathMark MarkOf(const CPathEvaluation& eval, std::size_t nItem) {
   const CPathItemState& state = eval.m_arrItems[nItem];
@@ -116,7 +124,7 @@ void CAdaptivePage::PaintOverview(CPainter& dc, const Rect& rcClient, const CAda
   if (bEnglish) {
     CPathKeyboard keyboard;
     if (keyboard.Build(KeyMarks(path, plan), colours)) {
-      keyboard.Paint(dc, {layout.m_rcBoard.left, layout.m_rcBoard.top});
+      keyboard.Paint(dc, layout.m_rcBoard);
     }
   } else if (pLayout != nullptr) {
     CPainterSurface surface(dc);
@@ -127,7 +135,8 @@ void CAdaptivePage::PaintOverview(CPainter& dc, const Rect& rcClient, const CAda
     const int y = layout.LineTop(static_cast<int>(n));
     // What this step unlocked stands out.
     const bool bNew = n == 1 && plan.m_eval.m_nUnlocked > plan.m_eval.m_nUnlockedBefore;
-    dc.TextOut(layout.m_rcLines.left, y, arrLines[n], LineFont(), bNew ? scheme.m_clrRight : scheme.m_clrPanelText);
+    const CTextFont font = LineFontFor(arrLines[n], layout.m_nLineFont, layout.m_rcLines.Width());
+    dc.TextOut(layout.m_rcLines.left, y, arrLines[n], font, bNew ? scheme.m_clrRight : scheme.m_clrPanelText);
   }
 }
 
@@ -186,8 +195,9 @@ void CAdaptivePage::CreateButtons() {
   if (!m_btnStart.IsWindow() && !m_plan.m_strText.empty()) {
     m_btnStart.Create(this, layout.m_rcStart, kStartId, gbk::Text(u8"开始练习"), ButtonFont());
   }
-  if (!m_btnLess.IsWindow()) m_btnLess.Create(this, layout.m_rcTargetMinus, kTargetLessId, "-", ButtonFont());
-  if (!m_btnMore.IsWindow()) m_btnMore.Create(this, layout.m_rcTargetPlus, kTargetMoreId, "+", ButtonFont());
+  const CTextFont targetFont = SongFont(layout.m_nTargetButtonFont);
+  if (!m_btnLess.IsWindow()) m_btnLess.Create(this, layout.m_rcTargetMinus, kTargetLessId, "-", targetFont);
+  if (!m_btnMore.IsWindow()) m_btnMore.Create(this, layout.m_rcTargetPlus, kTargetMoreId, "+", targetFont);
   if (m_ring.Count() == 0) {
     // In the order they stand: the top row, then the target's buttons.
     for (CPushButton* pButton : {&m_btnStart, &m_btnBack, &m_btnLess, &m_btnMore}) {

@@ -21,6 +21,7 @@
 #include "learner/CAdaptivePractice.h"
 #include "learner/CLearnerStore.h"
 #include "learner/CPathContent.h"
+#include "pages/CAdaptiveLayout.h"
 #include "platform/core/CFileSystem.h"
 #include "platform/gfx/CGbk.h"
 #include "results/CAnalysisLayout.h"
@@ -90,6 +91,19 @@ class AdaptivePathProgram : public CProgramRun {
       if (row.m_nLesson == 0 && row.m_nExercise == CHistoryRow::kPathExercise) arrRows.push_back(row);
     }
     return arrRows;
+  }
+
+  // The box around what is drawn in rc of a shot (anything not the page's
+  // ground); empty when nothing is.
+  static Rect InkBox(const CPixelImage& shot, const Rect& rc) {
+    Rect box{rc.right, rc.bottom, rc.left, rc.top};
+    for (int y = rc.top; y < rc.bottom; ++y) {
+      for (int x = rc.left; x < rc.right; ++x) {
+        if (shot.GetPixel(x, y) == kPageBackground) continue;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+      }
+    }
+    return box.IsEmpty() ? Rect{} : box;
   }
 };
 
@@ -362,6 +376,67 @@ TEST_F(AdaptivePathProgram, TheLastTiersWordsAreTypedByTheirPhraseCodes) {
   ASSERT_EQ(arrRows.size(), 1u);
   EXPECT_EQ(arrRows[0].m_nAccuracy, 100);
   EXPECT_EQ(arrRows[0].m_nChars, nChars);
+}
+
+// The figures under the keyboard or the chart grow with the page: on the
+// pages of 1024 x 768 and 1920 x 1080 screens every line is drawn larger
+// than on 800 x 600 and stays inside the page, the target's text clear of
+// its - and +, which work where they stand.
+TEST_F(AdaptivePathProgram, TheFiguresGrowWithThePageAndStayInsideIt) {
+  const std::string arrScreens[] = {"800x600", "1024x768", "1920x1080"};
+  for (const bool bEnglish : {true, false}) {
+    WriteRecord(bEnglish ? "Li.kxen" : "Li.kxwb", [](CUserSettings& r) { r.m_nPageType = 1; });
+    // The path's entry is free practice's fourth (English) or seventh (Wubi).
+    const std::string strOpen = (bEnglish ? std::string() : kToWubi) + ClickItem(kFreePracticeItem) +
+                                "down CONTROL\nkey " + (bEnglish ? "4" : "7") + "\nup CONTROL\nwait 600\n";
+    std::vector<int> arrSmallHeights;
+    int nTarget = bEnglish ? CAdaptivePath::kEnglishTarget : CAdaptivePath::kWubiTarget;
+    for (const std::string& strScreen : arrScreens) {
+      SCOPED_TRACE(strScreen + (bEnglish ? " English" : " Wubi"));
+      const int nWidth = std::stoi(strScreen);
+      const int nHeight = std::stoi(strScreen.substr(strScreen.find('x') + 1));
+      const Size page{nWidth - 15, nHeight - 70};
+      const CAdaptiveLayout layout(page.cx, page.cy, bEnglish);
+      ASSERT_EQ(Run(strOpen + "shot page.bmp\n" + Click(layout.m_rcTargetPlus) + "key ESCAPE\nwait 600\n", strScreen),
+                0)
+          << ReadFile("output.txt");
+      const CPixelImage shot = ShotOrFail("page.bmp");
+      const Rect rcLines = layout.m_rcLines.Offset(kPageOrigin.x, kPageOrigin.y);
+      std::vector<int> arrHeights;
+      for (int n = 0; n < CAdaptiveLayout::kLines; ++n) {
+        // Each line's band across the page inside the frame 5 pixels in
+        // from its edges; the target's only up to its buttons.
+        const int nTop = kPageOrigin.y + layout.LineTop(n);
+        const int nRight = n == 2 ? kPageOrigin.x + layout.m_rcTargetMinus.left : kPageOrigin.x + page.cx - 6;
+        const Rect box = InkBox(shot, {kPageOrigin.x + 6, nTop, nRight, nTop + layout.m_nLineHeight});
+        ASSERT_FALSE(box.IsEmpty()) << "line " << n;
+        EXPECT_GE(box.left, rcLines.left) << "line " << n;
+        EXPECT_LE(box.right, rcLines.right) << "line " << n;
+        EXPECT_LE(box.bottom, kPageOrigin.y + page.cy - 6) << "line " << n;
+        if (n == 2) {
+          EXPECT_LT(box.right, nRight - 4) << "the target's text runs into its - button";
+        }
+        arrHeights.push_back(box.Height());
+      }
+      // The buttons on the target's line, inside the page.
+      const Rect rcTarget{0, layout.LineTop(2), page.cx, layout.LineTop(3)};
+      for (const Rect& rc : {layout.m_rcTargetMinus, layout.m_rcTargetPlus}) {
+        EXPECT_EQ(rc.Intersect(rcTarget), rc);
+      }
+      if (arrSmallHeights.empty()) {
+        arrSmallHeights = arrHeights;
+      } else {
+        for (int n = 0; n < CAdaptiveLayout::kLines; ++n) EXPECT_GT(arrHeights[n], arrSmallHeights[n]) << "line " << n;
+      }
+      // The + clicked where the layout put it asked a step more (for Wubi a
+      // shorter time a radical).
+      nTarget += bEnglish ? CAdaptivePath::kEnglishTargetStep : -CAdaptivePath::kWubiTargetStep;
+      std::string strReport;
+      ASSERT_EQ(Report(std::string("Li path ") + (bEnglish ? "english" : "wubi") + " --date 2026-01-05", strReport), 0);
+      const std::string strTarget = gbk::ToUtf8(CAdaptivePractice::TargetLine(bEnglish ? 1 : 0, nTarget));
+      EXPECT_NE(strReport.find("\n" + strTarget + "\n"), std::string::npos) << strReport;
+    }
+  }
 }
 
 TEST_F(AdaptivePathProgram, TheReportRefusesWhatItCannotAnswer) {
