@@ -10,11 +10,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/ResidentKb.h"
 #include "CTimingBackend.h"
 #include "KeystrokeTimes.h"
 #include "content/CUserSettings.h"
@@ -127,15 +127,6 @@ void BM_ArticleThroughTheInputMethod(benchmark::State& state) {
   }
   std::filesystem::remove_all(strDir);
   ReportKeystrokeTimes(state, arrAll);
-}
-
-long ResidentKb() {
-  std::ifstream in("/proc/self/status");
-  std::string strLine;
-  while (std::getline(in, strLine)) {
-    if (strLine.rfind("VmRSS:", 0) == 0) return std::stol(strLine.substr(6));
-  }
-  return 0;
 }
 
 void BM_LoadPhraseTable(benchmark::State& state) {
