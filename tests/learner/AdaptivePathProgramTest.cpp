@@ -5,8 +5,6 @@
 // 拆分 is on the coach line until it has been typed right twice in a row.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -15,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "CProgramRun.h"
+#include "CProgressRun.h"
 #include "content/ContentKey.h"
 #include "engines/CChaifenTable.h"
 #include "learner/CAdaptivePractice.h"
@@ -60,22 +58,13 @@ std::vector<std::string> Characters(const std::string& strText) {
   return arrChars;
 }
 
-class AdaptivePathProgram : public CProgramRun {
+class AdaptivePathProgram : public CProgressRun {
  protected:
   std::unique_ptr<CLearnerStore> OpenStore() const {
     auto pStore = std::make_unique<CLearnerStore>();
     std::string strMessage;
     EXPECT_TRUE(pStore->OpenForReading((m_dir / "progress.db").string(), &strMessage)) << strMessage;
     return pStore;
-  }
-
-  // Runs dactyra-progress on the scratch folder; its exit status and output.
-  int Report(const std::string& strArgs, std::string& strOut) const {
-    const std::string strCommand = "'" + std::string(DACTYRA_PROGRESS) + "' --data '" + m_dir.string() + "' " +
-                                   strArgs + " >'" + (m_dir / "report.txt").string() + "' 2>&1";
-    const int nStatus = std::system(strCommand.c_str());
-    strOut = ReadFile("report.txt");
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
   }
 
   // The report's text: after the head, a blank line.
