@@ -1,20 +1,13 @@
 #include "CCommonChars.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "TextLines.h"
 #include "Utf8Text.h"
 
 bool CCommonChars::Load(const std::string& strPath) {
-  std::ifstream in(strPath, std::ios::binary);
-  if (!in) {
-    LoadText({});
-    return false;
-  }
-  const std::string strText{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string strText;
+  const bool bRead = textlines::ReadFile(strPath, strText);
   LoadText(strText);
-  return true;
+  return bRead;
 }
 
 void CCommonChars::LoadText(std::string_view utf8) {

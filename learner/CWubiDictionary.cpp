@@ -1,7 +1,6 @@
 #include "CWubiDictionary.h"
 
-#include <fstream>
-#include <iterator>
+#include "TextLines.h"
 
 namespace {
 constexpr int kTrails = 0xFF - 0x40;  // trail bytes 0x40-0xFE
@@ -17,36 +16,27 @@ int CWubiDictionary::IndexOf(std::string_view strChar) {
 }
 
 bool CWubiDictionary::Load(const std::string& strPath) {
-  std::ifstream in(strPath, std::ios::binary);
-  if (!in) {
-    LoadText({});
-    return false;
-  }
-  const std::string strText{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string strText;
+  const bool bRead = textlines::ReadFile(strPath, strText);
   LoadText(strText);
-  return true;
+  return bRead;
 }
 
 void CWubiDictionary::LoadText(std::string_view strText) {
   m_arrEntries.assign(static_cast<std::size_t>(kLeads) * kTrails, CEntry{});
   m_nEntries = 0;
-  std::size_t nPos = 0;
-  while (nPos < strText.size()) {
-    std::size_t nEnd = strText.find('\n', nPos);
-    if (nEnd == std::string_view::npos) nEnd = strText.size();
-    std::string_view strLine = strText.substr(nPos, nEnd - nPos);
-    nPos = nEnd + 1;
+  textlines::ForEach(strText, [&](std::string_view strLine) {
     if (!strLine.empty() && strLine.back() == '\r') strLine.remove_suffix(1);
     const std::size_t nTab1 = strLine.find('\t');
     const std::size_t nTab2 = nTab1 == std::string_view::npos ? nTab1 : strLine.find('\t', nTab1 + 1);
-    if (nTab2 == std::string_view::npos) continue;
+    if (nTab2 == std::string_view::npos) return;
     const int nIndex = IndexOf(strLine.substr(0, nTab1));
-    if (nIndex < 0) continue;
+    if (nIndex < 0) return;
     CEntry& entry = m_arrEntries[static_cast<std::size_t>(nIndex)];
     if (entry.m_strPinyin.empty() && entry.m_strFullCode.empty()) ++m_nEntries;
     entry.m_strPinyin = std::string(strLine.substr(nTab1 + 1, nTab2 - nTab1 - 1));
     entry.m_strFullCode = std::string(strLine.substr(nTab2 + 1));
-  }
+  });
 }
 
 std::string CWubiDictionary::GetPinyin(std::string_view strChar) const {

@@ -1,7 +1,11 @@
 #pragma once
 // The lines of a text file the learner's texts keep beside them (the
-// folder's index, the places file, the common list): each line without its
-// line feed, the last one also when no line feed ends it.
+// folder's index, the places file, the common list, the Wubi dictionary):
+// each line without its line feed, the last one also when no line feed ends
+// it; and the whole of such a file read at once.
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 namespace textlines {
@@ -15,6 +19,17 @@ void ForEach(std::string_view text, Fn&& fn) {
     fn(text.substr(nStart, nEnd - nStart));
     nStart = nEnd + 1;
   }
+}
+
+// False when the file cannot be opened; the text is then empty.
+inline bool ReadFile(const std::string& strPath, std::string& strText) {
+  std::ifstream in(strPath, std::ios::binary);
+  if (!in) {
+    strText.clear();
+    return false;
+  }
+  strText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
 }
 
 }  // namespace textlines

@@ -74,15 +74,20 @@ const CWubiPhraseTable* CExercisePage::PhraseTable(bool bReport) {
   return pTable;
 }
 
+bool CExercisePage::ReadExerciseFile(const std::string& strFile, std::string& strText) {
+  try {
+    strText = content::ReadContentText(strFile);
+    return true;
+  } catch (const CFileFault& fault) {
+    CDesktop::Get().ShowMessageBox(fault.Message());
+    return false;
+  }
+}
+
 void CExercisePage::StartWords(const std::string& strFile, const CountedAs& counted) {
   constexpr int kSkillScreen = 4;
   std::string strText;
-  try {
-    strText = content::ReadContentText(strFile);
-  } catch (const CFileFault& fault) {
-    CDesktop::Get().ShowMessageBox(fault.Message());
-    return;
-  }
+  if (!ReadExerciseFile(strFile, strText)) return;
   const CWubiPhraseTable* pTable = PhraseTable();
   if (pTable == nullptr) return;
   CountedAs words = counted;
@@ -100,12 +105,7 @@ void CExercisePage::StartInputMethod(const std::string& strText, const CountedAs
 
 void CExercisePage::StartInputMethodOnFile(const std::string& strFile, const CountedAs& counted, bool bWordSet) {
   std::string strText;
-  try {
-    strText = content::ReadContentText(strFile);
-  } catch (const CFileFault& fault) {
-    CDesktop::Get().ShowMessageBox(fault.Message());
-    return;
-  }
+  if (!ReadExerciseFile(strFile, strText)) return;
   if (bWordSet) {
     // A word set is one run of words: its line ends part words as its
     // blanks do, not as paragraphs.

@@ -116,6 +116,8 @@ class CExercisePage : public CContentPage {
   void OnKeyUp(unsigned nVirtKey) override;
 
  private:
+  // False, after a message box with the reason, when the file cannot be read.
+  static bool ReadExerciseFile(const std::string& strFile, std::string& strText);
   // The record's switches and the learner's display settings, read again for each exercise.
   void LoadSessionSettings();
   void Begin(const CountedAs& counted);

@@ -7,7 +7,6 @@
 #include "../platform/core/CDesktop.h"
 #include "../platform/gfx/CFontEngine.h"
 #include "../platform/gfx/CGbk.h"
-#include "../resources/CResourceRegistry.h"
 
 namespace {
 
@@ -97,14 +96,7 @@ Rect CImeStatsPanel::IdealRect(const Rect& rc) {
 }
 
 void CImeStatsPanel::Update(std::int64_t nNowMs) {
-  if (!m_bRunning && IsWindow()) {
-    if (SetTimer(kTimerId, kTimerMs)) {
-      m_bRunning = true;
-    } else {
-      static const std::string strFail = gbk::Text(u8"can not set Timer");
-      CDesktop::Get().ShowMessageBox(strFail);
-    }
-  }
+  if (!m_bRunning && IsWindow()) m_bRunning = SetClockTimer();
   if (m_pEngine != nullptr) m_shown = m_pEngine->Figures(nNowMs);
   if (!IsWindow()) return;
   CPainter dc = GetPainter();
@@ -136,15 +128,8 @@ void CImeStatsPanel::DrawValues(CPainter& dc) const {
 }
 
 void CImeStatsPanel::OnPaint(CPainter& dc) {
+  DrawFrame(dc);
   const Rect rc = GetClientRect();
-  if (const auto bmp = resources::LoadBitmap(kBackgroundBitmap)) {
-    const Rect rcPart{0, 0, rc.Width() + 4, rc.Height()};
-    dc.StretchBlit(rcPart.Offset(rc.left, rc.top), *bmp, rcPart);
-  }
-  const Rect rcInner{rc.left + 6, rc.top + 8, rc.right - 6, rc.bottom - 8};
-  dc.FillRect(rcInner, m_scheme.m_clrPanel);
-  dc.DrawEdge(rc, kEdgeRaisedOuter);
-  dc.DrawEdge(rcInner, kEdgeSunkenInner);
   for (int n = 0; n < kRows; ++n) {
     const int y = rc.top + kTop + n * kRowHeight;
     dc.DrawText({rc.left + kLabelLeft, y, rc.left + kValueLeft, y + kRowHeight}, RowLabel(n), LabelFont(), kDtNoPrefix,
@@ -153,9 +138,4 @@ void CImeStatsPanel::OnPaint(CPainter& dc) {
                 m_scheme.m_clrPanelText);
   }
   DrawValues(dc);
-}
-
-void CImeStatsPanel::OnSetFocus(CWindow* pOldFocus) {
-  CWindow::OnSetFocus(pOldFocus);
-  if (pOldFocus != nullptr && pOldFocus != this) pOldFocus->SetFocus();
 }

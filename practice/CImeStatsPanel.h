@@ -9,16 +9,10 @@
 #include <string>
 
 #include "../engines/CImePracticeEngine.h"
-#include "../platform/core/CWindow.h"
-#include "../shell/CColorScheme.h"
+#include "CPanelWindow.h"
 
-class CImeStatsPanel : public CWindow {
+class CImeStatsPanel : public CPanelWindow {
  public:
-  // The learner\'s colours; before Create.
-  void SetScheme(const CColorScheme& scheme) { m_scheme = scheme; }
-  static constexpr int kTimerId = 10;
-  static constexpr int kTimerMs = 1000;
-  static constexpr int kBackgroundBitmap = 390;
   static constexpr int kRows = 6;
   static constexpr int kRowHeight = 22;
 
@@ -49,10 +43,8 @@ class CImeStatsPanel : public CWindow {
  protected:
   void OnTimer(int nId) override;
   void OnPaint(CPainter& dc) override;
-  void OnSetFocus(CWindow* pOldFocus) override;
 
  private:
-  CColorScheme m_scheme = CColorScheme::Of(0);
   void DrawValues(CPainter& dc) const;
 
   const CImePracticeEngine* m_pEngine = nullptr;

@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../platform/core/CDesktop.h"
 #include "../platform/gfx/CGbk.h"
-#include "../resources/CResourceRegistry.h"
 
 namespace {
 
@@ -56,14 +54,7 @@ Rect CStatsPanel::DotRect(const Rect& rcRow, int i) {
 }
 
 void CStatsPanel::Update(std::uint32_t nTyped, int nAccuracy, int nBackspaces) {
-  if (!m_engine.IsClockRunning()) {
-    if (SetTimer(kTimerId, kTimerMs)) {
-      m_engine.StartClock();
-    } else {
-      static const std::string strFail = gbk::Text(u8"can not set Timer");
-      CDesktop::Get().ShowMessageBox(strFail);
-    }
-  }
+  if (!m_engine.IsClockRunning() && SetClockTimer()) m_engine.StartClock();
   Show(m_engine.Update(nTyped, nAccuracy, nBackspaces));
 }
 
@@ -109,16 +100,8 @@ void CStatsPanel::DrawDots(CPainter& dc, Item row, const CDotRun& run) const {
 }
 
 void CStatsPanel::OnPaint(CPainter& dc) {
+  DrawFrame(dc);
   const Rect rc = GetClientRect();
-  if (const auto bmp = resources::LoadBitmap(kBackgroundBitmap)) {
-    const Rect rcPart{0, 0, rc.Width() + 4, rc.Height()};
-    dc.StretchBlit(rcPart.Offset(rc.left, rc.top), *bmp, rcPart);
-  }
-  const Rect rcInner{rc.left + 6, rc.top + 8, rc.right - 6, rc.bottom - 8};
-  dc.FillRect(rcInner, m_scheme.m_clrPanel);
-  dc.DrawEdge(rc, kEdgeRaisedOuter);
-  dc.DrawEdge(rcInner, kEdgeSunkenInner);
-
   struct Label {
     const char8_t* m_szUtf8;
     Rect m_rc;
@@ -144,9 +127,4 @@ void CStatsPanel::OnPaint(CPainter& dc) {
     DrawDots(dc, items[n], {full.m_nTo, CStatsEngine::kDotsPerRow, false});
   }
   // Numbers come back with the next tick, update or change.
-}
-
-void CStatsPanel::OnSetFocus(CWindow* pOldFocus) {
-  CWindow::OnSetFocus(pOldFocus);
-  if (pOldFocus != nullptr && pOldFocus != this) pOldFocus->SetFocus();
 }

@@ -5,16 +5,10 @@
 #include <cstdint>
 
 #include "../engines/CStatsEngine.h"
-#include "../platform/core/CWindow.h"
-#include "../shell/CColorScheme.h"
+#include "CPanelWindow.h"
 
-class CStatsPanel : public CWindow {
+class CStatsPanel : public CPanelWindow {
  public:
-  // The learner\'s colours; before Create.
-  void SetScheme(const CColorScheme& scheme) { m_scheme = scheme; }
-  static constexpr int kTimerId = 10;
-  static constexpr int kTimerMs = 1000;
-  static constexpr int kBackgroundBitmap = 390;
 
   CStatsPanel() = default;
   ~CStatsPanel() override;
@@ -38,10 +32,8 @@ class CStatsPanel : public CWindow {
  protected:
   void OnTimer(int nId) override;
   void OnPaint(CPainter& dc) override;
-  void OnSetFocus(CWindow* pOldFocus) override;
 
  private:
-  CColorScheme m_scheme = CColorScheme::Of(0);
   void Show(const CStatsEffects& fx);
   void DrawNumber(CPainter& dc, Item item, int nValue, bool bErase) const;
   void DrawDots(CPainter& dc, Item row, const CDotRun& run) const;

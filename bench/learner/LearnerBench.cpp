@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/ResidentKb.h"
 #include "content/ContentKey.h"
 #include "engines/CTypingEngine.h"
 #include "engines/CWubiTypingEngine.h"
@@ -165,15 +166,6 @@ void BM_HistoryWrite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HistoryWrite)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
-
-long ResidentKb() {
-  std::ifstream in("/proc/self/status");
-  std::string strLine;
-  while (std::getline(in, strLine)) {
-    if (strLine.rfind("VmRSS:", 0) == 0) return std::stol(strLine.substr(6));
-  }
-  return 0;
-}
 
 // What the program holds for the history: a recorder, an open store and its
 // caches after a year of practice has been written and read back.

@@ -8,22 +8,17 @@
 // the median far below. And the engine alone: one character typed wrong
 // explained, its line built from the table.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "CTimingBackend.h"
+#include "CScratchDir.h"
 #include "KeystrokeTimes.h"
+#include "PracticeBench.h"
 #include "content/CUserSettings.h"
-#include "content/ContentKey.h"
 #include "engines/CChaifenTable.h"
 #include "engines/CWubiCoach.h"
 #include "engines/CWubiTypingEngine.h"
-#include "platform/core/CDesktop.h"
-#include "platform/core/CFileSystem.h"
 #include "platform/gfx/CGbk.h"
 #include "practice/CPracticeSession.h"
 
@@ -31,30 +26,6 @@ namespace {
 
 constexpr int kFontSize = 30;
 constexpr const char* kLesson = "Wb122.kxt";
-
-class CBenchPage : public CWindow {
- public:
-  CPracticeSession m_session;
-  int m_nDone = 0;
-
- protected:
-  void OnKeyDown(unsigned nVirtKey, unsigned) override { m_session.OnKeyDown(nVirtKey); }
-  void OnChar(unsigned nChar) override { m_session.OnChar(nChar); }
-  void OnKeyUp(unsigned nVirtKey) override { m_session.OnKeyUp(nVirtKey); }
-  void OnCommand(int nCommand) override {
-    if (nCommand == 149) ++m_nDone;
-  }
-  void OnPaint(CPainter& dc) override {
-    dc.FillRect(GetClientRect(), Rgb(0x53, 0x53, 0x96));
-    m_session.Paint(dc);
-  }
-  void OnDestroy() override { m_session.Close(); }
-};
-
-std::string ReadBuilt(const std::string& strWinPath) {
-  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
-  return content::ReadContentText(strWinPath);
-}
 
 char WrongFor(int nKey) { return nKey == 'y' ? 'z' : 'y'; }
 
@@ -112,15 +83,9 @@ void TypeMistakes(benchmark::State& state, int nType) {
     state.SkipWithError("the 拆分 table cannot be read");
     return;
   }
-  const std::string strDir =
-      (std::filesystem::temp_directory_path() / ("dactyra-bench-coach-" + std::to_string(getpid()))).string();
-  std::filesystem::create_directories(strDir + "/wb");
-  const std::filesystem::path built = std::filesystem::path(DACTYRA_RUN_DIR) / "wb";
-  for (const char* pszFile : {kLesson, "wb_e.kxt"}) {
-    std::filesystem::copy_file(built / pszFile, std::filesystem::path(strDir) / "wb" / pszFile,
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  const std::string strUser = strDir + "/bench.kxwb";
+  const CScratchDir dir("coach");
+  for (const char* pszFile : {kLesson, "wb_e.kxt"}) dir.CopyBuilt("wb", pszFile);
+  const std::string strUser = dir.Path() + "/bench.kxwb";
   {
     CUserSettings settings;
     settings.m_nTypingFontSize = kFontSize;
@@ -129,38 +94,24 @@ void TypeMistakes(benchmark::State& state, int nType) {
   }
   const CKeys keys = MistypingKeys(nType, ReadBuilt(std::string(".\\wb\\") + kLesson), strTable);
   std::string strScript;
-  for (unsigned c : keys.m_arrKeys) {
-    const unsigned nVirt = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-    strScript += "down " + std::to_string(nVirt) + "\nchar " + std::to_string(c) + "\nup " + std::to_string(nVirt) + "\n";
-  }
+  for (unsigned c : keys.m_arrKeys) AppendLetterKeystroke(strScript, c);
 
   std::vector<double> arrWrong;
-  for (auto _ : state) {
-    state.PauseTiming();
-    filesystem_paths::SetContentDir(strDir);
-    auto pDriver = std::make_unique<CScriptDriver>();
-    pDriver->LoadText(strScript);
-    CTimingBackend backend({1024, 768}, std::move(pDriver));
-    CDesktop desk(backend);
-    CBenchPage page;
-    page.CreatePopup({0, 0, 1024, 768}, nullptr);
-    page.SetFocus();
-    page.m_session.SetCourse(0);
-    page.m_session.SetUserFile(strUser);
-    page.m_session.SetWubiCodeTable(strTable);
-    page.m_session.SetChaifenTable(&chaifen);
-    page.m_session.Start(nType, &page, std::string(".\\wb\\") + kLesson);
-    state.ResumeTiming();
-    desk.RunMessageLoop();
-    state.PauseTiming();
-    if (page.m_nDone != 1) state.SkipWithError("the text did not end the exercise");
-    for (std::size_t n = 0; n < backend.m_arrMs.size() && n < keys.m_arrWrong.size(); ++n) {
-      if (keys.m_arrWrong[n]) arrWrong.push_back(backend.m_arrMs[n]);
-    }
-    page.DestroyWindow();
-    state.ResumeTiming();
-  }
-  std::filesystem::remove_all(strDir);
+  TimeKeystrokes(
+      state, strScript, {}, dir.Path(),
+      [&](CBenchPage& page) {
+        page.m_session.SetCourse(0);
+        page.m_session.SetUserFile(strUser);
+        page.m_session.SetWubiCodeTable(strTable);
+        page.m_session.SetChaifenTable(&chaifen);
+        page.m_session.Start(nType, &page, std::string(".\\wb\\") + kLesson);
+      },
+      [&](const std::vector<double>& arrMs) {
+        for (std::size_t n = 0; n < arrMs.size() && n < keys.m_arrWrong.size(); ++n) {
+          if (keys.m_arrWrong[n]) arrWrong.push_back(arrMs[n]);
+        }
+      },
+      "the text did not end the exercise");
   ReportKeystrokeTimes(state, arrWrong);
 }
 

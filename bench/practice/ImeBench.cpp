@@ -6,47 +6,24 @@
 // Goals: keystroke median <= 0.5 ms; the table read in <= 30 ms and
 // <= 8 MB more resident memory.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "CTimingBackend.h"
+#include "../support/ResidentKb.h"
+#include "CScratchDir.h"
 #include "KeystrokeTimes.h"
+#include "PracticeBench.h"
 #include "content/CUserSettings.h"
-#include "content/ContentKey.h"
 #include "engines/CImePracticeEngine.h"
 #include "engines/CWubiInputEngine.h"
 #include "engines/CWubiPhraseTable.h"
-#include "platform/core/CDesktop.h"
-#include "platform/core/CFileSystem.h"
 #include "practice/CPracticeSession.h"
 
 namespace {
 
 std::string TablePath() { return std::string(DACTYRA_RUN_DIR) + "/wb/" + CWubiPhraseTable::kFileName; }
-
-class CBenchPage : public CWindow {
- public:
-  CPracticeSession m_session;
-  int m_nDone = 0;
-
- protected:
-  void OnKeyDown(unsigned nVirtKey, unsigned) override { m_session.OnKeyDown(nVirtKey); }
-  void OnChar(unsigned nChar) override { m_session.OnChar(nChar); }
-  void OnCommand(int nCommand) override {
-    if (nCommand != 149) return;
-    ++m_nDone;
-    m_session.Stop();
-    m_session.Collect();
-  }
-  void OnPaint(CPainter& dc) override { dc.FillRect(GetClientRect(), Rgb(0x53, 0x53, 0x96)); }
-  void OnDestroy() override { m_session.Close(); }
-};
 
 // The key that types each Chinese mark, found by typing every sign.
 std::string MarkKey(std::string_view strMark) {
@@ -94,48 +71,25 @@ void BM_ArticleThroughTheInputMethod(benchmark::State& state) {
     state.SkipWithError("the input method's table is not built");
     return;
   }
-  const std::string strDir = (std::filesystem::temp_directory_path() / ("dactyra-bench-ime-" + std::to_string(getpid()))).string();
-  std::filesystem::create_directories(strDir);
-  const std::string strUser = strDir + "/bench.kxwb";
+  const CScratchDir dir("ime");
+  const std::string strUser = dir.Path() + "/bench.kxwb";
   CUserSettings settings;
   settings.m_nPracticeMinutes = 60;
   settings.Save(strUser);
   std::string strScript;
-  for (const char ch : KeysFor(table, strText)) {
-    strScript += "down 65\nchar " + std::to_string(static_cast<unsigned char>(ch)) + "\nup 65\n";
-  }
+  for (const char ch : KeysFor(table, strText)) AppendKeystroke(strScript, 65, static_cast<unsigned char>(ch));
   std::vector<double> arrAll;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto pDriver = std::make_unique<CScriptDriver>();
-    pDriver->LoadText(strScript);
-    CTimingBackend backend({1024, 768}, std::move(pDriver));
-    CDesktop desk(backend);
-    CBenchPage page;
-    page.CreatePopup({0, 0, 1024, 768}, nullptr);
-    page.SetFocus();
-    page.m_session.SetCourse(0);
-    page.m_session.SetUserFile(strUser);
-    page.m_session.StartInputMethod(&page, strText, &table);
-    state.ResumeTiming();
-    desk.RunMessageLoop();
-    state.PauseTiming();
-    if (page.m_nDone != 1) state.SkipWithError("the keys did not type the whole article");
-    arrAll.insert(arrAll.end(), backend.m_arrMs.begin(), backend.m_arrMs.end());
-    page.DestroyWindow();
-    state.ResumeTiming();
-  }
-  std::filesystem::remove_all(strDir);
+  // The session stops at the article's end; key-ups are not its concern.
+  TimeKeystrokes(
+      state, strScript, {.m_bKeyUps = false, .m_bPaintSession = false, .m_bCollectAtEnd = true}, "",
+      [&](CBenchPage& page) {
+        page.m_session.SetCourse(0);
+        page.m_session.SetUserFile(strUser);
+        page.m_session.StartInputMethod(&page, strText, &table);
+      },
+      [&](const std::vector<double>& arrMs) { arrAll.insert(arrAll.end(), arrMs.begin(), arrMs.end()); },
+      "the keys did not type the whole article");
   ReportKeystrokeTimes(state, arrAll);
-}
-
-long ResidentKb() {
-  std::ifstream in("/proc/self/status");
-  std::string strLine;
-  while (std::getline(in, strLine)) {
-    if (strLine.rfind("VmRSS:", 0) == 0) return std::stol(strLine.substr(6));
-  }
-  return 0;
 }
 
 void BM_LoadPhraseTable(benchmark::State& state) {

@@ -4,51 +4,23 @@
 // changed cell and of the statistics, page turns and the presents.
 // Goals: median <= 0.2 ms, 99th percentile <= 1 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "CScratchDir.h"
+#include "KeystrokeTimes.h"
+#include "PracticeBench.h"
 #include "content/CContentCipher.h"
 #include "content/CUserSettings.h"
-#include "content/ContentKey.h"
-#include "platform/core/CDesktop.h"
-#include "platform/core/CFileSystem.h"
-#include "CTimingBackend.h"
-#include "KeystrokeTimes.h"
-#include "platform/core/CHeadlessBackend.h"
+#include "engines/CTypingEngine.h"
 #include "platform/gfx/CFontEngine.h"
 #include "practice/CPracticeSession.h"
-#include "engines/CTypingEngine.h"
 #include "practice/CTypingLine.h"
 
 namespace {
-
-
-class CBenchPage : public CWindow {
- public:
-  CPracticeSession m_session;
-  int m_nDone = 0;
-
- protected:
-  void OnKeyDown(unsigned nVirtKey, unsigned) override { m_session.OnKeyDown(nVirtKey); }
-  void OnChar(unsigned nChar) override { m_session.OnChar(nChar); }
-  void OnKeyUp(unsigned nVirtKey) override { m_session.OnKeyUp(nVirtKey); }
-  void OnCommand(int nCommand) override {
-    if (nCommand != 149) return;
-    ++m_nDone;
-    m_session.Stop();
-    m_session.Collect();
-  }
-  void OnPaint(CPainter& dc) override { dc.FillRect(GetClientRect(), Rgb(0x53, 0x53, 0x96)); }
-  void OnDestroy() override { m_session.Close(); }
-};
 
 // The plain text of a built content file, or a stand-in of similar length.
 std::string BenchText(const std::string& strName, std::size_t nFallbackWords) {
@@ -83,47 +55,32 @@ std::vector<unsigned char> RightKeys(const std::string& strText, int nFontSize) 
 
 void TypeWholeText(benchmark::State& state, const std::string& strName, std::size_t nFallbackWords, int nFontSize) {
   const std::string strText = BenchText(strName, nFallbackWords);
-  const std::string strDir = (std::filesystem::temp_directory_path() / ("dactyra-bench-" + std::to_string(getpid()))).string();
-  std::filesystem::create_directories(strDir + "/Class");
+  const CScratchDir dir("keystrokes");
+  std::filesystem::create_directories(dir.Path() + "/Class");
   {
     CContentCipher cipher;
     cipher.SetKey(content::ContentKey().data(), static_cast<short>(content::ContentKey().size()));
-    std::ofstream(strDir + "/Class/Bench.kxt", std::ios::binary) << cipher.EncryptBytes(strText);
+    std::ofstream(dir.Path() + "/Class/Bench.kxt", std::ios::binary) << cipher.EncryptBytes(strText);
   }
-  const std::string strUser = strDir + "/bench.kxen";
+  const std::string strUser = dir.Path() + "/bench.kxen";
   {
     CUserSettings settings;
     settings.m_nTypingFontSize = nFontSize;
     settings.Save(strUser);
   }
   std::string strScript;
-  for (unsigned char c : RightKeys(strText, nFontSize)) {
-    strScript += "down 65\nchar " + std::to_string(c) + "\nup 65\n";
-  }
-  strScript += "down 65\nchar 32\nup 65\n";  // the key after the text ends it
+  for (unsigned char c : RightKeys(strText, nFontSize)) AppendKeystroke(strScript, 65, c);
+  AppendKeystroke(strScript, 65, 32);  // the key after the text ends it
 
   std::vector<double> arrAll;
-  for (auto _ : state) {
-    state.PauseTiming();
-    filesystem_paths::SetContentDir(strDir);
-    auto pDriver = std::make_unique<CScriptDriver>();
-    pDriver->LoadText(strScript);
-    CTimingBackend backend({1024, 768}, std::move(pDriver));
-    CDesktop desk(backend);
-    CBenchPage page;
-    page.CreatePopup({0, 0, 1024, 768}, nullptr);
-    page.SetFocus();
-    page.m_session.SetUserFile(strUser);
-    page.m_session.Start(4, &page, ".\\Class\\Bench.kxt");
-    state.ResumeTiming();
-    desk.RunMessageLoop();
-    state.PauseTiming();
-    if (page.m_nDone != 1) state.SkipWithError("the text did not end the exercise");
-    arrAll.insert(arrAll.end(), backend.m_arrMs.begin(), backend.m_arrMs.end());
-    page.DestroyWindow();
-    state.ResumeTiming();
-  }
-  std::filesystem::remove_all(strDir);
+  TimeKeystrokes(
+      state, strScript, {.m_bPaintSession = false, .m_bCollectAtEnd = true}, dir.Path(),
+      [&](CBenchPage& page) {
+        page.m_session.SetUserFile(strUser);
+        page.m_session.Start(4, &page, ".\\Class\\Bench.kxt");
+      },
+      [&](const std::vector<double>& arrMs) { arrAll.insert(arrAll.end(), arrMs.begin(), arrMs.end()); },
+      "the text did not end the exercise");
   ReportKeystrokeTimes(state, arrAll);
 }
 

@@ -8,57 +8,24 @@
 // <= 0.2 ms, 99th percentile <= 1 ms. And the cost of preparing the radical
 // keyboard at the start of an exercise.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "CScratchDir.h"
+#include "KeystrokeTimes.h"
+#include "PracticeBench.h"
 #include "aids/CKeyboardView.h"
 #include "content/CUserSettings.h"
-#include "content/ContentKey.h"
-#include "platform/core/CDesktop.h"
-#include "platform/core/CFileSystem.h"
-#include "CTimingBackend.h"
-#include "KeystrokeTimes.h"
-#include "platform/core/CHeadlessBackend.h"
-#include "practice/CPracticeSession.h"
 #include "engines/CChaifenTable.h"
 #include "engines/CWubiTypingEngine.h"
+#include "practice/CPracticeSession.h"
 
 namespace {
 
 constexpr int kFontSize = 30;
 constexpr const char* kLesson = "Wb122.kxt";
 constexpr const char* kDrillLesson = "Wb162.kxt";
-
-class CBenchPage : public CWindow {
- public:
-  CPracticeSession m_session;
-  int m_nDone = 0;
-
- protected:
-  void OnKeyDown(unsigned nVirtKey, unsigned) override { m_session.OnKeyDown(nVirtKey); }
-  void OnChar(unsigned nChar) override { m_session.OnChar(nChar); }
-  void OnKeyUp(unsigned nVirtKey) override { m_session.OnKeyUp(nVirtKey); }
-  void OnCommand(int nCommand) override {
-    if (nCommand == 149) ++m_nDone;
-  }
-  void OnPaint(CPainter& dc) override {
-    dc.FillRect(GetClientRect(), Rgb(0x53, 0x53, 0x96));
-    m_session.Paint(dc);
-  }
-  void OnDestroy() override { m_session.Close(); }
-};
-
-std::string ReadBuilt(const std::string& strWinPath) {
-  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
-  return content::ReadContentText(strWinPath);
-}
 
 // The right key at every step of the text, as the guided practice asks it;
 // the key after the last page ends it.
@@ -82,22 +49,12 @@ void TypeGuided(benchmark::State& state, bool bRadicals, const char* szLesson = 
   // Each character's radicals are marked on the keys as it comes.
   CChaifenTable chaifen;
   chaifen.Parse(ReadBuilt(".\\wb\\chaifen.kxt"));
-  const std::string strDir =
-      (std::filesystem::temp_directory_path() / ("dactyra-bench-wubi-" + std::to_string(getpid()))).string();
-  std::filesystem::create_directories(strDir + "/wb");
-  const std::filesystem::path built = std::filesystem::path(DACTYRA_RUN_DIR) / "wb";
-  std::filesystem::copy_file(built / szLesson, std::filesystem::path(strDir) / "wb" / szLesson,
-                             std::filesystem::copy_options::overwrite_existing);
-  if (bNotes) {
-    std::filesystem::copy_file(built / "chaifen.kxt", std::filesystem::path(strDir) / "wb" / "chaifen.kxt",
-                               std::filesystem::copy_options::overwrite_existing);
-  }
+  const CScratchDir dir("wubi");
+  dir.CopyBuilt("wb", szLesson);
+  if (bNotes) dir.CopyBuilt("wb", "chaifen.kxt");
   // Without the key table the keyboard is the plain one.
-  if (bRadicals) {
-    std::filesystem::copy_file(built / "wb_e.kxt", std::filesystem::path(strDir) / "wb" / "wb_e.kxt",
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  const std::string strUser = strDir + "/bench.kxwb";
+  if (bRadicals) dir.CopyBuilt("wb", "wb_e.kxt");
+  const std::string strUser = dir.Path() + "/bench.kxwb";
   {
     CUserSettings settings;
     settings.m_nTypingFontSize = kFontSize;
@@ -105,37 +62,21 @@ void TypeGuided(benchmark::State& state, bool bRadicals, const char* szLesson = 
     settings.Save(strUser);
   }
   std::string strScript;
-  for (unsigned c : RightKeys(ReadBuilt(std::string(".\\wb\\") + szLesson), strTable)) {
-    const unsigned nVirt = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-    strScript += "down " + std::to_string(nVirt) + "\nchar " + std::to_string(c) + "\nup " + std::to_string(nVirt) + "\n";
-  }
+  for (unsigned c : RightKeys(ReadBuilt(std::string(".\\wb\\") + szLesson), strTable)) AppendLetterKeystroke(strScript, c);
 
   std::vector<double> arrAll;
-  for (auto _ : state) {
-    state.PauseTiming();
-    filesystem_paths::SetContentDir(strDir);
-    auto pDriver = std::make_unique<CScriptDriver>();
-    pDriver->LoadText(strScript);
-    CTimingBackend backend({1024, 768}, std::move(pDriver));
-    CDesktop desk(backend);
-    CBenchPage page;
-    page.CreatePopup({0, 0, 1024, 768}, nullptr);
-    page.SetFocus();
-    page.m_session.SetCourse(0);
-    page.m_session.SetUserFile(strUser);
-    page.m_session.SetWubiCodeTable(strTable);
-    page.m_session.SetChaifenTable(&chaifen);
-    page.m_session.SetIdentificationNotes(bNotes);
-    page.m_session.Start(2, &page, std::string(".\\wb\\") + szLesson);
-    state.ResumeTiming();
-    desk.RunMessageLoop();
-    state.PauseTiming();
-    if (page.m_nDone != 1) state.SkipWithError("the text did not end the exercise");
-    arrAll.insert(arrAll.end(), backend.m_arrMs.begin(), backend.m_arrMs.end());
-    page.DestroyWindow();
-    state.ResumeTiming();
-  }
-  std::filesystem::remove_all(strDir);
+  TimeKeystrokes(
+      state, strScript, {}, dir.Path(),
+      [&](CBenchPage& page) {
+        page.m_session.SetCourse(0);
+        page.m_session.SetUserFile(strUser);
+        page.m_session.SetWubiCodeTable(strTable);
+        page.m_session.SetChaifenTable(&chaifen);
+        page.m_session.SetIdentificationNotes(bNotes);
+        page.m_session.Start(2, &page, std::string(".\\wb\\") + szLesson);
+      },
+      [&](const std::vector<double>& arrMs) { arrAll.insert(arrAll.end(), arrMs.begin(), arrMs.end()); },
+      "the text did not end the exercise");
   ReportKeystrokeTimes(state, arrAll);
 }
 

@@ -80,10 +80,7 @@ bool CProgressReport::ParseArgs(const std::vector<std::string>& arrArgs, COption
       }
       const std::string& strValue = arrArgs[++i];
       if (strArg == "--date") {
-        if (!ParseDate(strValue, options.m_nDay)) {
-          strError = "--date takes a date as YYYY-MM-DD, not '" + strValue + "'";
-          return false;
-        }
+        if (!ParseDateOption(strValue, options.m_nDay, strError)) return false;
         options.m_bDateGiven = true;
       } else if (strArg == "--days") {
         const bool bDigits = !strValue.empty() && strValue.size() <= 4 &&
@@ -360,6 +357,12 @@ bool CProgressReport::ParseDate(const std::string& str, std::int64_t& nDay) {
   if (d > kDays[m - 1] + (m == 2 && bLeap ? 1 : 0)) return false;
   nDay = DayOfCivil(y, m, d);
   return true;
+}
+
+bool CProgressReport::ParseDateOption(const std::string& strValue, std::int64_t& nDay, std::string& strError) {
+  if (ParseDate(strValue, nDay)) return true;
+  strError = "--date takes a date as YYYY-MM-DD, not '" + strValue + "'";
+  return false;
 }
 
 namespace {

@@ -40,6 +40,8 @@ class CProgressReport {
 
   // "YYYY-MM-DD" as a DayOf day; false when it is no such date.
   static bool ParseDate(const std::string& str, std::int64_t& nDay);
+  // The same for --date's value; false with the reason for the learner.
+  static bool ParseDateOption(const std::string& strValue, std::int64_t& nDay, std::string& strError);
 
   static const char* Usage();
   // False with the reason for a command line that makes no sense.

@@ -5,8 +5,6 @@
 // 拆分 is on the coach line until it has been typed right twice in a row.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -15,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "CProgramRun.h"
+#include "CProgressRun.h"
 #include "content/ContentKey.h"
 #include "engines/CChaifenTable.h"
 #include "learner/CAdaptivePractice.h"
@@ -61,7 +59,7 @@ std::vector<std::string> Characters(const std::string& strText) {
   return arrChars;
 }
 
-class AdaptivePathProgram : public CProgramRun {
+class AdaptivePathProgram : public CProgressRun {
  protected:
   std::unique_ptr<CLearnerStore> OpenStore() const {
     auto pStore = std::make_unique<CLearnerStore>();
@@ -70,13 +68,17 @@ class AdaptivePathProgram : public CProgramRun {
     return pStore;
   }
 
-  // Runs dactyra-progress on the scratch folder; its exit status and output.
-  int Report(const std::string& strArgs, std::string& strOut) const {
-    const std::string strCommand = "'" + std::string(DACTYRA_PROGRESS) + "' --data '" + m_dir.string() + "' " +
-                                   strArgs + " >'" + (m_dir / "report.txt").string() + "' 2>&1";
-    const int nStatus = std::system(strCommand.c_str());
-    strOut = ReadFile("report.txt");
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+  // The Wubi path as the page makes it, on the built 拆分 table.
+  std::optional<CAdaptivePath> BuiltWubiPath(std::string& strError) {
+    filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
+    std::optional<CAdaptivePath> path;
+    if (m_chaifen.Parse(content::ReadContentText(".\\wb\\chaifen.kxt"))) {
+      path = pathcontent::WubiPath(&m_chaifen, strError);
+    } else {
+      strError = "the 拆分 table cannot be read";
+    }
+    filesystem_paths::SetContentDir("");
+    return path;
   }
 
   // The report's text: after the head, a blank line.
@@ -105,7 +107,19 @@ class AdaptivePathProgram : public CProgramRun {
     }
     return box.IsEmpty() ? Rect{} : box;
   }
+
+  CChaifenTable m_chaifen;
 };
+
+// Each character's code in a plan's code lines ("经xcag\r\n").
+std::map<std::string, std::string> CodesOf(const CAdaptivePlan& plan) {
+  std::map<std::string, std::string> codes;
+  std::istringstream lines(plan.m_strCodes);
+  for (std::string strLine; std::getline(lines, strLine);) {
+    if (strLine.size() > 3) codes[strLine.substr(0, 2)] = strLine.substr(2, strLine.find('\r') - 2);
+  }
+  return codes;
+}
 
 // "工 = 工A×4 → AAAA | ": the character the coach line explains, "" for none.
 std::string CoachChar(const std::string& strLine) {
@@ -200,12 +214,8 @@ TEST_F(AdaptivePathProgram, TheWubiPathsCharactersShowTheirSplitUntilTypedRightT
   ASSERT_EQ(Run(kToWubi + ClickItem(kFreePracticeItem) + kPathEntry + "key ESCAPE\nwait 600\n"), 0)
       << ReadFile("output.txt");
   // The plan as the page makes it, for its codes.
-  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
-  CChaifenTable chaifen;
-  ASSERT_TRUE(chaifen.Parse(content::ReadContentText(".\\wb\\chaifen.kxt")));
   std::string strError;
-  const std::optional<CAdaptivePath> path = pathcontent::WubiPath(&chaifen, strError);
-  filesystem_paths::SetContentDir("");
+  const std::optional<CAdaptivePath> path = BuiltWubiPath(strError);
   ASSERT_TRUE(path.has_value()) << strError;
   const CAdaptivePlan plan =
       CAdaptivePractice::Make(*OpenStore(), "Li", *path, pathcontent::EnglishWords(), kFirstDay);
@@ -218,11 +228,7 @@ TEST_F(AdaptivePathProgram, TheWubiPathsCharactersShowTheirSplitUntilTypedRightT
   }
   EXPECT_EQ(ReportText(strReport), strPlanText);
 
-  std::map<std::string, std::string> codes;
-  std::istringstream lines(plan.m_strCodes);
-  for (std::string strLine; std::getline(lines, strLine);) {
-    if (strLine.size() > 3) codes[strLine.substr(0, 2)] = strLine.substr(2, strLine.find('\r') - 2);
-  }
+  std::map<std::string, std::string> codes = CodesOf(plan);
   // The first twelve characters typed right, each code letter 200 ms apart.
   const std::vector<std::string> arrChars = Characters(plan.m_strText);
   ASSERT_GE(arrChars.size(), 13u);
@@ -269,12 +275,8 @@ TEST_F(AdaptivePathProgram, AnUnlockedSimpleCodeIsTypedByItsOneLetter) {
   WriteRecord("Li.kxwb", [](CUserSettings& r) { r.m_nPageType = 1; });
   ASSERT_EQ(Run(kToWubi + ClickItem(kFreePracticeItem) + kPathEntry + "key ESCAPE\nwait 600\n"), 0)
       << ReadFile("output.txt");
-  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
-  CChaifenTable chaifen;
-  ASSERT_TRUE(chaifen.Parse(content::ReadContentText(".\\wb\\chaifen.kxt")));
   std::string strError;
-  const std::optional<CAdaptivePath> path = pathcontent::WubiPath(&chaifen, strError);
-  filesystem_paths::SetContentDir("");
+  const std::optional<CAdaptivePath> path = BuiltWubiPath(strError);
   ASSERT_TRUE(path.has_value()) << strError;
   const std::string strWei = gbk::Text("为");
   int nItem = -1;
@@ -291,11 +293,7 @@ TEST_F(AdaptivePathProgram, AnUnlockedSimpleCodeIsTypedByItsOneLetter) {
       CAdaptivePractice::Make(*OpenStore(), "Li", *path, pathcontent::EnglishWords(), kFirstDay);
   ASSERT_EQ(path->MeasureName(plan.m_eval.m_nFocusMeasure), strWei);
   EXPECT_NE(plan.m_strCodes.find(strWei + "o\r\n"), std::string::npos);
-  std::map<std::string, std::string> codes;
-  std::istringstream lines(plan.m_strCodes);
-  for (std::string strLine; std::getline(lines, strLine);) {
-    if (strLine.size() > 3) codes[strLine.substr(0, 2)] = strLine.substr(2, strLine.find('\r') - 2);
-  }
+  std::map<std::string, std::string> codes = CodesOf(plan);
   const std::vector<std::string> arrChars = Characters(plan.m_strText);
   std::string strTyping;
   int nWei = 0;
@@ -325,12 +323,8 @@ TEST_F(AdaptivePathProgram, TheLastTiersWordsAreTypedByTheirPhraseCodes) {
   WriteRecord("Li.kxwb", [](CUserSettings& r) { r.m_nPageType = 1; });
   ASSERT_EQ(Run(kToWubi + ClickItem(kFreePracticeItem) + kPathEntry + "key ESCAPE\nwait 600\n"), 0)
       << ReadFile("output.txt");
-  filesystem_paths::SetContentDir(DACTYRA_RUN_DIR);
-  CChaifenTable chaifen;
-  ASSERT_TRUE(chaifen.Parse(content::ReadContentText(".\\wb\\chaifen.kxt")));
   std::string strError;
-  const std::optional<CAdaptivePath> path = pathcontent::WubiPath(&chaifen, strError);
-  filesystem_paths::SetContentDir("");
+  const std::optional<CAdaptivePath> path = BuiltWubiPath(strError);
   ASSERT_TRUE(path.has_value()) << strError;
   {
     CLearnerStore store;
@@ -340,11 +334,7 @@ TEST_F(AdaptivePathProgram, TheLastTiersWordsAreTypedByTheirPhraseCodes) {
   const CAdaptivePlan plan =
       CAdaptivePractice::Make(*OpenStore(), "Li", *path, pathcontent::EnglishWords(), kFirstDay);
   ASSERT_TRUE(plan.m_bWords);
-  std::map<std::string, std::string> codes;
-  std::istringstream lines(plan.m_strCodes);
-  for (std::string strLine; std::getline(lines, strLine);) {
-    if (strLine.size() > 3) codes[strLine.substr(0, 2)] = strLine.substr(2, strLine.find('\r') - 2);
-  }
+  std::map<std::string, std::string> codes = CodesOf(plan);
   // The units up to the second word: groups of characters, words alone between spaces.
   std::istringstream units(plan.m_strText);
   std::string strTyping, strUnit;
@@ -353,8 +343,8 @@ TEST_F(AdaptivePathProgram, TheLastTiersWordsAreTypedByTheirPhraseCodes) {
     // (a group of two characters that make a word is typed as one, too)
     const bool bWord = std::ranges::find(path->Words(), strUnit) != path->Words().end();
     if (bWord) {
-      const ChaifenEntry* pFirst = chaifen.Find(strUnit.substr(0, 2));
-      const ChaifenEntry* pSecond = chaifen.Find(strUnit.substr(2, 2));
+      const ChaifenEntry* pFirst = m_chaifen.Find(strUnit.substr(0, 2));
+      const ChaifenEntry* pSecond = m_chaifen.Find(strUnit.substr(2, 2));
       ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr) << gbk::ToUtf8(strUnit);
       strTyping += "type " + pFirst->m_strCode.substr(0, 2) + pSecond->m_strCode.substr(0, 2) + "\nwait 300\n";
       ++nWords;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CHistoryFileTest.h"
 #include "OlderHistory.h"
 #include "TornPage.h"
 #include "engines/CHintFader.h"
@@ -42,37 +43,16 @@ CExerciseRecord Exercise(int nCourse, char chKey, bool bRight, std::int64_t nWhe
   return recorder.Finish(400, nWhen, 1, 100, bRight ? 100 : 0, 0);
 }
 
-class ForeignHistory : public ::testing::Test {
+class ForeignHistory : public CHistoryFileTest {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("dactyra-foreign-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_strPath = (m_dir / "progress.db").string();
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(m_dir);
-  }
+  ForeignHistory() : CHistoryFileTest("foreign") {}
+
   // A history of ours with one exercise in it.
   void MakeHistory() const {
     CLearnerStore store;
     ASSERT_TRUE(store.Open(m_strPath, nullptr));
     ASSERT_TRUE(store.WriteExercise("Li", Exercise(kEnglish, 'a', true, kMonday)));
   }
-  // SQL run on the file by another program, with none of the store's guards.
-  void Plant(const std::string& strSql) const {
-    sqlite3* pDb = nullptr;
-    ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
-    char* pszError = nullptr;
-    const int nCode = sqlite3_exec(pDb, strSql.c_str(), nullptr, nullptr, &pszError);
-    EXPECT_EQ(nCode, SQLITE_OK) << (pszError ? pszError : "") << "\n" << strSql;
-    sqlite3_free(pszError);
-    sqlite3_close(pDb);
-  }
-
-  fs::path m_dir;
-  std::string m_strPath;
 };
 
 TEST_F(ForeignHistory, AnythingTheSchemaDoesNotDefineMakesTheFileDamaged) {

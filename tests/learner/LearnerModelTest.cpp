@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CHistoryFileTest.h"
 #include "OlderHistory.h"
 #include "learner/CDailyGoal.h"
 #include "learner/CExerciseRecorder.h"
@@ -281,27 +282,9 @@ TEST(SpeedForecast, ThinFlatOrReachedHistoriesGiveNoDays) {
   EXPECT_EQ(CSpeedForecast::Make(arrRows, nTotalMs, arrDays, 300).m_state, CForecast::State::kTooThin);
 }
 
-class ModelStore : public ::testing::Test {
+class ModelStore : public CHistoryFileTest {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("dactyra-model-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_strPath = (m_dir / "progress.db").string();
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(m_dir);
-  }
-  void Plant(const std::string& strSql) const {
-    sqlite3* pDb = nullptr;
-    ASSERT_EQ(sqlite3_open(m_strPath.c_str(), &pDb), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(pDb, strSql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
-    sqlite3_close(pDb);
-  }
-
-  fs::path m_dir;
-  std::string m_strPath;
+  ModelStore() : CHistoryFileTest("model") {}
 };
 
 // "ed" typed n times, each second key after nMs, one wrong in nWrong.

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "CProgramRun.h"
+#include "CProgressRun.h"
 #include "WubiKeys.h"
 #include "content/ContentKey.h"
 #include "engines/CWubiCodeTable.h"
@@ -48,7 +48,7 @@ std::string Click(const Rect& rcInPage) {
 
 Rect WeakButton(bool bEnglish) { return CAnalysisLayout(PageSize().cx, PageSize().cy, bEnglish).m_arrButtons[2]; }
 
-class WeakPracticeProgram : public CProgramRun {
+class WeakPracticeProgram : public CProgressRun {
  protected:
   static std::string OpenAnalysis() {
     return ClickItem(kResultsItem) + Click(CResultsView::AnalysisButtonRect(PageSize().cx, PageSize().cy));
@@ -59,15 +59,6 @@ class WeakPracticeProgram : public CProgramRun {
     std::string strMessage;
     EXPECT_TRUE(pStore->Open((m_dir / "progress.db").string(), &strMessage)) << strMessage;
     return pStore;
-  }
-
-  // Runs dactyra-progress on the scratch folder; its exit status and output.
-  int Report(const std::string& strArgs, std::string& strOut) const {
-    const std::string strCommand = "'" + std::string(DACTYRA_PROGRESS) + "' --data '" + m_dir.string() + "' " +
-                                   strArgs + " >'" + (m_dir / "report.txt").string() + "' 2>&1";
-    const int nStatus = std::system(strCommand.c_str());
-    strOut = ReadFile("report.txt");
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
   }
 };
 

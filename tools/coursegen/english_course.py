@@ -252,6 +252,15 @@ def game_exercise(lesson, rng):
     return wrap(tokens, 60)
 
 
+def write_lines(out, lines):
+    """Writes the lines of a generated file; a build stopped halfway leaves
+    the old file, never half of a new one."""
+    tmp = out + ".tmp"
+    with open(tmp, "w") as handle:
+        handle.write("\n".join(lines) + "\n")
+    os.replace(tmp, out)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "courseware", "english")

@@ -14,7 +14,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from english_course import lesson_words  # noqa: E402
+from english_course import lesson_words, write_lines  # noqa: E402
 
 WORD = re.compile(r"^[a-z]+$")
 CONTRACTION = re.compile(r"^[a-z]+'[a-z]+$")
@@ -51,10 +51,7 @@ def main():
         lines.append('    {"%s", %d},' % (word, weights[word]))
     lines.append("};")
     lines.append("const std::size_t kPathWordCount = sizeof(kPathWords) / sizeof(kPathWords[0]);")
-    tmp = out + ".tmp"
-    with open(tmp, "w") as handle:
-        handle.write("\n".join(lines) + "\n")
-    os.replace(tmp, out)
+    write_lines(out, lines)
 
 
 if __name__ == "__main__":

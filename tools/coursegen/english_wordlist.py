@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from english_course import lesson_words  # noqa: E402
+from english_course import lesson_words, write_lines  # noqa: E402
 from english_lessons import LESSONS  # noqa: E402
 
 
@@ -45,10 +45,7 @@ def main():
         lines.append("    %s," % c_string(info["new"]))
     lines.append("};")
     lines.append("const std::size_t kEnglishLessonCount = sizeof(kEnglishLessonKeys) / sizeof(kEnglishLessonKeys[0]);")
-    tmp = out + ".tmp"
-    with open(tmp, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    os.replace(tmp, out)
+    write_lines(out, lines)
 
 
 if __name__ == "__main__":

@@ -28,6 +28,7 @@ import collections
 import re
 
 import radicalstrokes as rs
+import wubidict
 
 STRUCTURES = {"左右": 1, "上下": 2, "杂合": 3}
 KINDS = ("键名", "成字字根", "单笔画")
@@ -74,18 +75,12 @@ def read_key_table(path):
 def read_strokes(path):
     """Maps every character of Rime's stroke dictionary to its writings."""
     strokes = {}
-    with open(path, encoding="utf-8") as handle:
-        in_body = False
-        for line in handle:
-            line = line.rstrip("\n")
-            if not in_body:
-                in_body = line == "..."
-                continue
-            fields = line.split("\t")
-            if len(fields) >= 2 and len(fields[0]) == 1 and fields[1] and set(fields[1]) <= set("hspnz"):
-                writings = strokes.setdefault(fields[0], [])
-                if fields[1] not in writings:
-                    writings.append(fields[1])
+    for line in wubidict.body_lines(path):
+        fields = line.split("\t")
+        if len(fields) >= 2 and len(fields[0]) == 1 and fields[1] and set(fields[1]) <= set("hspnz"):
+            writings = strokes.setdefault(fields[0], [])
+            if fields[1] not in writings:
+                writings.append(fields[1])
     return strokes
 
 

@@ -28,8 +28,9 @@ def is_gb2312_hanzi_or_symbol(ch):
     return len(raw) == 2 and raw[0] >= 0xA1 and raw[1] >= 0xA1
 
 
-def read_entries(path):
-    """Yields (text, code, weight) of every active dictionary entry."""
+def body_lines(path):
+    """Yields the lines of a Rime dictionary after its '...' line, without
+    their line feeds: its entries, switched off or not."""
     with open(path, encoding="utf-8") as handle:
         in_body = False
         for line in handle:
@@ -37,15 +38,21 @@ def read_entries(path):
             if not in_body:
                 in_body = line == "..."
                 continue
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if len(fields) < 2:
-                continue
-            weight = 0.0
-            if len(fields) > 2 and fields[2]:
-                weight = float(fields[2])
-            yield fields[0], fields[1], weight
+            yield line
+
+
+def read_entries(path):
+    """Yields (text, code, weight) of every active dictionary entry."""
+    for line in body_lines(path):
+        if not line or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) < 2:
+            continue
+        weight = 0.0
+        if len(fields) > 2 and fields[2]:
+            weight = float(fields[2])
+        yield fields[0], fields[1], weight
 
 
 def shortest_codes(path):

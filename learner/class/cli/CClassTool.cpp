@@ -65,10 +65,7 @@ bool CClassTool::ParseArgs(const std::vector<std::string>& arrArgs, COptions& op
       } else if (strArg == "--teacher-role") {
         options.m_strTeacherRole = strValue;
       } else if (strArg == "--date") {
-        if (!CProgressReport::ParseDate(strValue, options.m_nDay)) {
-          strError = "--date takes a date as YYYY-MM-DD, not '" + strValue + "'";
-          return false;
-        }
+        if (!CProgressReport::ParseDateOption(strValue, options.m_nDay, strError)) return false;
         options.m_bDateGiven = true;
       } else if (!ParseCourse(strValue, options.m_nCourse)) {
         strError = "--course takes english or wubi, not '" + strValue + "'";

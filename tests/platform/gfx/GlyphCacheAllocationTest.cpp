@@ -3,26 +3,13 @@
 // Its own executable, as it counts every allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
+
+#include "../../support/CountingNew.h"
 
 #include "CFreeTypeFontEngine.h"
 #include "CGbk.h"
 #include "CPainter.h"
-
-namespace {
-std::atomic<long> g_nAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  ++g_nAllocations;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
